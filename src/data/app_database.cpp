@@ -1,0 +1,124 @@
+#include "app_database.h"
+
+#include "connection.h"
+#include "errors.h"
+#include "schema.h"
+
+#include <QDir>
+#include <QStandardPaths>
+
+#include <sqlite3.h>
+
+#include <SQLiteCpp/Transaction.h>
+
+#include <mutex>
+
+// Owns the connection on the database thread. The connection opens on the first job; a
+// failed opening fails that job and every later one with the same error.
+class DatabaseWorker : public QObject {
+public:
+    DatabaseWorker(AppDatabase &owner, QString path) : m_owner(owner), m_path(std::move(path)) {}
+
+    Connection &connection() {
+        if (m_closed) throw DatabaseClosed();
+        if (m_openError) std::rethrow_exception(m_openError);
+        if (!m_connection) open();
+        return *m_connection;
+    }
+
+    void execute(const AppDatabase::Task &task) {
+        task(*this);
+        if (!m_connection) return;
+        const Tables changed = m_connection->takeCommittedTables();
+        if (changed) {
+            const quint64 sequence = ++m_owner.m_commitSequence;
+            emit m_owner.committed(changed, sequence);
+        }
+    }
+
+    void close() {
+        m_connection.reset();
+        m_closed = true;
+    }
+
+private:
+    void open() {
+        setTemporaryDirectoryOnce();
+        try {
+            auto connection = std::make_unique<Connection>(m_path);
+            // WAL with FULL sync: a committed checkout is on disk before the commit returns.
+            connection->execute("PRAGMA journal_mode = WAL");
+            connection->execute("PRAGMA synchronous = FULL");
+            schema::migrate(*connection);
+            connection->execute("PRAGMA foreign_keys = ON");
+            connection->takeCommittedTables();
+            m_connection = std::move(connection);
+        } catch (...) {
+            m_openError = std::current_exception();
+            throw;
+        }
+    }
+
+    static void setTemporaryDirectoryOnce() {
+        static std::once_flag once;
+        std::call_once(once, [] {
+            const QString dir = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
+            if (!dir.isEmpty()) {
+                sqlite3_temp_directory = sqlite3_mprintf("%s", dir.toUtf8().constData());
+            }
+        });
+    }
+
+    AppDatabase &m_owner;
+    QString m_path;
+    std::unique_ptr<Connection> m_connection;
+    std::exception_ptr m_openError;
+    bool m_closed = false;
+};
+
+AppDatabase::AppDatabase(QString path, QObject *parent)
+    : QObject(parent), m_path(std::move(path)) {
+    m_thread.setObjectName(QStringLiteral("database"));
+    m_worker = new DatabaseWorker(*this, m_path);
+    m_worker->moveToThread(&m_thread);
+    connect(&m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
+    m_thread.start();
+}
+
+AppDatabase::~AppDatabase() {
+    close().waitForFinished();
+    m_thread.quit();
+    m_thread.wait();
+}
+
+QString AppDatabase::defaultPath() {
+    const QString documents =
+        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QDir().mkpath(documents);
+    return QDir(documents).filePath(QStringLiteral("parlorbox.sqlite"));
+}
+
+void AppDatabase::post(Task task) {
+    QMetaObject::invokeMethod(
+        m_worker, [worker = m_worker, task = std::move(task)] { worker->execute(task); },
+        Qt::QueuedConnection);
+}
+
+QFuture<void> AppDatabase::close() {
+    auto promise = std::make_shared<QPromise<void>>();
+    QFuture<void> future = promise->future();
+    promise->start();
+    post([promise](DatabaseWorker &worker) {
+        worker.close();
+        promise->finish();
+    });
+    return future;
+}
+
+Connection &AppDatabase::connectionOf(DatabaseWorker &worker) { return worker.connection(); }
+
+void AppDatabase::runInTransaction(Connection &c, const std::function<void()> &body) {
+    SQLite::Transaction transaction(c.database(), SQLite::TransactionBehavior::IMMEDIATE);
+    body();
+    transaction.commit();
+}

@@ -1,0 +1,48 @@
+#include "app_repository.h"
+
+#include "table_ops.h"
+
+#include <QDir>
+#include <QStandardPaths>
+#include <QUuid>
+
+Clock systemClock() {
+    return [] { return QDateTime::currentDateTime(); };
+}
+
+AppRepository::AppRepository(AppDatabase &db, Clock clock, QString backupsDir)
+    : m_db(db), m_clock(std::move(clock)), m_backupsDir(std::move(backupsDir)) {}
+
+QString AppRepository::defaultBackupsDir() {
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+        .filePath(QStringLiteral("backups"));
+}
+
+QString AppRepository::newId() { return QUuid::createUuid().toString(QUuid::WithoutBraces); }
+
+void AppRepository::_log(Connection &c, LogType type, const QString &detail,
+                         std::optional<double> amount) const {
+    ActivityLogsCompanion row;
+    row.id = newId();
+    row.ts = now();
+    row.type = type;
+    row.detail = detail;
+    row.amount = amount;
+    sql::insert(c, tables::activityLogs, row);
+}
+
+void AppRepository::_recordWalletTxn(Connection &c, WalletTxnKind kind, const QString &memberId,
+                                     double amount, double balanceAfter,
+                                     std::optional<QString> cashierId,
+                                     const QString &description) const {
+    WalletTransactionsCompanion row;
+    row.id = newId();
+    row.memberId = memberId;
+    row.kind = kind;
+    row.amount = amount;
+    row.balanceAfter = std::optional<double>(balanceAfter);
+    row.description = description;
+    row.cashierId = std::move(cashierId);
+    row.createdAt = now();
+    sql::insert(c, tables::walletTransactions, row);
+}

@@ -1,0 +1,156 @@
+#pragma once
+
+#include "app_database.h"
+#include "backup_entry.h"
+#include "live_query.h"
+#include "records.h"
+
+#include "domain/pricing.h"
+
+#include <QDateTime>
+#include <QFuture>
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+template <class T>
+using Live = std::shared_ptr<LiveQuery<T>>;
+
+// The wall clock of the venue; tests replace it. Called on the database thread.
+using Clock = std::function<QDateTime()>;
+Clock systemClock();
+
+// The one way into the venue's data. Every write runs as one transaction on the database
+// thread together with its activity-log entry and, where wallet money moves, its ledger
+// row; the returned future finishes after the commit. Errors reach the caller unchanged.
+class AppRepository {
+public:
+    explicit AppRepository(AppDatabase &db, Clock clock = systemClock(),
+                           QString backupsDir = defaultBackupsDir());
+
+    AppDatabase &database() const { return m_db; }
+    QDateTime now() const { return m_clock(); }
+
+    // The "backups" folder in the user's application-data folder.
+    static QString defaultBackupsDir();
+    const QString &backupsDir() const { return m_backupsDir; }
+
+    // Stations and session start
+    QFuture<QString> createStation(StationKind kind, const QString &name, double hourlyRate,
+                                   qint64 sortOrder = 0);
+    QFuture<void> updateStation(const Station &station);
+    QFuture<void> deleteStation(const QString &id);
+    Live<QList<Station>> watchStations();
+    QFuture<QString> startSession(const QString &stationId, std::optional<qint64> limitMinutes,
+                                  std::optional<QString> memberId, bool fromWallet,
+                                  double prepaidAmount);
+    QFuture<std::optional<Session>> activeSessionForStation(const QString &stationId);
+    Live<QList<Session>> watchActiveSessions();
+    Live<std::optional<Session>> watchSession(const QString &id);
+    QFuture<void> assignMember(const QString &sessionId, std::optional<QString> memberId);
+
+    // Charging and checkout
+    QFuture<Charge> chargeFor(const QString &sessionId);
+    QFuture<Charge> checkout(const QString &sessionId, PaymentMethod method,
+                             std::optional<QString> cashierId);
+    Live<double> watchRevenueSince(const QDateTime &since);
+
+    // Products and orders
+    QFuture<QString> createProduct(const QString &name, double price,
+                                   std::optional<QString> category, std::optional<QString> emoji,
+                                   std::optional<qint64> colorValue = std::nullopt,
+                                   bool available = true, qint64 sortOrder = 0);
+    QFuture<void> updateProduct(const QString &id, const QString &name, double price,
+                                std::optional<QString> category, std::optional<QString> emoji,
+                                std::optional<qint64> colorValue, bool available);
+    QFuture<void> deleteProduct(const QString &id);
+    QFuture<void> setProductAvailable(const QString &id, bool available);
+    QFuture<void> swapProductOrder(const Product &a, const Product &b);
+    Live<QList<Product>> watchProducts();
+    QFuture<void> addOrderItem(const QString &sessionId, const QString &name, qint64 quantity,
+                               double unitPrice, std::optional<QString> productId = std::nullopt);
+    QFuture<void> removeOrderItem(const QString &id);
+    Live<QList<OrderItem>> watchOrderItems(const QString &sessionId);
+
+    // Members and wallet ledger
+    QFuture<QString> createMember(const QString &name, double walletBalance,
+                                  std::optional<QString> phone = std::nullopt);
+    QFuture<void> updateMember(const QString &id, const QString &name,
+                               std::optional<QString> phone);
+    QFuture<void> deleteMember(const QString &id);
+    QFuture<std::optional<Member>> findMember(const QString &id);
+    QFuture<void> adjustWallet(const QString &memberId, std::optional<QString> cashierId,
+                               double amount);
+    Live<QList<Member>> watchMembers();
+    Live<QList<WalletTransaction>> watchWalletTransactions(const QString &memberId);
+    Live<QList<Session>> watchMemberSessions(const QString &memberId);
+    QFuture<void> backfillWalletLedgerIfEmpty();
+
+    // Campaigns
+    QFuture<QString> createCampaign(const QString &name, double payAmount, double bonusAmount,
+                                    std::optional<QDateTime> validUntil = std::nullopt,
+                                    bool active = true);
+    QFuture<void> updateCampaign(const QString &id, const QString &name, double payAmount,
+                                 double bonusAmount, std::optional<QDateTime> validUntil,
+                                 bool active);
+    QFuture<void> deleteCampaign(const QString &id);
+    QFuture<void> setCampaignActive(const QString &id, bool active);
+    QFuture<double> purchaseCampaign(const Campaign &campaign, std::optional<QString> cashierId,
+                                     const QString &memberId, PaymentMethod method);
+    Live<QList<Campaign>> watchCampaigns();
+
+    // Cashiers and shifts
+    QFuture<QString> createCashier(const QString &name, std::optional<QString> pin,
+                                   bool isAdmin = false);
+    QFuture<void> updateCashier(const QString &id, const QString &name,
+                                std::optional<bool> active = std::nullopt,
+                                std::optional<bool> isAdmin = std::nullopt,
+                                std::optional<QString> pin = std::nullopt);
+    QFuture<void> deleteCashier(const QString &id);
+    Live<QList<Cashier>> watchCashiers();
+    QFuture<QString> openShift(const Cashier &cashier);
+    QFuture<void> closeShift(const QString &id);
+    Live<std::optional<Shift>> watchActiveShift();
+
+    // Maintenance and backups
+    QFuture<QString> backupNow();
+    QFuture<QList<BackupEntry>> listBackups();
+    QFuture<void> deleteBackup(const QString &name);
+    QFuture<void> restoreBackup(const QString &name);
+    QFuture<int> pruneBackups(int keep);
+    QFuture<void> walCheckpoint();
+    QFuture<QString> integrityCheck();
+    QFuture<void> optimizeDb();
+    QFuture<void> analyzeDb();
+    QFuture<void> vacuum();
+    QFuture<int> cleanupLogs(int days);
+    QFuture<void> runMaintenance();
+    QFuture<qint64> databaseSizeBytes();
+
+    // Writers shared by the operations; they run inside the caller's transaction.
+    void _log(Connection &c, LogType type, const QString &detail,
+              std::optional<double> amount = std::nullopt) const;
+    void _recordWalletTxn(Connection &c, WalletTxnKind kind, const QString &memberId,
+                          double amount, double balanceAfter,
+                          std::optional<QString> cashierId = std::nullopt,
+                          const QString &description = QString()) const;
+    static double _ordersCost(Connection &c, const QString &sessionId);
+
+    static QString newId();
+
+private:
+    template <class T>
+    Live<T> watch(Tables reads, std::function<T(Connection &)> fetch) {
+        return std::make_shared<LiveQuery<T>>(m_db, reads, std::move(fetch));
+    }
+
+    AppDatabase &m_db;
+    Clock m_clock;
+    QString m_backupsDir;
+};
+
+// Whether a campaign may be offered for sale at `now`.
+bool campaignSellable(const Campaign &campaign, const QDateTime &now);

@@ -1,0 +1,59 @@
+#include "connection.h"
+
+#include <sqlite3.h>
+
+Connection::Connection(const QString &path)
+    : m_db(path.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE) {
+    sqlite3 *handle = m_db.getHandle();
+    sqlite3_update_hook(handle, &Connection::onUpdate, this);
+    sqlite3_commit_hook(handle, &Connection::onCommit, this);
+    sqlite3_rollback_hook(handle, &Connection::onRollback, this);
+}
+
+Connection::~Connection() {
+    // Statements must be finalized before the database closes.
+    m_statements.clear();
+    sqlite3 *handle = m_db.getHandle();
+    sqlite3_update_hook(handle, nullptr, nullptr);
+    sqlite3_commit_hook(handle, nullptr, nullptr);
+    sqlite3_rollback_hook(handle, nullptr, nullptr);
+}
+
+SQLite::Statement &Connection::prepare(const std::string &sql) {
+    auto it = m_statements.find(sql);
+    if (it == m_statements.end()) {
+        it = m_statements.emplace(sql, std::make_unique<SQLite::Statement>(m_db, sql)).first;
+    } else {
+        it->second->reset();
+        it->second->clearBindings();
+    }
+    return *it->second;
+}
+
+void Connection::execute(const std::string &sql) { m_db.exec(sql); }
+
+Tables Connection::takeCommittedTables() {
+    // A statement outside any transaction commits on its own; its changes arrive through
+    // the commit hook like those of an explicit transaction.
+    const Tables tables = m_committed;
+    m_committed = {};
+    return tables;
+}
+
+QString Connection::filePath() const {
+    const char *name = sqlite3_db_filename(m_db.getHandle(), "main");
+    return name ? QString::fromUtf8(name) : QString();
+}
+
+void Connection::onUpdate(void *self, int, const char *, const char *table, long long) {
+    static_cast<Connection *>(self)->m_pending |= tableBit(table);
+}
+
+int Connection::onCommit(void *self) {
+    auto *connection = static_cast<Connection *>(self);
+    connection->m_committed |= connection->m_pending;
+    connection->m_pending = {};
+    return 0;
+}
+
+void Connection::onRollback(void *self) { static_cast<Connection *>(self)->m_pending = {}; }

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "tables.h"
+
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+
+#include <QString>
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+// The one SQLite connection of the process. It lives on the database worker thread and is
+// only touched there. It remembers which tables committed transactions changed, so that
+// live queries over those tables can run again.
+class Connection {
+public:
+    explicit Connection(const QString &path);
+    ~Connection();
+    Connection(const Connection &) = delete;
+    Connection &operator=(const Connection &) = delete;
+
+    SQLite::Database &database() { return m_db; }
+
+    // A prepared statement for `sql`, reset and with its bindings cleared. Statements are
+    // cached per SQL text, so a caller must finish with one before preparing the same text.
+    SQLite::Statement &prepare(const std::string &sql);
+
+    void execute(const std::string &sql);
+
+    // Tables changed by transactions that committed since the last call.
+    Tables takeCommittedTables();
+
+    // The file behind the "main" database, empty for an in-memory one.
+    QString filePath() const;
+
+private:
+    static void onUpdate(void *self, int op, const char *db, const char *table, long long rowid);
+    static int onCommit(void *self);
+    static void onRollback(void *self);
+
+    SQLite::Database m_db;
+    std::unordered_map<std::string, std::unique_ptr<SQLite::Statement>> m_statements;
+    Tables m_pending;
+    Tables m_committed;
+};

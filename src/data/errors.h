@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+
+#include <stdexcept>
+#include <string>
+
+// Errors raised by the data layer. They travel unchanged through the futures of the
+// repository to whoever called it.
+
+class DataError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+    explicit DataError(const QString &message) : std::runtime_error(message.toStdString()) {}
+};
+
+// A value was refused by the checks that run before every insert and update.
+class InvalidValue : public DataError {
+public:
+    InvalidValue(QString column, QString reason)
+        : DataError(column + QStringLiteral(": ") + reason),
+          m_column(std::move(column)),
+          m_reason(std::move(reason)) {}
+    const QString &column() const { return m_column; }
+    const QString &reason() const { return m_reason; }
+
+private:
+    QString m_column;
+    QString m_reason;
+};
+
+// A must-exist read found no row, or more than one.
+class RowNotFound : public DataError {
+public:
+    using DataError::DataError;
+};
+
+// A stored enumeration name that this version does not know.
+class UnknownEnumName : public DataError {
+public:
+    using DataError::DataError;
+};
+
+// The connection was closed (after a restore or at shutdown).
+class DatabaseClosed : public DataError {
+public:
+    DatabaseClosed() : DataError(std::string("the database connection is closed")) {}
+};

@@ -1,0 +1,50 @@
+#include "live_query.h"
+
+#include <QTimer>
+
+LiveQueryBase::LiveQueryBase(AppDatabase &db, Tables reads) : m_db(db), m_reads(reads) {
+    connect(&db, &AppDatabase::committed, this, &LiveQueryBase::onCommitted);
+}
+
+QString LiveQueryBase::errorMessage() const {
+    if (!m_error) return {};
+    try {
+        std::rethrow_exception(m_error);
+    } catch (const std::exception &e) {
+        return QString::fromUtf8(e.what());
+    } catch (...) {
+        return QStringLiteral("unknown error");
+    }
+}
+
+void LiveQueryBase::start() {
+    m_dirty = true;
+    runIfNeeded();
+}
+
+void LiveQueryBase::onCommitted(Tables tables, quint64 sequence) {
+    if (!(tables & m_reads) || sequence <= m_seen) return;
+    m_latest = std::max(m_latest, sequence);
+    if (m_dirty) return;
+    m_dirty = true;
+    // Let the rest of a burst of commits arrive first, then run once for all of them.
+    if (!m_running) QTimer::singleShot(0, this, &LiveQueryBase::runIfNeeded);
+}
+
+void LiveQueryBase::runIfNeeded() {
+    if (m_running || !m_dirty) return;
+    m_dirty = false;
+    m_running = true;
+    submit();
+}
+
+void LiveQueryBase::finished(quint64 sequence, std::exception_ptr error) {
+    m_running = false;
+    m_seen = std::max(m_seen, sequence);
+    // Commits announced while the run was under way may already be in its result.
+    if (m_latest <= m_seen) m_dirty = false;
+    m_state = error ? State::failed : State::ready;
+    m_error = std::move(error);
+    emit updated();
+    runIfNeeded();
+}

@@ -1,0 +1,257 @@
+#pragma once
+
+#include "enums.h"
+#include "field.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+
+// One record per table, one field per column in column order. Records are values: compare
+// them with ==, change them with copyWith(). Each table also has a partial row ("companion")
+// for inserts and updates that touch only some columns.
+
+struct Station {
+    QString id;
+    QString name;
+    StationKind kind{};
+    double hourlyRate = 0.0;
+    qint64 sortOrder = 0;
+    std::optional<qint64> colorValue;
+    QDateTime createdAt;
+    QDateTime updatedAt;
+    bool operator==(const Station &) const = default;
+};
+struct StationsCompanion {
+    Field<QString> id;
+    Field<QString> name;
+    Field<StationKind> kind;
+    Field<double> hourlyRate;
+    Field<qint64> sortOrder;
+    Field<std::optional<qint64>> colorValue;
+    Field<QDateTime> createdAt;
+    Field<QDateTime> updatedAt;
+};
+
+struct Member {
+    QString id;
+    QString name;
+    std::optional<QString> phone;
+    double walletBalance = 0.0;
+    QDateTime createdAt;
+    QDateTime updatedAt;
+    bool operator==(const Member &) const = default;
+};
+struct MembersCompanion {
+    Field<QString> id;
+    Field<QString> name;
+    Field<std::optional<QString>> phone;
+    Field<double> walletBalance;
+    Field<QDateTime> createdAt;
+    Field<QDateTime> updatedAt;
+};
+
+struct Cashier {
+    QString id;
+    QString name;
+    bool active = true;
+    std::optional<QString> pin;
+    bool isAdmin = false;
+    QDateTime createdAt;
+    QDateTime updatedAt;
+    bool operator==(const Cashier &) const = default;
+};
+struct CashiersCompanion {
+    Field<QString> id;
+    Field<QString> name;
+    Field<bool> active;
+    Field<std::optional<QString>> pin;
+    Field<bool> isAdmin;
+    Field<QDateTime> createdAt;
+    Field<QDateTime> updatedAt;
+};
+
+struct Session {
+    QString id;
+    QString stationId;
+    std::optional<QString> memberId;
+    QDateTime startedAt;
+    std::optional<QDateTime> endedAt;
+    double hourlyRateSnapshot = 0.0;
+    std::optional<qint64> limitMinutes;
+    double prepaidAmount = 0.0;
+    std::optional<double> timeCost;
+    std::optional<double> ordersCost;
+    std::optional<double> totalCost;
+    SessionStatus status = SessionStatus::active;
+    std::optional<PaymentMethod> paymentMethod;
+    std::optional<QString> cashierId;
+    QDateTime createdAt;
+    QDateTime updatedAt;
+    bool operator==(const Session &) const = default;
+};
+struct SessionsCompanion {
+    Field<QString> id;
+    Field<QString> stationId;
+    Field<std::optional<QString>> memberId;
+    Field<QDateTime> startedAt;
+    Field<std::optional<QDateTime>> endedAt;
+    Field<double> hourlyRateSnapshot;
+    Field<std::optional<qint64>> limitMinutes;
+    Field<double> prepaidAmount;
+    Field<std::optional<double>> timeCost;
+    Field<std::optional<double>> ordersCost;
+    Field<std::optional<double>> totalCost;
+    Field<SessionStatus> status;
+    Field<std::optional<PaymentMethod>> paymentMethod;
+    Field<std::optional<QString>> cashierId;
+    Field<QDateTime> createdAt;
+    Field<QDateTime> updatedAt;
+};
+
+struct Product {
+    QString id;
+    QString name;
+    double price = 0.0;
+    std::optional<QString> category;
+    qint64 sortOrder = 0;
+    std::optional<QString> emoji;
+    std::optional<qint64> colorValue;
+    bool available = true;
+    QDateTime createdAt;
+    QDateTime updatedAt;
+    bool operator==(const Product &) const = default;
+};
+struct ProductsCompanion {
+    Field<QString> id;
+    Field<QString> name;
+    Field<double> price;
+    Field<std::optional<QString>> category;
+    Field<qint64> sortOrder;
+    Field<std::optional<QString>> emoji;
+    Field<std::optional<qint64>> colorValue;
+    Field<bool> available;
+    Field<QDateTime> createdAt;
+    Field<QDateTime> updatedAt;
+};
+
+struct OrderItem {
+    QString id;
+    QString sessionId;
+    std::optional<QString> productId;
+    QString nameSnapshot;
+    double unitPrice = 0.0;
+    qint64 quantity = 1;
+    QDateTime createdAt;
+    bool operator==(const OrderItem &) const = default;
+};
+struct OrderItemsCompanion {
+    Field<QString> id;
+    Field<QString> sessionId;
+    Field<std::optional<QString>> productId;
+    Field<QString> nameSnapshot;
+    Field<double> unitPrice;
+    Field<qint64> quantity;
+    Field<QDateTime> createdAt;
+};
+
+struct ActivityLog {
+    QString id;
+    QDateTime ts;
+    LogType type{};
+    QString detail;
+    std::optional<double> amount;
+    bool operator==(const ActivityLog &) const = default;
+};
+struct ActivityLogsCompanion {
+    Field<QString> id;
+    Field<QDateTime> ts;
+    Field<LogType> type;
+    Field<QString> detail;
+    Field<std::optional<double>> amount;
+};
+
+struct Campaign {
+    QString id;
+    QString name;
+    double payAmount = 0.0;
+    double bonusAmount = 0.0;
+    std::optional<QDateTime> validUntil;
+    bool active = true;
+    QDateTime createdAt;
+    QDateTime updatedAt;
+    bool operator==(const Campaign &) const = default;
+};
+struct CampaignsCompanion {
+    Field<QString> id;
+    Field<QString> name;
+    Field<double> payAmount;
+    Field<double> bonusAmount;
+    Field<std::optional<QDateTime>> validUntil;
+    Field<bool> active;
+    Field<QDateTime> createdAt;
+    Field<QDateTime> updatedAt;
+};
+
+struct CampaignPurchase {
+    QString id;
+    std::optional<QString> campaignId;
+    std::optional<QString> memberId;
+    std::optional<QString> cashierId;
+    QString nameSnapshot;
+    double payAmount = 0.0;
+    double bonusAmount = 0.0;
+    PaymentMethod paymentMethod{};
+    QDateTime createdAt;
+    bool operator==(const CampaignPurchase &) const = default;
+};
+struct CampaignPurchasesCompanion {
+    Field<QString> id;
+    Field<std::optional<QString>> campaignId;
+    Field<std::optional<QString>> memberId;
+    Field<std::optional<QString>> cashierId;
+    Field<QString> nameSnapshot;
+    Field<double> payAmount;
+    Field<double> bonusAmount;
+    Field<PaymentMethod> paymentMethod;
+    Field<QDateTime> createdAt;
+};
+
+struct Shift {
+    QString id;
+    std::optional<QString> cashierId;
+    QString cashierName;
+    QDateTime openedAt;
+    std::optional<QDateTime> closedAt;
+    bool operator==(const Shift &) const = default;
+};
+struct ShiftsCompanion {
+    Field<QString> id;
+    Field<std::optional<QString>> cashierId;
+    Field<QString> cashierName;
+    Field<QDateTime> openedAt;
+    Field<std::optional<QDateTime>> closedAt;
+};
+
+struct WalletTransaction {
+    QString id;
+    QString memberId;
+    WalletTxnKind kind{};
+    double amount = 0.0;
+    std::optional<double> balanceAfter;
+    QString description;
+    std::optional<QString> cashierId;
+    QDateTime createdAt;
+    bool operator==(const WalletTransaction &) const = default;
+};
+struct WalletTransactionsCompanion {
+    Field<QString> id;
+    Field<QString> memberId;
+    Field<WalletTxnKind> kind;
+    Field<double> amount;
+    Field<std::optional<double>> balanceAfter;
+    Field<QString> description;
+    Field<std::optional<QString>> cashierId;
+    Field<QDateTime> createdAt;
+};

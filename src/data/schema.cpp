@@ -1,0 +1,237 @@
+#include "schema.h"
+
+#include "connection.h"
+#include "tables.h"
+
+#include <SQLiteCpp/Transaction.h>
+
+#include <array>
+#include <stdexcept>
+
+namespace {
+
+struct ColumnSql {
+    std::string_view name;
+    std::string_view definition;
+};
+
+struct TableSql {
+    std::string_view name;
+    std::vector<ColumnSql> columns;
+};
+
+// Current definitions, in creation order.
+const std::array<TableSql, 11> &definitions() {
+    static const std::array<TableSql, 11> all{{
+        {"stations",
+         {{"id", "\"id\" TEXT NOT NULL"},
+          {"name", "\"name\" TEXT NOT NULL"},
+          {"kind", "\"kind\" TEXT NOT NULL"},
+          {"hourly_rate", "\"hourly_rate\" REAL NOT NULL DEFAULT 0.0"},
+          {"sort_order", "\"sort_order\" INTEGER NOT NULL DEFAULT 0"},
+          {"color_value", "\"color_value\" INTEGER NULL"},
+          {"created_at", "\"created_at\" INTEGER NOT NULL"},
+          {"updated_at", "\"updated_at\" INTEGER NOT NULL"}}},
+        {"members",
+         {{"id", "\"id\" TEXT NOT NULL"},
+          {"name", "\"name\" TEXT NOT NULL"},
+          {"phone", "\"phone\" TEXT NULL"},
+          {"wallet_balance", "\"wallet_balance\" REAL NOT NULL DEFAULT 0.0"},
+          {"created_at", "\"created_at\" INTEGER NOT NULL"},
+          {"updated_at", "\"updated_at\" INTEGER NOT NULL"}}},
+        {"cashiers",
+         {{"id", "\"id\" TEXT NOT NULL"},
+          {"name", "\"name\" TEXT NOT NULL"},
+          {"active", "\"active\" INTEGER NOT NULL DEFAULT 1 CHECK (\"active\" IN (0, 1))"},
+          {"pin", "\"pin\" TEXT NULL"},
+          {"is_admin", "\"is_admin\" INTEGER NOT NULL DEFAULT 0 CHECK (\"is_admin\" IN (0, 1))"},
+          {"created_at", "\"created_at\" INTEGER NOT NULL"},
+          {"updated_at", "\"updated_at\" INTEGER NOT NULL"}}},
+        {"sessions",
+         {{"id", "\"id\" TEXT NOT NULL"},
+          {"station_id",
+           "\"station_id\" TEXT NOT NULL REFERENCES stations (id) ON DELETE CASCADE"},
+          {"member_id", "\"member_id\" TEXT NULL REFERENCES members (id) ON DELETE SET NULL"},
+          {"started_at", "\"started_at\" INTEGER NOT NULL"},
+          {"ended_at", "\"ended_at\" INTEGER NULL"},
+          {"hourly_rate_snapshot", "\"hourly_rate_snapshot\" REAL NOT NULL"},
+          {"limit_minutes", "\"limit_minutes\" INTEGER NULL"},
+          {"prepaid_amount", "\"prepaid_amount\" REAL NOT NULL DEFAULT 0.0"},
+          {"time_cost", "\"time_cost\" REAL NULL"},
+          {"orders_cost", "\"orders_cost\" REAL NULL"},
+          {"total_cost", "\"total_cost\" REAL NULL"},
+          {"status", "\"status\" TEXT NOT NULL DEFAULT 'active'"},
+          {"payment_method", "\"payment_method\" TEXT NULL"},
+          {"cashier_id", "\"cashier_id\" TEXT NULL REFERENCES cashiers (id) ON DELETE SET NULL"},
+          {"created_at", "\"created_at\" INTEGER NOT NULL"},
+          {"updated_at", "\"updated_at\" INTEGER NOT NULL"}}},
+        {"products",
+         {{"id", "\"id\" TEXT NOT NULL"},
+          {"name", "\"name\" TEXT NOT NULL"},
+          {"price", "\"price\" REAL NOT NULL DEFAULT 0.0"},
+          {"category", "\"category\" TEXT NULL"},
+          {"sort_order", "\"sort_order\" INTEGER NOT NULL DEFAULT 0"},
+          {"emoji", "\"emoji\" TEXT NULL"},
+          {"color_value", "\"color_value\" INTEGER NULL"},
+          {"available",
+           "\"available\" INTEGER NOT NULL DEFAULT 1 CHECK (\"available\" IN (0, 1))"},
+          {"created_at", "\"created_at\" INTEGER NOT NULL"},
+          {"updated_at", "\"updated_at\" INTEGER NOT NULL"}}},
+        {"order_items",
+         {{"id", "\"id\" TEXT NOT NULL"},
+          {"session_id",
+           "\"session_id\" TEXT NOT NULL REFERENCES sessions (id) ON DELETE CASCADE"},
+          {"product_id", "\"product_id\" TEXT NULL REFERENCES products (id) ON DELETE SET NULL"},
+          {"name_snapshot", "\"name_snapshot\" TEXT NOT NULL"},
+          {"unit_price", "\"unit_price\" REAL NOT NULL"},
+          {"quantity", "\"quantity\" INTEGER NOT NULL DEFAULT 1"},
+          {"created_at", "\"created_at\" INTEGER NOT NULL"}}},
+        {"activity_logs",
+         {{"id", "\"id\" TEXT NOT NULL"},
+          {"ts", "\"ts\" INTEGER NOT NULL"},
+          {"type", "\"type\" TEXT NOT NULL"},
+          {"detail", "\"detail\" TEXT NOT NULL"},
+          {"amount", "\"amount\" REAL NULL"}}},
+        {"campaigns",
+         {{"id", "\"id\" TEXT NOT NULL"},
+          {"name", "\"name\" TEXT NOT NULL"},
+          {"pay_amount", "\"pay_amount\" REAL NOT NULL"},
+          {"bonus_amount", "\"bonus_amount\" REAL NOT NULL DEFAULT 0.0"},
+          {"valid_until", "\"valid_until\" INTEGER NULL"},
+          {"active", "\"active\" INTEGER NOT NULL DEFAULT 1 CHECK (\"active\" IN (0, 1))"},
+          {"created_at", "\"created_at\" INTEGER NOT NULL"},
+          {"updated_at", "\"updated_at\" INTEGER NOT NULL"}}},
+        {"campaign_purchases",
+         {{"id", "\"id\" TEXT NOT NULL"},
+          {"campaign_id",
+           "\"campaign_id\" TEXT NULL REFERENCES campaigns (id) ON DELETE SET NULL"},
+          {"member_id", "\"member_id\" TEXT NULL REFERENCES members (id) ON DELETE SET NULL"},
+          {"cashier_id", "\"cashier_id\" TEXT NULL REFERENCES cashiers (id) ON DELETE SET NULL"},
+          {"name_snapshot", "\"name_snapshot\" TEXT NOT NULL"},
+          {"pay_amount", "\"pay_amount\" REAL NOT NULL"},
+          {"bonus_amount", "\"bonus_amount\" REAL NOT NULL"},
+          {"payment_method", "\"payment_method\" TEXT NOT NULL"},
+          {"created_at", "\"created_at\" INTEGER NOT NULL"}}},
+        {"shifts",
+         {{"id", "\"id\" TEXT NOT NULL"},
+          {"cashier_id", "\"cashier_id\" TEXT NULL REFERENCES cashiers (id) ON DELETE SET NULL"},
+          {"cashier_name", "\"cashier_name\" TEXT NOT NULL"},
+          {"opened_at", "\"opened_at\" INTEGER NOT NULL"},
+          {"closed_at", "\"closed_at\" INTEGER NULL"}}},
+        {"wallet_transactions",
+         {{"id", "\"id\" TEXT NOT NULL"},
+          {"member_id", "\"member_id\" TEXT NOT NULL REFERENCES members (id) ON DELETE CASCADE"},
+          {"kind", "\"kind\" TEXT NOT NULL"},
+          {"amount", "\"amount\" REAL NOT NULL"},
+          {"balance_after", "\"balance_after\" REAL NULL"},
+          {"description", "\"description\" TEXT NOT NULL DEFAULT ''"},
+          {"cashier_id", "\"cashier_id\" TEXT NULL REFERENCES cashiers (id) ON DELETE SET NULL"},
+          {"created_at", "\"created_at\" INTEGER NOT NULL"}}},
+    }};
+    return all;
+}
+
+const TableSql &definition(std::string_view table) {
+    for (const auto &def : definitions()) {
+        if (def.name == table) return def;
+    }
+    throw std::logic_error("no table " + std::string(table));
+}
+
+void create(Connection &c, std::string_view table) { c.execute(schema::createTable(table)); }
+
+void add(Connection &c, std::string_view table, std::string_view column) {
+    c.execute("ALTER TABLE \"" + std::string(table) + "\" ADD COLUMN " +
+              schema::columnDefinition(table, column));
+}
+
+// One function per upgrade step; each runs when the file is older than its version.
+void upgradeTo2(Connection &c) {
+    add(c, "sessions", "limit_minutes");
+    add(c, "sessions", "prepaid_amount");
+}
+void upgradeTo3(Connection &c) { create(c, "activity_logs"); }
+void upgradeTo4(Connection &c) {
+    add(c, "products", "emoji");
+    add(c, "products", "color_value");
+    add(c, "products", "available");
+}
+void upgradeTo5(Connection &c) {
+    create(c, "cashiers");
+    create(c, "campaigns");
+    create(c, "campaign_purchases");
+    add(c, "sessions", "cashier_id");
+}
+void upgradeTo6(Connection &c, int from) {
+    // A cashiers table made by the previous step already has both columns.
+    if (from == 5) {
+        add(c, "cashiers", "pin");
+        add(c, "cashiers", "is_admin");
+    }
+    create(c, "shifts");
+}
+void upgradeTo7(Connection &c) { create(c, "wallet_transactions"); }
+
+}  // namespace
+
+namespace schema {
+
+std::string createTable(std::string_view table) {
+    const auto &def = definition(table);
+    std::string sql = "CREATE TABLE IF NOT EXISTS \"" + std::string(def.name) + "\" (";
+    for (const auto &column : def.columns) {
+        sql += std::string(column.definition) + ", ";
+    }
+    sql += "PRIMARY KEY (\"id\"))";
+    return sql;
+}
+
+std::string columnDefinition(std::string_view table, std::string_view column) {
+    for (const auto &c : definition(table).columns) {
+        if (c.name == column) return std::string(c.definition);
+    }
+    throw std::logic_error("no column " + std::string(table) + "." + std::string(column));
+}
+
+int userVersion(Connection &connection) {
+    return connection.database().execAndGet("PRAGMA user_version").getInt();
+}
+
+void migrate(Connection &c) {
+    const int from = userVersion(c);
+    SQLite::Transaction transaction(c.database(), SQLite::TransactionBehavior::IMMEDIATE);
+    if (from == 0) {
+        for (const auto &def : definitions()) create(c, def.name);
+    } else if (from < version) {
+        if (from < 2) upgradeTo2(c);
+        if (from < 3) upgradeTo3(c);
+        if (from < 4) upgradeTo4(c);
+        if (from < 5) upgradeTo5(c);
+        if (from < 6) upgradeTo6(c, from);
+        if (from < 7) upgradeTo7(c);
+    }
+    if (from != version) c.execute("PRAGMA user_version = " + std::to_string(version));
+    transaction.commit();
+}
+
+}  // namespace schema
+
+Tables tableBit(std::string_view sqlName) {
+    static constexpr std::array<std::pair<std::string_view, Table>, 11> bits{{
+        {"stations", Table::stations},
+        {"members", Table::members},
+        {"cashiers", Table::cashiers},
+        {"sessions", Table::sessions},
+        {"products", Table::products},
+        {"order_items", Table::orderItems},
+        {"activity_logs", Table::activityLogs},
+        {"campaigns", Table::campaigns},
+        {"campaign_purchases", Table::campaignPurchases},
+        {"shifts", Table::shifts},
+        {"wallet_transactions", Table::walletTransactions},
+    }};
+    for (const auto &[name, bit] : bits) {
+        if (name == sqlName) return bit;
+    }
+    return {};
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+#include <chrono>
+#include <optional>
+
+// How amounts, dates and durations are written everywhere, whatever the interface language.
+
+// The venue's currency symbol used by money(); process-wide, "₺" until set.
+void setCurrencySymbol(const QString &symbol);
+QString currencySymbol();
+
+// "₺1.234,50", "-₺12,00": symbol first, "." between thousands, "," before the cents.
+QString money(double amount);
+
+QString formatDate(const QDateTime &t);      // 09.03.2025
+QString formatDateTime(const QDateTime &t);  // 09.03.2025 14:05
+QString formatClock(const QDateTime &t);     // 14:05:09
+QString formatDuration(std::chrono::microseconds d);  // 01:02:03, hours not wrapped
+// "1h 5m 3s" with the given unit texts; leading zero units are left out.
+QString formatDurationUnits(std::chrono::microseconds d, const QString &dayUnit,
+                            const QString &hourUnit, const QString &minuteUnit,
+                            const QString &secondUnit);
+// The elapsed time, capped at the booked length when there is one.
+std::chrono::microseconds clampToLimit(std::chrono::microseconds elapsed,
+                                       std::optional<qint64> limitMinutes);

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "data/app_database.h"
+#include "data/app_repository.h"
+
+#include <QDateTime>
+#include <QFuture>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <mutex>
+
+// Waits for a repository future; rethrows its error.
+template <class T>
+T await(QFuture<T> future) {
+    future.waitForFinished();
+    return future.result();
+}
+
+inline void await(QFuture<void> future) {
+    future.waitForFinished();  // rethrows a stored exception
+}
+
+// A clock that stands still until a test moves it. Safe to read from the database thread.
+class FakeClock {
+public:
+    explicit FakeClock(QDateTime start = QDateTime(QDate(2026, 3, 7), QTime(12, 0, 0)))
+        : m_now(std::move(start)) {}
+    QDateTime now() const {
+        std::lock_guard lock(m_mutex);
+        return m_now;
+    }
+    void set(QDateTime t) {
+        std::lock_guard lock(m_mutex);
+        m_now = std::move(t);
+    }
+    void advance(qint64 seconds) {
+        std::lock_guard lock(m_mutex);
+        m_now = m_now.addSecs(seconds);
+    }
+    Clock clock() {
+        return [this] { return now(); };
+    }
+
+private:
+    mutable std::mutex m_mutex;
+    QDateTime m_now;
+};
+
+// A fresh database file in a temporary folder with a repository on a fake clock.
+struct TestVenue {
+    QTemporaryDir dir;
+    FakeClock clock;
+    std::unique_ptr<AppDatabase> db;
+    std::unique_ptr<AppRepository> repo;
+
+    TestVenue() {
+        db = std::make_unique<AppDatabase>(dir.filePath(QStringLiteral("parlorbox.sqlite")));
+        repo = std::make_unique<AppRepository>(*db, clock.clock(),
+                                               dir.filePath(QStringLiteral("backups")));
+    }
+    QString path() const { return db->path(); }
+
+    // Runs a statement directly on the connection, for checks and hand-made rows.
+    template <class Job>
+    auto onConnection(Job job) {
+        return await(db->run(std::move(job)));
+    }
+    qint64 count(const std::string &sqlText);
+};
