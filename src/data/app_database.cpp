@@ -76,8 +76,7 @@ private:
     bool m_closed = false;
 };
 
-AppDatabase::AppDatabase(QString path, QObject *parent)
-    : QObject(parent), m_path(std::move(path)) {
+AppDatabase::AppDatabase(QString path, QObject *parent) : QObject(parent), m_path(std::move(path)) {
     m_thread.setObjectName(QStringLiteral("database"));
     m_worker = new DatabaseWorker(*this, m_path);
     m_worker->moveToThread(&m_thread);
@@ -92,8 +91,7 @@ AppDatabase::~AppDatabase() {
 }
 
 QString AppDatabase::defaultPath() {
-    const QString documents =
-        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     QDir().mkpath(documents);
     return QDir(documents).filePath(QStringLiteral("parlorbox.sqlite"));
 }
@@ -115,7 +113,29 @@ QFuture<void> AppDatabase::close() {
     return future;
 }
 
-Connection &AppDatabase::connectionOf(DatabaseWorker &worker) { return worker.connection(); }
+QFuture<void> AppDatabase::closeAndReplaceFile(
+    std::function<void(const QString &livePath)> replace) {
+    auto promise = std::make_shared<QPromise<void>>();
+    QFuture<void> future = promise->future();
+    promise->start();
+    post([promise, replace = std::move(replace)](DatabaseWorker &worker) {
+        try {
+            Connection &c = worker.connection();
+            const QString livePath = c.filePath();
+            if (!livePath.isEmpty()) c.execute("PRAGMA wal_checkpoint(TRUNCATE)");
+            worker.close();
+            replace(livePath);
+        } catch (...) {
+            promise->setException(std::current_exception());
+        }
+        promise->finish();
+    });
+    return future;
+}
+
+Connection &AppDatabase::connectionOf(DatabaseWorker &worker) {
+    return worker.connection();
+}
 
 void AppDatabase::runInTransaction(Connection &c, const std::function<void()> &body) {
     SQLite::Transaction transaction(c.database(), SQLite::TransactionBehavior::IMMEDIATE);

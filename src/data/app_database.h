@@ -45,6 +45,11 @@ public:
     // Ends the connection; later jobs fail with DatabaseClosed.
     QFuture<void> close();
 
+    // Checkpoints the log, closes the connection for good and then calls `replace` with the
+    // live file's path (empty for an in-memory database), so nothing reads or writes through
+    // the old connection once the file beneath it changes.
+    QFuture<void> closeAndReplaceFile(std::function<void(const QString &livePath)> replace);
+
     // Number of committing jobs so far. A job sees every commit counted before it started.
     quint64 commitSequence() const { return m_commitSequence.load(); }
 

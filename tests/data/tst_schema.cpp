@@ -1,0 +1,239 @@
+#include "test_support.h"
+
+#include "data/connection.h"
+#include "data/errors.h"
+#include "data/schema.h"
+#include "data/table_ops.h"
+
+#include <SQLiteCpp/Database.h>
+
+#include <QtTest>
+
+#include <set>
+#include <tuple>
+
+namespace {
+
+// Table definitions as older releases wrote them, written out here so that the test does
+// not depend on the code under test.
+const char *const v1Tables[] = {
+    R"(CREATE TABLE "stations" ("id" TEXT NOT NULL, "name" TEXT NOT NULL, "kind" TEXT NOT NULL,
+        "hourly_rate" REAL NOT NULL DEFAULT 0.0, "sort_order" INTEGER NOT NULL DEFAULT 0,
+        "color_value" INTEGER NULL, "created_at" INTEGER NOT NULL, "updated_at" INTEGER NOT NULL,
+        PRIMARY KEY ("id")))",
+    R"(CREATE TABLE "members" ("id" TEXT NOT NULL, "name" TEXT NOT NULL, "phone" TEXT NULL,
+        "wallet_balance" REAL NOT NULL DEFAULT 0.0, "created_at" INTEGER NOT NULL,
+        "updated_at" INTEGER NOT NULL, PRIMARY KEY ("id")))",
+    R"(CREATE TABLE "sessions" ("id" TEXT NOT NULL,
+        "station_id" TEXT NOT NULL REFERENCES stations (id) ON DELETE CASCADE,
+        "member_id" TEXT NULL REFERENCES members (id) ON DELETE SET NULL,
+        "started_at" INTEGER NOT NULL, "ended_at" INTEGER NULL,
+        "hourly_rate_snapshot" REAL NOT NULL, "time_cost" REAL NULL, "orders_cost" REAL NULL,
+        "total_cost" REAL NULL, "status" TEXT NOT NULL DEFAULT 'active',
+        "payment_method" TEXT NULL, "created_at" INTEGER NOT NULL, "updated_at" INTEGER NOT NULL,
+        PRIMARY KEY ("id")))",
+    R"(CREATE TABLE "products" ("id" TEXT NOT NULL, "name" TEXT NOT NULL,
+        "price" REAL NOT NULL DEFAULT 0.0, "category" TEXT NULL,
+        "sort_order" INTEGER NOT NULL DEFAULT 0, "created_at" INTEGER NOT NULL,
+        "updated_at" INTEGER NOT NULL, PRIMARY KEY ("id")))",
+    R"(CREATE TABLE "order_items" ("id" TEXT NOT NULL,
+        "session_id" TEXT NOT NULL REFERENCES sessions (id) ON DELETE CASCADE,
+        "product_id" TEXT NULL REFERENCES products (id) ON DELETE SET NULL,
+        "name_snapshot" TEXT NOT NULL, "unit_price" REAL NOT NULL,
+        "quantity" INTEGER NOT NULL DEFAULT 1, "created_at" INTEGER NOT NULL,
+        PRIMARY KEY ("id")))",
+};
+
+const char *const v2Changes[] = {
+    R"(ALTER TABLE "sessions" ADD COLUMN "limit_minutes" INTEGER NULL)",
+    R"(ALTER TABLE "sessions" ADD COLUMN "prepaid_amount" REAL NOT NULL DEFAULT 0.0)",
+};
+const char *const v3Changes[] = {
+    R"(CREATE TABLE "activity_logs" ("id" TEXT NOT NULL, "ts" INTEGER NOT NULL,
+        "type" TEXT NOT NULL, "detail" TEXT NOT NULL, "amount" REAL NULL, PRIMARY KEY ("id")))",
+};
+const char *const v4Changes[] = {
+    R"(ALTER TABLE "products" ADD COLUMN "emoji" TEXT NULL)",
+    R"(ALTER TABLE "products" ADD COLUMN "color_value" INTEGER NULL)",
+    R"(ALTER TABLE "products" ADD COLUMN "available" INTEGER NOT NULL DEFAULT 1
+        CHECK ("available" IN (0, 1)))",
+};
+const char *const v5Changes[] = {
+    R"(CREATE TABLE "cashiers" ("id" TEXT NOT NULL, "name" TEXT NOT NULL,
+        "active" INTEGER NOT NULL DEFAULT 1 CHECK ("active" IN (0, 1)),
+        "created_at" INTEGER NOT NULL, "updated_at" INTEGER NOT NULL, PRIMARY KEY ("id")))",
+    R"(CREATE TABLE "campaigns" ("id" TEXT NOT NULL, "name" TEXT NOT NULL,
+        "pay_amount" REAL NOT NULL, "bonus_amount" REAL NOT NULL DEFAULT 0.0,
+        "valid_until" INTEGER NULL,
+        "active" INTEGER NOT NULL DEFAULT 1 CHECK ("active" IN (0, 1)),
+        "created_at" INTEGER NOT NULL, "updated_at" INTEGER NOT NULL, PRIMARY KEY ("id")))",
+    R"(CREATE TABLE "campaign_purchases" ("id" TEXT NOT NULL,
+        "campaign_id" TEXT NULL REFERENCES campaigns (id) ON DELETE SET NULL,
+        "member_id" TEXT NULL REFERENCES members (id) ON DELETE SET NULL,
+        "cashier_id" TEXT NULL REFERENCES cashiers (id) ON DELETE SET NULL,
+        "name_snapshot" TEXT NOT NULL, "pay_amount" REAL NOT NULL,
+        "bonus_amount" REAL NOT NULL, "payment_method" TEXT NOT NULL,
+        "created_at" INTEGER NOT NULL, PRIMARY KEY ("id")))",
+    R"(ALTER TABLE "sessions" ADD COLUMN "cashier_id" TEXT NULL
+        REFERENCES cashiers (id) ON DELETE SET NULL)",
+};
+const char *const v6Changes[] = {
+    R"(ALTER TABLE "cashiers" ADD COLUMN "pin" TEXT NULL)",
+    R"(ALTER TABLE "cashiers" ADD COLUMN "is_admin" INTEGER NOT NULL DEFAULT 0
+        CHECK ("is_admin" IN (0, 1)))",
+    R"(CREATE TABLE "shifts" ("id" TEXT NOT NULL,
+        "cashier_id" TEXT NULL REFERENCES cashiers (id) ON DELETE SET NULL,
+        "cashier_name" TEXT NOT NULL, "opened_at" INTEGER NOT NULL, "closed_at" INTEGER NULL,
+        PRIMARY KEY ("id")))",
+};
+
+template <std::size_t N>
+void execAll(SQLite::Database &db, const char *const (&statements)[N]) {
+    for (const char *statement : statements) db.exec(statement);
+}
+
+// Writes a file as release `version` left it, with one station and one session in it.
+void buildVersion(const QString &path, int version) {
+    SQLite::Database db(path.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    execAll(db, v1Tables);
+    if (version >= 2) execAll(db, v2Changes);
+    if (version >= 3) execAll(db, v3Changes);
+    if (version >= 4) execAll(db, v4Changes);
+    if (version >= 5) execAll(db, v5Changes);
+    if (version >= 6) execAll(db, v6Changes);
+    db.exec(
+        "INSERT INTO stations (id, name, kind, hourly_rate, created_at, updated_at) "
+        "VALUES ('s1', 'PS5 #1', 'playstation', 30.0, 1700000000, 1700000000)");
+    db.exec(
+        "INSERT INTO sessions (id, station_id, started_at, hourly_rate_snapshot, created_at, "
+        "updated_at) VALUES ('x1', 's1', 1700000000, 30.0, 1700000000, 1700000000)");
+    db.exec("PRAGMA user_version = " + std::to_string(version));
+}
+
+using ColumnShape = std::tuple<std::string, std::string, int, std::string>;
+
+// Every table's columns (name, type, not-null, default), independent of column order.
+std::map<std::string, std::set<ColumnShape>> shapeOf(const QString &path) {
+    SQLite::Database db(path.toStdString(), SQLite::OPEN_READONLY);
+    std::map<std::string, std::set<ColumnShape>> shape;
+    SQLite::Statement tablesQuery(db,
+                                  "SELECT name FROM sqlite_master WHERE type = 'table' "
+                                  "AND name NOT LIKE 'sqlite_%'");
+    while (tablesQuery.executeStep()) {
+        const std::string table = tablesQuery.getColumn(0).getString();
+        SQLite::Statement info(db,
+                               "SELECT name, type, \"notnull\", dflt_value FROM "
+                               "pragma_table_info(?)");
+        info.bind(1, table);
+        while (info.executeStep()) {
+            shape[table].insert({info.getColumn(0).getString(), info.getColumn(1).getString(),
+                                 info.getColumn(2).getInt(), info.getColumn(3).getString()});
+        }
+    }
+    return shape;
+}
+
+int userVersionOf(const QString &path) {
+    SQLite::Database db(path.toStdString(), SQLite::OPEN_READONLY);
+    return db.execAndGet("PRAGMA user_version").getInt();
+}
+
+}  // namespace
+
+class TestSchema : public QObject {
+    Q_OBJECT
+private slots:
+    void upgradesOlderFiles_data();
+    void upgradesOlderFiles();
+    void leavesNewerFileAloneAndMarksIt();
+    void failingStepLeavesFileUnchanged();
+    void switchesForeignKeysOnAndUsesWal();
+};
+
+void TestSchema::upgradesOlderFiles_data() {
+    QTest::addColumn<int>("version");
+    for (int v = 1; v <= 6; ++v) QTest::addRow("version %d", v) << v;
+}
+
+void TestSchema::upgradesOlderFiles() {
+    QFETCH(int, version);
+    QTemporaryDir dir;
+    const QString fresh = dir.filePath("fresh.sqlite");
+    const QString old = dir.filePath("old.sqlite");
+    {
+        AppDatabase db(fresh);
+        await(db.run([](Connection &) {}));
+    }
+    buildVersion(old, version);
+    {
+        AppDatabase db(old);
+        await(db.run([](Connection &) {}));
+    }
+    QCOMPARE(userVersionOf(old), 7);
+    const auto expected = shapeOf(fresh);
+    const auto upgraded = shapeOf(old);
+    QCOMPARE(upgraded.size(), std::size_t(11));
+    for (const auto &[table, columns] : expected) {
+        QVERIFY2(upgraded.count(table), table.c_str());
+        QVERIFY2(upgraded.at(table) == columns, table.c_str());
+    }
+
+    // The rows written by the older release are still there and readable.
+    AppDatabase db(old);
+    const auto sessions =
+        await(db.run([](Connection &c) { return sql::select(c, tables::sessions, ""); }));
+    QCOMPARE(sessions.size(), 1);
+    QCOMPARE(sessions.front().stationId, QStringLiteral("s1"));
+    QCOMPARE(sessions.front().prepaidAmount, 0.0);
+    QCOMPARE(sessions.front().limitMinutes, std::nullopt);
+}
+
+void TestSchema::leavesNewerFileAloneAndMarksIt() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("future.sqlite");
+    buildVersion(path, 6);
+    {
+        SQLite::Database raw(path.toStdString(), SQLite::OPEN_READWRITE);
+        raw.exec("CREATE TABLE future_things (id TEXT)");
+        raw.exec("PRAGMA user_version = 8");
+    }
+    const auto before = shapeOf(path);
+    {
+        AppDatabase db(path);
+        await(db.run([](Connection &) {}));
+    }
+    QCOMPARE(userVersionOf(path), 7);
+    QVERIFY(shapeOf(path) == before);  // no wallet_transactions, nothing added or removed
+}
+
+void TestSchema::failingStepLeavesFileUnchanged() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("broken.sqlite");
+    buildVersion(path, 4);
+    {
+        // A column the upgrade to 5 is about to add: that step fails.
+        SQLite::Database raw(path.toStdString(), SQLite::OPEN_READWRITE);
+        raw.exec("ALTER TABLE sessions ADD COLUMN cashier_id TEXT NULL");
+    }
+    const auto before = shapeOf(path);
+    {
+        AppDatabase db(path);
+        QVERIFY_THROWS_EXCEPTION(SQLite::Exception, await(db.run([](Connection &) {})));
+        // Every later operation fails with the same error.
+        QVERIFY_THROWS_EXCEPTION(SQLite::Exception, await(db.run([](Connection &) {})));
+    }
+    QCOMPARE(userVersionOf(path), 4);
+    QVERIFY(shapeOf(path) == before);
+}
+
+void TestSchema::switchesForeignKeysOnAndUsesWal() {
+    TestVenue venue;
+    QCOMPARE(venue.count("PRAGMA foreign_keys"), 1);
+    QCOMPARE(venue.count("PRAGMA synchronous"), 2);  // FULL
+    const auto mode = venue.onConnection(
+        [](Connection &c) { return c.database().execAndGet("PRAGMA journal_mode").getString(); });
+    QCOMPARE(mode, std::string("wal"));
+}
+
+QTEST_GUILESS_MAIN(TestSchema)
+#include "tst_schema.moc"
