@@ -18,7 +18,9 @@ QString AppRepository::defaultBackupsDir() {
         .filePath(QStringLiteral("backups"));
 }
 
-QString AppRepository::newId() { return QUuid::createUuid().toString(QUuid::WithoutBraces); }
+QString AppRepository::newId() {
+    return QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
 
 void AppRepository::_log(Connection &c, LogType type, const QString &detail,
                          std::optional<double> amount) const {

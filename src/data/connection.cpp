@@ -30,7 +30,9 @@ SQLite::Statement &Connection::prepare(const std::string &sql) {
     return *it->second;
 }
 
-void Connection::execute(const std::string &sql) { m_db.exec(sql); }
+void Connection::execute(const std::string &sql) {
+    m_db.exec(sql);
+}
 
 Tables Connection::takeCommittedTables() {
     // A statement outside any transaction commits on its own; its changes arrive through
@@ -56,4 +58,6 @@ int Connection::onCommit(void *self) {
     return 0;
 }
 
-void Connection::onRollback(void *self) { static_cast<Connection *>(self)->m_pending = {}; }
+void Connection::onRollback(void *self) {
+    static_cast<Connection *>(self)->m_pending = {};
+}

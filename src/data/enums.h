@@ -67,16 +67,17 @@ template <>
 struct EnumNames<LogType> {
     static constexpr std::string_view type = "LogType";
     static constexpr std::array<std::string_view, 23> names{
-        "sessionStart",   "sessionCheckout", "orderAdd",         "orderRemove",
-        "stationCreate",  "stationUpdate",   "stationDelete",    "memberCreate",
-        "memberUpdate",   "memberDelete",    "walletAdjust",     "productCreate",
-        "productUpdate",  "productDelete",   "campaignCreate",   "campaignUpdate",
-        "campaignDelete", "campaignPurchase", "cashierCreate",   "cashierUpdate",
+        "sessionStart",   "sessionCheckout", "orderAdd",         "orderRemove",   "stationCreate",
+        "stationUpdate",  "stationDelete",   "memberCreate",     "memberUpdate",  "memberDelete",
+        "walletAdjust",   "productCreate",   "productUpdate",    "productDelete", "campaignCreate",
+        "campaignUpdate", "campaignDelete",  "campaignPurchase", "cashierCreate", "cashierUpdate",
         "cashierDelete",  "shiftOpen",       "shiftClose"};
 };
 
 template <class E>
-concept StoredEnum = requires { EnumNames<E>::names; };
+concept StoredEnum = requires {
+    EnumNames<E>::names;
+};
 
 template <StoredEnum E>
 constexpr std::string_view enumName(E value) {

@@ -13,9 +13,9 @@ class Field {
 public:
     Field() = default;
     template <class U>
-        requires std::constructible_from<T, U &&> &&
-                 (!std::same_as<std::remove_cvref_t<U>, Field>)
-    Field(U &&value) : m_value(std::in_place, std::forward<U>(value)) {}
+    requires std::constructible_from<T, U &&> &&
+        (!std::same_as<std::remove_cvref_t<U>, Field>)Field(U &&value)
+        : m_value(std::in_place, std::forward<U>(value)) {}
 
     bool isSet() const { return m_value.has_value(); }
     const T &value() const { return *m_value; }

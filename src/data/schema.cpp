@@ -49,8 +49,7 @@ const std::array<TableSql, 11> &definitions() {
           {"updated_at", "\"updated_at\" INTEGER NOT NULL"}}},
         {"sessions",
          {{"id", "\"id\" TEXT NOT NULL"},
-          {"station_id",
-           "\"station_id\" TEXT NOT NULL REFERENCES stations (id) ON DELETE CASCADE"},
+          {"station_id", "\"station_id\" TEXT NOT NULL REFERENCES stations (id) ON DELETE CASCADE"},
           {"member_id", "\"member_id\" TEXT NULL REFERENCES members (id) ON DELETE SET NULL"},
           {"started_at", "\"started_at\" INTEGER NOT NULL"},
           {"ended_at", "\"ended_at\" INTEGER NULL"},
@@ -73,14 +72,12 @@ const std::array<TableSql, 11> &definitions() {
           {"sort_order", "\"sort_order\" INTEGER NOT NULL DEFAULT 0"},
           {"emoji", "\"emoji\" TEXT NULL"},
           {"color_value", "\"color_value\" INTEGER NULL"},
-          {"available",
-           "\"available\" INTEGER NOT NULL DEFAULT 1 CHECK (\"available\" IN (0, 1))"},
+          {"available", "\"available\" INTEGER NOT NULL DEFAULT 1 CHECK (\"available\" IN (0, 1))"},
           {"created_at", "\"created_at\" INTEGER NOT NULL"},
           {"updated_at", "\"updated_at\" INTEGER NOT NULL"}}},
         {"order_items",
          {{"id", "\"id\" TEXT NOT NULL"},
-          {"session_id",
-           "\"session_id\" TEXT NOT NULL REFERENCES sessions (id) ON DELETE CASCADE"},
+          {"session_id", "\"session_id\" TEXT NOT NULL REFERENCES sessions (id) ON DELETE CASCADE"},
           {"product_id", "\"product_id\" TEXT NULL REFERENCES products (id) ON DELETE SET NULL"},
           {"name_snapshot", "\"name_snapshot\" TEXT NOT NULL"},
           {"unit_price", "\"unit_price\" REAL NOT NULL"},
@@ -103,8 +100,7 @@ const std::array<TableSql, 11> &definitions() {
           {"updated_at", "\"updated_at\" INTEGER NOT NULL"}}},
         {"campaign_purchases",
          {{"id", "\"id\" TEXT NOT NULL"},
-          {"campaign_id",
-           "\"campaign_id\" TEXT NULL REFERENCES campaigns (id) ON DELETE SET NULL"},
+          {"campaign_id", "\"campaign_id\" TEXT NULL REFERENCES campaigns (id) ON DELETE SET NULL"},
           {"member_id", "\"member_id\" TEXT NULL REFERENCES members (id) ON DELETE SET NULL"},
           {"cashier_id", "\"cashier_id\" TEXT NULL REFERENCES cashiers (id) ON DELETE SET NULL"},
           {"name_snapshot", "\"name_snapshot\" TEXT NOT NULL"},
@@ -138,7 +134,9 @@ const TableSql &definition(std::string_view table) {
     throw std::logic_error("no table " + std::string(table));
 }
 
-void create(Connection &c, std::string_view table) { c.execute(schema::createTable(table)); }
+void create(Connection &c, std::string_view table) {
+    c.execute(schema::createTable(table));
+}
 
 void add(Connection &c, std::string_view table, std::string_view column) {
     c.execute("ALTER TABLE \"" + std::string(table) + "\" ADD COLUMN " +
@@ -150,7 +148,9 @@ void upgradeTo2(Connection &c) {
     add(c, "sessions", "limit_minutes");
     add(c, "sessions", "prepaid_amount");
 }
-void upgradeTo3(Connection &c) { create(c, "activity_logs"); }
+void upgradeTo3(Connection &c) {
+    create(c, "activity_logs");
+}
 void upgradeTo4(Connection &c) {
     add(c, "products", "emoji");
     add(c, "products", "color_value");
@@ -170,7 +170,9 @@ void upgradeTo6(Connection &c, int from) {
     }
     create(c, "shifts");
 }
-void upgradeTo7(Connection &c) { create(c, "wallet_transactions"); }
+void upgradeTo7(Connection &c) {
+    create(c, "wallet_transactions");
+}
 
 }  // namespace
 

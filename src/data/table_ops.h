@@ -21,7 +21,9 @@ constexpr void forEachColumn(const Def &table, F &&f) {
     std::apply([&](const auto &...column) { (f(column), ...); }, table.columns);
 }
 
-inline std::string quoted(std::string_view name) { return "\"" + std::string(name) + "\""; }
+inline std::string quoted(std::string_view name) {
+    return "\"" + std::string(name) + "\"";
+}
 
 // "id", "name", … in column order, optionally prefixed by a table alias.
 template <class Def>
@@ -90,9 +92,7 @@ void validate(const Def &table, const typename Def::Companion &row, bool isInser
 template <class Def>
 typename Def::Companion toCompanion(const Def &table, const typename Def::Record &record) {
     typename Def::Companion row;
-    forEachColumn(table, [&](const auto &column) {
-        row.*(column.part) = record.*(column.field);
-    });
+    forEachColumn(table, [&](const auto &column) { row.*(column.part) = record.*(column.field); });
     return row;
 }
 
@@ -111,8 +111,8 @@ void insert(Connection &c, const Def &table, const typename Def::Companion &row)
         names += quoted(column.name);
         marks += "?";
     });
-    auto &stmt = c.prepare("INSERT INTO " + quoted(table.name) + " (" + names + ") VALUES (" +
-                           marks + ")");
+    auto &stmt =
+        c.prepare("INSERT INTO " + quoted(table.name) + " (" + names + ") VALUES (" + marks + ")");
     int index = 1;
     forEachColumn(table, [&](const auto &column) {
         const auto &field = row.*(column.part);
@@ -138,8 +138,8 @@ int updateById(Connection &c, const Def &table, const QString &id,
         assignments += quoted(column.name) + " = ?";
     });
     if (assignments.empty()) return 0;
-    auto &stmt = c.prepare("UPDATE " + quoted(table.name) + " SET " + assignments +
-                           " WHERE \"id\" = ?");
+    auto &stmt =
+        c.prepare("UPDATE " + quoted(table.name) + " SET " + assignments + " WHERE \"id\" = ?");
     int index = 1;
     forEachColumn(table, [&](const auto &column) {
         const auto &field = row.*(column.part);

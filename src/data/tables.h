@@ -166,10 +166,9 @@ constexpr auto campaignPurchases = makeTable<CampaignPurchase, CampaignPurchases
     column("cashier_id", &CampaignPurchase::cashierId, &CampaignPurchasesCompanion::cashierId),
     column("name_snapshot", &CampaignPurchase::nameSnapshot,
            &CampaignPurchasesCompanion::nameSnapshot, req),
-    column("pay_amount", &CampaignPurchase::payAmount, &CampaignPurchasesCompanion::payAmount,
+    column("pay_amount", &CampaignPurchase::payAmount, &CampaignPurchasesCompanion::payAmount, req),
+    column("bonus_amount", &CampaignPurchase::bonusAmount, &CampaignPurchasesCompanion::bonusAmount,
            req),
-    column("bonus_amount", &CampaignPurchase::bonusAmount,
-           &CampaignPurchasesCompanion::bonusAmount, req),
     column("payment_method", &CampaignPurchase::paymentMethod,
            &CampaignPurchasesCompanion::paymentMethod, req),
     column("created_at", &CampaignPurchase::createdAt, &CampaignPurchasesCompanion::createdAt,
@@ -186,8 +185,7 @@ constexpr auto shifts = makeTable<Shift, ShiftsCompanion>(
 constexpr auto walletTransactions = makeTable<WalletTransaction, WalletTransactionsCompanion>(
     "wallet_transactions", Table::walletTransactions,  //
     column("id", &WalletTransaction::id, &WalletTransactionsCompanion::id, req),
-    column("member_id", &WalletTransaction::memberId, &WalletTransactionsCompanion::memberId,
-           req),
+    column("member_id", &WalletTransaction::memberId, &WalletTransactionsCompanion::memberId, req),
     column("kind", &WalletTransaction::kind, &WalletTransactionsCompanion::kind, req),
     column("amount", &WalletTransaction::amount, &WalletTransactionsCompanion::amount, req),
     column("balance_after", &WalletTransaction::balanceAfter,
