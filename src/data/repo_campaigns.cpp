@@ -1,0 +1,111 @@
+// Prepaid packages and their sale to members.
+
+#include "app_repository.h"
+#include "table_ops.h"
+
+bool campaignSellable(const Campaign &campaign, const QDateTime &now) {
+    return campaign.active && (!campaign.validUntil || *campaign.validUntil > now);
+}
+
+QFuture<QString> AppRepository::createCampaign(const QString &name, double payAmount,
+                                               double bonusAmount,
+                                               std::optional<QDateTime> validUntil, bool active) {
+    const QString id = newId();
+    const QDateTime createdAt = now();
+    return m_db.transaction([=, this](Connection &c) {
+        CampaignsCompanion row;
+        row.id = id;
+        row.name = name;
+        row.payAmount = payAmount;
+        row.bonusAmount = bonusAmount;
+        row.validUntil = validUntil;
+        row.active = active;
+        row.createdAt = createdAt;
+        row.updatedAt = createdAt;
+        sql::insert(c, tables::campaigns, row);
+        _log(c, LogType::campaignCreate, name, payAmount);
+        return id;
+    });
+}
+
+QFuture<void> AppRepository::updateCampaign(const QString &id, const QString &name,
+                                            double payAmount, double bonusAmount,
+                                            std::optional<QDateTime> validUntil, bool active) {
+    return m_db.transaction([=, this](Connection &c) {
+        const Campaign stored = sql::byId(c, tables::campaigns, id);
+        const Campaign updated{
+            .id = stored.id,
+            .name = name,
+            .payAmount = payAmount,
+            .bonusAmount = bonusAmount,
+            .validUntil = validUntil,
+            .active = active,
+            .createdAt = stored.createdAt,
+            .updatedAt = now(),
+        };
+        sql::replace(c, tables::campaigns, updated);
+        _log(c, LogType::campaignUpdate, name, payAmount);
+    });
+}
+
+QFuture<void> AppRepository::deleteCampaign(const QString &id) {
+    return m_db.transaction([=, this](Connection &c) {
+        const auto existing = sql::maybeById(c, tables::campaigns, id);
+        // Purchases keep their snapshots; the schema detaches them from the campaign.
+        sql::deleteById(c, tables::campaigns, id);
+        if (existing) _log(c, LogType::campaignDelete, existing->name);
+    });
+}
+
+QFuture<void> AppRepository::setCampaignActive(const QString &id, bool active) {
+    return m_db.run([=, this](Connection &c) {
+        CampaignsCompanion row;
+        row.active = active;
+        row.updatedAt = now();
+        sql::updateById(c, tables::campaigns, id, row);
+    });
+}
+
+QFuture<double> AppRepository::purchaseCampaign(const Campaign &campaign,
+                                                std::optional<QString> cashierId,
+                                                const QString &memberId, PaymentMethod method) {
+    return m_db.transaction([=, this](Connection &c) {
+        const Member member = sql::byId(c, tables::members, memberId);
+        // The sale goes by the offer the cashier saw, not by the row as it is now.
+        const double credit = round2(campaign.payAmount + campaign.bonusAmount);
+        const double newBalance = round2(member.walletBalance + credit);
+        const Member credited{
+            .id = member.id,
+            .name = member.name,
+            .phone = member.phone,
+            .walletBalance = newBalance,
+            .createdAt = member.createdAt,
+            .updatedAt = now(),
+        };
+        sql::replace(c, tables::members, credited);
+        _recordWalletTxn(c, WalletTxnKind::campaign, memberId, credit, newBalance, cashierId,
+                         campaign.name);
+
+        CampaignPurchasesCompanion purchase;
+        purchase.id = newId();
+        purchase.campaignId = std::optional<QString>(campaign.id);
+        purchase.memberId = std::optional<QString>(memberId);
+        purchase.cashierId = cashierId;
+        purchase.nameSnapshot = campaign.name;
+        purchase.payAmount = campaign.payAmount;
+        purchase.bonusAmount = campaign.bonusAmount;
+        purchase.paymentMethod = method;
+        purchase.createdAt = now();
+        sql::insert(c, tables::campaignPurchases, purchase);
+
+        _log(c, LogType::campaignPurchase, member.name + QStringLiteral(" \u2014 ") + campaign.name,
+             campaign.payAmount);
+        return credit;
+    });
+}
+
+Live<QList<Campaign>> AppRepository::watchCampaigns() {
+    return watch<QList<Campaign>>(Table::campaigns, [](Connection &c) {
+        return sql::select(c, tables::campaigns, "ORDER BY \"created_at\" DESC");
+    });
+}

@@ -1,0 +1,170 @@
+// The menu and the order lines of sessions.
+
+#include "app_repository.h"
+#include "table_ops.h"
+
+namespace {
+
+// " × " between a quantity and an item name in the activity log.
+const QString kTimes = QStringLiteral(" \u00D7 ");
+
+QString orderDetail(qint64 quantity, const QString &name) {
+    return QString::number(quantity) + kTimes + name;
+}
+
+// The largest sort order on the menu, or nothing when the menu is empty.
+std::optional<qint64> largestSortOrder(Connection &c) {
+    auto &stmt = c.prepare("SELECT MAX(\"sort_order\") FROM \"products\"");
+    stmt.executeStep();
+    const auto largest = SqlValue<std::optional<qint64>>::read(stmt.getColumn(0));
+    stmt.reset();  // do not keep a read open past the transaction
+    return largest;
+}
+
+// The line a new order of this item joins: the product's line, or for a hand-typed item
+// the hand-typed line with the same name and price. Should several qualify (a deleted
+// product's line next to a hand-typed twin), the oldest one takes it.
+std::optional<OrderItem> lineToMerge(Connection &c, const QString &sessionId, const QString &name,
+                                     double unitPrice, const std::optional<QString> &productId) {
+    if (productId) {
+        return sql::selectMaybe(c, tables::orderItems,
+                                "WHERE \"session_id\" = ? AND \"product_id\" = ? "
+                                "ORDER BY \"created_at\" ASC, rowid ASC LIMIT 1",
+                                sessionId, *productId);
+    }
+    return sql::selectMaybe(c, tables::orderItems,
+                            "WHERE \"session_id\" = ? AND \"product_id\" IS NULL "
+                            "AND \"name_snapshot\" = ? AND \"unit_price\" = ? "
+                            "ORDER BY \"created_at\" ASC, rowid ASC LIMIT 1",
+                            sessionId, name, unitPrice);
+}
+
+}  // namespace
+
+QFuture<QString> AppRepository::createProduct(const QString &name, double price,
+                                              std::optional<QString> category,
+                                              std::optional<QString> emoji,
+                                              std::optional<qint64> colorValue, bool available,
+                                              qint64 sortOrder) {
+    const QString id = newId();
+    const QDateTime createdAt = now();
+    return m_db.transaction([=, this](Connection &c) {
+        const qint64 order = sortOrder != 0 ? sortOrder : largestSortOrder(c).value_or(0) + 1;
+        ProductsCompanion row;
+        row.id = id;
+        row.name = name;
+        row.price = price;
+        row.category = category;
+        row.emoji = emoji;
+        row.colorValue = colorValue;
+        row.available = available;
+        row.sortOrder = order;
+        row.createdAt = createdAt;
+        row.updatedAt = createdAt;
+        sql::insert(c, tables::products, row);
+        _log(c, LogType::productCreate, name, price);
+        return id;
+    });
+}
+
+QFuture<void> AppRepository::updateProduct(const QString &id, const QString &name, double price,
+                                           std::optional<QString> category,
+                                           std::optional<QString> emoji,
+                                           std::optional<qint64> colorValue, bool available) {
+    return m_db.transaction([=, this](Connection &c) {
+        const Product stored = sql::byId(c, tables::products, id);
+        const Product updated{
+            .id = stored.id,
+            .name = name,
+            .price = price,
+            .category = category,
+            .sortOrder = stored.sortOrder,
+            .emoji = emoji,
+            .colorValue = colorValue,
+            .available = available,
+            .createdAt = stored.createdAt,
+            .updatedAt = now(),
+        };
+        sql::replace(c, tables::products, updated);
+        _log(c, LogType::productUpdate, name, price);
+    });
+}
+
+QFuture<void> AppRepository::deleteProduct(const QString &id) {
+    return m_db.transaction([=, this](Connection &c) {
+        const auto existing = sql::maybeById(c, tables::products, id);
+        // Order lines keep their snapshots; the schema detaches them from the product.
+        sql::deleteById(c, tables::products, id);
+        if (existing) _log(c, LogType::productDelete, existing->name);
+    });
+}
+
+QFuture<void> AppRepository::setProductAvailable(const QString &id, bool available) {
+    return m_db.run([=, this](Connection &c) {
+        ProductsCompanion row;
+        row.available = available;
+        row.updatedAt = now();
+        sql::updateById(c, tables::products, id, row);
+    });
+}
+
+QFuture<void> AppRepository::swapProductOrder(const Product &a, const Product &b) {
+    return m_db.transaction([a, b](Connection &c) {
+        ProductsCompanion first;
+        first.sortOrder = b.sortOrder;
+        sql::updateById(c, tables::products, a.id, first);
+        ProductsCompanion second;
+        second.sortOrder = a.sortOrder;
+        sql::updateById(c, tables::products, b.id, second);
+    });
+}
+
+Live<QList<Product>> AppRepository::watchProducts() {
+    return watch<QList<Product>>(Table::products, [](Connection &c) {
+        return sql::select(c, tables::products, "ORDER BY \"sort_order\" ASC, \"name\" ASC");
+    });
+}
+
+QFuture<void> AppRepository::addOrderItem(const QString &sessionId, const QString &name,
+                                          qint64 quantity, double unitPrice,
+                                          std::optional<QString> productId) {
+    return m_db.transaction([=, this](Connection &c) {
+        const auto existing = lineToMerge(c, sessionId, name, unitPrice, productId);
+        if (existing) {
+            // The line keeps the name and price it was first ordered at.
+            OrderItemsCompanion row;
+            row.quantity = existing->quantity + quantity;
+            sql::updateById(c, tables::orderItems, existing->id, row);
+        } else {
+            OrderItemsCompanion row;
+            row.id = newId();
+            row.sessionId = sessionId;
+            row.productId = productId;
+            row.nameSnapshot = name;
+            row.unitPrice = unitPrice;
+            row.quantity = quantity;
+            row.createdAt = now();
+            sql::insert(c, tables::orderItems, row);
+        }
+        _log(c, LogType::orderAdd, orderDetail(quantity, name),
+             unitPrice * static_cast<double>(quantity));
+    });
+}
+
+QFuture<void> AppRepository::removeOrderItem(const QString &id) {
+    return m_db.transaction([=, this](Connection &c) {
+        const auto line = sql::maybeById(c, tables::orderItems, id);
+        sql::deleteById(c, tables::orderItems, id);
+        if (line) {
+            _log(c, LogType::orderRemove, orderDetail(line->quantity, line->nameSnapshot),
+                 line->unitPrice * static_cast<double>(line->quantity));
+        }
+    });
+}
+
+Live<QList<OrderItem>> AppRepository::watchOrderItems(const QString &sessionId) {
+    return watch<QList<OrderItem>>(Table::orderItems, [sessionId](Connection &c) {
+        return sql::select(c, tables::orderItems,
+                           "WHERE \"session_id\" = ? ORDER BY \"created_at\" ASC", sessionId);
+    });
+}
