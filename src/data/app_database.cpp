@@ -29,6 +29,7 @@ public:
     void execute(const AppDatabase::Task &task) {
         task(*this);
         if (!m_connection) return;
+        m_connection->releaseStatements();
         const Tables changed = m_connection->takeCommittedTables();
         if (changed) {
             const quint64 sequence = ++m_owner.m_commitSequence;

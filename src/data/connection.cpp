@@ -24,10 +24,16 @@ SQLite::Statement &Connection::prepare(const std::string &sql) {
     if (it == m_statements.end()) {
         it = m_statements.emplace(sql, std::make_unique<SQLite::Statement>(m_db, sql)).first;
     } else {
-        it->second->reset();
+        it->second->tryReset();  // its last error, if any, was already reported
         it->second->clearBindings();
     }
+    m_handedOut.insert(it->second.get());
     return *it->second;
+}
+
+void Connection::releaseStatements() {
+    for (SQLite::Statement *statement : m_handedOut) statement->tryReset();
+    m_handedOut.clear();
 }
 
 void Connection::execute(const std::string &sql) {

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 // The one SQLite connection of the process. It lives on the database worker thread and is
 // only touched there. It remembers which tables committed transactions changed, so that
@@ -29,6 +30,11 @@ public:
 
     void execute(const std::string &sql);
 
+    // Resets every statement handed out by prepare() since the last call. A statement left
+    // in the middle of its rows keeps a read open, which blocks VACUUM and checkpoints, so
+    // the database thread calls this after each job.
+    void releaseStatements();
+
     // Tables changed by transactions that committed since the last call.
     Tables takeCommittedTables();
 
@@ -42,6 +48,7 @@ private:
 
     SQLite::Database m_db;
     std::unordered_map<std::string, std::unique_ptr<SQLite::Statement>> m_statements;
+    std::unordered_set<SQLite::Statement *> m_handedOut;
     Tables m_pending;
     Tables m_committed;
 };

@@ -1,0 +1,110 @@
+// Cashier accounts and the shifts they hold at the counter.
+
+#include "app_repository.h"
+#include "table_ops.h"
+
+#include "data/pin.h"
+
+namespace {
+
+std::optional<QString> hashedPin(const std::optional<QString> &pin) {
+    if (!pin) return std::nullopt;
+    return hashPin(*pin);
+}
+
+}  // namespace
+
+QFuture<QString> AppRepository::createCashier(const QString &name, std::optional<QString> pin,
+                                              bool isAdmin) {
+    const QString id = newId();
+    const QDateTime at = now();
+    return m_db.transaction([=, this](Connection &c) {
+        CashiersCompanion row;
+        row.id = id;
+        row.name = name;
+        row.pin = hashedPin(pin);
+        row.isAdmin = isAdmin;
+        row.createdAt = at;
+        row.updatedAt = at;
+        sql::insert(c, tables::cashiers, row);
+        _log(c, LogType::cashierCreate, name);
+        return id;
+    });
+}
+
+QFuture<void> AppRepository::updateCashier(const QString &id, const QString &name,
+                                           std::optional<bool> active, std::optional<bool> isAdmin,
+                                           std::optional<QString> pin) {
+    return m_db.transaction([=, this](Connection &c) {
+        const Cashier stored = sql::byId(c, tables::cashiers, id);
+        Cashier cashier = stored;
+        cashier.name = name;
+        cashier.active = active.value_or(stored.active);
+        cashier.isAdmin = isAdmin.value_or(stored.isAdmin);
+        // No PIN given means "keep": a legacy plain PIN stays as it is until it is set again.
+        if (pin) cashier.pin = hashPin(*pin);
+        cashier.updatedAt = now();
+        sql::replace(c, tables::cashiers, cashier);
+        _log(c, LogType::cashierUpdate, name);
+    });
+}
+
+QFuture<void> AppRepository::deleteCashier(const QString &id) {
+    return m_db.transaction([=, this](Connection &c) {
+        const std::optional<Cashier> cashier = sql::maybeById(c, tables::cashiers, id);
+        // The foreign keys detach shifts, sessions, purchases and ledger rows.
+        sql::deleteById(c, tables::cashiers, id);
+        if (cashier) _log(c, LogType::cashierDelete, cashier->name);
+    });
+}
+
+Live<QList<Cashier>> AppRepository::watchCashiers() {
+    return watch<QList<Cashier>>(Table::cashiers, [](Connection &c) {
+        return sql::select(c, tables::cashiers, "ORDER BY \"name\" ASC");
+    });
+}
+
+QFuture<QString> AppRepository::openShift(const Cashier &cashier) {
+    const QString newShiftId = newId();
+    // One instant for every shift closed here and for the one opened.
+    const QDateTime at = now();
+    return m_db.transaction([=, this](Connection &c) -> QString {
+        const QList<Shift> open =
+            sql::select(c, tables::shifts, "WHERE \"closed_at\" IS NULL ORDER BY rowid ASC");
+        for (const Shift &shift : open) {
+            if (shift.cashierId == cashier.id) return shift.id;
+            ShiftsCompanion closing;
+            closing.closedAt = std::optional<QDateTime>(at);
+            sql::updateById(c, tables::shifts, shift.id, closing);
+            _log(c, LogType::shiftClose, shift.cashierName);
+        }
+        ShiftsCompanion row;
+        row.id = newShiftId;
+        row.cashierId = std::optional<QString>(cashier.id);
+        row.cashierName = cashier.name;
+        row.openedAt = at;
+        row.closedAt = std::optional<QDateTime>();
+        sql::insert(c, tables::shifts, row);
+        _log(c, LogType::shiftOpen, cashier.name);
+        return newShiftId;
+    });
+}
+
+QFuture<void> AppRepository::closeShift(const QString &id) {
+    return m_db.transaction([=, this](Connection &c) {
+        const std::optional<Shift> shift = sql::maybeById(c, tables::shifts, id);
+        // Closing an unknown or already closed shift is not an error: nothing changes.
+        if (!shift || shift->closedAt) return;
+        ShiftsCompanion closing;
+        closing.closedAt = std::optional<QDateTime>(now());
+        sql::updateById(c, tables::shifts, id, closing);
+        _log(c, LogType::shiftClose, shift->cashierName);
+    });
+}
+
+Live<std::optional<Shift>> AppRepository::watchActiveShift() {
+    return watch<std::optional<Shift>>(Table::shifts, [](Connection &c) {
+        return sql::selectMaybe(c, tables::shifts,
+                                "WHERE \"closed_at\" IS NULL ORDER BY \"opened_at\" DESC LIMIT 1");
+    });
+}

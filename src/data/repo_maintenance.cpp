@@ -1,0 +1,245 @@
+#include "app_repository.h"
+
+#include "connection.h"
+#include "errors.h"
+#include "sql_value.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QSaveFile>
+#include <QStringList>
+
+#include <SQLiteCpp/Statement.h>
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+const QString kBackupSuffix = QStringLiteral(".sqlite");
+
+// A read that stopped on a row leaves its statement running, and a running statement makes
+// VACUUM refuse ("SQL statements in progress") and keeps a checkpoint from emptying the log.
+// Between jobs no statement is in use, so rewinding them all loses nothing.
+void settleStatements(Connection &c) {
+    sqlite3 *handle = c.database().getHandle();
+    for (sqlite3_stmt *stmt = sqlite3_next_stmt(handle, nullptr); stmt != nullptr;
+         stmt = sqlite3_next_stmt(handle, stmt)) {
+        if (sqlite3_stmt_busy(stmt)) sqlite3_reset(stmt);
+    }
+}
+
+// The path of backup `name`. Only a plain file name of a backup is accepted, so a caller
+// cannot reach any file outside the backups folder through it.
+QString backupFile(const QString &dir, const QString &name) {
+    const bool plain = !name.isEmpty() && name != u"." && name != u".." && !name.contains(u'/') &&
+                       !name.contains(u'\\') && !name.contains(QChar::Null) &&
+                       name.endsWith(kBackupSuffix);
+    if (!plain) throw DataError(QStringLiteral("not a backup file name: ") + name);
+    return QDir(dir).filePath(name);
+}
+
+// Regular files directly in `dir` whose name ends in ".sqlite", newest first.
+QList<BackupEntry> backupsIn(const QString &dir) {
+    QList<BackupEntry> entries;
+    const QFileInfoList files =
+        QDir(dir).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    for (const QFileInfo &file : files) {
+        if (!file.fileName().endsWith(kBackupSuffix)) continue;
+        entries.append(BackupEntry{file.lastModified(), file.fileName(), file.size()});
+    }
+    std::sort(entries.begin(), entries.end(), [](const BackupEntry &a, const BackupEntry &b) {
+        if (a.modified != b.modified) return a.modified > b.modified;
+        return a.name > b.name;
+    });
+    return entries;
+}
+
+void removeIfPresent(const QString &path) {
+    if (QFileInfo::exists(path) && !QFile::remove(path)) {
+        throw DataError(QStringLiteral("could not delete ") + path);
+    }
+}
+
+// Puts the bytes of `source` in place of the database file `live`. QSaveFile writes them to
+// a temporary file beside `live`, syncs it to disk and renames it over `live` only once it
+// is complete, so an interruption leaves either the old or the new file whole. The log and
+// shared-memory files belong to the old file: the checkpoint before the close has already
+// moved the log into it, and a log left beside the new file would be replayed into it.
+void replaceDatabaseFile(const QString &source, const QString &live) {
+    if (live.isEmpty()) return;  // an in-memory database has no file to replace
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly)) {
+        throw DataError(QStringLiteral("could not read ") + source + QStringLiteral(": ") +
+                        in.errorString());
+    }
+    QSaveFile out(live);
+    if (!out.open(QIODevice::WriteOnly)) {
+        throw DataError(QStringLiteral("could not write ") + live + QStringLiteral(": ") +
+                        out.errorString());
+    }
+    constexpr qint64 chunkSize = 1 << 20;
+    while (!in.atEnd()) {
+        const QByteArray chunk = in.read(chunkSize);
+        if (chunk.isEmpty()) {
+            throw DataError(QStringLiteral("could not read ") + source + QStringLiteral(": ") +
+                            in.errorString());
+        }
+        if (out.write(chunk) != chunk.size()) {
+            throw DataError(QStringLiteral("could not write ") + live + QStringLiteral(": ") +
+                            out.errorString());
+        }
+    }
+    removeIfPresent(live + QStringLiteral("-wal"));
+    removeIfPresent(live + QStringLiteral("-shm"));
+    if (!out.commit()) {
+        throw DataError(QStringLiteral("could not replace ") + live + QStringLiteral(": ") +
+                        out.errorString());
+    }
+}
+
+void checkpoint(Connection &c) {
+    settleStatements(c);
+    c.execute("PRAGMA wal_checkpoint(TRUNCATE)");
+}
+
+void analyze(Connection &c) {
+    c.execute("ANALYZE");
+}
+
+void optimize(Connection &c) {
+    c.execute("PRAGMA optimize");
+}
+
+void compact(Connection &c) {
+    settleStatements(c);
+    c.execute("VACUUM");
+}
+
+}  // namespace
+
+QFuture<QString> AppRepository::backupNow() {
+    return m_db.run([this](Connection &c) {
+        if (!QDir().mkpath(m_backupsDir)) {
+            throw DataError(QStringLiteral("could not create ") + m_backupsDir);
+        }
+        const QString name = QStringLiteral("parlorbox_") +
+                             QLocale::c().toString(now(), QStringLiteral("yyyyMMdd_HHmmss")) +
+                             kBackupSuffix;
+        const QString path = QDir(m_backupsDir).filePath(name);
+        const bool existed = QFileInfo::exists(path);
+        settleStatements(c);
+        try {
+            SQLite::Statement stmt(c.database(), "VACUUM INTO ?");
+            stmt.bind(1, path.toStdString());
+            stmt.exec();
+        } catch (...) {
+            // A half-written copy would be listed and could be restored later.
+            if (!existed) QFile::remove(path);
+            throw;
+        }
+        return path;
+    });
+}
+
+QFuture<QList<BackupEntry>> AppRepository::listBackups() {
+    return m_db.run([dir = m_backupsDir](Connection &) { return backupsIn(dir); });
+}
+
+QFuture<void> AppRepository::deleteBackup(const QString &name) {
+    return m_db.run([dir = m_backupsDir, name](Connection &) {
+        QFile file(backupFile(dir, name));
+        if (file.exists() && !file.remove()) {
+            throw DataError(QStringLiteral("could not delete ") + name + QStringLiteral(": ") +
+                            file.errorString());
+        }
+    });
+}
+
+QFuture<void> AppRepository::restoreBackup(const QString &name) {
+    AppDatabase &db = m_db;
+    return m_db
+        .run([dir = m_backupsDir, name](Connection &) -> std::optional<QString> {
+            const QString source = backupFile(dir, name);
+            const QFileInfo info(source);
+            if (!info.isFile() || info.isSymLink()) return std::nullopt;
+            return source;
+        })
+        .then([&db](std::optional<QString> source) -> QFuture<void> {
+            if (!source) return QtFuture::makeReadyFuture();
+            return db.closeAndReplaceFile(
+                [source = *source](const QString &live) { replaceDatabaseFile(source, live); });
+        })
+        .unwrap();
+}
+
+QFuture<int> AppRepository::pruneBackups(int keep) {
+    return m_db.run([dir = m_backupsDir, keep](Connection &) {
+        if (keep < 1) return 0;
+        const QList<BackupEntry> entries = backupsIn(dir);
+        int deleted = 0;
+        for (qsizetype i = keep; i < entries.size(); ++i) {
+            if (QFile::remove(QDir(dir).filePath(entries[i].name))) ++deleted;
+        }
+        return deleted;
+    });
+}
+
+QFuture<void> AppRepository::walCheckpoint() {
+    return m_db.run(checkpoint);
+}
+
+QFuture<QString> AppRepository::integrityCheck() {
+    return m_db.run([](Connection &c) {
+        SQLite::Statement stmt(c.database(), "PRAGMA integrity_check");
+        QStringList findings;
+        while (stmt.executeStep()) {
+            findings.append(SqlValue<QString>::read(stmt.getColumn(0)));
+        }
+        return findings.join(QStringLiteral("; "));
+    });
+}
+
+QFuture<void> AppRepository::optimizeDb() {
+    return m_db.run(optimize);
+}
+
+QFuture<void> AppRepository::analyzeDb() {
+    return m_db.run(analyze);
+}
+
+QFuture<void> AppRepository::vacuum() {
+    return m_db.run(compact);
+}
+
+QFuture<int> AppRepository::cleanupLogs(int days) {
+    return m_db.run([this, days](Connection &c) -> int {
+        if (days < 1) return 0;
+        const QDateTime cutoff = now().addSecs(-qint64(days) * 24 * 60 * 60);
+        auto &stmt = c.prepare("DELETE FROM \"activity_logs\" WHERE \"ts\" < ?");
+        SqlValue<QDateTime>::bind(stmt, 1, cutoff);
+        return stmt.exec();
+    });
+}
+
+QFuture<void> AppRepository::runMaintenance() {
+    return m_db.run([](Connection &c) {
+        checkpoint(c);
+        analyze(c);
+        optimize(c);
+        compact(c);
+    });
+}
+
+QFuture<qint64> AppRepository::databaseSizeBytes() {
+    return m_db.run([](Connection &c) -> qint64 {
+        const qint64 pages = c.database().execAndGet("PRAGMA page_count").getInt64();
+        const qint64 pageSize = c.database().execAndGet("PRAGMA page_size").getInt64();
+        return pages * pageSize;
+    });
+}

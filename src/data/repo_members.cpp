@@ -1,0 +1,160 @@
+// Members, the manual wallet adjustment and the one-time rebuilding of the wallet ledger.
+
+#include "app_repository.h"
+#include "table_ops.h"
+
+#include "domain/pricing.h"
+
+#include <QHash>
+
+QFuture<QString> AppRepository::createMember(const QString &name, double walletBalance,
+                                             std::optional<QString> phone) {
+    const QString id = newId();
+    const QDateTime at = now();
+    return m_db.transaction([=, this](Connection &c) {
+        MembersCompanion row;
+        row.id = id;
+        row.name = name;
+        row.phone = phone;
+        row.walletBalance = walletBalance;
+        row.createdAt = at;
+        row.updatedAt = at;
+        sql::insert(c, tables::members, row);
+        // The opening balance has no ledger row: nothing was moved, it was brought along.
+        _log(c, LogType::memberCreate, name);
+        return id;
+    });
+}
+
+QFuture<void> AppRepository::updateMember(const QString &id, const QString &name,
+                                          std::optional<QString> phone) {
+    return m_db.transaction([=, this](Connection &c) {
+        Member member = sql::byId(c, tables::members, id);
+        member.name = name;
+        member.phone = phone;
+        member.updatedAt = now();
+        sql::replace(c, tables::members, member);
+        _log(c, LogType::memberUpdate, name);
+    });
+}
+
+QFuture<void> AppRepository::deleteMember(const QString &id) {
+    return m_db.transaction([=, this](Connection &c) {
+        const std::optional<Member> member = sql::maybeById(c, tables::members, id);
+        // The foreign keys remove the ledger rows and detach sessions and purchases.
+        sql::deleteById(c, tables::members, id);
+        if (member) _log(c, LogType::memberDelete, member->name);
+    });
+}
+
+QFuture<std::optional<Member>> AppRepository::findMember(const QString &id) {
+    return m_db.run([id](Connection &c) { return sql::maybeById(c, tables::members, id); });
+}
+
+QFuture<void> AppRepository::adjustWallet(const QString &memberId, std::optional<QString> cashierId,
+                                          double amount) {
+    return m_db.transaction([=, this](Connection &c) {
+        Member member = sql::byId(c, tables::members, memberId);
+        const double newBalance = round2(member.walletBalance + amount);
+        member.walletBalance = newBalance;
+        member.updatedAt = now();
+        sql::replace(c, tables::members, member);
+        const WalletTxnKind kind = amount >= 0 ? WalletTxnKind::topup : WalletTxnKind::deduct;
+        _recordWalletTxn(c, kind, member.id, amount, newBalance, cashierId);
+        _log(c, LogType::walletAdjust, member.name, amount);
+    });
+}
+
+Live<QList<Member>> AppRepository::watchMembers() {
+    return watch<QList<Member>>(Table::members, [](Connection &c) {
+        return sql::select(c, tables::members, "ORDER BY \"name\" ASC");
+    });
+}
+
+Live<QList<WalletTransaction>> AppRepository::watchWalletTransactions(const QString &memberId) {
+    return watch<QList<WalletTransaction>>(Table::walletTransactions, [memberId](Connection &c) {
+        return sql::select(c, tables::walletTransactions,
+                           "WHERE \"member_id\" = ? ORDER BY \"created_at\" DESC", memberId);
+    });
+}
+
+Live<QList<Session>> AppRepository::watchMemberSessions(const QString &memberId) {
+    return watch<QList<Session>>(Table::sessions, [memberId](Connection &c) {
+        return sql::select(c, tables::sessions,
+                           "WHERE \"member_id\" = ? ORDER BY \"started_at\" DESC", memberId);
+    });
+}
+
+namespace {
+
+bool ledgerHasRows(Connection &c) {
+    auto &stmt = c.prepare("SELECT 1 FROM \"wallet_transactions\" LIMIT 1");
+    const bool any = stmt.executeStep();
+    stmt.reset();
+    return any;
+}
+
+// A rebuilt row: older records do not show what the balance was after it.
+WalletTransactionsCompanion rebuiltRow(WalletTxnKind kind, const QString &memberId, double amount,
+                                       const QString &description, std::optional<QString> cashierId,
+                                       const QDateTime &createdAt) {
+    WalletTransactionsCompanion row;
+    row.id = AppRepository::newId();
+    row.memberId = memberId;
+    row.kind = kind;
+    row.amount = amount;
+    row.balanceAfter = std::optional<double>();
+    row.description = description;
+    row.cashierId = std::move(cashierId);
+    row.createdAt = createdAt;
+    return row;
+}
+
+}  // namespace
+
+// Reads and inserts share one transaction, so a wallet movement committed meanwhile can
+// neither be rebuilt from history a second time nor slip between the check and the batch.
+QFuture<void> AppRepository::backfillWalletLedgerIfEmpty() {
+    return m_db.transaction([](Connection &c) {
+        if (ledgerHasRows(c)) return;
+        const QList<Member> members = sql::select(c, tables::members, "");
+        if (members.isEmpty()) return;
+
+        // Among members sharing a name, the one read last wins.
+        QHash<QString, QString> memberIdByName;
+        for (const Member &member : members) memberIdByName.insert(member.name, member.id);
+        QHash<QString, QString> stationNameById;
+        for (const Station &station : sql::select(c, tables::stations, "")) {
+            stationNameById.insert(station.id, station.name);
+        }
+
+        QList<WalletTransactionsCompanion> rows;
+        for (const CampaignPurchase &purchase :
+             sql::select(c, tables::campaignPurchases, "WHERE \"member_id\" IS NOT NULL")) {
+            rows.append(rebuiltRow(WalletTxnKind::campaign, *purchase.memberId,
+                                   round2(purchase.payAmount + purchase.bonusAmount),
+                                   purchase.nameSnapshot, purchase.cashierId, purchase.createdAt));
+        }
+        for (const Session &session : sql::select(
+                 c, tables::sessions, "WHERE \"payment_method\" = ? AND \"member_id\" IS NOT NULL",
+                 PaymentMethod::wallet)) {
+            const double sum = session.totalCost.value_or(0.0) - session.prepaidAmount;
+            if (!(sum > 0)) continue;
+            rows.append(rebuiltRow(WalletTxnKind::sessionCharge, *session.memberId, -round2(sum),
+                                   stationNameById.value(session.stationId), session.cashierId,
+                                   session.endedAt.value_or(session.startedAt)));
+        }
+        for (const ActivityLog &entry :
+             sql::select(c, tables::activityLogs, "WHERE \"type\" = ?", LogType::walletAdjust)) {
+            const auto member = memberIdByName.constFind(entry.detail);
+            if (member == memberIdByName.constEnd() || !entry.amount) continue;
+            const double amount = *entry.amount;
+            rows.append(rebuiltRow(amount >= 0 ? WalletTxnKind::topup : WalletTxnKind::deduct,
+                                   *member, amount, QString(), std::nullopt, entry.ts));
+        }
+
+        for (const WalletTransactionsCompanion &row : rows) {
+            sql::insert(c, tables::walletTransactions, row);
+        }
+    });
+}

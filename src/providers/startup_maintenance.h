@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QDateTime>
+#include <QFuture>
+
+class AppRepository;
+class SettingsStore;
+
+// The automatic backup and maintenance that the schedule settings ask for, run once per
+// start in the background. `now` is taken once: it decides which jobs are due and is what
+// the bookkeeping keys record. Every failure is written to the standard output and goes no
+// further; a failed job keeps its key, so it is tried again at the next start. The store is
+// read at once and written on its own thread; it and the repository must outlive the future.
+QFuture<void> runStartupMaintenance(AppRepository &repository, SettingsStore &store,
+                                    QDateTime now = QDateTime::currentDateTime());
