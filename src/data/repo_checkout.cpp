@@ -1,0 +1,87 @@
+// Pricing a session from its stored row and closing it with that bill.
+
+#include "app_repository.h"
+
+#include "table_ops.h"
+
+namespace {
+
+Elapsed elapsedBetween(const QDateTime &from, const QDateTime &to) {
+    return std::chrono::microseconds(from.msecsTo(to) * 1000);
+}
+
+}  // namespace
+
+double AppRepository::_ordersCost(Connection &c, const QString &sessionId) {
+    QList<OrderLine> lines;
+    for (const OrderItem &item :
+         sql::select(c, tables::orderItems, "WHERE \"session_id\" = ?", sessionId)) {
+        lines.append(OrderLine{.quantity = item.quantity, .unitPrice = item.unitPrice});
+    }
+    return Pricing::ordersTotal(lines);
+}
+
+QFuture<Charge> AppRepository::chargeFor(const QString &sessionId) {
+    // Status and end time are ignored on purpose: this is what a checkout now would apply.
+    return m_db.run([=, this](Connection &c) {
+        const Session session = sql::byId(c, tables::sessions, sessionId);
+        const double ordersCost = _ordersCost(c, sessionId);
+        const QDateTime at = now();
+        return Pricing::charge(elapsedBetween(session.startedAt, at), session.limitMinutes,
+                               session.hourlyRateSnapshot, ordersCost, session.prepaidAmount);
+    });
+}
+
+QFuture<Charge> AppRepository::checkout(const QString &sessionId, PaymentMethod method,
+                                        std::optional<QString> cashierId) {
+    return m_db.transaction([=, this](Connection &c) {
+        const Session session = sql::byId(c, tables::sessions, sessionId);
+        const QDateTime at = now();
+        const double ordersCost = _ordersCost(c, sessionId);
+        const Charge charge =
+            Pricing::charge(elapsedBetween(session.startedAt, at), session.limitMinutes,
+                            session.hourlyRateSnapshot, ordersCost, session.prepaidAmount);
+        const auto station = sql::maybeById(c, tables::stations, session.stationId);
+
+        if (method == PaymentMethod::wallet && session.memberId && charge.pending > 0) {
+            const Member member = sql::byId(c, tables::members, *session.memberId);
+            // Not checked against the balance: the checkout sheet warns before it goes negative.
+            const double newBalance = round2(member.walletBalance - charge.pending);
+            Member charged = copyWith(member, &Member::walletBalance, newBalance);
+            charged.updatedAt = at;
+            sql::replace(c, tables::members, charged);
+            _recordWalletTxn(c, WalletTxnKind::sessionCharge, member.id, -charge.pending,
+                             newBalance, cashierId, station ? station->name : QString());
+        }
+
+        Session closed = session;
+        closed.status = SessionStatus::closed;
+        closed.endedAt = at;
+        closed.timeCost = charge.timeCost;
+        closed.ordersCost = charge.ordersCost;
+        closed.totalCost = charge.total;
+        closed.paymentMethod = method;
+        closed.cashierId = cashierId;
+        closed.updatedAt = at;
+        sql::replace(c, tables::sessions, closed);
+
+        const QString detail = (station ? station->name : QStringLiteral("?")) +
+                               QStringLiteral(" \u00B7 ") + enumNameString(method);
+        _log(c, LogType::sessionCheckout, detail, charge.total);
+        return charge;
+    });
+}
+
+Live<double> AppRepository::watchRevenueSince(const QDateTime &since) {
+    return watch<double>(Table::sessions, [since](Connection &c) {
+        auto &stmt = c.prepare(
+            "SELECT SUM(\"total_cost\") FROM \"sessions\" WHERE \"status\" = ? AND "
+            "\"ended_at\" >= ?");
+        sql::bindAll(stmt, SessionStatus::closed, SqlValue<QDateTime>::encode(since));
+        double sum = 0.0;
+        // SUM over no rows, or over nulls only, is NULL: no revenue.
+        if (stmt.executeStep() && !stmt.getColumn(0).isNull()) sum = stmt.getColumn(0).getDouble();
+        stmt.reset();  // ends the read, so later checkpoints and vacuums are not blocked
+        return round2(sum);
+    });
+}

@@ -1,0 +1,132 @@
+// Stations and the start of a session on one of them.
+
+#include "app_repository.h"
+
+#include "table_ops.h"
+
+namespace {
+
+// A station has at most one running session; nothing but startSession inserts sessions.
+std::optional<Session> activeSessionOn(Connection &c, const QString &stationId) {
+    return sql::selectMaybe(c, tables::sessions,
+                            "WHERE \"station_id\" = ? AND \"status\" = ? LIMIT 1", stationId,
+                            SessionStatus::active);
+}
+
+}  // namespace
+
+QFuture<QString> AppRepository::createStation(StationKind kind, const QString &name,
+                                              double hourlyRate, qint64 sortOrder) {
+    const QString id = newId();
+    const QDateTime at = now();
+    return m_db.transaction([=, this](Connection &c) {
+        StationsCompanion row;
+        row.id = id;
+        row.name = name;
+        row.kind = kind;
+        row.hourlyRate = hourlyRate;
+        row.sortOrder = sortOrder;
+        row.colorValue = std::optional<qint64>();
+        row.createdAt = at;
+        row.updatedAt = at;
+        sql::insert(c, tables::stations, row);
+        _log(c, LogType::stationCreate, name);
+        return id;
+    });
+}
+
+QFuture<void> AppRepository::updateStation(const Station &station) {
+    return m_db.transaction([=, this](Connection &c) {
+        // Not read first: a missing row simply stays missing, and the edit is still logged.
+        sql::replace(c, tables::stations, copyWith(station, &Station::updatedAt, now()));
+        _log(c, LogType::stationUpdate, station.name);
+    });
+}
+
+QFuture<void> AppRepository::deleteStation(const QString &id) {
+    return m_db.transaction([=, this](Connection &c) {
+        const auto station = sql::maybeById(c, tables::stations, id);
+        // The schema cascades to the station's sessions and their order items.
+        sql::deleteById(c, tables::stations, id);
+        if (station) _log(c, LogType::stationDelete, station->name);
+    });
+}
+
+Live<QList<Station>> AppRepository::watchStations() {
+    return watch<QList<Station>>(Table::stations, [](Connection &c) {
+        return sql::select(c, tables::stations, "ORDER BY \"sort_order\" ASC, \"name\" ASC");
+    });
+}
+
+QFuture<QString> AppRepository::startSession(const QString &stationId,
+                                             std::optional<qint64> limitMinutes,
+                                             std::optional<QString> memberId, bool fromWallet,
+                                             double prepaidAmount) {
+    return m_db.transaction([=, this](Connection &c) {
+        // A second tap on a busy station lands on the session already running.
+        if (const auto running = activeSessionOn(c, stationId)) return running->id;
+
+        const Station station = sql::byId(c, tables::stations, stationId);
+        const QString id = newId();
+        const QDateTime at = now();
+
+        if (prepaidAmount > 0 && fromWallet && memberId) {
+            const Member member = sql::byId(c, tables::members, *memberId);
+            // The wallet may go below zero; the dialog warns before that.
+            const double newBalance = round2(member.walletBalance - prepaidAmount);
+            Member charged = copyWith(member, &Member::walletBalance, newBalance);
+            charged.updatedAt = at;
+            sql::replace(c, tables::members, charged);
+            _recordWalletTxn(c, WalletTxnKind::prepaid, *memberId, -prepaidAmount, newBalance,
+                             std::nullopt, station.name);
+        }
+
+        SessionsCompanion row;
+        row.id = id;
+        row.stationId = stationId;
+        row.memberId = memberId;
+        row.startedAt = at;
+        row.hourlyRateSnapshot = station.hourlyRate;
+        row.limitMinutes = limitMinutes;
+        row.prepaidAmount = prepaidAmount;
+        row.createdAt = at;
+        row.updatedAt = at;
+        sql::insert(c, tables::sessions, row);
+
+        QString detail = station.name;
+        if (memberId) {
+            if (const auto member = sql::maybeById(c, tables::members, *memberId)) {
+                detail += QStringLiteral(" \u2014 ") + member->name;
+            }
+        }
+        _log(c, LogType::sessionStart, detail,
+             prepaidAmount > 0 ? std::optional<double>(prepaidAmount) : std::nullopt);
+        return id;
+    });
+}
+
+QFuture<std::optional<Session>> AppRepository::activeSessionForStation(const QString &stationId) {
+    return m_db.run([=](Connection &c) { return activeSessionOn(c, stationId); });
+}
+
+Live<QList<Session>> AppRepository::watchActiveSessions() {
+    return watch<QList<Session>>(Table::sessions, [](Connection &c) {
+        return sql::select(c, tables::sessions, "WHERE \"status\" = ?", SessionStatus::active);
+    });
+}
+
+Live<std::optional<Session>> AppRepository::watchSession(const QString &id) {
+    return watch<std::optional<Session>>(
+        Table::sessions, [id](Connection &c) { return sql::maybeById(c, tables::sessions, id); });
+}
+
+QFuture<void> AppRepository::assignMember(const QString &sessionId,
+                                          std::optional<QString> memberId) {
+    return m_db.transaction([=, this](Connection &c) {
+        Session session = sql::byId(c, tables::sessions, sessionId);
+        // A wallet prepayment stays with the member who paid it.
+        session.memberId = memberId;
+        session.updatedAt = now();
+        sql::replace(c, tables::sessions, session);
+    });
+}

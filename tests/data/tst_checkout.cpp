@@ -1,0 +1,338 @@
+#include "test_support.h"
+
+#include "data/connection.h"
+#include "data/table_ops.h"
+
+#include <QtTest>
+
+namespace {
+
+const QString kStationName = QStringLiteral("PS5 #1");
+
+QString insertMember(TestVenue &venue, const QString &name, double balance) {
+    const QString id = AppRepository::newId();
+    const QDateTime at = venue.clock.now();
+    venue.onConnection([&](Connection &c) {
+        MembersCompanion row;
+        row.id = id;
+        row.name = name;
+        row.walletBalance = balance;
+        row.createdAt = at;
+        row.updatedAt = at;
+        sql::insert(c, tables::members, row);
+    });
+    return id;
+}
+
+QString insertCashier(TestVenue &venue, const QString &name) {
+    const QString id = AppRepository::newId();
+    const QDateTime at = venue.clock.now();
+    venue.onConnection([&](Connection &c) {
+        CashiersCompanion row;
+        row.id = id;
+        row.name = name;
+        row.createdAt = at;
+        row.updatedAt = at;
+        sql::insert(c, tables::cashiers, row);
+    });
+    return id;
+}
+
+void insertOrderLine(TestVenue &venue, const QString &sessionId, qint64 quantity, double price) {
+    const QDateTime at = venue.clock.now();
+    venue.onConnection([&](Connection &c) {
+        OrderItemsCompanion row;
+        row.id = AppRepository::newId();
+        row.sessionId = sessionId;
+        row.nameSnapshot = QStringLiteral("Snack");
+        row.unitPrice = price;
+        row.quantity = quantity;
+        row.createdAt = at;
+        sql::insert(c, tables::orderItems, row);
+    });
+}
+
+// A session row written directly, for revenue windows the clock alone cannot build.
+void insertSession(TestVenue &venue, const QString &stationId, SessionStatus status,
+                   const QDateTime &endedAt, std::optional<double> totalCost) {
+    venue.onConnection([&](Connection &c) {
+        SessionsCompanion row;
+        row.id = AppRepository::newId();
+        row.stationId = stationId;
+        row.startedAt = endedAt.addSecs(-3600);
+        row.endedAt = std::optional<QDateTime>(endedAt);
+        row.hourlyRateSnapshot = 10.0;
+        row.totalCost = totalCost;
+        row.status = status;
+        row.createdAt = endedAt;
+        row.updatedAt = endedAt;
+        sql::insert(c, tables::sessions, row);
+    });
+}
+
+template <class Def>
+QList<typename Def::Record> rowsOf(TestVenue &venue, const Def &table,
+                                   const std::string &tail = "ORDER BY rowid") {
+    return venue.onConnection([&](Connection &c) { return sql::select(c, table, tail); });
+}
+
+template <class Def>
+typename Def::Record rowById(TestVenue &venue, const Def &table, const QString &id) {
+    return venue.onConnection([&](Connection &c) { return sql::byId(c, table, id); });
+}
+
+}  // namespace
+
+class TestCheckout : public QObject {
+    Q_OBJECT
+private slots:
+    void checkout_data();
+    void checkout();
+    void chargeForPricesUpToNow();
+    void unknownSessionFailsAndWritesNothing();
+    void ordersCostRoundsToCents();
+    void watchRevenueSinceFollowsCheckouts();
+    void watchRevenueSinceWindow();
+};
+
+void TestCheckout::checkout_data() {
+    QTest::addColumn<QVariant>("limit");  // null: open-ended
+    QTest::addColumn<double>("rate");
+    QTest::addColumn<double>("prepaid");  // paid in cash at the start
+    QTest::addColumn<qint64>("elapsedSeconds");
+    QTest::addColumn<QList<int>>("quantities");
+    QTest::addColumn<QList<double>>("prices");
+    QTest::addColumn<bool>("withMember");
+    QTest::addColumn<bool>("byCashier");
+    QTest::addColumn<PaymentMethod>("method");
+    QTest::addColumn<Charge>("charge");
+    QTest::addColumn<bool>("ledgered");
+    QTest::addColumn<double>("balanceAfter");
+
+    QTest::newRow("open 1h30 at 30 with orders, by card")
+        << QVariant() << 30.0 << 0.0 << qint64(5400) << QList<int>{2, 1} << QList<double>{20, 45}
+        << false << false << PaymentMethod::card
+        << Charge{.ordersCost = 85, .paid = 0, .pending = 130, .timeCost = 45, .total = 130}
+        << false << 30.0;
+    QTest::newRow("booked 120 min, prepaid 50, wallet after 47 min")
+        << QVariant(120) << 25.0 << 50.0 << qint64(47 * 60) << QList<int>{} << QList<double>{}
+        << true << true << PaymentMethod::wallet
+        << Charge{.ordersCost = 0, .paid = 50, .pending = 0, .timeCost = 50, .total = 50} << false
+        << 30.0;
+    QTest::newRow("booked 120 min, nothing prepaid, wallet after 47 min")
+        << QVariant(120) << 25.0 << 0.0 << qint64(47 * 60) << QList<int>{} << QList<double>{}
+        << true << true << PaymentMethod::wallet
+        << Charge{.ordersCost = 0, .paid = 0, .pending = 50, .timeCost = 50, .total = 50} << true
+        << -20.0;
+    QTest::newRow("part prepaid, rest from wallet")
+        << QVariant(120) << 25.0 << 20.0 << qint64(600) << QList<int>{1} << QList<double>{7.5}
+        << true << false << PaymentMethod::wallet
+        << Charge{.ordersCost = 7.5, .paid = 20, .pending = 37.5, .timeCost = 50, .total = 57.5}
+        << true << -7.5;
+    QTest::newRow("cash for a member moves no wallet money")
+        << QVariant() << 30.0 << 0.0 << qint64(3600) << QList<int>{} << QList<double>{} << true
+        << true << PaymentMethod::cash
+        << Charge{.ordersCost = 0, .paid = 0, .pending = 30, .timeCost = 30, .total = 30} << false
+        << 30.0;
+    QTest::newRow("wallet without a member moves no wallet money")
+        << QVariant() << 30.0 << 0.0 << qint64(3600) << QList<int>{} << QList<double>{} << false
+        << true << PaymentMethod::wallet
+        << Charge{.ordersCost = 0, .paid = 0, .pending = 30, .timeCost = 30, .total = 30} << false
+        << 30.0;
+}
+
+void TestCheckout::checkout() {
+    QFETCH(QVariant, limit);
+    QFETCH(double, rate);
+    QFETCH(double, prepaid);
+    QFETCH(qint64, elapsedSeconds);
+    QFETCH(QList<int>, quantities);
+    QFETCH(QList<double>, prices);
+    QFETCH(bool, withMember);
+    QFETCH(bool, byCashier);
+    QFETCH(PaymentMethod, method);
+    QFETCH(Charge, charge);
+    QFETCH(bool, ledgered);
+    QFETCH(double, balanceAfter);
+
+    TestVenue venue;
+    const QString member = insertMember(venue, QStringLiteral("Ada"), 30);
+    const QString cashier = insertCashier(venue, QStringLiteral("Cem"));
+    const std::optional<QString> cashierId = byCashier ? std::optional(cashier) : std::nullopt;
+    const QString station =
+        await(venue.repo->createStation(StationKind::playstation, kStationName, rate));
+    const std::optional<qint64> limitMinutes =
+        limit.isNull() ? std::nullopt : std::optional<qint64>(limit.toLongLong());
+    const QString id = await(venue.repo->startSession(
+        station, limitMinutes, withMember ? std::optional(member) : std::nullopt, false, prepaid));
+    const Session started = rowById(venue, tables::sessions, id);
+    for (qsizetype i = 0; i < quantities.size(); ++i) {
+        insertOrderLine(venue, id, quantities[i], prices[i]);
+    }
+    const qint64 logsBefore = venue.count("SELECT COUNT(*) FROM activity_logs");
+
+    venue.clock.advance(elapsedSeconds);
+    const QDateTime end = venue.clock.now();
+    // What the sheet shows is exactly what the checkout then applies.
+    QCOMPARE(await(venue.repo->chargeFor(id)), charge);
+    QCOMPARE(await(venue.repo->checkout(id, method, cashierId)), charge);
+
+    Session closed = started;
+    closed.status = SessionStatus::closed;
+    closed.endedAt = end;
+    closed.timeCost = charge.timeCost;
+    closed.ordersCost = charge.ordersCost;
+    closed.totalCost = charge.total;
+    closed.paymentMethod = method;
+    closed.cashierId = cashierId;
+    closed.updatedAt = end;
+    QCOMPARE(rowById(venue, tables::sessions, id), closed);
+    QCOMPARE(await(venue.repo->activeSessionForStation(station)), std::optional<Session>());
+
+    const Member after = rowById(venue, tables::members, member);
+    QCOMPARE(after.walletBalance, balanceAfter);
+    const auto ledger = rowsOf(venue, tables::walletTransactions);
+    QCOMPARE(ledger.size(), ledgered ? 1 : 0);
+    if (ledgered) {
+        const WalletTransaction &row = ledger.front();
+        QCOMPARE(row.memberId, member);
+        QCOMPARE(row.kind, WalletTxnKind::sessionCharge);
+        QCOMPARE(row.amount, -charge.pending);
+        QCOMPARE(row.balanceAfter, std::optional<double>(balanceAfter));
+        QCOMPARE(row.description, kStationName);
+        QCOMPARE(row.cashierId, cashierId);
+        QCOMPARE(row.createdAt, end);
+        QCOMPARE(after.updatedAt, end);
+    }
+
+    const auto logs = rowsOf(venue, tables::activityLogs);
+    QCOMPARE(logs.size(), logsBefore + 1);
+    QCOMPARE(logs.last().type, LogType::sessionCheckout);
+    QCOMPARE(logs.last().detail,
+             kStationName + QStringLiteral(" \u00B7 ") + enumNameString(method));
+    QCOMPARE(logs.last().amount, std::optional<double>(charge.total));
+    QCOMPARE(logs.last().ts, end);
+}
+
+void TestCheckout::chargeForPricesUpToNow() {
+    TestVenue venue;
+    const QString station =
+        await(venue.repo->createStation(StationKind::billiards, kStationName, 30));
+    const QString id =
+        await(venue.repo->startSession(station, std::nullopt, std::nullopt, false, 5));
+    insertOrderLine(venue, id, 1, 10);
+
+    venue.clock.advance(1800);
+    const Charge running{.ordersCost = 10, .paid = 5, .pending = 20, .timeCost = 15, .total = 25};
+    QCOMPARE(await(venue.repo->chargeFor(id)), running);
+    // Pricing alone writes nothing.
+    QCOMPARE(venue.count("SELECT COUNT(*) FROM activity_logs"), 2);
+    QCOMPARE(rowById(venue, tables::sessions, id).status, SessionStatus::active);
+
+    await(venue.repo->checkout(id, PaymentMethod::cash, std::nullopt));
+    venue.clock.advance(1800);
+    // The end time of a closed session is not consulted.
+    const Charge later{.ordersCost = 10, .paid = 5, .pending = 35, .timeCost = 30, .total = 40};
+    QCOMPARE(await(venue.repo->chargeFor(id)), later);
+    QCOMPARE(rowById(venue, tables::sessions, id).totalCost, std::optional<double>(25));
+}
+
+void TestCheckout::unknownSessionFailsAndWritesNothing() {
+    TestVenue venue;
+    const QString member = insertMember(venue, QStringLiteral("Ada"), 30);
+    const QString station =
+        await(venue.repo->createStation(StationKind::playstation, kStationName, 30));
+    const QString id = await(venue.repo->startSession(station, std::nullopt, member, false, 0));
+    venue.clock.advance(3600);
+    const qint64 logsBefore = venue.count("SELECT COUNT(*) FROM activity_logs");
+
+    const QString unknown = AppRepository::newId();
+    QVERIFY_THROWS_EXCEPTION(std::exception, await(venue.repo->chargeFor(unknown)));
+    QVERIFY_THROWS_EXCEPTION(
+        std::exception, await(venue.repo->checkout(unknown, PaymentMethod::wallet, std::nullopt)));
+
+    QCOMPARE(venue.count("SELECT COUNT(*) FROM activity_logs"), logsBefore);
+    QCOMPARE(venue.count("SELECT COUNT(*) FROM wallet_transactions"), 0);
+    QCOMPARE(rowById(venue, tables::members, member).walletBalance, 30.0);
+    QCOMPARE(rowById(venue, tables::sessions, id).status, SessionStatus::active);
+}
+
+void TestCheckout::ordersCostRoundsToCents() {
+    TestVenue venue;
+    const QString station =
+        await(venue.repo->createStation(StationKind::playstation, kStationName, 30));
+    const QString id =
+        await(venue.repo->startSession(station, std::nullopt, std::nullopt, false, 0));
+    const auto ordersCost = [&](const QString &sessionId) {
+        return venue.onConnection(
+            [&](Connection &c) { return AppRepository::_ordersCost(c, sessionId); });
+    };
+    QCOMPARE(ordersCost(id), 0.0);
+
+    insertOrderLine(venue, id, 3, 0.1);
+    insertOrderLine(venue, id, 1, 0.2);
+    // 0.30000000000000004 + 0.2 before rounding.
+    QVERIFY(ordersCost(id) == 0.5);
+
+    // Lines of other sessions do not count.
+    const QString other =
+        await(venue.repo->createStation(StationKind::xbox, QStringLiteral("Xbox"), 20));
+    const QString otherId =
+        await(venue.repo->startSession(other, std::nullopt, std::nullopt, false, 0));
+    insertOrderLine(venue, otherId, 2, 4);
+    QVERIFY(ordersCost(id) == 0.5);
+    QCOMPARE(ordersCost(otherId), 8.0);
+}
+
+void TestCheckout::watchRevenueSinceFollowsCheckouts() {
+    TestVenue venue;
+    const QString a = await(venue.repo->createStation(StationKind::playstation, kStationName, 30));
+    const QString b =
+        await(venue.repo->createStation(StationKind::xbox, QStringLiteral("Xbox"), 20));
+    const auto today = venue.repo->watchRevenueSince(venue.clock.now());
+    QTRY_COMPARE(today->value().value_or(-1), 0.0);
+
+    const QString first = await(venue.repo->startSession(a, std::nullopt, std::nullopt, false, 0));
+    venue.clock.advance(3600);
+    await(venue.repo->checkout(first, PaymentMethod::cash, std::nullopt));
+    QTRY_COMPARE(today->value().value_or(-1), 30.0);
+
+    const auto later = venue.repo->watchRevenueSince(venue.clock.now().addSecs(1));
+    const QString second = await(venue.repo->startSession(b, std::nullopt, std::nullopt, true, 50));
+    insertOrderLine(venue, second, 1, 12.5);
+    // A running session is not revenue, whatever was prepaid.
+    QTRY_COMPARE(later->value().value_or(-1), 0.0);
+    QCOMPARE(today->value().value_or(-1), 30.0);
+
+    venue.clock.advance(1800);
+    await(venue.repo->checkout(second, PaymentMethod::card, std::nullopt));
+    QTRY_COMPARE(today->value().value_or(-1), 52.5);
+    QTRY_COMPARE(later->value().value_or(-1), 22.5);
+}
+
+void TestCheckout::watchRevenueSinceWindow() {
+    TestVenue venue;
+    const QString station =
+        await(venue.repo->createStation(StationKind::playstation, kStationName, 30));
+    const QDateTime since = venue.clock.now();
+    insertSession(venue, station, SessionStatus::closed, since.addSecs(-1), 100.0);
+    insertSession(venue, station, SessionStatus::closed, since, 0.1);
+    insertSession(venue, station, SessionStatus::closed, since.addSecs(3600), 0.2);
+    insertSession(venue, station, SessionStatus::closed, since.addSecs(10), std::nullopt);
+    insertSession(venue, station, SessionStatus::active, since.addSecs(20), 40.0);
+
+    const auto live = venue.repo->watchRevenueSince(since);
+    QTRY_VERIFY(live->value().has_value());
+    // 0.1 + 0.2 sums to 0.30000000000000004; the delivered amount is rounded to cents.
+    QVERIFY(*live->value() == 0.3);
+
+    const auto withNullTotal = venue.repo->watchRevenueSince(since.addSecs(5));
+    QTRY_VERIFY(withNullTotal->value().has_value());
+    QCOMPARE(*withNullTotal->value(), 0.2);
+    const auto nothing = venue.repo->watchRevenueSince(since.addSecs(7200));
+    QTRY_VERIFY(nothing->value().has_value());
+    QCOMPARE(*nothing->value(), 0.0);
+}
+
+QTEST_GUILESS_MAIN(TestCheckout)
+#include "tst_checkout.moc"
