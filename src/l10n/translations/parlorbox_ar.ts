@@ -1,0 +1,1256 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ar">
+<context>
+    <name>Parlorbox</name>
+    <message id="actionAdd">
+        <source>Add</source>
+        <translation>إضافة</translation>
+    </message>
+    <message id="actionCancel">
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message id="actionDelete">
+        <source>Delete</source>
+        <translation>حذف</translation>
+    </message>
+    <message id="actionEdit">
+        <source>Edit</source>
+        <translation>تعديل</translation>
+    </message>
+    <message id="actionMoveDown">
+        <source>Move down</source>
+        <translation>نقل لأسفل</translation>
+    </message>
+    <message id="actionMoveUp">
+        <source>Move up</source>
+        <translation>نقل لأعلى</translation>
+    </message>
+    <message id="actionSave">
+        <source>Save</source>
+        <translation>حفظ</translation>
+    </message>
+    <message id="available">
+        <source>Available</source>
+        <translation>متوفر</translation>
+    </message>
+    <message id="colCount">
+        <source>Count</source>
+        <translation>العدد</translation>
+    </message>
+    <message id="exportCsv">
+        <source>Export CSV</source>
+        <translation>تصدير CSV</translation>
+    </message>
+    <message id="exportSaved">
+        <source>Exported: %1</source>
+        <extracomment>%1 = path</extracomment>
+        <translation>تم التصدير: %1</translation>
+    </message>
+    <message id="fieldAmount">
+        <source>Amount</source>
+        <translation>المبلغ</translation>
+    </message>
+    <message id="fieldCategory">
+        <source>Category</source>
+        <translation>الفئة</translation>
+    </message>
+    <message id="fieldColor">
+        <source>Color</source>
+        <translation>اللون</translation>
+    </message>
+    <message id="fieldEmoji">
+        <source>Icon</source>
+        <translation>الأيقونة</translation>
+    </message>
+    <message id="fieldName">
+        <source>Name</source>
+        <translation>الاسم</translation>
+    </message>
+    <message id="fieldPhone">
+        <source>Phone</source>
+        <translation>الهاتف</translation>
+    </message>
+    <message id="fieldPrice">
+        <source>Price</source>
+        <translation>السعر</translation>
+    </message>
+    <message id="fieldQuantity">
+        <source>Quantity</source>
+        <translation>الكمية</translation>
+    </message>
+    <message id="fieldRequired">
+        <source>Required</source>
+        <translation>مطلوب</translation>
+    </message>
+    <message id="filterAll">
+        <source>All</source>
+        <translation>الكل</translation>
+    </message>
+    <message id="filterUncategorized">
+        <source>Uncategorized</source>
+        <translation>بدون فئة</translation>
+    </message>
+    <message id="labelStatus">
+        <source>Status</source>
+        <translation>الحالة</translation>
+    </message>
+    <message id="noResults">
+        <source>No matches.</source>
+        <translation>لا توجد نتائج مطابقة.</translation>
+    </message>
+    <message id="preview">
+        <source>Preview</source>
+        <translation>معاينة</translation>
+    </message>
+    <message id="search">
+        <source>Search</source>
+        <translation>بحث</translation>
+    </message>
+    <message id="soldOut">
+        <source>Sold out</source>
+        <translation>نفدت الكمية</translation>
+    </message>
+    <message id="navCampaigns">
+        <source>Campaigns</source>
+        <translation>العروض</translation>
+    </message>
+    <message id="navLogout">
+        <source>Log out</source>
+        <translation>تسجيل الخروج</translation>
+    </message>
+    <message id="navLogs">
+        <source>Logs</source>
+        <translation>السجلات</translation>
+    </message>
+    <message id="navMembers">
+        <source>Members</source>
+        <translation>الأعضاء</translation>
+    </message>
+    <message id="navMenu">
+        <source>Menu</source>
+        <translation>القائمة</translation>
+    </message>
+    <message id="navReports">
+        <source>Reports</source>
+        <translation>التقارير</translation>
+    </message>
+    <message id="navSettings">
+        <source>Settings</source>
+        <translation>الإعدادات</translation>
+    </message>
+    <message id="navStations">
+        <source>Stations</source>
+        <translation>المحطات</translation>
+    </message>
+    <message id="navTransactions">
+        <source>Transactions</source>
+        <translation>المعاملات</translation>
+    </message>
+    <message id="kindBilliards">
+        <source>Billiards</source>
+        <translation>بلياردو</translation>
+    </message>
+    <message id="kindNintendo">
+        <source>Nintendo</source>
+        <translation>Nintendo</translation>
+    </message>
+    <message id="kindOther">
+        <source>Other</source>
+        <translation>أخرى</translation>
+    </message>
+    <message id="kindPlaystation">
+        <source>PlayStation</source>
+        <translation>PlayStation</translation>
+    </message>
+    <message id="kindXbox">
+        <source>Xbox</source>
+        <translation>Xbox</translation>
+    </message>
+    <message id="kpiActivePlaytime">
+        <source>Active play time</source>
+        <translation>وقت اللعب النشط</translation>
+    </message>
+    <message id="kpiInUse">
+        <source>In use</source>
+        <translation>قيد الاستخدام</translation>
+    </message>
+    <message id="kpiOccupancy">
+        <source>Occupancy</source>
+        <translation>نسبة الإشغال</translation>
+    </message>
+    <message id="kpiPaid">
+        <source>Paid</source>
+        <translation>مدفوع</translation>
+    </message>
+    <message id="kpiPending">
+        <source>Pending</source>
+        <translation>معلّق</translation>
+    </message>
+    <message id="kpiRevenue">
+        <source>Revenue</source>
+        <translation>الإيرادات</translation>
+    </message>
+    <message id="kpiSpentToday">
+        <source>Revenue today</source>
+        <translation>إيرادات اليوم</translation>
+    </message>
+    <message id="kpiTotal">
+        <source>Total</source>
+        <translation>الإجمالي</translation>
+    </message>
+    <message id="labelKind">
+        <source>Type</source>
+        <translation>النوع</translation>
+    </message>
+    <message id="occupancyPercent">
+        <source>%1%</source>
+        <extracomment>%1 = percent</extracomment>
+        <translation>%1%</translation>
+    </message>
+    <message id="perHourShort">
+        <source>/hr</source>
+        <translation>/ساعة</translation>
+    </message>
+    <message id="stationAdd">
+        <source>Add station</source>
+        <translation>إضافة محطة</translation>
+    </message>
+    <message id="stationDeleteConfirm">
+        <source>Delete "%1"?</source>
+        <extracomment>%1 = name</extracomment>
+        <translation>حذف "%1"؟</translation>
+    </message>
+    <message id="stationEdit">
+        <source>Edit station</source>
+        <translation>تعديل المحطة</translation>
+    </message>
+    <message id="stationHourlyRate">
+        <source>Hourly rate</source>
+        <translation>السعر بالساعة</translation>
+    </message>
+    <message id="stationsEmpty">
+        <source>No stations yet. Add your first one.</source>
+        <translation>لا توجد محطات بعد. أضف أول محطة.</translation>
+    </message>
+    <message id="statusIdle">
+        <source>Idle</source>
+        <translation>فارغة</translation>
+    </message>
+    <message id="statusRunning">
+        <source>Running</source>
+        <translation>قيد التشغيل</translation>
+    </message>
+    <message id="assignMember">
+        <source>Assign member</source>
+        <translation>تعيين عضو</translation>
+    </message>
+    <message id="changeMember">
+        <source>Change member</source>
+        <translation>تغيير العضو</translation>
+    </message>
+    <message id="collectNow">
+        <source>Collect now</source>
+        <translation>التحصيل الآن</translation>
+    </message>
+    <message id="durMinutesField">
+        <source>Duration (minutes)</source>
+        <translation>المدة (بالدقائق)</translation>
+    </message>
+    <message id="durTimed">
+        <source>Timed</source>
+        <translation>بوقت محدد</translation>
+    </message>
+    <message id="durUnlimited">
+        <source>Open-ended</source>
+        <translation>مفتوحة</translation>
+    </message>
+    <message id="labelAmountDue">
+        <source>Amount due</source>
+        <translation>المبلغ المستحق</translation>
+    </message>
+    <message id="labelDuration">
+        <source>Duration</source>
+        <translation>المدة</translation>
+    </message>
+    <message id="labelEndTime">
+        <source>End time</source>
+        <translation>وقت الانتهاء</translation>
+    </message>
+    <message id="labelMember">
+        <source>Member</source>
+        <translation>العضو</translation>
+    </message>
+    <message id="labelOrdersCost">
+        <source>Orders</source>
+        <translation>الطلبات</translation>
+    </message>
+    <message id="labelPaid">
+        <source>Paid</source>
+        <translation>المدفوع</translation>
+    </message>
+    <message id="labelPayment">
+        <source>Payment</source>
+        <translation>الدفع</translation>
+    </message>
+    <message id="labelRemaining">
+        <source>Remaining</source>
+        <translation>المتبقي</translation>
+    </message>
+    <message id="labelStarted">
+        <source>Started</source>
+        <translation>البداية</translation>
+    </message>
+    <message id="labelStartTime">
+        <source>Start time</source>
+        <translation>وقت البدء</translation>
+    </message>
+    <message id="labelTimeCost">
+        <source>Time</source>
+        <translation>الوقت</translation>
+    </message>
+    <message id="labelTotal">
+        <source>Total</source>
+        <translation>الإجمالي</translation>
+    </message>
+    <message id="labelUsedTime">
+        <source>Used time</source>
+        <translation>الوقت المستخدم</translation>
+    </message>
+    <message id="memberSelectPrompt">
+        <source>Select a member</source>
+        <translation>اختر عضوًا</translation>
+    </message>
+    <message id="newSessionTitle">
+        <source>New session</source>
+        <translation>جلسة جديدة</translation>
+    </message>
+    <message id="payFromWallet">
+        <source>From wallet</source>
+        <translation>من المحفظة</translation>
+    </message>
+    <message id="payLater">
+        <source>Pay later</source>
+        <translation>الدفع لاحقًا</translation>
+    </message>
+    <message id="payUpfront">
+        <source>Prepaid</source>
+        <translation>دفع مسبق</translation>
+    </message>
+    <message id="prepaidAmountField">
+        <source>Prepaid amount</source>
+        <translation>المبلغ المدفوع مسبقًا</translation>
+    </message>
+    <message id="sessionTitle">
+        <source>Session</source>
+        <translation>الجلسة</translation>
+    </message>
+    <message id="startSession">
+        <source>Start</source>
+        <translation>بدء</translation>
+    </message>
+    <message id="unitHour">
+        <source>h</source>
+        <translation>ساعة</translation>
+    </message>
+    <message id="unitMin">
+        <source>min</source>
+        <translation>دقيقة</translation>
+    </message>
+    <message id="walkIn">
+        <source>Walk-in</source>
+        <translation>ضيف</translation>
+    </message>
+    <message id="menuEmpty">
+        <source>No products yet.</source>
+        <translation>لا توجد منتجات بعد.</translation>
+    </message>
+    <message id="menuEmptyHint">
+        <source>Add your first product to the menu.</source>
+        <translation>أضف أول منتج إلى القائمة.</translation>
+    </message>
+    <message id="orderAdd">
+        <source>Add order</source>
+        <translation>إضافة طلب</translation>
+    </message>
+    <message id="orderCustom">
+        <source>Custom item</source>
+        <translation>صنف مخصص</translation>
+    </message>
+    <message id="ordersEmpty">
+        <source>No orders yet.</source>
+        <translation>لا توجد طلبات بعد.</translation>
+    </message>
+    <message id="productAdd">
+        <source>Add product</source>
+        <translation>إضافة منتج</translation>
+    </message>
+    <message id="productQuickPrice">
+        <source>Quick price</source>
+        <translation>سعر سريع</translation>
+    </message>
+    <message id="searchProducts">
+        <source>Search products</source>
+        <translation>البحث في المنتجات</translation>
+    </message>
+    <message id="checkout">
+        <source>Checkout</source>
+        <translation>تسوية الحساب</translation>
+    </message>
+    <message id="checkoutDone">
+        <source>Collected %1</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>تم تحصيل %1</translation>
+    </message>
+    <message id="checkoutInsufficientBody">
+        <source>Balance %1, due %2. How do you want to proceed?</source>
+        <extracomment>%1 = balance, %2 = due</extracomment>
+        <translation>الرصيد %1، والمستحق %2. كيف تريد المتابعة؟</translation>
+    </message>
+    <message id="checkoutInsufficientTitle">
+        <source>Insufficient balance</source>
+        <translation>الرصيد غير كافٍ</translation>
+    </message>
+    <message id="checkoutTitle">
+        <source>Checkout</source>
+        <translation>تسوية الحساب</translation>
+    </message>
+    <message id="checkoutWalletNegative">
+        <source>Paying from wallet leaves the balance at %1.</source>
+        <extracomment>%1 = balance</extracomment>
+        <translation>الدفع من المحفظة سيجعل الرصيد %1.</translation>
+    </message>
+    <message id="payCard">
+        <source>Card</source>
+        <translation>بطاقة</translation>
+    </message>
+    <message id="payCash">
+        <source>Cash</source>
+        <translation>نقدًا</translation>
+    </message>
+    <message id="paymentMethod">
+        <source>Payment method</source>
+        <translation>طريقة الدفع</translation>
+    </message>
+    <message id="payWallet">
+        <source>Wallet</source>
+        <translation>المحفظة</translation>
+    </message>
+    <message id="payWalletAnyway">
+        <source>Pay from wallet (go negative)</source>
+        <translation>الدفع من المحفظة (برصيد سالب)</translation>
+    </message>
+    <message id="colRegistered">
+        <source>Registered</source>
+        <translation>تاريخ التسجيل</translation>
+    </message>
+    <message id="detailWalletTotal">
+        <source>Total wallet balance</source>
+        <translation>إجمالي رصيد المحفظة</translation>
+    </message>
+    <message id="filterAllMembers">
+        <source>All members</source>
+        <translation>كل الأعضاء</translation>
+    </message>
+    <message id="filterNoBalance">
+        <source>No balance</source>
+        <translation>بلا رصيد</translation>
+    </message>
+    <message id="filterWithBalance">
+        <source>With balance</source>
+        <translation>لديهم رصيد</translation>
+    </message>
+    <message id="initialBalance">
+        <source>Initial balance</source>
+        <translation>الرصيد الافتتاحي</translation>
+    </message>
+    <message id="kpiActiveMembers">
+        <source>Active</source>
+        <translation>النشطون</translation>
+    </message>
+    <message id="kpiTotalBalance">
+        <source>Total balance</source>
+        <translation>إجمالي الأرصدة</translation>
+    </message>
+    <message id="kpiTotalMembers">
+        <source>Total members</source>
+        <translation>إجمالي الأعضاء</translation>
+    </message>
+    <message id="kpiWithBalance">
+        <source>With balance</source>
+        <translation>لديهم رصيد</translation>
+    </message>
+    <message id="labelRegistered">
+        <source>Registered</source>
+        <translation>تاريخ التسجيل</translation>
+    </message>
+    <message id="memberAdd">
+        <source>Add member</source>
+        <translation>إضافة عضو</translation>
+    </message>
+    <message id="memberBalance">
+        <source>Balance</source>
+        <translation>الرصيد</translation>
+    </message>
+    <message id="memberDelete">
+        <source>Delete member</source>
+        <translation>حذف العضو</translation>
+    </message>
+    <message id="memberDeleteConfirm">
+        <source>Delete %1? This can't be undone.</source>
+        <extracomment>%1 = name</extracomment>
+        <translation>حذف %1؟ لا يمكن التراجع عن هذا الإجراء.</translation>
+    </message>
+    <message id="memberDeleteWalletWarning">
+        <source>This member has a wallet balance of %1. Deleting discards it.</source>
+        <extracomment>%1 = balance</extracomment>
+        <translation>لدى هذا العضو رصيد في المحفظة قدره %1. سيؤدي الحذف إلى فقدانه.</translation>
+    </message>
+    <message id="memberEdit">
+        <source>Edit member</source>
+        <translation>تعديل العضو</translation>
+    </message>
+    <message id="membersEmpty">
+        <source>No members yet.</source>
+        <translation>لا يوجد أعضاء بعد.</translation>
+    </message>
+    <message id="searchMembers">
+        <source>Search members</source>
+        <translation>البحث عن الأعضاء</translation>
+    </message>
+    <message id="sessionsEmpty">
+        <source>No sessions yet.</source>
+        <translation>لا توجد جلسات بعد.</translation>
+    </message>
+    <message id="tabOverview">
+        <source>Overview</source>
+        <translation>نظرة عامة</translation>
+    </message>
+    <message id="tabSessions">
+        <source>Sessions &amp; usage</source>
+        <translation>الجلسات والاستخدام</translation>
+    </message>
+    <message id="tabTransactions">
+        <source>Transactions</source>
+        <translation>المعاملات</translation>
+    </message>
+    <message id="transactionsEmpty">
+        <source>No transactions yet.</source>
+        <translation>لا توجد معاملات بعد.</translation>
+    </message>
+    <message id="txnBalanceAfter">
+        <source>Balance</source>
+        <translation>الرصيد</translation>
+    </message>
+    <message id="txnCampaign">
+        <source>Package sale</source>
+        <translation>بيع باقة</translation>
+    </message>
+    <message id="txnDeduct">
+        <source>Deduction</source>
+        <translation>خصم</translation>
+    </message>
+    <message id="txnPrepaid">
+        <source>Prepaid</source>
+        <translation>دفع مسبق</translation>
+    </message>
+    <message id="txnSessionCharge">
+        <source>Session payment</source>
+        <translation>دفع جلسة</translation>
+    </message>
+    <message id="txnTopup">
+        <source>Top-up</source>
+        <translation>شحن</translation>
+    </message>
+    <message id="walletAdd">
+        <source>Add funds</source>
+        <translation>إضافة رصيد</translation>
+    </message>
+    <message id="walletSubtract">
+        <source>Deduct</source>
+        <translation>خصم</translation>
+    </message>
+    <message id="campaignActive">
+        <source>Active</source>
+        <translation>نشط</translation>
+    </message>
+    <message id="campaignAdd">
+        <source>Add campaign</source>
+        <translation>إضافة عرض</translation>
+    </message>
+    <message id="campaignBonus">
+        <source>Bonus</source>
+        <translation>المكافأة</translation>
+    </message>
+    <message id="campaignBuy">
+        <source>Buy package</source>
+        <translation>شراء باقة</translation>
+    </message>
+    <message id="campaignCredit">
+        <source>Wallet credit: %1</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>يُضاف إلى المحفظة: %1</translation>
+    </message>
+    <message id="campaignDisabled">
+        <source>Disabled</source>
+        <translation>معطّل</translation>
+    </message>
+    <message id="campaignEdit">
+        <source>Edit campaign</source>
+        <translation>تعديل العرض</translation>
+    </message>
+    <message id="campaignEmpty">
+        <source>No campaigns yet.</source>
+        <translation>لا توجد عروض بعد.</translation>
+    </message>
+    <message id="campaignEmptyHint">
+        <source>Create a top-up package, e.g. pay 1000 get 200 bonus.</source>
+        <translation>أنشئ باقة شحن، مثلًا: ادفع 1000 واحصل على 200 مكافأة.</translation>
+    </message>
+    <message id="campaignExpired">
+        <source>Expired</source>
+        <translation>منتهي الصلاحية</translation>
+    </message>
+    <message id="campaignNoExpiry">
+        <source>No expiry</source>
+        <translation>بلا تاريخ انتهاء</translation>
+    </message>
+    <message id="campaignNoneActive">
+        <source>No active campaigns.</source>
+        <translation>لا توجد عروض نشطة.</translation>
+    </message>
+    <message id="campaignPayAmount">
+        <source>Top-up amount</source>
+        <translation>مبلغ الشحن</translation>
+    </message>
+    <message id="campaignPurchased">
+        <source>Package loaded: %1</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>تم تحميل الباقة: %1</translation>
+    </message>
+    <message id="campaignValidUntil">
+        <source>Valid until</source>
+        <translation>صالح حتى</translation>
+    </message>
+    <message id="autoLock">
+        <source>Auto-lock</source>
+        <translation>القفل التلقائي</translation>
+    </message>
+    <message id="autoLockMinutes">
+        <source>%1 min</source>
+        <extracomment>%1 = minutes</extracomment>
+        <translation>%1 دقيقة</translation>
+    </message>
+    <message id="autoLockOff">
+        <source>Off</source>
+        <translation>إيقاف</translation>
+    </message>
+    <message id="cashierAdd">
+        <source>Add cashier</source>
+        <translation>إضافة أمين صندوق</translation>
+    </message>
+    <message id="cashierEdit">
+        <source>Edit cashier</source>
+        <translation>تعديل أمين الصندوق</translation>
+    </message>
+    <message id="cashierIsAdmin">
+        <source>Admin privileges</source>
+        <translation>صلاحيات المدير</translation>
+    </message>
+    <message id="cashierNone">
+        <source>No cashier</source>
+        <translation>بدون أمين صندوق</translation>
+    </message>
+    <message id="cashierPin">
+        <source>Cashier PIN</source>
+        <translation>رمز PIN لأمين الصندوق</translation>
+    </message>
+    <message id="cashierPinKeep">
+        <source>Leave empty to keep the current PIN</source>
+        <translation>اتركه فارغًا للإبقاء على رمز PIN الحالي</translation>
+    </message>
+    <message id="lockNow">
+        <source>Lock now</source>
+        <translation>القفل الآن</translation>
+    </message>
+    <message id="loginAdmin">
+        <source>Admin</source>
+        <translation>المدير</translation>
+    </message>
+    <message id="loginSelect">
+        <source>Select Cashier</source>
+        <translation>اختر أمين الصندوق</translation>
+    </message>
+    <message id="loginTitle">
+        <source>Sign in</source>
+        <translation>تسجيل الدخول</translation>
+    </message>
+    <message id="loginWho">
+        <source>Who is signing in?</source>
+        <translation>من يسجّل الدخول؟</translation>
+    </message>
+    <message id="pinChange">
+        <source>Change PIN</source>
+        <translation>تغيير رمز PIN</translation>
+    </message>
+    <message id="pinConfirm">
+        <source>Confirm PIN</source>
+        <translation>تأكيد رمز PIN</translation>
+    </message>
+    <message id="pinCurrent">
+        <source>Current PIN</source>
+        <translation>رمز PIN الحالي</translation>
+    </message>
+    <message id="pinEnabled">
+        <source>Enabled</source>
+        <translation>مفعّل</translation>
+    </message>
+    <message id="pinInvalid">
+        <source>Enter 4-6 digits</source>
+        <translation>أدخل من 4 إلى 6 أرقام</translation>
+    </message>
+    <message id="pinMismatch">
+        <source>PINs don't match</source>
+        <translation>رمزا PIN غير متطابقين</translation>
+    </message>
+    <message id="pinNew">
+        <source>New PIN (4-6 digits)</source>
+        <translation>رمز PIN جديد (4-6 أرقام)</translation>
+    </message>
+    <message id="pinNotSet">
+        <source>Not set</source>
+        <translation>غير معيّن</translation>
+    </message>
+    <message id="pinRemove">
+        <source>Remove PIN</source>
+        <translation>إزالة رمز PIN</translation>
+    </message>
+    <message id="pinSet">
+        <source>Set PIN</source>
+        <translation>تعيين رمز PIN</translation>
+    </message>
+    <message id="pinWrong">
+        <source>Wrong PIN</source>
+        <translation>رمز PIN غير صحيح</translation>
+    </message>
+    <message id="settingsCashiers">
+        <source>Cashiers</source>
+        <translation>أمناء الصندوق</translation>
+    </message>
+    <message id="settingsPin">
+        <source>Admin PIN</source>
+        <translation>رمز PIN للمدير</translation>
+    </message>
+    <message id="settingsSecurity">
+        <source>Security</source>
+        <translation>الأمان</translation>
+    </message>
+    <message id="shiftEnd">
+        <source>End shift</source>
+        <translation>إنهاء الوردية</translation>
+    </message>
+    <message id="shiftSince">
+        <source>Shift since %1</source>
+        <extracomment>%1 = time</extracomment>
+        <translation>الوردية منذ %1</translation>
+    </message>
+    <message id="startLocked">
+        <source>Lock on startup</source>
+        <translation>القفل عند بدء التشغيل</translation>
+    </message>
+    <message id="colAmount">
+        <source>Amount</source>
+        <translation>المبلغ</translation>
+    </message>
+    <message id="colCashier">
+        <source>Cashier</source>
+        <translation>أمين الصندوق</translation>
+    </message>
+    <message id="colDate">
+        <source>Date</source>
+        <translation>التاريخ</translation>
+    </message>
+    <message id="colDetail">
+        <source>Detail</source>
+        <translation>التفاصيل</translation>
+    </message>
+    <message id="colDuration">
+        <source>Duration</source>
+        <translation>المدة</translation>
+    </message>
+    <message id="colPayment">
+        <source>Payment</source>
+        <translation>الدفع</translation>
+    </message>
+    <message id="colStation">
+        <source>Station</source>
+        <translation>المحطة</translation>
+    </message>
+    <message id="colType">
+        <source>Type</source>
+        <translation>النوع</translation>
+    </message>
+    <message id="logCampaignCreate">
+        <source>Campaign added</source>
+        <translation>تمت إضافة عرض</translation>
+    </message>
+    <message id="logCampaignDelete">
+        <source>Campaign deleted</source>
+        <translation>تم حذف عرض</translation>
+    </message>
+    <message id="logCampaignPurchase">
+        <source>Package sold</source>
+        <translation>تم بيع باقة</translation>
+    </message>
+    <message id="logCampaignUpdate">
+        <source>Campaign updated</source>
+        <translation>تم تحديث عرض</translation>
+    </message>
+    <message id="logCashierCreate">
+        <source>Cashier added</source>
+        <translation>تمت إضافة أمين صندوق</translation>
+    </message>
+    <message id="logCashierDelete">
+        <source>Cashier deleted</source>
+        <translation>تم حذف أمين صندوق</translation>
+    </message>
+    <message id="logCashierUpdate">
+        <source>Cashier updated</source>
+        <translation>تم تحديث أمين صندوق</translation>
+    </message>
+    <message id="logEmpty">
+        <source>No records yet.</source>
+        <translation>لا توجد سجلات بعد.</translation>
+    </message>
+    <message id="logGroupCampaigns">
+        <source>Campaigns</source>
+        <translation>العروض</translation>
+    </message>
+    <message id="logGroupMembers">
+        <source>Members</source>
+        <translation>الأعضاء</translation>
+    </message>
+    <message id="logGroupOrders">
+        <source>Orders</source>
+        <translation>الطلبات</translation>
+    </message>
+    <message id="logGroupProducts">
+        <source>Products</source>
+        <translation>المنتجات</translation>
+    </message>
+    <message id="logGroupSessions">
+        <source>Sessions</source>
+        <translation>الجلسات</translation>
+    </message>
+    <message id="logGroupStations">
+        <source>Stations</source>
+        <translation>المحطات</translation>
+    </message>
+    <message id="logMemberCreate">
+        <source>Member added</source>
+        <translation>تمت إضافة عضو</translation>
+    </message>
+    <message id="logMemberDelete">
+        <source>Member deleted</source>
+        <translation>تم حذف عضو</translation>
+    </message>
+    <message id="logMemberUpdate">
+        <source>Member updated</source>
+        <translation>تم تحديث عضو</translation>
+    </message>
+    <message id="logOrderAdd">
+        <source>Order added</source>
+        <translation>تمت إضافة طلب</translation>
+    </message>
+    <message id="logOrderRemove">
+        <source>Order removed</source>
+        <translation>تمت إزالة طلب</translation>
+    </message>
+    <message id="logProductCreate">
+        <source>Product added</source>
+        <translation>تمت إضافة منتج</translation>
+    </message>
+    <message id="logProductDelete">
+        <source>Product deleted</source>
+        <translation>تم حذف منتج</translation>
+    </message>
+    <message id="logProductUpdate">
+        <source>Product updated</source>
+        <translation>تم تحديث منتج</translation>
+    </message>
+    <message id="logSessionCheckout">
+        <source>Checkout</source>
+        <translation>تسوية الحساب</translation>
+    </message>
+    <message id="logSessionStart">
+        <source>Session started</source>
+        <translation>بدء جلسة</translation>
+    </message>
+    <message id="logShiftClose">
+        <source>Shift closed</source>
+        <translation>إغلاق الوردية</translation>
+    </message>
+    <message id="logShiftOpen">
+        <source>Shift opened</source>
+        <translation>فتح الوردية</translation>
+    </message>
+    <message id="logStationCreate">
+        <source>Station added</source>
+        <translation>تمت إضافة محطة</translation>
+    </message>
+    <message id="logStationDelete">
+        <source>Station deleted</source>
+        <translation>تم حذف محطة</translation>
+    </message>
+    <message id="logStationUpdate">
+        <source>Station updated</source>
+        <translation>تم تحديث محطة</translation>
+    </message>
+    <message id="logWalletAdjust">
+        <source>Wallet adjustment</source>
+        <translation>تعديل رصيد المحفظة</translation>
+    </message>
+    <message id="report30d">
+        <source>30 days</source>
+        <translation>30 يومًا</translation>
+    </message>
+    <message id="report7d">
+        <source>7 days</source>
+        <translation>7 أيام</translation>
+    </message>
+    <message id="reportAvgDuration">
+        <source>Avg. duration</source>
+        <translation>متوسط المدة</translation>
+    </message>
+    <message id="reportByCashier">
+        <source>By cashier</source>
+        <translation>حسب أمين الصندوق</translation>
+    </message>
+    <message id="reportByKind">
+        <source>By station type</source>
+        <translation>حسب نوع المحطة</translation>
+    </message>
+    <message id="reportByPayment">
+        <source>By payment method</source>
+        <translation>حسب طريقة الدفع</translation>
+    </message>
+    <message id="reportCustom">
+        <source>Custom</source>
+        <translation>مخصص</translation>
+    </message>
+    <message id="reportDaily">
+        <source>Revenue</source>
+        <translation>الإيرادات</translation>
+    </message>
+    <message id="reportNoData">
+        <source>No data in this range.</source>
+        <translation>لا توجد بيانات في هذه الفترة.</translation>
+    </message>
+    <message id="reportOrdersRevenue">
+        <source>Order revenue</source>
+        <translation>إيرادات الطلبات</translation>
+    </message>
+    <message id="reportPackages">
+        <source>Package sales</source>
+        <translation>مبيعات الباقات</translation>
+    </message>
+    <message id="reportRecent">
+        <source>Recent sessions</source>
+        <translation>أحدث الجلسات</translation>
+    </message>
+    <message id="reportSessions">
+        <source>Sessions</source>
+        <translation>الجلسات</translation>
+    </message>
+    <message id="reportToday">
+        <source>Today</source>
+        <translation>اليوم</translation>
+    </message>
+    <message id="reportTopProducts">
+        <source>Top products</source>
+        <translation>المنتجات الأكثر مبيعًا</translation>
+    </message>
+    <message id="currencyCustom">
+        <source>Custom…</source>
+        <translation>مخصص…</translation>
+    </message>
+    <message id="currencyCustomHint">
+        <source>e.g. ₿, kr, zł, Rp</source>
+        <translation>مثل ₿، ر.س، د.إ، ج.م</translation>
+    </message>
+    <message id="currencyCustomTitle">
+        <source>Custom currency symbol</source>
+        <translation>رمز عملة مخصص</translation>
+    </message>
+    <message id="defaultHourlyRate">
+        <source>Default hourly rate</source>
+        <translation>السعر الافتراضي بالساعة</translation>
+    </message>
+    <message id="menuStyleClassic">
+        <source>Classic</source>
+        <translation>كلاسيكي</translation>
+    </message>
+    <message id="menuStyleLarge">
+        <source>Large icons</source>
+        <translation>أيقونات كبيرة</translation>
+    </message>
+    <message id="settingsCurrency">
+        <source>Currency</source>
+        <translation>العملة</translation>
+    </message>
+    <message id="settingsGeneral">
+        <source>General</source>
+        <translation>عام</translation>
+    </message>
+    <message id="settingsLanguage">
+        <source>Language</source>
+        <translation>اللغة</translation>
+    </message>
+    <message id="settingsMenuStyle">
+        <source>Menu style</source>
+        <translation>نمط القائمة</translation>
+    </message>
+    <message id="settingsSessionEndNotify">
+        <source>Show a notification when session time is up</source>
+        <translation>إظهار إشعار عند انتهاء وقت الجلسة</translation>
+    </message>
+    <message id="settingsSessionEndSound">
+        <source>Play a sound when session time is up</source>
+        <translation>تشغيل صوت عند انتهاء وقت الجلسة</translation>
+    </message>
+    <message id="settingsTheme">
+        <source>Theme</source>
+        <translation>المظهر</translation>
+    </message>
+    <message id="settingsVenue">
+        <source>Venue</source>
+        <translation>المكان</translation>
+    </message>
+    <message id="themeDark">
+        <source>Dark</source>
+        <translation>داكن</translation>
+    </message>
+    <message id="themeLight">
+        <source>Light</source>
+        <translation>فاتح</translation>
+    </message>
+    <message id="themeSystem">
+        <source>System</source>
+        <translation>حسب النظام</translation>
+    </message>
+    <message id="venueName">
+        <source>Venue name</source>
+        <translation>اسم المكان</translation>
+    </message>
+    <message id="venueNameHint">
+        <source>e.g. Level Up Gaming Café</source>
+        <translation>مثل: مقهى ليفل أب للألعاب</translation>
+    </message>
+    <message id="freqDaily">
+        <source>Daily</source>
+        <translation>يوميًا</translation>
+    </message>
+    <message id="freqMonthly">
+        <source>Monthly</source>
+        <translation>شهريًا</translation>
+    </message>
+    <message id="freqWeekly">
+        <source>Weekly</source>
+        <translation>أسبوعيًا</translation>
+    </message>
+    <message id="maintAuto">
+        <source>Automatic</source>
+        <translation>تلقائي</translation>
+    </message>
+    <message id="maintAutoBackup">
+        <source>Automatic backup</source>
+        <translation>النسخ الاحتياطي التلقائي</translation>
+    </message>
+    <message id="maintAutoRun">
+        <source>Automatic maintenance</source>
+        <translation>الصيانة التلقائية</translation>
+    </message>
+    <message id="maintBackupDeleted">
+        <source>Backup deleted</source>
+        <translation>تم حذف النسخة الاحتياطية</translation>
+    </message>
+    <message id="maintBackupNow">
+        <source>Back up now</source>
+        <translation>نسخ احتياطي الآن</translation>
+    </message>
+    <message id="maintBackups">
+        <source>Backups</source>
+        <translation>النسخ الاحتياطية</translation>
+    </message>
+    <message id="maintBackupSaved">
+        <source>Backup created</source>
+        <translation>تم إنشاء نسخة احتياطية</translation>
+    </message>
+    <message id="maintBackupsCount">
+        <source>%1 backups</source>
+        <extracomment>%1 = count</extracomment>
+        <translation>النسخ الاحتياطية: %1</translation>
+    </message>
+    <message id="maintCleanupLogs">
+        <source>Clean old logs</source>
+        <translation>حذف السجلات القديمة</translation>
+    </message>
+    <message id="maintCloseApp">
+        <source>Close app</source>
+        <translation>إغلاق التطبيق</translation>
+    </message>
+    <message id="maintDbSize">
+        <source>Database size</source>
+        <translation>حجم قاعدة البيانات</translation>
+    </message>
+    <message id="maintDone">
+        <source>Done</source>
+        <translation>تم</translation>
+    </message>
+    <message id="maintFix">
+        <source>Maintenance jobs</source>
+        <translation>مهام الصيانة</translation>
+    </message>
+    <message id="maintFrequency">
+        <source>Frequency</source>
+        <translation>التكرار</translation>
+    </message>
+    <message id="maintIntegrity">
+        <source>Integrity check</source>
+        <translation>فحص السلامة</translation>
+    </message>
+    <message id="maintIntegrityResult">
+        <source>Integrity: %1</source>
+        <extracomment>%1 = result</extracomment>
+        <translation>السلامة: %1</translation>
+    </message>
+    <message id="maintLogsCleaned">
+        <source>%1 logs deleted</source>
+        <extracomment>%1 = count</extracomment>
+        <translation>عدد السجلات المحذوفة: %1</translation>
+    </message>
+    <message id="maintLogsRetention">
+        <source>Log retention (days)</source>
+        <translation>مدة الاحتفاظ بالسجلات (بالأيام)</translation>
+    </message>
+    <message id="maintNoBackups">
+        <source>No backups yet</source>
+        <translation>لا توجد نسخ احتياطية بعد</translation>
+    </message>
+    <message id="maintOptimize">
+        <source>Optimize</source>
+        <translation>تحسين</translation>
+    </message>
+    <message id="maintRestartBody">
+        <source>Backup restored. The app will close so the change takes effect; reopen it.</source>
+        <translation>تمت استعادة النسخة الاحتياطية. سيُغلق التطبيق لتطبيق التغيير؛ أعد فتحه بعد ذلك.</translation>
+    </message>
+    <message id="maintRestore">
+        <source>Restore</source>
+        <translation>استعادة</translation>
+    </message>
+    <message id="maintRestoreBody">
+        <source>All current data will be replaced with this backup. This cannot be undone.</source>
+        <translation>سيتم استبدال جميع البيانات الحالية بهذه النسخة الاحتياطية. لا يمكن التراجع عن ذلك.</translation>
+    </message>
+    <message id="maintRestored">
+        <source>Restored</source>
+        <translation>تمت الاستعادة</translation>
+    </message>
+    <message id="maintRestoreTitle">
+        <source>Restore backup?</source>
+        <translation>استعادة النسخة الاحتياطية؟</translation>
+    </message>
+    <message id="maintRetention">
+        <source>Backups to keep</source>
+        <translation>عدد النسخ المحتفظ بها</translation>
+    </message>
+    <message id="maintRunAll">
+        <source>Run maintenance</source>
+        <translation>تشغيل الصيانة</translation>
+    </message>
+    <message id="maintVacuum">
+        <source>Compact (VACUUM)</source>
+        <translation>ضغط (VACUUM)</translation>
+    </message>
+    <message id="settingsMaintenance">
+        <source>Database Maintenance</source>
+        <translation>صيانة قاعدة البيانات</translation>
+    </message>
+    <message id="aboutSupport">
+        <source>Support</source>
+        <translation>الدعم</translation>
+    </message>
+    <message id="aboutTagline">
+        <source>Gaming Center Management</source>
+        <translation>إدارة مراكز الألعاب</translation>
+    </message>
+    <message id="aboutWebsite">
+        <source>Website</source>
+        <translation>الموقع الإلكتروني</translation>
+    </message>
+    <message id="accountCompany">
+        <source>Company</source>
+        <translation>الشركة</translation>
+    </message>
+    <message id="settingsAbout">
+        <source>About</source>
+        <translation>حول</translation>
+    </message>
+    <message id="settingsVersion">
+        <source>Version</source>
+        <translation>الإصدار</translation>
+    </message>
+    <message id="updateAvailableBody">
+        <source>Version %1 is available.</source>
+        <extracomment>%1 = version</extracomment>
+        <translation>الإصدار %1 متاح.</translation>
+    </message>
+    <message id="updateChecking">
+        <source>Checking for updates…</source>
+        <translation>جارٍ التحقق من وجود تحديثات…</translation>
+    </message>
+    <message id="updateCheckNow">
+        <source>Check for updates</source>
+        <translation>التحقق من وجود تحديثات</translation>
+    </message>
+    <message id="updateDownload">
+        <source>Download</source>
+        <translation>تنزيل</translation>
+    </message>
+    <message id="updateLater">
+        <source>Later</source>
+        <translation>لاحقًا</translation>
+    </message>
+    <message id="updateUpToDate">
+        <source>You are on the latest version.</source>
+        <translation>أنت تستخدم أحدث إصدار.</translation>
+    </message>
+    <message id="notifSessionEndBody">
+        <source>Session time for %1 has ended.</source>
+        <extracomment>%1 = stationName</extracomment>
+        <translation>انتهى وقت جلسة %1.</translation>
+    </message>
+    <message id="notifSessionEndTitle">
+        <source>Time is up</source>
+        <translation>انتهى الوقت</translation>
+    </message>
+    <message id="durDay">
+        <source>d</source>
+        <translation>ي</translation>
+    </message>
+    <message id="durHour">
+        <source>h</source>
+        <translation>س</translation>
+    </message>
+    <message id="durMin">
+        <source>m</source>
+        <translation>د</translation>
+    </message>
+    <message id="durSec">
+        <source>s</source>
+        <translation>ث</translation>
+    </message>
+</context>
+</TS>

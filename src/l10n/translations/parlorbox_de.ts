@@ -1,0 +1,1256 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>Parlorbox</name>
+    <message id="actionAdd">
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message id="actionCancel">
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message id="actionDelete">
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message id="actionEdit">
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message id="actionMoveDown">
+        <source>Move down</source>
+        <translation>Nach unten</translation>
+    </message>
+    <message id="actionMoveUp">
+        <source>Move up</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message id="actionSave">
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message id="available">
+        <source>Available</source>
+        <translation>Verfügbar</translation>
+    </message>
+    <message id="colCount">
+        <source>Count</source>
+        <translation>Anzahl</translation>
+    </message>
+    <message id="exportCsv">
+        <source>Export CSV</source>
+        <translation>CSV exportieren</translation>
+    </message>
+    <message id="exportSaved">
+        <source>Exported: %1</source>
+        <extracomment>%1 = path</extracomment>
+        <translation>Exportiert: %1</translation>
+    </message>
+    <message id="fieldAmount">
+        <source>Amount</source>
+        <translation>Betrag</translation>
+    </message>
+    <message id="fieldCategory">
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message id="fieldColor">
+        <source>Color</source>
+        <translation>Farbe</translation>
+    </message>
+    <message id="fieldEmoji">
+        <source>Icon</source>
+        <translation>Symbol</translation>
+    </message>
+    <message id="fieldName">
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message id="fieldPhone">
+        <source>Phone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message id="fieldPrice">
+        <source>Price</source>
+        <translation>Preis</translation>
+    </message>
+    <message id="fieldQuantity">
+        <source>Quantity</source>
+        <translation>Menge</translation>
+    </message>
+    <message id="fieldRequired">
+        <source>Required</source>
+        <translation>Pflichtfeld</translation>
+    </message>
+    <message id="filterAll">
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message id="filterUncategorized">
+        <source>Uncategorized</source>
+        <translation>Ohne Kategorie</translation>
+    </message>
+    <message id="labelStatus">
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message id="noResults">
+        <source>No matches.</source>
+        <translation>Keine Treffer.</translation>
+    </message>
+    <message id="preview">
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message id="search">
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+    <message id="soldOut">
+        <source>Sold out</source>
+        <translation>Ausverkauft</translation>
+    </message>
+    <message id="navCampaigns">
+        <source>Campaigns</source>
+        <translation>Aktionen</translation>
+    </message>
+    <message id="navLogout">
+        <source>Log out</source>
+        <translation>Abmelden</translation>
+    </message>
+    <message id="navLogs">
+        <source>Logs</source>
+        <translation>Protokoll</translation>
+    </message>
+    <message id="navMembers">
+        <source>Members</source>
+        <translation>Mitglieder</translation>
+    </message>
+    <message id="navMenu">
+        <source>Menu</source>
+        <translation>Menü</translation>
+    </message>
+    <message id="navReports">
+        <source>Reports</source>
+        <translation>Berichte</translation>
+    </message>
+    <message id="navSettings">
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message id="navStations">
+        <source>Stations</source>
+        <translation>Stationen</translation>
+    </message>
+    <message id="navTransactions">
+        <source>Transactions</source>
+        <translation>Transaktionen</translation>
+    </message>
+    <message id="kindBilliards">
+        <source>Billiards</source>
+        <translation>Billard</translation>
+    </message>
+    <message id="kindNintendo">
+        <source>Nintendo</source>
+        <translation>Nintendo</translation>
+    </message>
+    <message id="kindOther">
+        <source>Other</source>
+        <translation>Sonstige</translation>
+    </message>
+    <message id="kindPlaystation">
+        <source>PlayStation</source>
+        <translation>PlayStation</translation>
+    </message>
+    <message id="kindXbox">
+        <source>Xbox</source>
+        <translation>Xbox</translation>
+    </message>
+    <message id="kpiActivePlaytime">
+        <source>Active play time</source>
+        <translation>Aktive Spielzeit</translation>
+    </message>
+    <message id="kpiInUse">
+        <source>In use</source>
+        <translation>Belegt</translation>
+    </message>
+    <message id="kpiOccupancy">
+        <source>Occupancy</source>
+        <translation>Auslastung</translation>
+    </message>
+    <message id="kpiPaid">
+        <source>Paid</source>
+        <translation>Bezahlt</translation>
+    </message>
+    <message id="kpiPending">
+        <source>Pending</source>
+        <translation>Offen</translation>
+    </message>
+    <message id="kpiRevenue">
+        <source>Revenue</source>
+        <translation>Umsatz</translation>
+    </message>
+    <message id="kpiSpentToday">
+        <source>Revenue today</source>
+        <translation>Umsatz heute</translation>
+    </message>
+    <message id="kpiTotal">
+        <source>Total</source>
+        <translation>Gesamt</translation>
+    </message>
+    <message id="labelKind">
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message id="occupancyPercent">
+        <source>%1%</source>
+        <extracomment>%1 = percent</extracomment>
+        <translation>%1 %</translation>
+    </message>
+    <message id="perHourShort">
+        <source>/hr</source>
+        <translation>/Std.</translation>
+    </message>
+    <message id="stationAdd">
+        <source>Add station</source>
+        <translation>Station hinzufügen</translation>
+    </message>
+    <message id="stationDeleteConfirm">
+        <source>Delete "%1"?</source>
+        <extracomment>%1 = name</extracomment>
+        <translation>"%1" löschen?</translation>
+    </message>
+    <message id="stationEdit">
+        <source>Edit station</source>
+        <translation>Station bearbeiten</translation>
+    </message>
+    <message id="stationHourlyRate">
+        <source>Hourly rate</source>
+        <translation>Stundenpreis</translation>
+    </message>
+    <message id="stationsEmpty">
+        <source>No stations yet. Add your first one.</source>
+        <translation>Noch keine Stationen. Fügen Sie die erste hinzu.</translation>
+    </message>
+    <message id="statusIdle">
+        <source>Idle</source>
+        <translation>Frei</translation>
+    </message>
+    <message id="statusRunning">
+        <source>Running</source>
+        <translation>Läuft</translation>
+    </message>
+    <message id="assignMember">
+        <source>Assign member</source>
+        <translation>Mitglied zuweisen</translation>
+    </message>
+    <message id="changeMember">
+        <source>Change member</source>
+        <translation>Mitglied ändern</translation>
+    </message>
+    <message id="collectNow">
+        <source>Collect now</source>
+        <translation>Jetzt kassieren</translation>
+    </message>
+    <message id="durMinutesField">
+        <source>Duration (minutes)</source>
+        <translation>Dauer (Minuten)</translation>
+    </message>
+    <message id="durTimed">
+        <source>Timed</source>
+        <translation>Feste Dauer</translation>
+    </message>
+    <message id="durUnlimited">
+        <source>Open-ended</source>
+        <translation>Unbegrenzt</translation>
+    </message>
+    <message id="labelAmountDue">
+        <source>Amount due</source>
+        <translation>Zu zahlen</translation>
+    </message>
+    <message id="labelDuration">
+        <source>Duration</source>
+        <translation>Dauer</translation>
+    </message>
+    <message id="labelEndTime">
+        <source>End time</source>
+        <translation>Endzeit</translation>
+    </message>
+    <message id="labelMember">
+        <source>Member</source>
+        <translation>Mitglied</translation>
+    </message>
+    <message id="labelOrdersCost">
+        <source>Orders</source>
+        <translation>Bestellungen</translation>
+    </message>
+    <message id="labelPaid">
+        <source>Paid</source>
+        <translation>Bezahlt</translation>
+    </message>
+    <message id="labelPayment">
+        <source>Payment</source>
+        <translation>Zahlung</translation>
+    </message>
+    <message id="labelRemaining">
+        <source>Remaining</source>
+        <translation>Verbleibend</translation>
+    </message>
+    <message id="labelStarted">
+        <source>Started</source>
+        <translation>Gestartet</translation>
+    </message>
+    <message id="labelStartTime">
+        <source>Start time</source>
+        <translation>Startzeit</translation>
+    </message>
+    <message id="labelTimeCost">
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message id="labelTotal">
+        <source>Total</source>
+        <translation>Gesamt</translation>
+    </message>
+    <message id="labelUsedTime">
+        <source>Used time</source>
+        <translation>Genutzte Zeit</translation>
+    </message>
+    <message id="memberSelectPrompt">
+        <source>Select a member</source>
+        <translation>Mitglied auswählen</translation>
+    </message>
+    <message id="newSessionTitle">
+        <source>New session</source>
+        <translation>Neue Session</translation>
+    </message>
+    <message id="payFromWallet">
+        <source>From wallet</source>
+        <translation>Aus Guthaben</translation>
+    </message>
+    <message id="payLater">
+        <source>Pay later</source>
+        <translation>Später zahlen</translation>
+    </message>
+    <message id="payUpfront">
+        <source>Prepaid</source>
+        <translation>Vorauszahlung</translation>
+    </message>
+    <message id="prepaidAmountField">
+        <source>Prepaid amount</source>
+        <translation>Vorausbezahlter Betrag</translation>
+    </message>
+    <message id="sessionTitle">
+        <source>Session</source>
+        <translation>Session</translation>
+    </message>
+    <message id="startSession">
+        <source>Start</source>
+        <translation>Starten</translation>
+    </message>
+    <message id="unitHour">
+        <source>h</source>
+        <translation>Std.</translation>
+    </message>
+    <message id="unitMin">
+        <source>min</source>
+        <translation>Min.</translation>
+    </message>
+    <message id="walkIn">
+        <source>Walk-in</source>
+        <translation>Laufkunde</translation>
+    </message>
+    <message id="menuEmpty">
+        <source>No products yet.</source>
+        <translation>Noch keine Produkte.</translation>
+    </message>
+    <message id="menuEmptyHint">
+        <source>Add your first product to the menu.</source>
+        <translation>Fügen Sie Ihr erstes Produkt zum Menü hinzu.</translation>
+    </message>
+    <message id="orderAdd">
+        <source>Add order</source>
+        <translation>Bestellung hinzufügen</translation>
+    </message>
+    <message id="orderCustom">
+        <source>Custom item</source>
+        <translation>Freier Artikel</translation>
+    </message>
+    <message id="ordersEmpty">
+        <source>No orders yet.</source>
+        <translation>Noch keine Bestellungen.</translation>
+    </message>
+    <message id="productAdd">
+        <source>Add product</source>
+        <translation>Produkt hinzufügen</translation>
+    </message>
+    <message id="productQuickPrice">
+        <source>Quick price</source>
+        <translation>Schnellpreis</translation>
+    </message>
+    <message id="searchProducts">
+        <source>Search products</source>
+        <translation>Produkte suchen</translation>
+    </message>
+    <message id="checkout">
+        <source>Checkout</source>
+        <translation>Abrechnen</translation>
+    </message>
+    <message id="checkoutDone">
+        <source>Collected %1</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>%1 kassiert</translation>
+    </message>
+    <message id="checkoutInsufficientBody">
+        <source>Balance %1, due %2. How do you want to proceed?</source>
+        <extracomment>%1 = balance, %2 = due</extracomment>
+        <translation>Guthaben %1, fällig %2. Wie möchten Sie fortfahren?</translation>
+    </message>
+    <message id="checkoutInsufficientTitle">
+        <source>Insufficient balance</source>
+        <translation>Guthaben reicht nicht aus</translation>
+    </message>
+    <message id="checkoutTitle">
+        <source>Checkout</source>
+        <translation>Abrechnung</translation>
+    </message>
+    <message id="checkoutWalletNegative">
+        <source>Paying from wallet leaves the balance at %1.</source>
+        <extracomment>%1 = balance</extracomment>
+        <translation>Nach Zahlung aus dem Guthaben beträgt der Kontostand %1.</translation>
+    </message>
+    <message id="payCard">
+        <source>Card</source>
+        <translation>Karte</translation>
+    </message>
+    <message id="payCash">
+        <source>Cash</source>
+        <translation>Bar</translation>
+    </message>
+    <message id="paymentMethod">
+        <source>Payment method</source>
+        <translation>Zahlungsart</translation>
+    </message>
+    <message id="payWallet">
+        <source>Wallet</source>
+        <translation>Guthaben</translation>
+    </message>
+    <message id="payWalletAnyway">
+        <source>Pay from wallet (go negative)</source>
+        <translation>Aus Guthaben zahlen (ins Minus)</translation>
+    </message>
+    <message id="colRegistered">
+        <source>Registered</source>
+        <translation>Registriert</translation>
+    </message>
+    <message id="detailWalletTotal">
+        <source>Total wallet balance</source>
+        <translation>Gesamtguthaben</translation>
+    </message>
+    <message id="filterAllMembers">
+        <source>All members</source>
+        <translation>Alle Mitglieder</translation>
+    </message>
+    <message id="filterNoBalance">
+        <source>No balance</source>
+        <translation>Ohne Guthaben</translation>
+    </message>
+    <message id="filterWithBalance">
+        <source>With balance</source>
+        <translation>Mit Guthaben</translation>
+    </message>
+    <message id="initialBalance">
+        <source>Initial balance</source>
+        <translation>Startguthaben</translation>
+    </message>
+    <message id="kpiActiveMembers">
+        <source>Active</source>
+        <translation>Aktiv</translation>
+    </message>
+    <message id="kpiTotalBalance">
+        <source>Total balance</source>
+        <translation>Guthaben gesamt</translation>
+    </message>
+    <message id="kpiTotalMembers">
+        <source>Total members</source>
+        <translation>Mitglieder gesamt</translation>
+    </message>
+    <message id="kpiWithBalance">
+        <source>With balance</source>
+        <translation>Mit Guthaben</translation>
+    </message>
+    <message id="labelRegistered">
+        <source>Registered</source>
+        <translation>Registriert</translation>
+    </message>
+    <message id="memberAdd">
+        <source>Add member</source>
+        <translation>Mitglied hinzufügen</translation>
+    </message>
+    <message id="memberBalance">
+        <source>Balance</source>
+        <translation>Guthaben</translation>
+    </message>
+    <message id="memberDelete">
+        <source>Delete member</source>
+        <translation>Mitglied löschen</translation>
+    </message>
+    <message id="memberDeleteConfirm">
+        <source>Delete %1? This can't be undone.</source>
+        <extracomment>%1 = name</extracomment>
+        <translation>%1 löschen? Dies kann nicht rückgängig gemacht werden.</translation>
+    </message>
+    <message id="memberDeleteWalletWarning">
+        <source>This member has a wallet balance of %1. Deleting discards it.</source>
+        <extracomment>%1 = balance</extracomment>
+        <translation>Dieses Mitglied hat ein Guthaben von %1. Beim Löschen verfällt es.</translation>
+    </message>
+    <message id="memberEdit">
+        <source>Edit member</source>
+        <translation>Mitglied bearbeiten</translation>
+    </message>
+    <message id="membersEmpty">
+        <source>No members yet.</source>
+        <translation>Noch keine Mitglieder.</translation>
+    </message>
+    <message id="searchMembers">
+        <source>Search members</source>
+        <translation>Mitglieder suchen</translation>
+    </message>
+    <message id="sessionsEmpty">
+        <source>No sessions yet.</source>
+        <translation>Noch keine Sessions.</translation>
+    </message>
+    <message id="tabOverview">
+        <source>Overview</source>
+        <translation>Übersicht</translation>
+    </message>
+    <message id="tabSessions">
+        <source>Sessions &amp; usage</source>
+        <translation>Sessions &amp; Nutzung</translation>
+    </message>
+    <message id="tabTransactions">
+        <source>Transactions</source>
+        <translation>Transaktionen</translation>
+    </message>
+    <message id="transactionsEmpty">
+        <source>No transactions yet.</source>
+        <translation>Noch keine Transaktionen.</translation>
+    </message>
+    <message id="txnBalanceAfter">
+        <source>Balance</source>
+        <translation>Saldo</translation>
+    </message>
+    <message id="txnCampaign">
+        <source>Package sale</source>
+        <translation>Paketverkauf</translation>
+    </message>
+    <message id="txnDeduct">
+        <source>Deduction</source>
+        <translation>Abbuchung</translation>
+    </message>
+    <message id="txnPrepaid">
+        <source>Prepaid</source>
+        <translation>Vorauszahlung</translation>
+    </message>
+    <message id="txnSessionCharge">
+        <source>Session payment</source>
+        <translation>Session-Zahlung</translation>
+    </message>
+    <message id="txnTopup">
+        <source>Top-up</source>
+        <translation>Aufladung</translation>
+    </message>
+    <message id="walletAdd">
+        <source>Add funds</source>
+        <translation>Guthaben aufladen</translation>
+    </message>
+    <message id="walletSubtract">
+        <source>Deduct</source>
+        <translation>Abbuchen</translation>
+    </message>
+    <message id="campaignActive">
+        <source>Active</source>
+        <translation>Aktiv</translation>
+    </message>
+    <message id="campaignAdd">
+        <source>Add campaign</source>
+        <translation>Aktion hinzufügen</translation>
+    </message>
+    <message id="campaignBonus">
+        <source>Bonus</source>
+        <translation>Bonus</translation>
+    </message>
+    <message id="campaignBuy">
+        <source>Buy package</source>
+        <translation>Paket kaufen</translation>
+    </message>
+    <message id="campaignCredit">
+        <source>Wallet credit: %1</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>Guthabengutschrift: %1</translation>
+    </message>
+    <message id="campaignDisabled">
+        <source>Disabled</source>
+        <translation>Deaktiviert</translation>
+    </message>
+    <message id="campaignEdit">
+        <source>Edit campaign</source>
+        <translation>Aktion bearbeiten</translation>
+    </message>
+    <message id="campaignEmpty">
+        <source>No campaigns yet.</source>
+        <translation>Noch keine Aktionen.</translation>
+    </message>
+    <message id="campaignEmptyHint">
+        <source>Create a top-up package, e.g. pay 1000 get 200 bonus.</source>
+        <translation>Erstellen Sie ein Aufladepaket, z. B. 1000 zahlen und 200 Bonus erhalten.</translation>
+    </message>
+    <message id="campaignExpired">
+        <source>Expired</source>
+        <translation>Abgelaufen</translation>
+    </message>
+    <message id="campaignNoExpiry">
+        <source>No expiry</source>
+        <translation>Unbefristet</translation>
+    </message>
+    <message id="campaignNoneActive">
+        <source>No active campaigns.</source>
+        <translation>Keine aktiven Aktionen.</translation>
+    </message>
+    <message id="campaignPayAmount">
+        <source>Top-up amount</source>
+        <translation>Aufladebetrag</translation>
+    </message>
+    <message id="campaignPurchased">
+        <source>Package loaded: %1</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>Paket aufgeladen: %1</translation>
+    </message>
+    <message id="campaignValidUntil">
+        <source>Valid until</source>
+        <translation>Gültig bis</translation>
+    </message>
+    <message id="autoLock">
+        <source>Auto-lock</source>
+        <translation>Automatische Sperre</translation>
+    </message>
+    <message id="autoLockMinutes">
+        <source>%1 min</source>
+        <extracomment>%1 = minutes</extracomment>
+        <translation>%1 Min.</translation>
+    </message>
+    <message id="autoLockOff">
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message id="cashierAdd">
+        <source>Add cashier</source>
+        <translation>Kassierer hinzufügen</translation>
+    </message>
+    <message id="cashierEdit">
+        <source>Edit cashier</source>
+        <translation>Kassierer bearbeiten</translation>
+    </message>
+    <message id="cashierIsAdmin">
+        <source>Admin privileges</source>
+        <translation>Administratorrechte</translation>
+    </message>
+    <message id="cashierNone">
+        <source>No cashier</source>
+        <translation>Kein Kassierer</translation>
+    </message>
+    <message id="cashierPin">
+        <source>Cashier PIN</source>
+        <translation>Kassierer-PIN</translation>
+    </message>
+    <message id="cashierPinKeep">
+        <source>Leave empty to keep the current PIN</source>
+        <translation>Leer lassen, um die aktuelle PIN beizubehalten</translation>
+    </message>
+    <message id="lockNow">
+        <source>Lock now</source>
+        <translation>Jetzt sperren</translation>
+    </message>
+    <message id="loginAdmin">
+        <source>Admin</source>
+        <translation>Administrator</translation>
+    </message>
+    <message id="loginSelect">
+        <source>Select Cashier</source>
+        <translation>Kassierer auswählen</translation>
+    </message>
+    <message id="loginTitle">
+        <source>Sign in</source>
+        <translation>Anmelden</translation>
+    </message>
+    <message id="loginWho">
+        <source>Who is signing in?</source>
+        <translation>Wer meldet sich an?</translation>
+    </message>
+    <message id="pinChange">
+        <source>Change PIN</source>
+        <translation>PIN ändern</translation>
+    </message>
+    <message id="pinConfirm">
+        <source>Confirm PIN</source>
+        <translation>PIN bestätigen</translation>
+    </message>
+    <message id="pinCurrent">
+        <source>Current PIN</source>
+        <translation>Aktuelle PIN</translation>
+    </message>
+    <message id="pinEnabled">
+        <source>Enabled</source>
+        <translation>Aktiviert</translation>
+    </message>
+    <message id="pinInvalid">
+        <source>Enter 4-6 digits</source>
+        <translation>4–6 Ziffern eingeben</translation>
+    </message>
+    <message id="pinMismatch">
+        <source>PINs don't match</source>
+        <translation>PINs stimmen nicht überein</translation>
+    </message>
+    <message id="pinNew">
+        <source>New PIN (4-6 digits)</source>
+        <translation>Neue PIN (4–6 Ziffern)</translation>
+    </message>
+    <message id="pinNotSet">
+        <source>Not set</source>
+        <translation>Nicht festgelegt</translation>
+    </message>
+    <message id="pinRemove">
+        <source>Remove PIN</source>
+        <translation>PIN entfernen</translation>
+    </message>
+    <message id="pinSet">
+        <source>Set PIN</source>
+        <translation>PIN festlegen</translation>
+    </message>
+    <message id="pinWrong">
+        <source>Wrong PIN</source>
+        <translation>Falsche PIN</translation>
+    </message>
+    <message id="settingsCashiers">
+        <source>Cashiers</source>
+        <translation>Kassierer</translation>
+    </message>
+    <message id="settingsPin">
+        <source>Admin PIN</source>
+        <translation>Admin-PIN</translation>
+    </message>
+    <message id="settingsSecurity">
+        <source>Security</source>
+        <translation>Sicherheit</translation>
+    </message>
+    <message id="shiftEnd">
+        <source>End shift</source>
+        <translation>Schicht beenden</translation>
+    </message>
+    <message id="shiftSince">
+        <source>Shift since %1</source>
+        <extracomment>%1 = time</extracomment>
+        <translation>Schicht seit %1</translation>
+    </message>
+    <message id="startLocked">
+        <source>Lock on startup</source>
+        <translation>Beim Start sperren</translation>
+    </message>
+    <message id="colAmount">
+        <source>Amount</source>
+        <translation>Betrag</translation>
+    </message>
+    <message id="colCashier">
+        <source>Cashier</source>
+        <translation>Kassierer</translation>
+    </message>
+    <message id="colDate">
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message id="colDetail">
+        <source>Detail</source>
+        <translation>Details</translation>
+    </message>
+    <message id="colDuration">
+        <source>Duration</source>
+        <translation>Dauer</translation>
+    </message>
+    <message id="colPayment">
+        <source>Payment</source>
+        <translation>Zahlung</translation>
+    </message>
+    <message id="colStation">
+        <source>Station</source>
+        <translation>Station</translation>
+    </message>
+    <message id="colType">
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message id="logCampaignCreate">
+        <source>Campaign added</source>
+        <translation>Aktion hinzugefügt</translation>
+    </message>
+    <message id="logCampaignDelete">
+        <source>Campaign deleted</source>
+        <translation>Aktion gelöscht</translation>
+    </message>
+    <message id="logCampaignPurchase">
+        <source>Package sold</source>
+        <translation>Paket verkauft</translation>
+    </message>
+    <message id="logCampaignUpdate">
+        <source>Campaign updated</source>
+        <translation>Aktion aktualisiert</translation>
+    </message>
+    <message id="logCashierCreate">
+        <source>Cashier added</source>
+        <translation>Kassierer hinzugefügt</translation>
+    </message>
+    <message id="logCashierDelete">
+        <source>Cashier deleted</source>
+        <translation>Kassierer gelöscht</translation>
+    </message>
+    <message id="logCashierUpdate">
+        <source>Cashier updated</source>
+        <translation>Kassierer aktualisiert</translation>
+    </message>
+    <message id="logEmpty">
+        <source>No records yet.</source>
+        <translation>Noch keine Einträge.</translation>
+    </message>
+    <message id="logGroupCampaigns">
+        <source>Campaigns</source>
+        <translation>Aktionen</translation>
+    </message>
+    <message id="logGroupMembers">
+        <source>Members</source>
+        <translation>Mitglieder</translation>
+    </message>
+    <message id="logGroupOrders">
+        <source>Orders</source>
+        <translation>Bestellungen</translation>
+    </message>
+    <message id="logGroupProducts">
+        <source>Products</source>
+        <translation>Produkte</translation>
+    </message>
+    <message id="logGroupSessions">
+        <source>Sessions</source>
+        <translation>Sessions</translation>
+    </message>
+    <message id="logGroupStations">
+        <source>Stations</source>
+        <translation>Stationen</translation>
+    </message>
+    <message id="logMemberCreate">
+        <source>Member added</source>
+        <translation>Mitglied hinzugefügt</translation>
+    </message>
+    <message id="logMemberDelete">
+        <source>Member deleted</source>
+        <translation>Mitglied gelöscht</translation>
+    </message>
+    <message id="logMemberUpdate">
+        <source>Member updated</source>
+        <translation>Mitglied aktualisiert</translation>
+    </message>
+    <message id="logOrderAdd">
+        <source>Order added</source>
+        <translation>Bestellung hinzugefügt</translation>
+    </message>
+    <message id="logOrderRemove">
+        <source>Order removed</source>
+        <translation>Bestellung entfernt</translation>
+    </message>
+    <message id="logProductCreate">
+        <source>Product added</source>
+        <translation>Produkt hinzugefügt</translation>
+    </message>
+    <message id="logProductDelete">
+        <source>Product deleted</source>
+        <translation>Produkt gelöscht</translation>
+    </message>
+    <message id="logProductUpdate">
+        <source>Product updated</source>
+        <translation>Produkt aktualisiert</translation>
+    </message>
+    <message id="logSessionCheckout">
+        <source>Checkout</source>
+        <translation>Abrechnung</translation>
+    </message>
+    <message id="logSessionStart">
+        <source>Session started</source>
+        <translation>Session gestartet</translation>
+    </message>
+    <message id="logShiftClose">
+        <source>Shift closed</source>
+        <translation>Schicht beendet</translation>
+    </message>
+    <message id="logShiftOpen">
+        <source>Shift opened</source>
+        <translation>Schicht begonnen</translation>
+    </message>
+    <message id="logStationCreate">
+        <source>Station added</source>
+        <translation>Station hinzugefügt</translation>
+    </message>
+    <message id="logStationDelete">
+        <source>Station deleted</source>
+        <translation>Station gelöscht</translation>
+    </message>
+    <message id="logStationUpdate">
+        <source>Station updated</source>
+        <translation>Station aktualisiert</translation>
+    </message>
+    <message id="logWalletAdjust">
+        <source>Wallet adjustment</source>
+        <translation>Guthabenkorrektur</translation>
+    </message>
+    <message id="report30d">
+        <source>30 days</source>
+        <translation>30 Tage</translation>
+    </message>
+    <message id="report7d">
+        <source>7 days</source>
+        <translation>7 Tage</translation>
+    </message>
+    <message id="reportAvgDuration">
+        <source>Avg. duration</source>
+        <translation>Ø Dauer</translation>
+    </message>
+    <message id="reportByCashier">
+        <source>By cashier</source>
+        <translation>Nach Kassierer</translation>
+    </message>
+    <message id="reportByKind">
+        <source>By station type</source>
+        <translation>Nach Stationstyp</translation>
+    </message>
+    <message id="reportByPayment">
+        <source>By payment method</source>
+        <translation>Nach Zahlungsart</translation>
+    </message>
+    <message id="reportCustom">
+        <source>Custom</source>
+        <translation>Benutzerdefiniert</translation>
+    </message>
+    <message id="reportDaily">
+        <source>Revenue</source>
+        <translation>Umsatz</translation>
+    </message>
+    <message id="reportNoData">
+        <source>No data in this range.</source>
+        <translation>Keine Daten in diesem Zeitraum.</translation>
+    </message>
+    <message id="reportOrdersRevenue">
+        <source>Order revenue</source>
+        <translation>Bestellumsatz</translation>
+    </message>
+    <message id="reportPackages">
+        <source>Package sales</source>
+        <translation>Paketverkäufe</translation>
+    </message>
+    <message id="reportRecent">
+        <source>Recent sessions</source>
+        <translation>Letzte Sessions</translation>
+    </message>
+    <message id="reportSessions">
+        <source>Sessions</source>
+        <translation>Sessions</translation>
+    </message>
+    <message id="reportToday">
+        <source>Today</source>
+        <translation>Heute</translation>
+    </message>
+    <message id="reportTopProducts">
+        <source>Top products</source>
+        <translation>Meistverkaufte Produkte</translation>
+    </message>
+    <message id="currencyCustom">
+        <source>Custom…</source>
+        <translation>Benutzerdefiniert…</translation>
+    </message>
+    <message id="currencyCustomHint">
+        <source>e.g. ₿, kr, zł, Rp</source>
+        <translation>z. B. ₿, kr, zł, Rp</translation>
+    </message>
+    <message id="currencyCustomTitle">
+        <source>Custom currency symbol</source>
+        <translation>Eigenes Währungssymbol</translation>
+    </message>
+    <message id="defaultHourlyRate">
+        <source>Default hourly rate</source>
+        <translation>Standard-Stundenpreis</translation>
+    </message>
+    <message id="menuStyleClassic">
+        <source>Classic</source>
+        <translation>Klassisch</translation>
+    </message>
+    <message id="menuStyleLarge">
+        <source>Large icons</source>
+        <translation>Große Symbole</translation>
+    </message>
+    <message id="settingsCurrency">
+        <source>Currency</source>
+        <translation>Währung</translation>
+    </message>
+    <message id="settingsGeneral">
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message id="settingsLanguage">
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message id="settingsMenuStyle">
+        <source>Menu style</source>
+        <translation>Menüansicht</translation>
+    </message>
+    <message id="settingsSessionEndNotify">
+        <source>Show a notification when session time is up</source>
+        <translation>Benachrichtigung anzeigen, wenn die Session-Zeit abgelaufen ist</translation>
+    </message>
+    <message id="settingsSessionEndSound">
+        <source>Play a sound when session time is up</source>
+        <translation>Ton abspielen, wenn die Session-Zeit abgelaufen ist</translation>
+    </message>
+    <message id="settingsTheme">
+        <source>Theme</source>
+        <translation>Design</translation>
+    </message>
+    <message id="settingsVenue">
+        <source>Venue</source>
+        <translation>Betrieb</translation>
+    </message>
+    <message id="themeDark">
+        <source>Dark</source>
+        <translation>Dunkel</translation>
+    </message>
+    <message id="themeLight">
+        <source>Light</source>
+        <translation>Hell</translation>
+    </message>
+    <message id="themeSystem">
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message id="venueName">
+        <source>Venue name</source>
+        <translation>Name des Betriebs</translation>
+    </message>
+    <message id="venueNameHint">
+        <source>e.g. Level Up Gaming Café</source>
+        <translation>z. B. Level Up Gaming Café</translation>
+    </message>
+    <message id="freqDaily">
+        <source>Daily</source>
+        <translation>Täglich</translation>
+    </message>
+    <message id="freqMonthly">
+        <source>Monthly</source>
+        <translation>Monatlich</translation>
+    </message>
+    <message id="freqWeekly">
+        <source>Weekly</source>
+        <translation>Wöchentlich</translation>
+    </message>
+    <message id="maintAuto">
+        <source>Automatic</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message id="maintAutoBackup">
+        <source>Automatic backup</source>
+        <translation>Automatische Sicherung</translation>
+    </message>
+    <message id="maintAutoRun">
+        <source>Automatic maintenance</source>
+        <translation>Automatische Wartung</translation>
+    </message>
+    <message id="maintBackupDeleted">
+        <source>Backup deleted</source>
+        <translation>Sicherung gelöscht</translation>
+    </message>
+    <message id="maintBackupNow">
+        <source>Back up now</source>
+        <translation>Jetzt sichern</translation>
+    </message>
+    <message id="maintBackups">
+        <source>Backups</source>
+        <translation>Sicherungen</translation>
+    </message>
+    <message id="maintBackupSaved">
+        <source>Backup created</source>
+        <translation>Sicherung erstellt</translation>
+    </message>
+    <message id="maintBackupsCount">
+        <source>%1 backups</source>
+        <extracomment>%1 = count</extracomment>
+        <translation>%1 Sicherungen</translation>
+    </message>
+    <message id="maintCleanupLogs">
+        <source>Clean old logs</source>
+        <translation>Alte Protokolle löschen</translation>
+    </message>
+    <message id="maintCloseApp">
+        <source>Close app</source>
+        <translation>App schließen</translation>
+    </message>
+    <message id="maintDbSize">
+        <source>Database size</source>
+        <translation>Datenbankgröße</translation>
+    </message>
+    <message id="maintDone">
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message id="maintFix">
+        <source>Maintenance jobs</source>
+        <translation>Wartungsaufgaben</translation>
+    </message>
+    <message id="maintFrequency">
+        <source>Frequency</source>
+        <translation>Häufigkeit</translation>
+    </message>
+    <message id="maintIntegrity">
+        <source>Integrity check</source>
+        <translation>Integritätsprüfung</translation>
+    </message>
+    <message id="maintIntegrityResult">
+        <source>Integrity: %1</source>
+        <extracomment>%1 = result</extracomment>
+        <translation>Integrität: %1</translation>
+    </message>
+    <message id="maintLogsCleaned">
+        <source>%1 logs deleted</source>
+        <extracomment>%1 = count</extracomment>
+        <translation>%1 Protokolleinträge gelöscht</translation>
+    </message>
+    <message id="maintLogsRetention">
+        <source>Log retention (days)</source>
+        <translation>Protokolle aufbewahren (Tage)</translation>
+    </message>
+    <message id="maintNoBackups">
+        <source>No backups yet</source>
+        <translation>Noch keine Sicherungen</translation>
+    </message>
+    <message id="maintOptimize">
+        <source>Optimize</source>
+        <translation>Optimieren</translation>
+    </message>
+    <message id="maintRestartBody">
+        <source>Backup restored. The app will close so the change takes effect; reopen it.</source>
+        <translation>Sicherung wiederhergestellt. Die App wird geschlossen, damit die Änderung wirksam wird; bitte öffnen Sie sie anschließend erneut.</translation>
+    </message>
+    <message id="maintRestore">
+        <source>Restore</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message id="maintRestoreBody">
+        <source>All current data will be replaced with this backup. This cannot be undone.</source>
+        <translation>Alle aktuellen Daten werden durch diese Sicherung ersetzt. Dies kann nicht rückgängig gemacht werden.</translation>
+    </message>
+    <message id="maintRestored">
+        <source>Restored</source>
+        <translation>Wiederhergestellt</translation>
+    </message>
+    <message id="maintRestoreTitle">
+        <source>Restore backup?</source>
+        <translation>Sicherung wiederherstellen?</translation>
+    </message>
+    <message id="maintRetention">
+        <source>Backups to keep</source>
+        <translation>Aufzubewahrende Sicherungen</translation>
+    </message>
+    <message id="maintRunAll">
+        <source>Run maintenance</source>
+        <translation>Wartung ausführen</translation>
+    </message>
+    <message id="maintVacuum">
+        <source>Compact (VACUUM)</source>
+        <translation>Komprimieren (VACUUM)</translation>
+    </message>
+    <message id="settingsMaintenance">
+        <source>Database Maintenance</source>
+        <translation>Datenbankwartung</translation>
+    </message>
+    <message id="aboutSupport">
+        <source>Support</source>
+        <translation>Support</translation>
+    </message>
+    <message id="aboutTagline">
+        <source>Gaming Center Management</source>
+        <translation>Gaming-Center-Verwaltung</translation>
+    </message>
+    <message id="aboutWebsite">
+        <source>Website</source>
+        <translation>Website</translation>
+    </message>
+    <message id="accountCompany">
+        <source>Company</source>
+        <translation>Unternehmen</translation>
+    </message>
+    <message id="settingsAbout">
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message id="settingsVersion">
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message id="updateAvailableBody">
+        <source>Version %1 is available.</source>
+        <extracomment>%1 = version</extracomment>
+        <translation>Version %1 ist verfügbar.</translation>
+    </message>
+    <message id="updateChecking">
+        <source>Checking for updates…</source>
+        <translation>Suche nach Updates…</translation>
+    </message>
+    <message id="updateCheckNow">
+        <source>Check for updates</source>
+        <translation>Nach Updates suchen</translation>
+    </message>
+    <message id="updateDownload">
+        <source>Download</source>
+        <translation>Herunterladen</translation>
+    </message>
+    <message id="updateLater">
+        <source>Later</source>
+        <translation>Später</translation>
+    </message>
+    <message id="updateUpToDate">
+        <source>You are on the latest version.</source>
+        <translation>Sie verwenden die neueste Version.</translation>
+    </message>
+    <message id="notifSessionEndBody">
+        <source>Session time for %1 has ended.</source>
+        <extracomment>%1 = stationName</extracomment>
+        <translation>Die Session-Zeit für %1 ist abgelaufen.</translation>
+    </message>
+    <message id="notifSessionEndTitle">
+        <source>Time is up</source>
+        <translation>Zeit abgelaufen</translation>
+    </message>
+    <message id="durDay">
+        <source>d</source>
+        <translation>T</translation>
+    </message>
+    <message id="durHour">
+        <source>h</source>
+        <translation>h</translation>
+    </message>
+    <message id="durMin">
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message id="durSec">
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+</context>
+</TS>

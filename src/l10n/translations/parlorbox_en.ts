@@ -1,0 +1,1256 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name>Parlorbox</name>
+    <message id="actionAdd">
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message id="actionCancel">
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message id="actionDelete">
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message id="actionEdit">
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message id="actionMoveDown">
+        <source>Move down</source>
+        <translation>Move down</translation>
+    </message>
+    <message id="actionMoveUp">
+        <source>Move up</source>
+        <translation>Move up</translation>
+    </message>
+    <message id="actionSave">
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message id="available">
+        <source>Available</source>
+        <translation>Available</translation>
+    </message>
+    <message id="colCount">
+        <source>Count</source>
+        <translation>Count</translation>
+    </message>
+    <message id="exportCsv">
+        <source>Export CSV</source>
+        <translation>Export CSV</translation>
+    </message>
+    <message id="exportSaved">
+        <source>Exported: %1</source>
+        <extracomment>%1 = path</extracomment>
+        <translation>Exported: %1</translation>
+    </message>
+    <message id="fieldAmount">
+        <source>Amount</source>
+        <translation>Amount</translation>
+    </message>
+    <message id="fieldCategory">
+        <source>Category</source>
+        <translation>Category</translation>
+    </message>
+    <message id="fieldColor">
+        <source>Color</source>
+        <translation>Color</translation>
+    </message>
+    <message id="fieldEmoji">
+        <source>Icon</source>
+        <translation>Icon</translation>
+    </message>
+    <message id="fieldName">
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message id="fieldPhone">
+        <source>Phone</source>
+        <translation>Phone</translation>
+    </message>
+    <message id="fieldPrice">
+        <source>Price</source>
+        <translation>Price</translation>
+    </message>
+    <message id="fieldQuantity">
+        <source>Quantity</source>
+        <translation>Quantity</translation>
+    </message>
+    <message id="fieldRequired">
+        <source>Required</source>
+        <translation>Required</translation>
+    </message>
+    <message id="filterAll">
+        <source>All</source>
+        <translation>All</translation>
+    </message>
+    <message id="filterUncategorized">
+        <source>Uncategorized</source>
+        <translation>Uncategorized</translation>
+    </message>
+    <message id="labelStatus">
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message id="noResults">
+        <source>No matches.</source>
+        <translation>No matches.</translation>
+    </message>
+    <message id="preview">
+        <source>Preview</source>
+        <translation>Preview</translation>
+    </message>
+    <message id="search">
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message id="soldOut">
+        <source>Sold out</source>
+        <translation>Sold out</translation>
+    </message>
+    <message id="navCampaigns">
+        <source>Campaigns</source>
+        <translation>Campaigns</translation>
+    </message>
+    <message id="navLogout">
+        <source>Log out</source>
+        <translation>Log out</translation>
+    </message>
+    <message id="navLogs">
+        <source>Logs</source>
+        <translation>Logs</translation>
+    </message>
+    <message id="navMembers">
+        <source>Members</source>
+        <translation>Members</translation>
+    </message>
+    <message id="navMenu">
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message id="navReports">
+        <source>Reports</source>
+        <translation>Reports</translation>
+    </message>
+    <message id="navSettings">
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message id="navStations">
+        <source>Stations</source>
+        <translation>Stations</translation>
+    </message>
+    <message id="navTransactions">
+        <source>Transactions</source>
+        <translation>Transactions</translation>
+    </message>
+    <message id="kindBilliards">
+        <source>Billiards</source>
+        <translation>Billiards</translation>
+    </message>
+    <message id="kindNintendo">
+        <source>Nintendo</source>
+        <translation>Nintendo</translation>
+    </message>
+    <message id="kindOther">
+        <source>Other</source>
+        <translation>Other</translation>
+    </message>
+    <message id="kindPlaystation">
+        <source>PlayStation</source>
+        <translation>PlayStation</translation>
+    </message>
+    <message id="kindXbox">
+        <source>Xbox</source>
+        <translation>Xbox</translation>
+    </message>
+    <message id="kpiActivePlaytime">
+        <source>Active play time</source>
+        <translation>Active play time</translation>
+    </message>
+    <message id="kpiInUse">
+        <source>In use</source>
+        <translation>In use</translation>
+    </message>
+    <message id="kpiOccupancy">
+        <source>Occupancy</source>
+        <translation>Occupancy</translation>
+    </message>
+    <message id="kpiPaid">
+        <source>Paid</source>
+        <translation>Paid</translation>
+    </message>
+    <message id="kpiPending">
+        <source>Pending</source>
+        <translation>Pending</translation>
+    </message>
+    <message id="kpiRevenue">
+        <source>Revenue</source>
+        <translation>Revenue</translation>
+    </message>
+    <message id="kpiSpentToday">
+        <source>Revenue today</source>
+        <translation>Revenue today</translation>
+    </message>
+    <message id="kpiTotal">
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message id="labelKind">
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message id="occupancyPercent">
+        <source>%1%</source>
+        <extracomment>%1 = percent</extracomment>
+        <translation>%1%</translation>
+    </message>
+    <message id="perHourShort">
+        <source>/hr</source>
+        <translation>/hr</translation>
+    </message>
+    <message id="stationAdd">
+        <source>Add station</source>
+        <translation>Add station</translation>
+    </message>
+    <message id="stationDeleteConfirm">
+        <source>Delete "%1"?</source>
+        <extracomment>%1 = name</extracomment>
+        <translation>Delete "%1"?</translation>
+    </message>
+    <message id="stationEdit">
+        <source>Edit station</source>
+        <translation>Edit station</translation>
+    </message>
+    <message id="stationHourlyRate">
+        <source>Hourly rate</source>
+        <translation>Hourly rate</translation>
+    </message>
+    <message id="stationsEmpty">
+        <source>No stations yet. Add your first one.</source>
+        <translation>No stations yet. Add your first one.</translation>
+    </message>
+    <message id="statusIdle">
+        <source>Idle</source>
+        <translation>Idle</translation>
+    </message>
+    <message id="statusRunning">
+        <source>Running</source>
+        <translation>Running</translation>
+    </message>
+    <message id="assignMember">
+        <source>Assign member</source>
+        <translation>Assign member</translation>
+    </message>
+    <message id="changeMember">
+        <source>Change member</source>
+        <translation>Change member</translation>
+    </message>
+    <message id="collectNow">
+        <source>Collect now</source>
+        <translation>Collect now</translation>
+    </message>
+    <message id="durMinutesField">
+        <source>Duration (minutes)</source>
+        <translation>Duration (minutes)</translation>
+    </message>
+    <message id="durTimed">
+        <source>Timed</source>
+        <translation>Timed</translation>
+    </message>
+    <message id="durUnlimited">
+        <source>Open-ended</source>
+        <translation>Open-ended</translation>
+    </message>
+    <message id="labelAmountDue">
+        <source>Amount due</source>
+        <translation>Amount due</translation>
+    </message>
+    <message id="labelDuration">
+        <source>Duration</source>
+        <translation>Duration</translation>
+    </message>
+    <message id="labelEndTime">
+        <source>End time</source>
+        <translation>End time</translation>
+    </message>
+    <message id="labelMember">
+        <source>Member</source>
+        <translation>Member</translation>
+    </message>
+    <message id="labelOrdersCost">
+        <source>Orders</source>
+        <translation>Orders</translation>
+    </message>
+    <message id="labelPaid">
+        <source>Paid</source>
+        <translation>Paid</translation>
+    </message>
+    <message id="labelPayment">
+        <source>Payment</source>
+        <translation>Payment</translation>
+    </message>
+    <message id="labelRemaining">
+        <source>Remaining</source>
+        <translation>Remaining</translation>
+    </message>
+    <message id="labelStarted">
+        <source>Started</source>
+        <translation>Started</translation>
+    </message>
+    <message id="labelStartTime">
+        <source>Start time</source>
+        <translation>Start time</translation>
+    </message>
+    <message id="labelTimeCost">
+        <source>Time</source>
+        <translation>Time</translation>
+    </message>
+    <message id="labelTotal">
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message id="labelUsedTime">
+        <source>Used time</source>
+        <translation>Used time</translation>
+    </message>
+    <message id="memberSelectPrompt">
+        <source>Select a member</source>
+        <translation>Select a member</translation>
+    </message>
+    <message id="newSessionTitle">
+        <source>New session</source>
+        <translation>New session</translation>
+    </message>
+    <message id="payFromWallet">
+        <source>From wallet</source>
+        <translation>From wallet</translation>
+    </message>
+    <message id="payLater">
+        <source>Pay later</source>
+        <translation>Pay later</translation>
+    </message>
+    <message id="payUpfront">
+        <source>Prepaid</source>
+        <translation>Prepaid</translation>
+    </message>
+    <message id="prepaidAmountField">
+        <source>Prepaid amount</source>
+        <translation>Prepaid amount</translation>
+    </message>
+    <message id="sessionTitle">
+        <source>Session</source>
+        <translation>Session</translation>
+    </message>
+    <message id="startSession">
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message id="unitHour">
+        <source>h</source>
+        <translation>h</translation>
+    </message>
+    <message id="unitMin">
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+    <message id="walkIn">
+        <source>Walk-in</source>
+        <translation>Walk-in</translation>
+    </message>
+    <message id="menuEmpty">
+        <source>No products yet.</source>
+        <translation>No products yet.</translation>
+    </message>
+    <message id="menuEmptyHint">
+        <source>Add your first product to the menu.</source>
+        <translation>Add your first product to the menu.</translation>
+    </message>
+    <message id="orderAdd">
+        <source>Add order</source>
+        <translation>Add order</translation>
+    </message>
+    <message id="orderCustom">
+        <source>Custom item</source>
+        <translation>Custom item</translation>
+    </message>
+    <message id="ordersEmpty">
+        <source>No orders yet.</source>
+        <translation>No orders yet.</translation>
+    </message>
+    <message id="productAdd">
+        <source>Add product</source>
+        <translation>Add product</translation>
+    </message>
+    <message id="productQuickPrice">
+        <source>Quick price</source>
+        <translation>Quick price</translation>
+    </message>
+    <message id="searchProducts">
+        <source>Search products</source>
+        <translation>Search products</translation>
+    </message>
+    <message id="checkout">
+        <source>Checkout</source>
+        <translation>Checkout</translation>
+    </message>
+    <message id="checkoutDone">
+        <source>Collected %1</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>Collected %1</translation>
+    </message>
+    <message id="checkoutInsufficientBody">
+        <source>Balance %1, due %2. How do you want to proceed?</source>
+        <extracomment>%1 = balance, %2 = due</extracomment>
+        <translation>Balance %1, due %2. How do you want to proceed?</translation>
+    </message>
+    <message id="checkoutInsufficientTitle">
+        <source>Insufficient balance</source>
+        <translation>Insufficient balance</translation>
+    </message>
+    <message id="checkoutTitle">
+        <source>Checkout</source>
+        <translation>Checkout</translation>
+    </message>
+    <message id="checkoutWalletNegative">
+        <source>Paying from wallet leaves the balance at %1.</source>
+        <extracomment>%1 = balance</extracomment>
+        <translation>Paying from wallet leaves the balance at %1.</translation>
+    </message>
+    <message id="payCard">
+        <source>Card</source>
+        <translation>Card</translation>
+    </message>
+    <message id="payCash">
+        <source>Cash</source>
+        <translation>Cash</translation>
+    </message>
+    <message id="paymentMethod">
+        <source>Payment method</source>
+        <translation>Payment method</translation>
+    </message>
+    <message id="payWallet">
+        <source>Wallet</source>
+        <translation>Wallet</translation>
+    </message>
+    <message id="payWalletAnyway">
+        <source>Pay from wallet (go negative)</source>
+        <translation>Pay from wallet (go negative)</translation>
+    </message>
+    <message id="colRegistered">
+        <source>Registered</source>
+        <translation>Registered</translation>
+    </message>
+    <message id="detailWalletTotal">
+        <source>Total wallet balance</source>
+        <translation>Total wallet balance</translation>
+    </message>
+    <message id="filterAllMembers">
+        <source>All members</source>
+        <translation>All members</translation>
+    </message>
+    <message id="filterNoBalance">
+        <source>No balance</source>
+        <translation>No balance</translation>
+    </message>
+    <message id="filterWithBalance">
+        <source>With balance</source>
+        <translation>With balance</translation>
+    </message>
+    <message id="initialBalance">
+        <source>Initial balance</source>
+        <translation>Initial balance</translation>
+    </message>
+    <message id="kpiActiveMembers">
+        <source>Active</source>
+        <translation>Active</translation>
+    </message>
+    <message id="kpiTotalBalance">
+        <source>Total balance</source>
+        <translation>Total balance</translation>
+    </message>
+    <message id="kpiTotalMembers">
+        <source>Total members</source>
+        <translation>Total members</translation>
+    </message>
+    <message id="kpiWithBalance">
+        <source>With balance</source>
+        <translation>With balance</translation>
+    </message>
+    <message id="labelRegistered">
+        <source>Registered</source>
+        <translation>Registered</translation>
+    </message>
+    <message id="memberAdd">
+        <source>Add member</source>
+        <translation>Add member</translation>
+    </message>
+    <message id="memberBalance">
+        <source>Balance</source>
+        <translation>Balance</translation>
+    </message>
+    <message id="memberDelete">
+        <source>Delete member</source>
+        <translation>Delete member</translation>
+    </message>
+    <message id="memberDeleteConfirm">
+        <source>Delete %1? This can't be undone.</source>
+        <extracomment>%1 = name</extracomment>
+        <translation>Delete %1? This can't be undone.</translation>
+    </message>
+    <message id="memberDeleteWalletWarning">
+        <source>This member has a wallet balance of %1. Deleting discards it.</source>
+        <extracomment>%1 = balance</extracomment>
+        <translation>This member has a wallet balance of %1. Deleting discards it.</translation>
+    </message>
+    <message id="memberEdit">
+        <source>Edit member</source>
+        <translation>Edit member</translation>
+    </message>
+    <message id="membersEmpty">
+        <source>No members yet.</source>
+        <translation>No members yet.</translation>
+    </message>
+    <message id="searchMembers">
+        <source>Search members</source>
+        <translation>Search members</translation>
+    </message>
+    <message id="sessionsEmpty">
+        <source>No sessions yet.</source>
+        <translation>No sessions yet.</translation>
+    </message>
+    <message id="tabOverview">
+        <source>Overview</source>
+        <translation>Overview</translation>
+    </message>
+    <message id="tabSessions">
+        <source>Sessions &amp; usage</source>
+        <translation>Sessions &amp; usage</translation>
+    </message>
+    <message id="tabTransactions">
+        <source>Transactions</source>
+        <translation>Transactions</translation>
+    </message>
+    <message id="transactionsEmpty">
+        <source>No transactions yet.</source>
+        <translation>No transactions yet.</translation>
+    </message>
+    <message id="txnBalanceAfter">
+        <source>Balance</source>
+        <translation>Balance</translation>
+    </message>
+    <message id="txnCampaign">
+        <source>Package sale</source>
+        <translation>Package sale</translation>
+    </message>
+    <message id="txnDeduct">
+        <source>Deduction</source>
+        <translation>Deduction</translation>
+    </message>
+    <message id="txnPrepaid">
+        <source>Prepaid</source>
+        <translation>Prepaid</translation>
+    </message>
+    <message id="txnSessionCharge">
+        <source>Session payment</source>
+        <translation>Session payment</translation>
+    </message>
+    <message id="txnTopup">
+        <source>Top-up</source>
+        <translation>Top-up</translation>
+    </message>
+    <message id="walletAdd">
+        <source>Add funds</source>
+        <translation>Add funds</translation>
+    </message>
+    <message id="walletSubtract">
+        <source>Deduct</source>
+        <translation>Deduct</translation>
+    </message>
+    <message id="campaignActive">
+        <source>Active</source>
+        <translation>Active</translation>
+    </message>
+    <message id="campaignAdd">
+        <source>Add campaign</source>
+        <translation>Add campaign</translation>
+    </message>
+    <message id="campaignBonus">
+        <source>Bonus</source>
+        <translation>Bonus</translation>
+    </message>
+    <message id="campaignBuy">
+        <source>Buy package</source>
+        <translation>Buy package</translation>
+    </message>
+    <message id="campaignCredit">
+        <source>Wallet credit: %1</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>Wallet credit: %1</translation>
+    </message>
+    <message id="campaignDisabled">
+        <source>Disabled</source>
+        <translation>Disabled</translation>
+    </message>
+    <message id="campaignEdit">
+        <source>Edit campaign</source>
+        <translation>Edit campaign</translation>
+    </message>
+    <message id="campaignEmpty">
+        <source>No campaigns yet.</source>
+        <translation>No campaigns yet.</translation>
+    </message>
+    <message id="campaignEmptyHint">
+        <source>Create a top-up package, e.g. pay 1000 get 200 bonus.</source>
+        <translation>Create a top-up package, e.g. pay 1000 get 200 bonus.</translation>
+    </message>
+    <message id="campaignExpired">
+        <source>Expired</source>
+        <translation>Expired</translation>
+    </message>
+    <message id="campaignNoExpiry">
+        <source>No expiry</source>
+        <translation>No expiry</translation>
+    </message>
+    <message id="campaignNoneActive">
+        <source>No active campaigns.</source>
+        <translation>No active campaigns.</translation>
+    </message>
+    <message id="campaignPayAmount">
+        <source>Top-up amount</source>
+        <translation>Top-up amount</translation>
+    </message>
+    <message id="campaignPurchased">
+        <source>Package loaded: %1</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>Package loaded: %1</translation>
+    </message>
+    <message id="campaignValidUntil">
+        <source>Valid until</source>
+        <translation>Valid until</translation>
+    </message>
+    <message id="autoLock">
+        <source>Auto-lock</source>
+        <translation>Auto-lock</translation>
+    </message>
+    <message id="autoLockMinutes">
+        <source>%1 min</source>
+        <extracomment>%1 = minutes</extracomment>
+        <translation>%1 min</translation>
+    </message>
+    <message id="autoLockOff">
+        <source>Off</source>
+        <translation>Off</translation>
+    </message>
+    <message id="cashierAdd">
+        <source>Add cashier</source>
+        <translation>Add cashier</translation>
+    </message>
+    <message id="cashierEdit">
+        <source>Edit cashier</source>
+        <translation>Edit cashier</translation>
+    </message>
+    <message id="cashierIsAdmin">
+        <source>Admin privileges</source>
+        <translation>Admin privileges</translation>
+    </message>
+    <message id="cashierNone">
+        <source>No cashier</source>
+        <translation>No cashier</translation>
+    </message>
+    <message id="cashierPin">
+        <source>Cashier PIN</source>
+        <translation>Cashier PIN</translation>
+    </message>
+    <message id="cashierPinKeep">
+        <source>Leave empty to keep the current PIN</source>
+        <translation>Leave empty to keep the current PIN</translation>
+    </message>
+    <message id="lockNow">
+        <source>Lock now</source>
+        <translation>Lock now</translation>
+    </message>
+    <message id="loginAdmin">
+        <source>Admin</source>
+        <translation>Admin</translation>
+    </message>
+    <message id="loginSelect">
+        <source>Select Cashier</source>
+        <translation>Select Cashier</translation>
+    </message>
+    <message id="loginTitle">
+        <source>Sign in</source>
+        <translation>Sign in</translation>
+    </message>
+    <message id="loginWho">
+        <source>Who is signing in?</source>
+        <translation>Who is signing in?</translation>
+    </message>
+    <message id="pinChange">
+        <source>Change PIN</source>
+        <translation>Change PIN</translation>
+    </message>
+    <message id="pinConfirm">
+        <source>Confirm PIN</source>
+        <translation>Confirm PIN</translation>
+    </message>
+    <message id="pinCurrent">
+        <source>Current PIN</source>
+        <translation>Current PIN</translation>
+    </message>
+    <message id="pinEnabled">
+        <source>Enabled</source>
+        <translation>Enabled</translation>
+    </message>
+    <message id="pinInvalid">
+        <source>Enter 4-6 digits</source>
+        <translation>Enter 4-6 digits</translation>
+    </message>
+    <message id="pinMismatch">
+        <source>PINs don't match</source>
+        <translation>PINs don't match</translation>
+    </message>
+    <message id="pinNew">
+        <source>New PIN (4-6 digits)</source>
+        <translation>New PIN (4-6 digits)</translation>
+    </message>
+    <message id="pinNotSet">
+        <source>Not set</source>
+        <translation>Not set</translation>
+    </message>
+    <message id="pinRemove">
+        <source>Remove PIN</source>
+        <translation>Remove PIN</translation>
+    </message>
+    <message id="pinSet">
+        <source>Set PIN</source>
+        <translation>Set PIN</translation>
+    </message>
+    <message id="pinWrong">
+        <source>Wrong PIN</source>
+        <translation>Wrong PIN</translation>
+    </message>
+    <message id="settingsCashiers">
+        <source>Cashiers</source>
+        <translation>Cashiers</translation>
+    </message>
+    <message id="settingsPin">
+        <source>Admin PIN</source>
+        <translation>Admin PIN</translation>
+    </message>
+    <message id="settingsSecurity">
+        <source>Security</source>
+        <translation>Security</translation>
+    </message>
+    <message id="shiftEnd">
+        <source>End shift</source>
+        <translation>End shift</translation>
+    </message>
+    <message id="shiftSince">
+        <source>Shift since %1</source>
+        <extracomment>%1 = time</extracomment>
+        <translation>Shift since %1</translation>
+    </message>
+    <message id="startLocked">
+        <source>Lock on startup</source>
+        <translation>Lock on startup</translation>
+    </message>
+    <message id="colAmount">
+        <source>Amount</source>
+        <translation>Amount</translation>
+    </message>
+    <message id="colCashier">
+        <source>Cashier</source>
+        <translation>Cashier</translation>
+    </message>
+    <message id="colDate">
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message id="colDetail">
+        <source>Detail</source>
+        <translation>Detail</translation>
+    </message>
+    <message id="colDuration">
+        <source>Duration</source>
+        <translation>Duration</translation>
+    </message>
+    <message id="colPayment">
+        <source>Payment</source>
+        <translation>Payment</translation>
+    </message>
+    <message id="colStation">
+        <source>Station</source>
+        <translation>Station</translation>
+    </message>
+    <message id="colType">
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message id="logCampaignCreate">
+        <source>Campaign added</source>
+        <translation>Campaign added</translation>
+    </message>
+    <message id="logCampaignDelete">
+        <source>Campaign deleted</source>
+        <translation>Campaign deleted</translation>
+    </message>
+    <message id="logCampaignPurchase">
+        <source>Package sold</source>
+        <translation>Package sold</translation>
+    </message>
+    <message id="logCampaignUpdate">
+        <source>Campaign updated</source>
+        <translation>Campaign updated</translation>
+    </message>
+    <message id="logCashierCreate">
+        <source>Cashier added</source>
+        <translation>Cashier added</translation>
+    </message>
+    <message id="logCashierDelete">
+        <source>Cashier deleted</source>
+        <translation>Cashier deleted</translation>
+    </message>
+    <message id="logCashierUpdate">
+        <source>Cashier updated</source>
+        <translation>Cashier updated</translation>
+    </message>
+    <message id="logEmpty">
+        <source>No records yet.</source>
+        <translation>No records yet.</translation>
+    </message>
+    <message id="logGroupCampaigns">
+        <source>Campaigns</source>
+        <translation>Campaigns</translation>
+    </message>
+    <message id="logGroupMembers">
+        <source>Members</source>
+        <translation>Members</translation>
+    </message>
+    <message id="logGroupOrders">
+        <source>Orders</source>
+        <translation>Orders</translation>
+    </message>
+    <message id="logGroupProducts">
+        <source>Products</source>
+        <translation>Products</translation>
+    </message>
+    <message id="logGroupSessions">
+        <source>Sessions</source>
+        <translation>Sessions</translation>
+    </message>
+    <message id="logGroupStations">
+        <source>Stations</source>
+        <translation>Stations</translation>
+    </message>
+    <message id="logMemberCreate">
+        <source>Member added</source>
+        <translation>Member added</translation>
+    </message>
+    <message id="logMemberDelete">
+        <source>Member deleted</source>
+        <translation>Member deleted</translation>
+    </message>
+    <message id="logMemberUpdate">
+        <source>Member updated</source>
+        <translation>Member updated</translation>
+    </message>
+    <message id="logOrderAdd">
+        <source>Order added</source>
+        <translation>Order added</translation>
+    </message>
+    <message id="logOrderRemove">
+        <source>Order removed</source>
+        <translation>Order removed</translation>
+    </message>
+    <message id="logProductCreate">
+        <source>Product added</source>
+        <translation>Product added</translation>
+    </message>
+    <message id="logProductDelete">
+        <source>Product deleted</source>
+        <translation>Product deleted</translation>
+    </message>
+    <message id="logProductUpdate">
+        <source>Product updated</source>
+        <translation>Product updated</translation>
+    </message>
+    <message id="logSessionCheckout">
+        <source>Checkout</source>
+        <translation>Checkout</translation>
+    </message>
+    <message id="logSessionStart">
+        <source>Session started</source>
+        <translation>Session started</translation>
+    </message>
+    <message id="logShiftClose">
+        <source>Shift closed</source>
+        <translation>Shift closed</translation>
+    </message>
+    <message id="logShiftOpen">
+        <source>Shift opened</source>
+        <translation>Shift opened</translation>
+    </message>
+    <message id="logStationCreate">
+        <source>Station added</source>
+        <translation>Station added</translation>
+    </message>
+    <message id="logStationDelete">
+        <source>Station deleted</source>
+        <translation>Station deleted</translation>
+    </message>
+    <message id="logStationUpdate">
+        <source>Station updated</source>
+        <translation>Station updated</translation>
+    </message>
+    <message id="logWalletAdjust">
+        <source>Wallet adjustment</source>
+        <translation>Wallet adjustment</translation>
+    </message>
+    <message id="report30d">
+        <source>30 days</source>
+        <translation>30 days</translation>
+    </message>
+    <message id="report7d">
+        <source>7 days</source>
+        <translation>7 days</translation>
+    </message>
+    <message id="reportAvgDuration">
+        <source>Avg. duration</source>
+        <translation>Avg. duration</translation>
+    </message>
+    <message id="reportByCashier">
+        <source>By cashier</source>
+        <translation>By cashier</translation>
+    </message>
+    <message id="reportByKind">
+        <source>By station type</source>
+        <translation>By station type</translation>
+    </message>
+    <message id="reportByPayment">
+        <source>By payment method</source>
+        <translation>By payment method</translation>
+    </message>
+    <message id="reportCustom">
+        <source>Custom</source>
+        <translation>Custom</translation>
+    </message>
+    <message id="reportDaily">
+        <source>Revenue</source>
+        <translation>Revenue</translation>
+    </message>
+    <message id="reportNoData">
+        <source>No data in this range.</source>
+        <translation>No data in this range.</translation>
+    </message>
+    <message id="reportOrdersRevenue">
+        <source>Order revenue</source>
+        <translation>Order revenue</translation>
+    </message>
+    <message id="reportPackages">
+        <source>Package sales</source>
+        <translation>Package sales</translation>
+    </message>
+    <message id="reportRecent">
+        <source>Recent sessions</source>
+        <translation>Recent sessions</translation>
+    </message>
+    <message id="reportSessions">
+        <source>Sessions</source>
+        <translation>Sessions</translation>
+    </message>
+    <message id="reportToday">
+        <source>Today</source>
+        <translation>Today</translation>
+    </message>
+    <message id="reportTopProducts">
+        <source>Top products</source>
+        <translation>Top products</translation>
+    </message>
+    <message id="currencyCustom">
+        <source>Custom…</source>
+        <translation>Custom…</translation>
+    </message>
+    <message id="currencyCustomHint">
+        <source>e.g. ₿, kr, zł, Rp</source>
+        <translation>e.g. ₿, kr, zł, Rp</translation>
+    </message>
+    <message id="currencyCustomTitle">
+        <source>Custom currency symbol</source>
+        <translation>Custom currency symbol</translation>
+    </message>
+    <message id="defaultHourlyRate">
+        <source>Default hourly rate</source>
+        <translation>Default hourly rate</translation>
+    </message>
+    <message id="menuStyleClassic">
+        <source>Classic</source>
+        <translation>Classic</translation>
+    </message>
+    <message id="menuStyleLarge">
+        <source>Large icons</source>
+        <translation>Large icons</translation>
+    </message>
+    <message id="settingsCurrency">
+        <source>Currency</source>
+        <translation>Currency</translation>
+    </message>
+    <message id="settingsGeneral">
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message id="settingsLanguage">
+        <source>Language</source>
+        <translation>Language</translation>
+    </message>
+    <message id="settingsMenuStyle">
+        <source>Menu style</source>
+        <translation>Menu style</translation>
+    </message>
+    <message id="settingsSessionEndNotify">
+        <source>Show a notification when session time is up</source>
+        <translation>Show a notification when session time is up</translation>
+    </message>
+    <message id="settingsSessionEndSound">
+        <source>Play a sound when session time is up</source>
+        <translation>Play a sound when session time is up</translation>
+    </message>
+    <message id="settingsTheme">
+        <source>Theme</source>
+        <translation>Theme</translation>
+    </message>
+    <message id="settingsVenue">
+        <source>Venue</source>
+        <translation>Venue</translation>
+    </message>
+    <message id="themeDark">
+        <source>Dark</source>
+        <translation>Dark</translation>
+    </message>
+    <message id="themeLight">
+        <source>Light</source>
+        <translation>Light</translation>
+    </message>
+    <message id="themeSystem">
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message id="venueName">
+        <source>Venue name</source>
+        <translation>Venue name</translation>
+    </message>
+    <message id="venueNameHint">
+        <source>e.g. Level Up Gaming Café</source>
+        <translation>e.g. Level Up Gaming Café</translation>
+    </message>
+    <message id="freqDaily">
+        <source>Daily</source>
+        <translation>Daily</translation>
+    </message>
+    <message id="freqMonthly">
+        <source>Monthly</source>
+        <translation>Monthly</translation>
+    </message>
+    <message id="freqWeekly">
+        <source>Weekly</source>
+        <translation>Weekly</translation>
+    </message>
+    <message id="maintAuto">
+        <source>Automatic</source>
+        <translation>Automatic</translation>
+    </message>
+    <message id="maintAutoBackup">
+        <source>Automatic backup</source>
+        <translation>Automatic backup</translation>
+    </message>
+    <message id="maintAutoRun">
+        <source>Automatic maintenance</source>
+        <translation>Automatic maintenance</translation>
+    </message>
+    <message id="maintBackupDeleted">
+        <source>Backup deleted</source>
+        <translation>Backup deleted</translation>
+    </message>
+    <message id="maintBackupNow">
+        <source>Back up now</source>
+        <translation>Back up now</translation>
+    </message>
+    <message id="maintBackups">
+        <source>Backups</source>
+        <translation>Backups</translation>
+    </message>
+    <message id="maintBackupSaved">
+        <source>Backup created</source>
+        <translation>Backup created</translation>
+    </message>
+    <message id="maintBackupsCount">
+        <source>%1 backups</source>
+        <extracomment>%1 = count</extracomment>
+        <translation>%1 backups</translation>
+    </message>
+    <message id="maintCleanupLogs">
+        <source>Clean old logs</source>
+        <translation>Clean old logs</translation>
+    </message>
+    <message id="maintCloseApp">
+        <source>Close app</source>
+        <translation>Close app</translation>
+    </message>
+    <message id="maintDbSize">
+        <source>Database size</source>
+        <translation>Database size</translation>
+    </message>
+    <message id="maintDone">
+        <source>Done</source>
+        <translation>Done</translation>
+    </message>
+    <message id="maintFix">
+        <source>Maintenance jobs</source>
+        <translation>Maintenance jobs</translation>
+    </message>
+    <message id="maintFrequency">
+        <source>Frequency</source>
+        <translation>Frequency</translation>
+    </message>
+    <message id="maintIntegrity">
+        <source>Integrity check</source>
+        <translation>Integrity check</translation>
+    </message>
+    <message id="maintIntegrityResult">
+        <source>Integrity: %1</source>
+        <extracomment>%1 = result</extracomment>
+        <translation>Integrity: %1</translation>
+    </message>
+    <message id="maintLogsCleaned">
+        <source>%1 logs deleted</source>
+        <extracomment>%1 = count</extracomment>
+        <translation>%1 logs deleted</translation>
+    </message>
+    <message id="maintLogsRetention">
+        <source>Log retention (days)</source>
+        <translation>Log retention (days)</translation>
+    </message>
+    <message id="maintNoBackups">
+        <source>No backups yet</source>
+        <translation>No backups yet</translation>
+    </message>
+    <message id="maintOptimize">
+        <source>Optimize</source>
+        <translation>Optimize</translation>
+    </message>
+    <message id="maintRestartBody">
+        <source>Backup restored. The app will close so the change takes effect; reopen it.</source>
+        <translation>Backup restored. The app will close so the change takes effect; reopen it.</translation>
+    </message>
+    <message id="maintRestore">
+        <source>Restore</source>
+        <translation>Restore</translation>
+    </message>
+    <message id="maintRestoreBody">
+        <source>All current data will be replaced with this backup. This cannot be undone.</source>
+        <translation>All current data will be replaced with this backup. This cannot be undone.</translation>
+    </message>
+    <message id="maintRestored">
+        <source>Restored</source>
+        <translation>Restored</translation>
+    </message>
+    <message id="maintRestoreTitle">
+        <source>Restore backup?</source>
+        <translation>Restore backup?</translation>
+    </message>
+    <message id="maintRetention">
+        <source>Backups to keep</source>
+        <translation>Backups to keep</translation>
+    </message>
+    <message id="maintRunAll">
+        <source>Run maintenance</source>
+        <translation>Run maintenance</translation>
+    </message>
+    <message id="maintVacuum">
+        <source>Compact (VACUUM)</source>
+        <translation>Compact (VACUUM)</translation>
+    </message>
+    <message id="settingsMaintenance">
+        <source>Database Maintenance</source>
+        <translation>Database Maintenance</translation>
+    </message>
+    <message id="aboutSupport">
+        <source>Support</source>
+        <translation>Support</translation>
+    </message>
+    <message id="aboutTagline">
+        <source>Gaming Center Management</source>
+        <translation>Gaming Center Management</translation>
+    </message>
+    <message id="aboutWebsite">
+        <source>Website</source>
+        <translation>Website</translation>
+    </message>
+    <message id="accountCompany">
+        <source>Company</source>
+        <translation>Company</translation>
+    </message>
+    <message id="settingsAbout">
+        <source>About</source>
+        <translation>About</translation>
+    </message>
+    <message id="settingsVersion">
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message id="updateAvailableBody">
+        <source>Version %1 is available.</source>
+        <extracomment>%1 = version</extracomment>
+        <translation>Version %1 is available.</translation>
+    </message>
+    <message id="updateChecking">
+        <source>Checking for updates…</source>
+        <translation>Checking for updates…</translation>
+    </message>
+    <message id="updateCheckNow">
+        <source>Check for updates</source>
+        <translation>Check for updates</translation>
+    </message>
+    <message id="updateDownload">
+        <source>Download</source>
+        <translation>Download</translation>
+    </message>
+    <message id="updateLater">
+        <source>Later</source>
+        <translation>Later</translation>
+    </message>
+    <message id="updateUpToDate">
+        <source>You are on the latest version.</source>
+        <translation>You are on the latest version.</translation>
+    </message>
+    <message id="notifSessionEndBody">
+        <source>Session time for %1 has ended.</source>
+        <extracomment>%1 = stationName</extracomment>
+        <translation>Session time for %1 has ended.</translation>
+    </message>
+    <message id="notifSessionEndTitle">
+        <source>Time is up</source>
+        <translation>Time is up</translation>
+    </message>
+    <message id="durDay">
+        <source>d</source>
+        <translation>d</translation>
+    </message>
+    <message id="durHour">
+        <source>h</source>
+        <translation>h</translation>
+    </message>
+    <message id="durMin">
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message id="durSec">
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1256 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>Parlorbox</name>
+    <message id="actionAdd">
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+    <message id="actionCancel">
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message id="actionDelete">
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message id="actionEdit">
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message id="actionMoveDown">
+        <source>Move down</source>
+        <translation>Bajar</translation>
+    </message>
+    <message id="actionMoveUp">
+        <source>Move up</source>
+        <translation>Subir</translation>
+    </message>
+    <message id="actionSave">
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message id="available">
+        <source>Available</source>
+        <translation>Disponible</translation>
+    </message>
+    <message id="colCount">
+        <source>Count</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message id="exportCsv">
+        <source>Export CSV</source>
+        <translation>Exportar CSV</translation>
+    </message>
+    <message id="exportSaved">
+        <source>Exported: %1</source>
+        <extracomment>%1 = path</extracomment>
+        <translation>Exportado: %1</translation>
+    </message>
+    <message id="fieldAmount">
+        <source>Amount</source>
+        <translation>Importe</translation>
+    </message>
+    <message id="fieldCategory">
+        <source>Category</source>
+        <translation>Categoría</translation>
+    </message>
+    <message id="fieldColor">
+        <source>Color</source>
+        <translation>Color</translation>
+    </message>
+    <message id="fieldEmoji">
+        <source>Icon</source>
+        <translation>Icono</translation>
+    </message>
+    <message id="fieldName">
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message id="fieldPhone">
+        <source>Phone</source>
+        <translation>Teléfono</translation>
+    </message>
+    <message id="fieldPrice">
+        <source>Price</source>
+        <translation>Precio</translation>
+    </message>
+    <message id="fieldQuantity">
+        <source>Quantity</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message id="fieldRequired">
+        <source>Required</source>
+        <translation>Obligatorio</translation>
+    </message>
+    <message id="filterAll">
+        <source>All</source>
+        <translation>Todos</translation>
+    </message>
+    <message id="filterUncategorized">
+        <source>Uncategorized</source>
+        <translation>Sin categoría</translation>
+    </message>
+    <message id="labelStatus">
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message id="noResults">
+        <source>No matches.</source>
+        <translation>No hay coincidencias.</translation>
+    </message>
+    <message id="preview">
+        <source>Preview</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message id="search">
+        <source>Search</source>
+        <translation>Buscar</translation>
+    </message>
+    <message id="soldOut">
+        <source>Sold out</source>
+        <translation>Agotado</translation>
+    </message>
+    <message id="navCampaigns">
+        <source>Campaigns</source>
+        <translation>Promociones</translation>
+    </message>
+    <message id="navLogout">
+        <source>Log out</source>
+        <translation>Salir</translation>
+    </message>
+    <message id="navLogs">
+        <source>Logs</source>
+        <translation>Actividad</translation>
+    </message>
+    <message id="navMembers">
+        <source>Members</source>
+        <translation>Socios</translation>
+    </message>
+    <message id="navMenu">
+        <source>Menu</source>
+        <translation>Menú</translation>
+    </message>
+    <message id="navReports">
+        <source>Reports</source>
+        <translation>Informes</translation>
+    </message>
+    <message id="navSettings">
+        <source>Settings</source>
+        <translation>Configuración</translation>
+    </message>
+    <message id="navStations">
+        <source>Stations</source>
+        <translation>Puestos</translation>
+    </message>
+    <message id="navTransactions">
+        <source>Transactions</source>
+        <translation>Transacciones</translation>
+    </message>
+    <message id="kindBilliards">
+        <source>Billiards</source>
+        <translation>Billar</translation>
+    </message>
+    <message id="kindNintendo">
+        <source>Nintendo</source>
+        <translation>Nintendo</translation>
+    </message>
+    <message id="kindOther">
+        <source>Other</source>
+        <translation>Otro</translation>
+    </message>
+    <message id="kindPlaystation">
+        <source>PlayStation</source>
+        <translation>PlayStation</translation>
+    </message>
+    <message id="kindXbox">
+        <source>Xbox</source>
+        <translation>Xbox</translation>
+    </message>
+    <message id="kpiActivePlaytime">
+        <source>Active play time</source>
+        <translation>Tiempo de juego activo</translation>
+    </message>
+    <message id="kpiInUse">
+        <source>In use</source>
+        <translation>En uso</translation>
+    </message>
+    <message id="kpiOccupancy">
+        <source>Occupancy</source>
+        <translation>Ocupación</translation>
+    </message>
+    <message id="kpiPaid">
+        <source>Paid</source>
+        <translation>Pagado</translation>
+    </message>
+    <message id="kpiPending">
+        <source>Pending</source>
+        <translation>Pendiente</translation>
+    </message>
+    <message id="kpiRevenue">
+        <source>Revenue</source>
+        <translation>Ingresos</translation>
+    </message>
+    <message id="kpiSpentToday">
+        <source>Revenue today</source>
+        <translation>Ingresos de hoy</translation>
+    </message>
+    <message id="kpiTotal">
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message id="labelKind">
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message id="occupancyPercent">
+        <source>%1%</source>
+        <extracomment>%1 = percent</extracomment>
+        <translation>%1 %</translation>
+    </message>
+    <message id="perHourShort">
+        <source>/hr</source>
+        <translation>/h</translation>
+    </message>
+    <message id="stationAdd">
+        <source>Add station</source>
+        <translation>Añadir puesto</translation>
+    </message>
+    <message id="stationDeleteConfirm">
+        <source>Delete "%1"?</source>
+        <extracomment>%1 = name</extracomment>
+        <translation>¿Eliminar "%1"?</translation>
+    </message>
+    <message id="stationEdit">
+        <source>Edit station</source>
+        <translation>Editar puesto</translation>
+    </message>
+    <message id="stationHourlyRate">
+        <source>Hourly rate</source>
+        <translation>Tarifa por hora</translation>
+    </message>
+    <message id="stationsEmpty">
+        <source>No stations yet. Add your first one.</source>
+        <translation>Aún no hay puestos. Añada el primero.</translation>
+    </message>
+    <message id="statusIdle">
+        <source>Idle</source>
+        <translation>Libre</translation>
+    </message>
+    <message id="statusRunning">
+        <source>Running</source>
+        <translation>En curso</translation>
+    </message>
+    <message id="assignMember">
+        <source>Assign member</source>
+        <translation>Asignar socio</translation>
+    </message>
+    <message id="changeMember">
+        <source>Change member</source>
+        <translation>Cambiar socio</translation>
+    </message>
+    <message id="collectNow">
+        <source>Collect now</source>
+        <translation>Cobrar ahora</translation>
+    </message>
+    <message id="durMinutesField">
+        <source>Duration (minutes)</source>
+        <translation>Duración (minutos)</translation>
+    </message>
+    <message id="durTimed">
+        <source>Timed</source>
+        <translation>Tiempo fijo</translation>
+    </message>
+    <message id="durUnlimited">
+        <source>Open-ended</source>
+        <translation>Sin límite</translation>
+    </message>
+    <message id="labelAmountDue">
+        <source>Amount due</source>
+        <translation>Importe a pagar</translation>
+    </message>
+    <message id="labelDuration">
+        <source>Duration</source>
+        <translation>Duración</translation>
+    </message>
+    <message id="labelEndTime">
+        <source>End time</source>
+        <translation>Hora de fin</translation>
+    </message>
+    <message id="labelMember">
+        <source>Member</source>
+        <translation>Socio</translation>
+    </message>
+    <message id="labelOrdersCost">
+        <source>Orders</source>
+        <translation>Pedidos</translation>
+    </message>
+    <message id="labelPaid">
+        <source>Paid</source>
+        <translation>Pagado</translation>
+    </message>
+    <message id="labelPayment">
+        <source>Payment</source>
+        <translation>Pago</translation>
+    </message>
+    <message id="labelRemaining">
+        <source>Remaining</source>
+        <translation>Restante</translation>
+    </message>
+    <message id="labelStarted">
+        <source>Started</source>
+        <translation>Iniciada</translation>
+    </message>
+    <message id="labelStartTime">
+        <source>Start time</source>
+        <translation>Hora de inicio</translation>
+    </message>
+    <message id="labelTimeCost">
+        <source>Time</source>
+        <translation>Tiempo</translation>
+    </message>
+    <message id="labelTotal">
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message id="labelUsedTime">
+        <source>Used time</source>
+        <translation>Tiempo usado</translation>
+    </message>
+    <message id="memberSelectPrompt">
+        <source>Select a member</source>
+        <translation>Seleccione un socio</translation>
+    </message>
+    <message id="newSessionTitle">
+        <source>New session</source>
+        <translation>Nueva sesión</translation>
+    </message>
+    <message id="payFromWallet">
+        <source>From wallet</source>
+        <translation>Con monedero</translation>
+    </message>
+    <message id="payLater">
+        <source>Pay later</source>
+        <translation>Pagar después</translation>
+    </message>
+    <message id="payUpfront">
+        <source>Prepaid</source>
+        <translation>Prepago</translation>
+    </message>
+    <message id="prepaidAmountField">
+        <source>Prepaid amount</source>
+        <translation>Importe prepagado</translation>
+    </message>
+    <message id="sessionTitle">
+        <source>Session</source>
+        <translation>Sesión</translation>
+    </message>
+    <message id="startSession">
+        <source>Start</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message id="unitHour">
+        <source>h</source>
+        <translation>h</translation>
+    </message>
+    <message id="unitMin">
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+    <message id="walkIn">
+        <source>Walk-in</source>
+        <translation>Cliente ocasional</translation>
+    </message>
+    <message id="menuEmpty">
+        <source>No products yet.</source>
+        <translation>Aún no hay productos.</translation>
+    </message>
+    <message id="menuEmptyHint">
+        <source>Add your first product to the menu.</source>
+        <translation>Añada su primer producto al menú.</translation>
+    </message>
+    <message id="orderAdd">
+        <source>Add order</source>
+        <translation>Añadir pedido</translation>
+    </message>
+    <message id="orderCustom">
+        <source>Custom item</source>
+        <translation>Artículo libre</translation>
+    </message>
+    <message id="ordersEmpty">
+        <source>No orders yet.</source>
+        <translation>Aún no hay pedidos.</translation>
+    </message>
+    <message id="productAdd">
+        <source>Add product</source>
+        <translation>Añadir producto</translation>
+    </message>
+    <message id="productQuickPrice">
+        <source>Quick price</source>
+        <translation>Precio rápido</translation>
+    </message>
+    <message id="searchProducts">
+        <source>Search products</source>
+        <translation>Buscar productos</translation>
+    </message>
+    <message id="checkout">
+        <source>Checkout</source>
+        <translation>Cobrar</translation>
+    </message>
+    <message id="checkoutDone">
+        <source>Collected %1</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>Cobrado: %1</translation>
+    </message>
+    <message id="checkoutInsufficientBody">
+        <source>Balance %1, due %2. How do you want to proceed?</source>
+        <extracomment>%1 = balance, %2 = due</extracomment>
+        <translation>Saldo: %1; importe a pagar: %2. ¿Cómo desea continuar?</translation>
+    </message>
+    <message id="checkoutInsufficientTitle">
+        <source>Insufficient balance</source>
+        <translation>Saldo insuficiente</translation>
+    </message>
+    <message id="checkoutTitle">
+        <source>Checkout</source>
+        <translation>Cobro</translation>
+    </message>
+    <message id="checkoutWalletNegative">
+        <source>Paying from wallet leaves the balance at %1.</source>
+        <extracomment>%1 = balance</extracomment>
+        <translation>Si paga con el monedero, el saldo quedará en %1.</translation>
+    </message>
+    <message id="payCard">
+        <source>Card</source>
+        <translation>Tarjeta</translation>
+    </message>
+    <message id="payCash">
+        <source>Cash</source>
+        <translation>Efectivo</translation>
+    </message>
+    <message id="paymentMethod">
+        <source>Payment method</source>
+        <translation>Forma de pago</translation>
+    </message>
+    <message id="payWallet">
+        <source>Wallet</source>
+        <translation>Monedero</translation>
+    </message>
+    <message id="payWalletAnyway">
+        <source>Pay from wallet (go negative)</source>
+        <translation>Pagar con monedero (saldo negativo)</translation>
+    </message>
+    <message id="colRegistered">
+        <source>Registered</source>
+        <translation>Registrado</translation>
+    </message>
+    <message id="detailWalletTotal">
+        <source>Total wallet balance</source>
+        <translation>Saldo total del monedero</translation>
+    </message>
+    <message id="filterAllMembers">
+        <source>All members</source>
+        <translation>Todos los socios</translation>
+    </message>
+    <message id="filterNoBalance">
+        <source>No balance</source>
+        <translation>Sin saldo</translation>
+    </message>
+    <message id="filterWithBalance">
+        <source>With balance</source>
+        <translation>Con saldo</translation>
+    </message>
+    <message id="initialBalance">
+        <source>Initial balance</source>
+        <translation>Saldo inicial</translation>
+    </message>
+    <message id="kpiActiveMembers">
+        <source>Active</source>
+        <translation>Activos</translation>
+    </message>
+    <message id="kpiTotalBalance">
+        <source>Total balance</source>
+        <translation>Saldo total</translation>
+    </message>
+    <message id="kpiTotalMembers">
+        <source>Total members</source>
+        <translation>Total de socios</translation>
+    </message>
+    <message id="kpiWithBalance">
+        <source>With balance</source>
+        <translation>Con saldo</translation>
+    </message>
+    <message id="labelRegistered">
+        <source>Registered</source>
+        <translation>Fecha de registro</translation>
+    </message>
+    <message id="memberAdd">
+        <source>Add member</source>
+        <translation>Añadir socio</translation>
+    </message>
+    <message id="memberBalance">
+        <source>Balance</source>
+        <translation>Saldo</translation>
+    </message>
+    <message id="memberDelete">
+        <source>Delete member</source>
+        <translation>Eliminar socio</translation>
+    </message>
+    <message id="memberDeleteConfirm">
+        <source>Delete %1? This can't be undone.</source>
+        <extracomment>%1 = name</extracomment>
+        <translation>¿Eliminar a %1? Esta acción no se puede deshacer.</translation>
+    </message>
+    <message id="memberDeleteWalletWarning">
+        <source>This member has a wallet balance of %1. Deleting discards it.</source>
+        <extracomment>%1 = balance</extracomment>
+        <translation>Este socio tiene un saldo de %1 en el monedero. Si lo elimina, ese saldo se perderá.</translation>
+    </message>
+    <message id="memberEdit">
+        <source>Edit member</source>
+        <translation>Editar socio</translation>
+    </message>
+    <message id="membersEmpty">
+        <source>No members yet.</source>
+        <translation>Aún no hay socios.</translation>
+    </message>
+    <message id="searchMembers">
+        <source>Search members</source>
+        <translation>Buscar socios</translation>
+    </message>
+    <message id="sessionsEmpty">
+        <source>No sessions yet.</source>
+        <translation>Aún no hay sesiones.</translation>
+    </message>
+    <message id="tabOverview">
+        <source>Overview</source>
+        <translation>Resumen</translation>
+    </message>
+    <message id="tabSessions">
+        <source>Sessions &amp; usage</source>
+        <translation>Sesiones y uso</translation>
+    </message>
+    <message id="tabTransactions">
+        <source>Transactions</source>
+        <translation>Transacciones</translation>
+    </message>
+    <message id="transactionsEmpty">
+        <source>No transactions yet.</source>
+        <translation>Aún no hay transacciones.</translation>
+    </message>
+    <message id="txnBalanceAfter">
+        <source>Balance</source>
+        <translation>Saldo</translation>
+    </message>
+    <message id="txnCampaign">
+        <source>Package sale</source>
+        <translation>Venta de paquete</translation>
+    </message>
+    <message id="txnDeduct">
+        <source>Deduction</source>
+        <translation>Deducción</translation>
+    </message>
+    <message id="txnPrepaid">
+        <source>Prepaid</source>
+        <translation>Prepago</translation>
+    </message>
+    <message id="txnSessionCharge">
+        <source>Session payment</source>
+        <translation>Pago de sesión</translation>
+    </message>
+    <message id="txnTopup">
+        <source>Top-up</source>
+        <translation>Recarga</translation>
+    </message>
+    <message id="walletAdd">
+        <source>Add funds</source>
+        <translation>Añadir saldo</translation>
+    </message>
+    <message id="walletSubtract">
+        <source>Deduct</source>
+        <translation>Descontar</translation>
+    </message>
+    <message id="campaignActive">
+        <source>Active</source>
+        <translation>Activa</translation>
+    </message>
+    <message id="campaignAdd">
+        <source>Add campaign</source>
+        <translation>Añadir promoción</translation>
+    </message>
+    <message id="campaignBonus">
+        <source>Bonus</source>
+        <translation>Bonificación</translation>
+    </message>
+    <message id="campaignBuy">
+        <source>Buy package</source>
+        <translation>Comprar paquete</translation>
+    </message>
+    <message id="campaignCredit">
+        <source>Wallet credit: %1</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>Crédito en monedero: %1</translation>
+    </message>
+    <message id="campaignDisabled">
+        <source>Disabled</source>
+        <translation>Desactivada</translation>
+    </message>
+    <message id="campaignEdit">
+        <source>Edit campaign</source>
+        <translation>Editar promoción</translation>
+    </message>
+    <message id="campaignEmpty">
+        <source>No campaigns yet.</source>
+        <translation>Aún no hay promociones.</translation>
+    </message>
+    <message id="campaignEmptyHint">
+        <source>Create a top-up package, e.g. pay 1000 get 200 bonus.</source>
+        <translation>Cree un paquete de recarga, p. ej., pague 1000 y reciba 200 de bonificación.</translation>
+    </message>
+    <message id="campaignExpired">
+        <source>Expired</source>
+        <translation>Caducada</translation>
+    </message>
+    <message id="campaignNoExpiry">
+        <source>No expiry</source>
+        <translation>Sin caducidad</translation>
+    </message>
+    <message id="campaignNoneActive">
+        <source>No active campaigns.</source>
+        <translation>No hay promociones activas.</translation>
+    </message>
+    <message id="campaignPayAmount">
+        <source>Top-up amount</source>
+        <translation>Importe de recarga</translation>
+    </message>
+    <message id="campaignPurchased">
+        <source>Package loaded: %1</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>Paquete acreditado: %1</translation>
+    </message>
+    <message id="campaignValidUntil">
+        <source>Valid until</source>
+        <translation>Válida hasta</translation>
+    </message>
+    <message id="autoLock">
+        <source>Auto-lock</source>
+        <translation>Bloqueo automático</translation>
+    </message>
+    <message id="autoLockMinutes">
+        <source>%1 min</source>
+        <extracomment>%1 = minutes</extracomment>
+        <translation>%1 min</translation>
+    </message>
+    <message id="autoLockOff">
+        <source>Off</source>
+        <translation>Desactivado</translation>
+    </message>
+    <message id="cashierAdd">
+        <source>Add cashier</source>
+        <translation>Añadir cajero</translation>
+    </message>
+    <message id="cashierEdit">
+        <source>Edit cashier</source>
+        <translation>Editar cajero</translation>
+    </message>
+    <message id="cashierIsAdmin">
+        <source>Admin privileges</source>
+        <translation>Permisos de administrador</translation>
+    </message>
+    <message id="cashierNone">
+        <source>No cashier</source>
+        <translation>Sin cajero</translation>
+    </message>
+    <message id="cashierPin">
+        <source>Cashier PIN</source>
+        <translation>PIN del cajero</translation>
+    </message>
+    <message id="cashierPinKeep">
+        <source>Leave empty to keep the current PIN</source>
+        <translation>Déjelo vacío para mantener el PIN actual</translation>
+    </message>
+    <message id="lockNow">
+        <source>Lock now</source>
+        <translation>Bloquear ahora</translation>
+    </message>
+    <message id="loginAdmin">
+        <source>Admin</source>
+        <translation>Administrador</translation>
+    </message>
+    <message id="loginSelect">
+        <source>Select Cashier</source>
+        <translation>Seleccionar cajero</translation>
+    </message>
+    <message id="loginTitle">
+        <source>Sign in</source>
+        <translation>Acceder</translation>
+    </message>
+    <message id="loginWho">
+        <source>Who is signing in?</source>
+        <translation>¿Quién accede?</translation>
+    </message>
+    <message id="pinChange">
+        <source>Change PIN</source>
+        <translation>Cambiar PIN</translation>
+    </message>
+    <message id="pinConfirm">
+        <source>Confirm PIN</source>
+        <translation>Confirmar PIN</translation>
+    </message>
+    <message id="pinCurrent">
+        <source>Current PIN</source>
+        <translation>PIN actual</translation>
+    </message>
+    <message id="pinEnabled">
+        <source>Enabled</source>
+        <translation>Activado</translation>
+    </message>
+    <message id="pinInvalid">
+        <source>Enter 4-6 digits</source>
+        <translation>Introduzca de 4 a 6 dígitos</translation>
+    </message>
+    <message id="pinMismatch">
+        <source>PINs don't match</source>
+        <translation>Los PIN no coinciden</translation>
+    </message>
+    <message id="pinNew">
+        <source>New PIN (4-6 digits)</source>
+        <translation>Nuevo PIN (de 4 a 6 dígitos)</translation>
+    </message>
+    <message id="pinNotSet">
+        <source>Not set</source>
+        <translation>Sin configurar</translation>
+    </message>
+    <message id="pinRemove">
+        <source>Remove PIN</source>
+        <translation>Quitar PIN</translation>
+    </message>
+    <message id="pinSet">
+        <source>Set PIN</source>
+        <translation>Establecer PIN</translation>
+    </message>
+    <message id="pinWrong">
+        <source>Wrong PIN</source>
+        <translation>PIN incorrecto</translation>
+    </message>
+    <message id="settingsCashiers">
+        <source>Cashiers</source>
+        <translation>Cajeros</translation>
+    </message>
+    <message id="settingsPin">
+        <source>Admin PIN</source>
+        <translation>PIN de administrador</translation>
+    </message>
+    <message id="settingsSecurity">
+        <source>Security</source>
+        <translation>Seguridad</translation>
+    </message>
+    <message id="shiftEnd">
+        <source>End shift</source>
+        <translation>Cerrar turno</translation>
+    </message>
+    <message id="shiftSince">
+        <source>Shift since %1</source>
+        <extracomment>%1 = time</extracomment>
+        <translation>En turno desde %1</translation>
+    </message>
+    <message id="startLocked">
+        <source>Lock on startup</source>
+        <translation>Bloquear al iniciar</translation>
+    </message>
+    <message id="colAmount">
+        <source>Amount</source>
+        <translation>Importe</translation>
+    </message>
+    <message id="colCashier">
+        <source>Cashier</source>
+        <translation>Cajero</translation>
+    </message>
+    <message id="colDate">
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message id="colDetail">
+        <source>Detail</source>
+        <translation>Detalle</translation>
+    </message>
+    <message id="colDuration">
+        <source>Duration</source>
+        <translation>Duración</translation>
+    </message>
+    <message id="colPayment">
+        <source>Payment</source>
+        <translation>Pago</translation>
+    </message>
+    <message id="colStation">
+        <source>Station</source>
+        <translation>Puesto</translation>
+    </message>
+    <message id="colType">
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message id="logCampaignCreate">
+        <source>Campaign added</source>
+        <translation>Promoción creada</translation>
+    </message>
+    <message id="logCampaignDelete">
+        <source>Campaign deleted</source>
+        <translation>Promoción eliminada</translation>
+    </message>
+    <message id="logCampaignPurchase">
+        <source>Package sold</source>
+        <translation>Paquete vendido</translation>
+    </message>
+    <message id="logCampaignUpdate">
+        <source>Campaign updated</source>
+        <translation>Promoción actualizada</translation>
+    </message>
+    <message id="logCashierCreate">
+        <source>Cashier added</source>
+        <translation>Cajero añadido</translation>
+    </message>
+    <message id="logCashierDelete">
+        <source>Cashier deleted</source>
+        <translation>Cajero eliminado</translation>
+    </message>
+    <message id="logCashierUpdate">
+        <source>Cashier updated</source>
+        <translation>Cajero actualizado</translation>
+    </message>
+    <message id="logEmpty">
+        <source>No records yet.</source>
+        <translation>Aún no hay registros.</translation>
+    </message>
+    <message id="logGroupCampaigns">
+        <source>Campaigns</source>
+        <translation>Promociones</translation>
+    </message>
+    <message id="logGroupMembers">
+        <source>Members</source>
+        <translation>Socios</translation>
+    </message>
+    <message id="logGroupOrders">
+        <source>Orders</source>
+        <translation>Pedidos</translation>
+    </message>
+    <message id="logGroupProducts">
+        <source>Products</source>
+        <translation>Productos</translation>
+    </message>
+    <message id="logGroupSessions">
+        <source>Sessions</source>
+        <translation>Sesiones</translation>
+    </message>
+    <message id="logGroupStations">
+        <source>Stations</source>
+        <translation>Puestos</translation>
+    </message>
+    <message id="logMemberCreate">
+        <source>Member added</source>
+        <translation>Socio añadido</translation>
+    </message>
+    <message id="logMemberDelete">
+        <source>Member deleted</source>
+        <translation>Socio eliminado</translation>
+    </message>
+    <message id="logMemberUpdate">
+        <source>Member updated</source>
+        <translation>Socio actualizado</translation>
+    </message>
+    <message id="logOrderAdd">
+        <source>Order added</source>
+        <translation>Pedido añadido</translation>
+    </message>
+    <message id="logOrderRemove">
+        <source>Order removed</source>
+        <translation>Pedido eliminado</translation>
+    </message>
+    <message id="logProductCreate">
+        <source>Product added</source>
+        <translation>Producto añadido</translation>
+    </message>
+    <message id="logProductDelete">
+        <source>Product deleted</source>
+        <translation>Producto eliminado</translation>
+    </message>
+    <message id="logProductUpdate">
+        <source>Product updated</source>
+        <translation>Producto actualizado</translation>
+    </message>
+    <message id="logSessionCheckout">
+        <source>Checkout</source>
+        <translation>Cobro</translation>
+    </message>
+    <message id="logSessionStart">
+        <source>Session started</source>
+        <translation>Sesión iniciada</translation>
+    </message>
+    <message id="logShiftClose">
+        <source>Shift closed</source>
+        <translation>Turno cerrado</translation>
+    </message>
+    <message id="logShiftOpen">
+        <source>Shift opened</source>
+        <translation>Turno abierto</translation>
+    </message>
+    <message id="logStationCreate">
+        <source>Station added</source>
+        <translation>Puesto añadido</translation>
+    </message>
+    <message id="logStationDelete">
+        <source>Station deleted</source>
+        <translation>Puesto eliminado</translation>
+    </message>
+    <message id="logStationUpdate">
+        <source>Station updated</source>
+        <translation>Puesto actualizado</translation>
+    </message>
+    <message id="logWalletAdjust">
+        <source>Wallet adjustment</source>
+        <translation>Ajuste de monedero</translation>
+    </message>
+    <message id="report30d">
+        <source>30 days</source>
+        <translation>30 días</translation>
+    </message>
+    <message id="report7d">
+        <source>7 days</source>
+        <translation>7 días</translation>
+    </message>
+    <message id="reportAvgDuration">
+        <source>Avg. duration</source>
+        <translation>Duración media</translation>
+    </message>
+    <message id="reportByCashier">
+        <source>By cashier</source>
+        <translation>Por cajero</translation>
+    </message>
+    <message id="reportByKind">
+        <source>By station type</source>
+        <translation>Por tipo de puesto</translation>
+    </message>
+    <message id="reportByPayment">
+        <source>By payment method</source>
+        <translation>Por forma de pago</translation>
+    </message>
+    <message id="reportCustom">
+        <source>Custom</source>
+        <translation>Personalizado</translation>
+    </message>
+    <message id="reportDaily">
+        <source>Revenue</source>
+        <translation>Ingresos</translation>
+    </message>
+    <message id="reportNoData">
+        <source>No data in this range.</source>
+        <translation>No hay datos en este periodo.</translation>
+    </message>
+    <message id="reportOrdersRevenue">
+        <source>Order revenue</source>
+        <translation>Ingresos por pedidos</translation>
+    </message>
+    <message id="reportPackages">
+        <source>Package sales</source>
+        <translation>Venta de paquetes</translation>
+    </message>
+    <message id="reportRecent">
+        <source>Recent sessions</source>
+        <translation>Sesiones recientes</translation>
+    </message>
+    <message id="reportSessions">
+        <source>Sessions</source>
+        <translation>Sesiones</translation>
+    </message>
+    <message id="reportToday">
+        <source>Today</source>
+        <translation>Hoy</translation>
+    </message>
+    <message id="reportTopProducts">
+        <source>Top products</source>
+        <translation>Productos más vendidos</translation>
+    </message>
+    <message id="currencyCustom">
+        <source>Custom…</source>
+        <translation>Personalizada…</translation>
+    </message>
+    <message id="currencyCustomHint">
+        <source>e.g. ₿, kr, zł, Rp</source>
+        <translation>p. ej., ₿, kr, zł, Rp</translation>
+    </message>
+    <message id="currencyCustomTitle">
+        <source>Custom currency symbol</source>
+        <translation>Símbolo de moneda personalizado</translation>
+    </message>
+    <message id="defaultHourlyRate">
+        <source>Default hourly rate</source>
+        <translation>Tarifa por hora predeterminada</translation>
+    </message>
+    <message id="menuStyleClassic">
+        <source>Classic</source>
+        <translation>Clásico</translation>
+    </message>
+    <message id="menuStyleLarge">
+        <source>Large icons</source>
+        <translation>Iconos grandes</translation>
+    </message>
+    <message id="settingsCurrency">
+        <source>Currency</source>
+        <translation>Moneda</translation>
+    </message>
+    <message id="settingsGeneral">
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message id="settingsLanguage">
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message id="settingsMenuStyle">
+        <source>Menu style</source>
+        <translation>Estilo del menú</translation>
+    </message>
+    <message id="settingsSessionEndNotify">
+        <source>Show a notification when session time is up</source>
+        <translation>Mostrar una notificación cuando termine el tiempo de sesión</translation>
+    </message>
+    <message id="settingsSessionEndSound">
+        <source>Play a sound when session time is up</source>
+        <translation>Reproducir un sonido cuando termine el tiempo de sesión</translation>
+    </message>
+    <message id="settingsTheme">
+        <source>Theme</source>
+        <translation>Tema</translation>
+    </message>
+    <message id="settingsVenue">
+        <source>Venue</source>
+        <translation>Local</translation>
+    </message>
+    <message id="themeDark">
+        <source>Dark</source>
+        <translation>Oscuro</translation>
+    </message>
+    <message id="themeLight">
+        <source>Light</source>
+        <translation>Claro</translation>
+    </message>
+    <message id="themeSystem">
+        <source>System</source>
+        <translation>Sistema</translation>
+    </message>
+    <message id="venueName">
+        <source>Venue name</source>
+        <translation>Nombre del local</translation>
+    </message>
+    <message id="venueNameHint">
+        <source>e.g. Level Up Gaming Café</source>
+        <translation>p. ej., Level Up Gaming Café</translation>
+    </message>
+    <message id="freqDaily">
+        <source>Daily</source>
+        <translation>Diaria</translation>
+    </message>
+    <message id="freqMonthly">
+        <source>Monthly</source>
+        <translation>Mensual</translation>
+    </message>
+    <message id="freqWeekly">
+        <source>Weekly</source>
+        <translation>Semanal</translation>
+    </message>
+    <message id="maintAuto">
+        <source>Automatic</source>
+        <translation>Automático</translation>
+    </message>
+    <message id="maintAutoBackup">
+        <source>Automatic backup</source>
+        <translation>Copia de seguridad automática</translation>
+    </message>
+    <message id="maintAutoRun">
+        <source>Automatic maintenance</source>
+        <translation>Mantenimiento automático</translation>
+    </message>
+    <message id="maintBackupDeleted">
+        <source>Backup deleted</source>
+        <translation>Copia de seguridad eliminada</translation>
+    </message>
+    <message id="maintBackupNow">
+        <source>Back up now</source>
+        <translation>Hacer copia ahora</translation>
+    </message>
+    <message id="maintBackups">
+        <source>Backups</source>
+        <translation>Copias de seguridad</translation>
+    </message>
+    <message id="maintBackupSaved">
+        <source>Backup created</source>
+        <translation>Copia de seguridad creada</translation>
+    </message>
+    <message id="maintBackupsCount">
+        <source>%1 backups</source>
+        <extracomment>%1 = count</extracomment>
+        <translation>%1 copias de seguridad</translation>
+    </message>
+    <message id="maintCleanupLogs">
+        <source>Clean old logs</source>
+        <translation>Limpiar registros antiguos</translation>
+    </message>
+    <message id="maintCloseApp">
+        <source>Close app</source>
+        <translation>Cerrar la aplicación</translation>
+    </message>
+    <message id="maintDbSize">
+        <source>Database size</source>
+        <translation>Tamaño de la base de datos</translation>
+    </message>
+    <message id="maintDone">
+        <source>Done</source>
+        <translation>Listo</translation>
+    </message>
+    <message id="maintFix">
+        <source>Maintenance jobs</source>
+        <translation>Tareas de mantenimiento</translation>
+    </message>
+    <message id="maintFrequency">
+        <source>Frequency</source>
+        <translation>Frecuencia</translation>
+    </message>
+    <message id="maintIntegrity">
+        <source>Integrity check</source>
+        <translation>Comprobación de integridad</translation>
+    </message>
+    <message id="maintIntegrityResult">
+        <source>Integrity: %1</source>
+        <extracomment>%1 = result</extracomment>
+        <translation>Integridad: %1</translation>
+    </message>
+    <message id="maintLogsCleaned">
+        <source>%1 logs deleted</source>
+        <extracomment>%1 = count</extracomment>
+        <translation>%1 registros eliminados</translation>
+    </message>
+    <message id="maintLogsRetention">
+        <source>Log retention (days)</source>
+        <translation>Conservar registros (días)</translation>
+    </message>
+    <message id="maintNoBackups">
+        <source>No backups yet</source>
+        <translation>Aún no hay copias de seguridad</translation>
+    </message>
+    <message id="maintOptimize">
+        <source>Optimize</source>
+        <translation>Optimizar</translation>
+    </message>
+    <message id="maintRestartBody">
+        <source>Backup restored. The app will close so the change takes effect; reopen it.</source>
+        <translation>Copia de seguridad restaurada. La aplicación se cerrará para aplicar el cambio; vuelva a abrirla.</translation>
+    </message>
+    <message id="maintRestore">
+        <source>Restore</source>
+        <translation>Restaurar</translation>
+    </message>
+    <message id="maintRestoreBody">
+        <source>All current data will be replaced with this backup. This cannot be undone.</source>
+        <translation>Todos los datos actuales se sustituirán por esta copia de seguridad. Esta acción no se puede deshacer.</translation>
+    </message>
+    <message id="maintRestored">
+        <source>Restored</source>
+        <translation>Restaurado</translation>
+    </message>
+    <message id="maintRestoreTitle">
+        <source>Restore backup?</source>
+        <translation>¿Restaurar la copia de seguridad?</translation>
+    </message>
+    <message id="maintRetention">
+        <source>Backups to keep</source>
+        <translation>Copias que conservar</translation>
+    </message>
+    <message id="maintRunAll">
+        <source>Run maintenance</source>
+        <translation>Ejecutar mantenimiento</translation>
+    </message>
+    <message id="maintVacuum">
+        <source>Compact (VACUUM)</source>
+        <translation>Compactar (VACUUM)</translation>
+    </message>
+    <message id="settingsMaintenance">
+        <source>Database Maintenance</source>
+        <translation>Mantenimiento de la base de datos</translation>
+    </message>
+    <message id="aboutSupport">
+        <source>Support</source>
+        <translation>Soporte</translation>
+    </message>
+    <message id="aboutTagline">
+        <source>Gaming Center Management</source>
+        <translation>Gestión de centros de videojuegos</translation>
+    </message>
+    <message id="aboutWebsite">
+        <source>Website</source>
+        <translation>Sitio web</translation>
+    </message>
+    <message id="accountCompany">
+        <source>Company</source>
+        <translation>Empresa</translation>
+    </message>
+    <message id="settingsAbout">
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message id="settingsVersion">
+        <source>Version</source>
+        <translation>Versión</translation>
+    </message>
+    <message id="updateAvailableBody">
+        <source>Version %1 is available.</source>
+        <extracomment>%1 = version</extracomment>
+        <translation>La versión %1 está disponible.</translation>
+    </message>
+    <message id="updateChecking">
+        <source>Checking for updates…</source>
+        <translation>Buscando actualizaciones…</translation>
+    </message>
+    <message id="updateCheckNow">
+        <source>Check for updates</source>
+        <translation>Buscar actualizaciones</translation>
+    </message>
+    <message id="updateDownload">
+        <source>Download</source>
+        <translation>Descargar</translation>
+    </message>
+    <message id="updateLater">
+        <source>Later</source>
+        <translation>Más tarde</translation>
+    </message>
+    <message id="updateUpToDate">
+        <source>You are on the latest version.</source>
+        <translation>Ya tiene la versión más reciente.</translation>
+    </message>
+    <message id="notifSessionEndBody">
+        <source>Session time for %1 has ended.</source>
+        <extracomment>%1 = stationName</extracomment>
+        <translation>Ha terminado el tiempo de sesión de %1.</translation>
+    </message>
+    <message id="notifSessionEndTitle">
+        <source>Time is up</source>
+        <translation>Tiempo agotado</translation>
+    </message>
+    <message id="durDay">
+        <source>d</source>
+        <translation>d</translation>
+    </message>
+    <message id="durHour">
+        <source>h</source>
+        <translation>h</translation>
+    </message>
+    <message id="durMin">
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message id="durSec">
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+</context>
+</TS>

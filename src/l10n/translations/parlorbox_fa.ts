@@ -1,0 +1,1256 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fa">
+<context>
+    <name>Parlorbox</name>
+    <message id="actionAdd">
+        <source>Add</source>
+        <translation>افزودن</translation>
+    </message>
+    <message id="actionCancel">
+        <source>Cancel</source>
+        <translation>لغو</translation>
+    </message>
+    <message id="actionDelete">
+        <source>Delete</source>
+        <translation>حذف</translation>
+    </message>
+    <message id="actionEdit">
+        <source>Edit</source>
+        <translation>ویرایش</translation>
+    </message>
+    <message id="actionMoveDown">
+        <source>Move down</source>
+        <translation>انتقال به پایین</translation>
+    </message>
+    <message id="actionMoveUp">
+        <source>Move up</source>
+        <translation>انتقال به بالا</translation>
+    </message>
+    <message id="actionSave">
+        <source>Save</source>
+        <translation>ذخیره</translation>
+    </message>
+    <message id="available">
+        <source>Available</source>
+        <translation>موجود</translation>
+    </message>
+    <message id="colCount">
+        <source>Count</source>
+        <translation>تعداد</translation>
+    </message>
+    <message id="exportCsv">
+        <source>Export CSV</source>
+        <translation>خروجی CSV</translation>
+    </message>
+    <message id="exportSaved">
+        <source>Exported: %1</source>
+        <extracomment>%1 = path</extracomment>
+        <translation>خروجی ذخیره شد: %1</translation>
+    </message>
+    <message id="fieldAmount">
+        <source>Amount</source>
+        <translation>مبلغ</translation>
+    </message>
+    <message id="fieldCategory">
+        <source>Category</source>
+        <translation>دسته</translation>
+    </message>
+    <message id="fieldColor">
+        <source>Color</source>
+        <translation>رنگ</translation>
+    </message>
+    <message id="fieldEmoji">
+        <source>Icon</source>
+        <translation>آیکون</translation>
+    </message>
+    <message id="fieldName">
+        <source>Name</source>
+        <translation>نام</translation>
+    </message>
+    <message id="fieldPhone">
+        <source>Phone</source>
+        <translation>تلفن</translation>
+    </message>
+    <message id="fieldPrice">
+        <source>Price</source>
+        <translation>قیمت</translation>
+    </message>
+    <message id="fieldQuantity">
+        <source>Quantity</source>
+        <translation>تعداد</translation>
+    </message>
+    <message id="fieldRequired">
+        <source>Required</source>
+        <translation>الزامی</translation>
+    </message>
+    <message id="filterAll">
+        <source>All</source>
+        <translation>همه</translation>
+    </message>
+    <message id="filterUncategorized">
+        <source>Uncategorized</source>
+        <translation>بدون دسته</translation>
+    </message>
+    <message id="labelStatus">
+        <source>Status</source>
+        <translation>وضعیت</translation>
+    </message>
+    <message id="noResults">
+        <source>No matches.</source>
+        <translation>موردی یافت نشد.</translation>
+    </message>
+    <message id="preview">
+        <source>Preview</source>
+        <translation>پیش‌نمایش</translation>
+    </message>
+    <message id="search">
+        <source>Search</source>
+        <translation>جستجو</translation>
+    </message>
+    <message id="soldOut">
+        <source>Sold out</source>
+        <translation>ناموجود</translation>
+    </message>
+    <message id="navCampaigns">
+        <source>Campaigns</source>
+        <translation>کمپین‌ها</translation>
+    </message>
+    <message id="navLogout">
+        <source>Log out</source>
+        <translation>خروج</translation>
+    </message>
+    <message id="navLogs">
+        <source>Logs</source>
+        <translation>سوابق</translation>
+    </message>
+    <message id="navMembers">
+        <source>Members</source>
+        <translation>اعضا</translation>
+    </message>
+    <message id="navMenu">
+        <source>Menu</source>
+        <translation>منو</translation>
+    </message>
+    <message id="navReports">
+        <source>Reports</source>
+        <translation>گزارش‌ها</translation>
+    </message>
+    <message id="navSettings">
+        <source>Settings</source>
+        <translation>تنظیمات</translation>
+    </message>
+    <message id="navStations">
+        <source>Stations</source>
+        <translation>ایستگاه‌ها</translation>
+    </message>
+    <message id="navTransactions">
+        <source>Transactions</source>
+        <translation>تراکنش‌ها</translation>
+    </message>
+    <message id="kindBilliards">
+        <source>Billiards</source>
+        <translation>بیلیارد</translation>
+    </message>
+    <message id="kindNintendo">
+        <source>Nintendo</source>
+        <translation>Nintendo</translation>
+    </message>
+    <message id="kindOther">
+        <source>Other</source>
+        <translation>سایر</translation>
+    </message>
+    <message id="kindPlaystation">
+        <source>PlayStation</source>
+        <translation>PlayStation</translation>
+    </message>
+    <message id="kindXbox">
+        <source>Xbox</source>
+        <translation>Xbox</translation>
+    </message>
+    <message id="kpiActivePlaytime">
+        <source>Active play time</source>
+        <translation>زمان بازی فعال</translation>
+    </message>
+    <message id="kpiInUse">
+        <source>In use</source>
+        <translation>در حال استفاده</translation>
+    </message>
+    <message id="kpiOccupancy">
+        <source>Occupancy</source>
+        <translation>میزان اشغال</translation>
+    </message>
+    <message id="kpiPaid">
+        <source>Paid</source>
+        <translation>پرداخت‌شده</translation>
+    </message>
+    <message id="kpiPending">
+        <source>Pending</source>
+        <translation>در انتظار</translation>
+    </message>
+    <message id="kpiRevenue">
+        <source>Revenue</source>
+        <translation>درآمد</translation>
+    </message>
+    <message id="kpiSpentToday">
+        <source>Revenue today</source>
+        <translation>درآمد امروز</translation>
+    </message>
+    <message id="kpiTotal">
+        <source>Total</source>
+        <translation>کل</translation>
+    </message>
+    <message id="labelKind">
+        <source>Type</source>
+        <translation>نوع</translation>
+    </message>
+    <message id="occupancyPercent">
+        <source>%1%</source>
+        <extracomment>%1 = percent</extracomment>
+        <translation>%1%</translation>
+    </message>
+    <message id="perHourShort">
+        <source>/hr</source>
+        <translation>/ساعت</translation>
+    </message>
+    <message id="stationAdd">
+        <source>Add station</source>
+        <translation>افزودن ایستگاه</translation>
+    </message>
+    <message id="stationDeleteConfirm">
+        <source>Delete "%1"?</source>
+        <extracomment>%1 = name</extracomment>
+        <translation>"%1" حذف شود؟</translation>
+    </message>
+    <message id="stationEdit">
+        <source>Edit station</source>
+        <translation>ویرایش ایستگاه</translation>
+    </message>
+    <message id="stationHourlyRate">
+        <source>Hourly rate</source>
+        <translation>نرخ ساعتی</translation>
+    </message>
+    <message id="stationsEmpty">
+        <source>No stations yet. Add your first one.</source>
+        <translation>هنوز ایستگاهی وجود ندارد. اولین ایستگاه را اضافه کنید.</translation>
+    </message>
+    <message id="statusIdle">
+        <source>Idle</source>
+        <translation>آزاد</translation>
+    </message>
+    <message id="statusRunning">
+        <source>Running</source>
+        <translation>فعال</translation>
+    </message>
+    <message id="assignMember">
+        <source>Assign member</source>
+        <translation>تعیین عضو</translation>
+    </message>
+    <message id="changeMember">
+        <source>Change member</source>
+        <translation>تغییر عضو</translation>
+    </message>
+    <message id="collectNow">
+        <source>Collect now</source>
+        <translation>دریافت وجه</translation>
+    </message>
+    <message id="durMinutesField">
+        <source>Duration (minutes)</source>
+        <translation>مدت (دقیقه)</translation>
+    </message>
+    <message id="durTimed">
+        <source>Timed</source>
+        <translation>زمان‌دار</translation>
+    </message>
+    <message id="durUnlimited">
+        <source>Open-ended</source>
+        <translation>بدون محدودیت زمانی</translation>
+    </message>
+    <message id="labelAmountDue">
+        <source>Amount due</source>
+        <translation>مبلغ قابل پرداخت</translation>
+    </message>
+    <message id="labelDuration">
+        <source>Duration</source>
+        <translation>مدت</translation>
+    </message>
+    <message id="labelEndTime">
+        <source>End time</source>
+        <translation>زمان پایان</translation>
+    </message>
+    <message id="labelMember">
+        <source>Member</source>
+        <translation>عضو</translation>
+    </message>
+    <message id="labelOrdersCost">
+        <source>Orders</source>
+        <translation>سفارش‌ها</translation>
+    </message>
+    <message id="labelPaid">
+        <source>Paid</source>
+        <translation>پرداخت‌شده</translation>
+    </message>
+    <message id="labelPayment">
+        <source>Payment</source>
+        <translation>پرداخت</translation>
+    </message>
+    <message id="labelRemaining">
+        <source>Remaining</source>
+        <translation>باقی‌مانده</translation>
+    </message>
+    <message id="labelStarted">
+        <source>Started</source>
+        <translation>شروع</translation>
+    </message>
+    <message id="labelStartTime">
+        <source>Start time</source>
+        <translation>زمان شروع</translation>
+    </message>
+    <message id="labelTimeCost">
+        <source>Time</source>
+        <translation>زمان</translation>
+    </message>
+    <message id="labelTotal">
+        <source>Total</source>
+        <translation>جمع کل</translation>
+    </message>
+    <message id="labelUsedTime">
+        <source>Used time</source>
+        <translation>زمان استفاده‌شده</translation>
+    </message>
+    <message id="memberSelectPrompt">
+        <source>Select a member</source>
+        <translation>یک عضو انتخاب کنید</translation>
+    </message>
+    <message id="newSessionTitle">
+        <source>New session</source>
+        <translation>جلسه جدید</translation>
+    </message>
+    <message id="payFromWallet">
+        <source>From wallet</source>
+        <translation>از کیف پول</translation>
+    </message>
+    <message id="payLater">
+        <source>Pay later</source>
+        <translation>پرداخت بعداً</translation>
+    </message>
+    <message id="payUpfront">
+        <source>Prepaid</source>
+        <translation>پیش‌پرداخت</translation>
+    </message>
+    <message id="prepaidAmountField">
+        <source>Prepaid amount</source>
+        <translation>مبلغ پیش‌پرداخت</translation>
+    </message>
+    <message id="sessionTitle">
+        <source>Session</source>
+        <translation>جلسه</translation>
+    </message>
+    <message id="startSession">
+        <source>Start</source>
+        <translation>شروع</translation>
+    </message>
+    <message id="unitHour">
+        <source>h</source>
+        <translation>ساعت</translation>
+    </message>
+    <message id="unitMin">
+        <source>min</source>
+        <translation>دقیقه</translation>
+    </message>
+    <message id="walkIn">
+        <source>Walk-in</source>
+        <translation>مهمان</translation>
+    </message>
+    <message id="menuEmpty">
+        <source>No products yet.</source>
+        <translation>هنوز محصولی وجود ندارد.</translation>
+    </message>
+    <message id="menuEmptyHint">
+        <source>Add your first product to the menu.</source>
+        <translation>اولین محصول را به منو اضافه کنید.</translation>
+    </message>
+    <message id="orderAdd">
+        <source>Add order</source>
+        <translation>افزودن سفارش</translation>
+    </message>
+    <message id="orderCustom">
+        <source>Custom item</source>
+        <translation>مورد دلخواه</translation>
+    </message>
+    <message id="ordersEmpty">
+        <source>No orders yet.</source>
+        <translation>هنوز سفارشی ثبت نشده است.</translation>
+    </message>
+    <message id="productAdd">
+        <source>Add product</source>
+        <translation>افزودن محصول</translation>
+    </message>
+    <message id="productQuickPrice">
+        <source>Quick price</source>
+        <translation>قیمت سریع</translation>
+    </message>
+    <message id="searchProducts">
+        <source>Search products</source>
+        <translation>جستجوی محصولات</translation>
+    </message>
+    <message id="checkout">
+        <source>Checkout</source>
+        <translation>تسویه حساب</translation>
+    </message>
+    <message id="checkoutDone">
+        <source>Collected %1</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>%1 دریافت شد</translation>
+    </message>
+    <message id="checkoutInsufficientBody">
+        <source>Balance %1, due %2. How do you want to proceed?</source>
+        <extracomment>%1 = balance, %2 = due</extracomment>
+        <translation>موجودی %1 و مبلغ قابل پرداخت %2 است. چگونه ادامه می‌دهید؟</translation>
+    </message>
+    <message id="checkoutInsufficientTitle">
+        <source>Insufficient balance</source>
+        <translation>موجودی کافی نیست</translation>
+    </message>
+    <message id="checkoutTitle">
+        <source>Checkout</source>
+        <translation>تسویه حساب</translation>
+    </message>
+    <message id="checkoutWalletNegative">
+        <source>Paying from wallet leaves the balance at %1.</source>
+        <extracomment>%1 = balance</extracomment>
+        <translation>با پرداخت از کیف پول، موجودی به %1 می‌رسد.</translation>
+    </message>
+    <message id="payCard">
+        <source>Card</source>
+        <translation>کارت</translation>
+    </message>
+    <message id="payCash">
+        <source>Cash</source>
+        <translation>نقدی</translation>
+    </message>
+    <message id="paymentMethod">
+        <source>Payment method</source>
+        <translation>روش پرداخت</translation>
+    </message>
+    <message id="payWallet">
+        <source>Wallet</source>
+        <translation>کیف پول</translation>
+    </message>
+    <message id="payWalletAnyway">
+        <source>Pay from wallet (go negative)</source>
+        <translation>پرداخت از کیف پول (موجودی منفی)</translation>
+    </message>
+    <message id="colRegistered">
+        <source>Registered</source>
+        <translation>تاریخ عضویت</translation>
+    </message>
+    <message id="detailWalletTotal">
+        <source>Total wallet balance</source>
+        <translation>مجموع موجودی کیف پول</translation>
+    </message>
+    <message id="filterAllMembers">
+        <source>All members</source>
+        <translation>همه اعضا</translation>
+    </message>
+    <message id="filterNoBalance">
+        <source>No balance</source>
+        <translation>بدون موجودی</translation>
+    </message>
+    <message id="filterWithBalance">
+        <source>With balance</source>
+        <translation>دارای موجودی</translation>
+    </message>
+    <message id="initialBalance">
+        <source>Initial balance</source>
+        <translation>موجودی اولیه</translation>
+    </message>
+    <message id="kpiActiveMembers">
+        <source>Active</source>
+        <translation>فعال</translation>
+    </message>
+    <message id="kpiTotalBalance">
+        <source>Total balance</source>
+        <translation>مجموع موجودی‌ها</translation>
+    </message>
+    <message id="kpiTotalMembers">
+        <source>Total members</source>
+        <translation>کل اعضا</translation>
+    </message>
+    <message id="kpiWithBalance">
+        <source>With balance</source>
+        <translation>دارای موجودی</translation>
+    </message>
+    <message id="labelRegistered">
+        <source>Registered</source>
+        <translation>تاریخ عضویت</translation>
+    </message>
+    <message id="memberAdd">
+        <source>Add member</source>
+        <translation>افزودن عضو</translation>
+    </message>
+    <message id="memberBalance">
+        <source>Balance</source>
+        <translation>موجودی</translation>
+    </message>
+    <message id="memberDelete">
+        <source>Delete member</source>
+        <translation>حذف عضو</translation>
+    </message>
+    <message id="memberDeleteConfirm">
+        <source>Delete %1? This can't be undone.</source>
+        <extracomment>%1 = name</extracomment>
+        <translation>%1 حذف شود؟ این کار قابل بازگشت نیست.</translation>
+    </message>
+    <message id="memberDeleteWalletWarning">
+        <source>This member has a wallet balance of %1. Deleting discards it.</source>
+        <extracomment>%1 = balance</extracomment>
+        <translation>این عضو %1 موجودی در کیف پول دارد. با حذف عضو، این موجودی از بین می‌رود.</translation>
+    </message>
+    <message id="memberEdit">
+        <source>Edit member</source>
+        <translation>ویرایش عضو</translation>
+    </message>
+    <message id="membersEmpty">
+        <source>No members yet.</source>
+        <translation>هنوز عضوی وجود ندارد.</translation>
+    </message>
+    <message id="searchMembers">
+        <source>Search members</source>
+        <translation>جستجوی اعضا</translation>
+    </message>
+    <message id="sessionsEmpty">
+        <source>No sessions yet.</source>
+        <translation>هنوز جلسه‌ای وجود ندارد.</translation>
+    </message>
+    <message id="tabOverview">
+        <source>Overview</source>
+        <translation>نمای کلی</translation>
+    </message>
+    <message id="tabSessions">
+        <source>Sessions &amp; usage</source>
+        <translation>جلسه‌ها و استفاده</translation>
+    </message>
+    <message id="tabTransactions">
+        <source>Transactions</source>
+        <translation>تراکنش‌ها</translation>
+    </message>
+    <message id="transactionsEmpty">
+        <source>No transactions yet.</source>
+        <translation>هنوز تراکنشی وجود ندارد.</translation>
+    </message>
+    <message id="txnBalanceAfter">
+        <source>Balance</source>
+        <translation>موجودی</translation>
+    </message>
+    <message id="txnCampaign">
+        <source>Package sale</source>
+        <translation>فروش بسته</translation>
+    </message>
+    <message id="txnDeduct">
+        <source>Deduction</source>
+        <translation>کسر</translation>
+    </message>
+    <message id="txnPrepaid">
+        <source>Prepaid</source>
+        <translation>پیش‌پرداخت</translation>
+    </message>
+    <message id="txnSessionCharge">
+        <source>Session payment</source>
+        <translation>پرداخت جلسه</translation>
+    </message>
+    <message id="txnTopup">
+        <source>Top-up</source>
+        <translation>شارژ</translation>
+    </message>
+    <message id="walletAdd">
+        <source>Add funds</source>
+        <translation>افزایش موجودی</translation>
+    </message>
+    <message id="walletSubtract">
+        <source>Deduct</source>
+        <translation>کسر موجودی</translation>
+    </message>
+    <message id="campaignActive">
+        <source>Active</source>
+        <translation>فعال</translation>
+    </message>
+    <message id="campaignAdd">
+        <source>Add campaign</source>
+        <translation>افزودن کمپین</translation>
+    </message>
+    <message id="campaignBonus">
+        <source>Bonus</source>
+        <translation>هدیه</translation>
+    </message>
+    <message id="campaignBuy">
+        <source>Buy package</source>
+        <translation>خرید بسته</translation>
+    </message>
+    <message id="campaignCredit">
+        <source>Wallet credit: %1</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>اعتبار کیف پول: %1</translation>
+    </message>
+    <message id="campaignDisabled">
+        <source>Disabled</source>
+        <translation>غیرفعال</translation>
+    </message>
+    <message id="campaignEdit">
+        <source>Edit campaign</source>
+        <translation>ویرایش کمپین</translation>
+    </message>
+    <message id="campaignEmpty">
+        <source>No campaigns yet.</source>
+        <translation>هنوز کمپینی وجود ندارد.</translation>
+    </message>
+    <message id="campaignEmptyHint">
+        <source>Create a top-up package, e.g. pay 1000 get 200 bonus.</source>
+        <translation>یک بسته شارژ بسازید؛ مثلاً 1000 پرداخت کنید و 200 هدیه بگیرید.</translation>
+    </message>
+    <message id="campaignExpired">
+        <source>Expired</source>
+        <translation>منقضی‌شده</translation>
+    </message>
+    <message id="campaignNoExpiry">
+        <source>No expiry</source>
+        <translation>بدون انقضا</translation>
+    </message>
+    <message id="campaignNoneActive">
+        <source>No active campaigns.</source>
+        <translation>کمپین فعالی وجود ندارد.</translation>
+    </message>
+    <message id="campaignPayAmount">
+        <source>Top-up amount</source>
+        <translation>مبلغ شارژ</translation>
+    </message>
+    <message id="campaignPurchased">
+        <source>Package loaded: %1</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>بسته شارژ شد: %1</translation>
+    </message>
+    <message id="campaignValidUntil">
+        <source>Valid until</source>
+        <translation>معتبر تا</translation>
+    </message>
+    <message id="autoLock">
+        <source>Auto-lock</source>
+        <translation>قفل خودکار</translation>
+    </message>
+    <message id="autoLockMinutes">
+        <source>%1 min</source>
+        <extracomment>%1 = minutes</extracomment>
+        <translation>%1 دقیقه</translation>
+    </message>
+    <message id="autoLockOff">
+        <source>Off</source>
+        <translation>خاموش</translation>
+    </message>
+    <message id="cashierAdd">
+        <source>Add cashier</source>
+        <translation>افزودن صندوقدار</translation>
+    </message>
+    <message id="cashierEdit">
+        <source>Edit cashier</source>
+        <translation>ویرایش صندوقدار</translation>
+    </message>
+    <message id="cashierIsAdmin">
+        <source>Admin privileges</source>
+        <translation>دسترسی مدیر</translation>
+    </message>
+    <message id="cashierNone">
+        <source>No cashier</source>
+        <translation>بدون صندوقدار</translation>
+    </message>
+    <message id="cashierPin">
+        <source>Cashier PIN</source>
+        <translation>پین صندوقدار</translation>
+    </message>
+    <message id="cashierPinKeep">
+        <source>Leave empty to keep the current PIN</source>
+        <translation>برای حفظ پین فعلی، خالی بگذارید</translation>
+    </message>
+    <message id="lockNow">
+        <source>Lock now</source>
+        <translation>قفل فوری</translation>
+    </message>
+    <message id="loginAdmin">
+        <source>Admin</source>
+        <translation>مدیر</translation>
+    </message>
+    <message id="loginSelect">
+        <source>Select Cashier</source>
+        <translation>انتخاب صندوقدار</translation>
+    </message>
+    <message id="loginTitle">
+        <source>Sign in</source>
+        <translation>ورود</translation>
+    </message>
+    <message id="loginWho">
+        <source>Who is signing in?</source>
+        <translation>چه کسی وارد می‌شود؟</translation>
+    </message>
+    <message id="pinChange">
+        <source>Change PIN</source>
+        <translation>تغییر پین</translation>
+    </message>
+    <message id="pinConfirm">
+        <source>Confirm PIN</source>
+        <translation>تأیید پین</translation>
+    </message>
+    <message id="pinCurrent">
+        <source>Current PIN</source>
+        <translation>پین فعلی</translation>
+    </message>
+    <message id="pinEnabled">
+        <source>Enabled</source>
+        <translation>فعال</translation>
+    </message>
+    <message id="pinInvalid">
+        <source>Enter 4-6 digits</source>
+        <translation>4 تا 6 رقم وارد کنید</translation>
+    </message>
+    <message id="pinMismatch">
+        <source>PINs don't match</source>
+        <translation>پین‌ها یکسان نیستند</translation>
+    </message>
+    <message id="pinNew">
+        <source>New PIN (4-6 digits)</source>
+        <translation>پین جدید (4 تا 6 رقم)</translation>
+    </message>
+    <message id="pinNotSet">
+        <source>Not set</source>
+        <translation>تنظیم نشده</translation>
+    </message>
+    <message id="pinRemove">
+        <source>Remove PIN</source>
+        <translation>حذف پین</translation>
+    </message>
+    <message id="pinSet">
+        <source>Set PIN</source>
+        <translation>تنظیم پین</translation>
+    </message>
+    <message id="pinWrong">
+        <source>Wrong PIN</source>
+        <translation>پین اشتباه است</translation>
+    </message>
+    <message id="settingsCashiers">
+        <source>Cashiers</source>
+        <translation>صندوقدارها</translation>
+    </message>
+    <message id="settingsPin">
+        <source>Admin PIN</source>
+        <translation>پین مدیر</translation>
+    </message>
+    <message id="settingsSecurity">
+        <source>Security</source>
+        <translation>امنیت</translation>
+    </message>
+    <message id="shiftEnd">
+        <source>End shift</source>
+        <translation>پایان شیفت</translation>
+    </message>
+    <message id="shiftSince">
+        <source>Shift since %1</source>
+        <extracomment>%1 = time</extracomment>
+        <translation>شیفت از %1</translation>
+    </message>
+    <message id="startLocked">
+        <source>Lock on startup</source>
+        <translation>قفل هنگام راه‌اندازی</translation>
+    </message>
+    <message id="colAmount">
+        <source>Amount</source>
+        <translation>مبلغ</translation>
+    </message>
+    <message id="colCashier">
+        <source>Cashier</source>
+        <translation>صندوقدار</translation>
+    </message>
+    <message id="colDate">
+        <source>Date</source>
+        <translation>تاریخ</translation>
+    </message>
+    <message id="colDetail">
+        <source>Detail</source>
+        <translation>جزئیات</translation>
+    </message>
+    <message id="colDuration">
+        <source>Duration</source>
+        <translation>مدت</translation>
+    </message>
+    <message id="colPayment">
+        <source>Payment</source>
+        <translation>پرداخت</translation>
+    </message>
+    <message id="colStation">
+        <source>Station</source>
+        <translation>ایستگاه</translation>
+    </message>
+    <message id="colType">
+        <source>Type</source>
+        <translation>نوع</translation>
+    </message>
+    <message id="logCampaignCreate">
+        <source>Campaign added</source>
+        <translation>کمپین اضافه شد</translation>
+    </message>
+    <message id="logCampaignDelete">
+        <source>Campaign deleted</source>
+        <translation>کمپین حذف شد</translation>
+    </message>
+    <message id="logCampaignPurchase">
+        <source>Package sold</source>
+        <translation>بسته فروخته شد</translation>
+    </message>
+    <message id="logCampaignUpdate">
+        <source>Campaign updated</source>
+        <translation>کمپین به‌روزرسانی شد</translation>
+    </message>
+    <message id="logCashierCreate">
+        <source>Cashier added</source>
+        <translation>صندوقدار اضافه شد</translation>
+    </message>
+    <message id="logCashierDelete">
+        <source>Cashier deleted</source>
+        <translation>صندوقدار حذف شد</translation>
+    </message>
+    <message id="logCashierUpdate">
+        <source>Cashier updated</source>
+        <translation>صندوقدار به‌روزرسانی شد</translation>
+    </message>
+    <message id="logEmpty">
+        <source>No records yet.</source>
+        <translation>هنوز سابقه‌ای ثبت نشده است.</translation>
+    </message>
+    <message id="logGroupCampaigns">
+        <source>Campaigns</source>
+        <translation>کمپین‌ها</translation>
+    </message>
+    <message id="logGroupMembers">
+        <source>Members</source>
+        <translation>اعضا</translation>
+    </message>
+    <message id="logGroupOrders">
+        <source>Orders</source>
+        <translation>سفارش‌ها</translation>
+    </message>
+    <message id="logGroupProducts">
+        <source>Products</source>
+        <translation>محصولات</translation>
+    </message>
+    <message id="logGroupSessions">
+        <source>Sessions</source>
+        <translation>جلسه‌ها</translation>
+    </message>
+    <message id="logGroupStations">
+        <source>Stations</source>
+        <translation>ایستگاه‌ها</translation>
+    </message>
+    <message id="logMemberCreate">
+        <source>Member added</source>
+        <translation>عضو اضافه شد</translation>
+    </message>
+    <message id="logMemberDelete">
+        <source>Member deleted</source>
+        <translation>عضو حذف شد</translation>
+    </message>
+    <message id="logMemberUpdate">
+        <source>Member updated</source>
+        <translation>عضو به‌روزرسانی شد</translation>
+    </message>
+    <message id="logOrderAdd">
+        <source>Order added</source>
+        <translation>سفارش اضافه شد</translation>
+    </message>
+    <message id="logOrderRemove">
+        <source>Order removed</source>
+        <translation>سفارش حذف شد</translation>
+    </message>
+    <message id="logProductCreate">
+        <source>Product added</source>
+        <translation>محصول اضافه شد</translation>
+    </message>
+    <message id="logProductDelete">
+        <source>Product deleted</source>
+        <translation>محصول حذف شد</translation>
+    </message>
+    <message id="logProductUpdate">
+        <source>Product updated</source>
+        <translation>محصول به‌روزرسانی شد</translation>
+    </message>
+    <message id="logSessionCheckout">
+        <source>Checkout</source>
+        <translation>تسویه حساب</translation>
+    </message>
+    <message id="logSessionStart">
+        <source>Session started</source>
+        <translation>شروع جلسه</translation>
+    </message>
+    <message id="logShiftClose">
+        <source>Shift closed</source>
+        <translation>بستن شیفت</translation>
+    </message>
+    <message id="logShiftOpen">
+        <source>Shift opened</source>
+        <translation>شروع شیفت</translation>
+    </message>
+    <message id="logStationCreate">
+        <source>Station added</source>
+        <translation>ایستگاه اضافه شد</translation>
+    </message>
+    <message id="logStationDelete">
+        <source>Station deleted</source>
+        <translation>ایستگاه حذف شد</translation>
+    </message>
+    <message id="logStationUpdate">
+        <source>Station updated</source>
+        <translation>ایستگاه به‌روزرسانی شد</translation>
+    </message>
+    <message id="logWalletAdjust">
+        <source>Wallet adjustment</source>
+        <translation>تغییر موجودی کیف پول</translation>
+    </message>
+    <message id="report30d">
+        <source>30 days</source>
+        <translation>30 روز</translation>
+    </message>
+    <message id="report7d">
+        <source>7 days</source>
+        <translation>7 روز</translation>
+    </message>
+    <message id="reportAvgDuration">
+        <source>Avg. duration</source>
+        <translation>میانگین مدت</translation>
+    </message>
+    <message id="reportByCashier">
+        <source>By cashier</source>
+        <translation>بر اساس صندوقدار</translation>
+    </message>
+    <message id="reportByKind">
+        <source>By station type</source>
+        <translation>بر اساس نوع ایستگاه</translation>
+    </message>
+    <message id="reportByPayment">
+        <source>By payment method</source>
+        <translation>بر اساس روش پرداخت</translation>
+    </message>
+    <message id="reportCustom">
+        <source>Custom</source>
+        <translation>دلخواه</translation>
+    </message>
+    <message id="reportDaily">
+        <source>Revenue</source>
+        <translation>درآمد</translation>
+    </message>
+    <message id="reportNoData">
+        <source>No data in this range.</source>
+        <translation>در این بازه داده‌ای وجود ندارد.</translation>
+    </message>
+    <message id="reportOrdersRevenue">
+        <source>Order revenue</source>
+        <translation>درآمد سفارش‌ها</translation>
+    </message>
+    <message id="reportPackages">
+        <source>Package sales</source>
+        <translation>فروش بسته‌ها</translation>
+    </message>
+    <message id="reportRecent">
+        <source>Recent sessions</source>
+        <translation>جلسه‌های اخیر</translation>
+    </message>
+    <message id="reportSessions">
+        <source>Sessions</source>
+        <translation>جلسه‌ها</translation>
+    </message>
+    <message id="reportToday">
+        <source>Today</source>
+        <translation>امروز</translation>
+    </message>
+    <message id="reportTopProducts">
+        <source>Top products</source>
+        <translation>پرفروش‌ترین محصولات</translation>
+    </message>
+    <message id="currencyCustom">
+        <source>Custom…</source>
+        <translation>دلخواه…</translation>
+    </message>
+    <message id="currencyCustomHint">
+        <source>e.g. ₿, kr, zł, Rp</source>
+        <translation>مثلاً ₿، تومان، ریال، ؋</translation>
+    </message>
+    <message id="currencyCustomTitle">
+        <source>Custom currency symbol</source>
+        <translation>نماد ارز دلخواه</translation>
+    </message>
+    <message id="defaultHourlyRate">
+        <source>Default hourly rate</source>
+        <translation>نرخ ساعتی پیش‌فرض</translation>
+    </message>
+    <message id="menuStyleClassic">
+        <source>Classic</source>
+        <translation>کلاسیک</translation>
+    </message>
+    <message id="menuStyleLarge">
+        <source>Large icons</source>
+        <translation>آیکون‌های بزرگ</translation>
+    </message>
+    <message id="settingsCurrency">
+        <source>Currency</source>
+        <translation>واحد پول</translation>
+    </message>
+    <message id="settingsGeneral">
+        <source>General</source>
+        <translation>عمومی</translation>
+    </message>
+    <message id="settingsLanguage">
+        <source>Language</source>
+        <translation>زبان</translation>
+    </message>
+    <message id="settingsMenuStyle">
+        <source>Menu style</source>
+        <translation>سبک منو</translation>
+    </message>
+    <message id="settingsSessionEndNotify">
+        <source>Show a notification when session time is up</source>
+        <translation>نمایش اعلان هنگام پایان زمان جلسه</translation>
+    </message>
+    <message id="settingsSessionEndSound">
+        <source>Play a sound when session time is up</source>
+        <translation>پخش صدا هنگام پایان زمان جلسه</translation>
+    </message>
+    <message id="settingsTheme">
+        <source>Theme</source>
+        <translation>پوسته</translation>
+    </message>
+    <message id="settingsVenue">
+        <source>Venue</source>
+        <translation>مجموعه</translation>
+    </message>
+    <message id="themeDark">
+        <source>Dark</source>
+        <translation>تیره</translation>
+    </message>
+    <message id="themeLight">
+        <source>Light</source>
+        <translation>روشن</translation>
+    </message>
+    <message id="themeSystem">
+        <source>System</source>
+        <translation>مطابق سیستم</translation>
+    </message>
+    <message id="venueName">
+        <source>Venue name</source>
+        <translation>نام مجموعه</translation>
+    </message>
+    <message id="venueNameHint">
+        <source>e.g. Level Up Gaming Café</source>
+        <translation>مثلاً گیم‌نت لول‌آپ</translation>
+    </message>
+    <message id="freqDaily">
+        <source>Daily</source>
+        <translation>روزانه</translation>
+    </message>
+    <message id="freqMonthly">
+        <source>Monthly</source>
+        <translation>ماهانه</translation>
+    </message>
+    <message id="freqWeekly">
+        <source>Weekly</source>
+        <translation>هفتگی</translation>
+    </message>
+    <message id="maintAuto">
+        <source>Automatic</source>
+        <translation>خودکار</translation>
+    </message>
+    <message id="maintAutoBackup">
+        <source>Automatic backup</source>
+        <translation>پشتیبان‌گیری خودکار</translation>
+    </message>
+    <message id="maintAutoRun">
+        <source>Automatic maintenance</source>
+        <translation>نگهداری خودکار</translation>
+    </message>
+    <message id="maintBackupDeleted">
+        <source>Backup deleted</source>
+        <translation>نسخه پشتیبان حذف شد</translation>
+    </message>
+    <message id="maintBackupNow">
+        <source>Back up now</source>
+        <translation>پشتیبان‌گیری فوری</translation>
+    </message>
+    <message id="maintBackups">
+        <source>Backups</source>
+        <translation>نسخه‌های پشتیبان</translation>
+    </message>
+    <message id="maintBackupSaved">
+        <source>Backup created</source>
+        <translation>نسخه پشتیبان ایجاد شد</translation>
+    </message>
+    <message id="maintBackupsCount">
+        <source>%1 backups</source>
+        <extracomment>%1 = count</extracomment>
+        <translation>%1 نسخه پشتیبان</translation>
+    </message>
+    <message id="maintCleanupLogs">
+        <source>Clean old logs</source>
+        <translation>پاک‌سازی سوابق قدیمی</translation>
+    </message>
+    <message id="maintCloseApp">
+        <source>Close app</source>
+        <translation>بستن برنامه</translation>
+    </message>
+    <message id="maintDbSize">
+        <source>Database size</source>
+        <translation>حجم پایگاه داده</translation>
+    </message>
+    <message id="maintDone">
+        <source>Done</source>
+        <translation>انجام شد</translation>
+    </message>
+    <message id="maintFix">
+        <source>Maintenance jobs</source>
+        <translation>عملیات نگهداری</translation>
+    </message>
+    <message id="maintFrequency">
+        <source>Frequency</source>
+        <translation>تناوب</translation>
+    </message>
+    <message id="maintIntegrity">
+        <source>Integrity check</source>
+        <translation>بررسی سلامت</translation>
+    </message>
+    <message id="maintIntegrityResult">
+        <source>Integrity: %1</source>
+        <extracomment>%1 = result</extracomment>
+        <translation>سلامت: %1</translation>
+    </message>
+    <message id="maintLogsCleaned">
+        <source>%1 logs deleted</source>
+        <extracomment>%1 = count</extracomment>
+        <translation>%1 سابقه حذف شد</translation>
+    </message>
+    <message id="maintLogsRetention">
+        <source>Log retention (days)</source>
+        <translation>مدت نگهداری سوابق (روز)</translation>
+    </message>
+    <message id="maintNoBackups">
+        <source>No backups yet</source>
+        <translation>هنوز نسخه پشتیبانی وجود ندارد</translation>
+    </message>
+    <message id="maintOptimize">
+        <source>Optimize</source>
+        <translation>بهینه‌سازی</translation>
+    </message>
+    <message id="maintRestartBody">
+        <source>Backup restored. The app will close so the change takes effect; reopen it.</source>
+        <translation>نسخه پشتیبان بازیابی شد. برنامه بسته می‌شود تا تغییرات اعمال شود؛ سپس دوباره آن را باز کنید.</translation>
+    </message>
+    <message id="maintRestore">
+        <source>Restore</source>
+        <translation>بازیابی</translation>
+    </message>
+    <message id="maintRestoreBody">
+        <source>All current data will be replaced with this backup. This cannot be undone.</source>
+        <translation>همه داده‌های فعلی با این نسخه پشتیبان جایگزین می‌شوند. این کار قابل بازگشت نیست.</translation>
+    </message>
+    <message id="maintRestored">
+        <source>Restored</source>
+        <translation>بازیابی شد</translation>
+    </message>
+    <message id="maintRestoreTitle">
+        <source>Restore backup?</source>
+        <translation>نسخه پشتیبان بازیابی شود؟</translation>
+    </message>
+    <message id="maintRetention">
+        <source>Backups to keep</source>
+        <translation>تعداد نسخه‌های نگهداری‌شده</translation>
+    </message>
+    <message id="maintRunAll">
+        <source>Run maintenance</source>
+        <translation>اجرای نگهداری</translation>
+    </message>
+    <message id="maintVacuum">
+        <source>Compact (VACUUM)</source>
+        <translation>فشرده‌سازی (VACUUM)</translation>
+    </message>
+    <message id="settingsMaintenance">
+        <source>Database Maintenance</source>
+        <translation>نگهداری پایگاه داده</translation>
+    </message>
+    <message id="aboutSupport">
+        <source>Support</source>
+        <translation>پشتیبانی</translation>
+    </message>
+    <message id="aboutTagline">
+        <source>Gaming Center Management</source>
+        <translation>مدیریت مراکز بازی</translation>
+    </message>
+    <message id="aboutWebsite">
+        <source>Website</source>
+        <translation>وب‌سایت</translation>
+    </message>
+    <message id="accountCompany">
+        <source>Company</source>
+        <translation>شرکت</translation>
+    </message>
+    <message id="settingsAbout">
+        <source>About</source>
+        <translation>درباره</translation>
+    </message>
+    <message id="settingsVersion">
+        <source>Version</source>
+        <translation>نسخه</translation>
+    </message>
+    <message id="updateAvailableBody">
+        <source>Version %1 is available.</source>
+        <extracomment>%1 = version</extracomment>
+        <translation>نسخه %1 در دسترس است.</translation>
+    </message>
+    <message id="updateChecking">
+        <source>Checking for updates…</source>
+        <translation>در حال بررسی به‌روزرسانی‌ها…</translation>
+    </message>
+    <message id="updateCheckNow">
+        <source>Check for updates</source>
+        <translation>بررسی به‌روزرسانی</translation>
+    </message>
+    <message id="updateDownload">
+        <source>Download</source>
+        <translation>دانلود</translation>
+    </message>
+    <message id="updateLater">
+        <source>Later</source>
+        <translation>بعداً</translation>
+    </message>
+    <message id="updateUpToDate">
+        <source>You are on the latest version.</source>
+        <translation>از آخرین نسخه استفاده می‌کنید.</translation>
+    </message>
+    <message id="notifSessionEndBody">
+        <source>Session time for %1 has ended.</source>
+        <extracomment>%1 = stationName</extracomment>
+        <translation>زمان جلسه %1 به پایان رسید.</translation>
+    </message>
+    <message id="notifSessionEndTitle">
+        <source>Time is up</source>
+        <translation>زمان تمام شد</translation>
+    </message>
+    <message id="durDay">
+        <source>d</source>
+        <translation>ر</translation>
+    </message>
+    <message id="durHour">
+        <source>h</source>
+        <translation>س</translation>
+    </message>
+    <message id="durMin">
+        <source>m</source>
+        <translation>د</translation>
+    </message>
+    <message id="durSec">
+        <source>s</source>
+        <translation>ث</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1256 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fil">
+<context>
+    <name>Parlorbox</name>
+    <message id="actionAdd">
+        <source>Add</source>
+        <translation>Idagdag</translation>
+    </message>
+    <message id="actionCancel">
+        <source>Cancel</source>
+        <translation>Kanselahin</translation>
+    </message>
+    <message id="actionDelete">
+        <source>Delete</source>
+        <translation>Burahin</translation>
+    </message>
+    <message id="actionEdit">
+        <source>Edit</source>
+        <translation>I-edit</translation>
+    </message>
+    <message id="actionMoveDown">
+        <source>Move down</source>
+        <translation>Ibaba</translation>
+    </message>
+    <message id="actionMoveUp">
+        <source>Move up</source>
+        <translation>Itaas</translation>
+    </message>
+    <message id="actionSave">
+        <source>Save</source>
+        <translation>I-save</translation>
+    </message>
+    <message id="available">
+        <source>Available</source>
+        <translation>Available</translation>
+    </message>
+    <message id="colCount">
+        <source>Count</source>
+        <translation>Bilang</translation>
+    </message>
+    <message id="exportCsv">
+        <source>Export CSV</source>
+        <translation>I-export ang CSV</translation>
+    </message>
+    <message id="exportSaved">
+        <source>Exported: %1</source>
+        <extracomment>%1 = path</extracomment>
+        <translation>Na-export: %1</translation>
+    </message>
+    <message id="fieldAmount">
+        <source>Amount</source>
+        <translation>Halaga</translation>
+    </message>
+    <message id="fieldCategory">
+        <source>Category</source>
+        <translation>Kategorya</translation>
+    </message>
+    <message id="fieldColor">
+        <source>Color</source>
+        <translation>Kulay</translation>
+    </message>
+    <message id="fieldEmoji">
+        <source>Icon</source>
+        <translation>Icon</translation>
+    </message>
+    <message id="fieldName">
+        <source>Name</source>
+        <translation>Pangalan</translation>
+    </message>
+    <message id="fieldPhone">
+        <source>Phone</source>
+        <translation>Telepono</translation>
+    </message>
+    <message id="fieldPrice">
+        <source>Price</source>
+        <translation>Presyo</translation>
+    </message>
+    <message id="fieldQuantity">
+        <source>Quantity</source>
+        <translation>Dami</translation>
+    </message>
+    <message id="fieldRequired">
+        <source>Required</source>
+        <translation>Kailangan</translation>
+    </message>
+    <message id="filterAll">
+        <source>All</source>
+        <translation>Lahat</translation>
+    </message>
+    <message id="filterUncategorized">
+        <source>Uncategorized</source>
+        <translation>Walang kategorya</translation>
+    </message>
+    <message id="labelStatus">
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message id="noResults">
+        <source>No matches.</source>
+        <translation>Walang tugma.</translation>
+    </message>
+    <message id="preview">
+        <source>Preview</source>
+        <translation>Silipin</translation>
+    </message>
+    <message id="search">
+        <source>Search</source>
+        <translation>Maghanap</translation>
+    </message>
+    <message id="soldOut">
+        <source>Sold out</source>
+        <translation>Ubos na</translation>
+    </message>
+    <message id="navCampaigns">
+        <source>Campaigns</source>
+        <translation>Mga Promo</translation>
+    </message>
+    <message id="navLogout">
+        <source>Log out</source>
+        <translation>Mag-log out</translation>
+    </message>
+    <message id="navLogs">
+        <source>Logs</source>
+        <translation>Mga Log</translation>
+    </message>
+    <message id="navMembers">
+        <source>Members</source>
+        <translation>Mga Miyembro</translation>
+    </message>
+    <message id="navMenu">
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message id="navReports">
+        <source>Reports</source>
+        <translation>Mga Ulat</translation>
+    </message>
+    <message id="navSettings">
+        <source>Settings</source>
+        <translation>Mga Setting</translation>
+    </message>
+    <message id="navStations">
+        <source>Stations</source>
+        <translation>Mga Istasyon</translation>
+    </message>
+    <message id="navTransactions">
+        <source>Transactions</source>
+        <translation>Mga Transaksyon</translation>
+    </message>
+    <message id="kindBilliards">
+        <source>Billiards</source>
+        <translation>Bilyar</translation>
+    </message>
+    <message id="kindNintendo">
+        <source>Nintendo</source>
+        <translation>Nintendo</translation>
+    </message>
+    <message id="kindOther">
+        <source>Other</source>
+        <translation>Iba pa</translation>
+    </message>
+    <message id="kindPlaystation">
+        <source>PlayStation</source>
+        <translation>PlayStation</translation>
+    </message>
+    <message id="kindXbox">
+        <source>Xbox</source>
+        <translation>Xbox</translation>
+    </message>
+    <message id="kpiActivePlaytime">
+        <source>Active play time</source>
+        <translation>Aktibong oras ng laro</translation>
+    </message>
+    <message id="kpiInUse">
+        <source>In use</source>
+        <translation>Ginagamit</translation>
+    </message>
+    <message id="kpiOccupancy">
+        <source>Occupancy</source>
+        <translation>Okupasyon</translation>
+    </message>
+    <message id="kpiPaid">
+        <source>Paid</source>
+        <translation>Bayad na</translation>
+    </message>
+    <message id="kpiPending">
+        <source>Pending</source>
+        <translation>Hindi pa bayad</translation>
+    </message>
+    <message id="kpiRevenue">
+        <source>Revenue</source>
+        <translation>Kita</translation>
+    </message>
+    <message id="kpiSpentToday">
+        <source>Revenue today</source>
+        <translation>Kita ngayong araw</translation>
+    </message>
+    <message id="kpiTotal">
+        <source>Total</source>
+        <translation>Kabuuan</translation>
+    </message>
+    <message id="labelKind">
+        <source>Type</source>
+        <translation>Uri</translation>
+    </message>
+    <message id="occupancyPercent">
+        <source>%1%</source>
+        <extracomment>%1 = percent</extracomment>
+        <translation>%1%</translation>
+    </message>
+    <message id="perHourShort">
+        <source>/hr</source>
+        <translation>/oras</translation>
+    </message>
+    <message id="stationAdd">
+        <source>Add station</source>
+        <translation>Magdagdag ng istasyon</translation>
+    </message>
+    <message id="stationDeleteConfirm">
+        <source>Delete "%1"?</source>
+        <extracomment>%1 = name</extracomment>
+        <translation>Burahin ang "%1"?</translation>
+    </message>
+    <message id="stationEdit">
+        <source>Edit station</source>
+        <translation>I-edit ang istasyon</translation>
+    </message>
+    <message id="stationHourlyRate">
+        <source>Hourly rate</source>
+        <translation>Singil kada oras</translation>
+    </message>
+    <message id="stationsEmpty">
+        <source>No stations yet. Add your first one.</source>
+        <translation>Wala pang istasyon. Idagdag ang una mo.</translation>
+    </message>
+    <message id="statusIdle">
+        <source>Idle</source>
+        <translation>Bakante</translation>
+    </message>
+    <message id="statusRunning">
+        <source>Running</source>
+        <translation>Tumatakbo</translation>
+    </message>
+    <message id="assignMember">
+        <source>Assign member</source>
+        <translation>Magtalaga ng miyembro</translation>
+    </message>
+    <message id="changeMember">
+        <source>Change member</source>
+        <translation>Palitan ang miyembro</translation>
+    </message>
+    <message id="collectNow">
+        <source>Collect now</source>
+        <translation>Singilin na</translation>
+    </message>
+    <message id="durMinutesField">
+        <source>Duration (minutes)</source>
+        <translation>Tagal (minuto)</translation>
+    </message>
+    <message id="durTimed">
+        <source>Timed</source>
+        <translation>May takdang oras</translation>
+    </message>
+    <message id="durUnlimited">
+        <source>Open-ended</source>
+        <translation>Walang takdang oras</translation>
+    </message>
+    <message id="labelAmountDue">
+        <source>Amount due</source>
+        <translation>Babayaran</translation>
+    </message>
+    <message id="labelDuration">
+        <source>Duration</source>
+        <translation>Tagal</translation>
+    </message>
+    <message id="labelEndTime">
+        <source>End time</source>
+        <translation>Oras ng pagtatapos</translation>
+    </message>
+    <message id="labelMember">
+        <source>Member</source>
+        <translation>Miyembro</translation>
+    </message>
+    <message id="labelOrdersCost">
+        <source>Orders</source>
+        <translation>Mga order</translation>
+    </message>
+    <message id="labelPaid">
+        <source>Paid</source>
+        <translation>Nabayaran</translation>
+    </message>
+    <message id="labelPayment">
+        <source>Payment</source>
+        <translation>Bayad</translation>
+    </message>
+    <message id="labelRemaining">
+        <source>Remaining</source>
+        <translation>Natitira</translation>
+    </message>
+    <message id="labelStarted">
+        <source>Started</source>
+        <translation>Nagsimula</translation>
+    </message>
+    <message id="labelStartTime">
+        <source>Start time</source>
+        <translation>Oras ng simula</translation>
+    </message>
+    <message id="labelTimeCost">
+        <source>Time</source>
+        <translation>Oras</translation>
+    </message>
+    <message id="labelTotal">
+        <source>Total</source>
+        <translation>Kabuuan</translation>
+    </message>
+    <message id="labelUsedTime">
+        <source>Used time</source>
+        <translation>Nagamit na oras</translation>
+    </message>
+    <message id="memberSelectPrompt">
+        <source>Select a member</source>
+        <translation>Pumili ng miyembro</translation>
+    </message>
+    <message id="newSessionTitle">
+        <source>New session</source>
+        <translation>Bagong session</translation>
+    </message>
+    <message id="payFromWallet">
+        <source>From wallet</source>
+        <translation>Mula sa wallet</translation>
+    </message>
+    <message id="payLater">
+        <source>Pay later</source>
+        <translation>Magbayad mamaya</translation>
+    </message>
+    <message id="payUpfront">
+        <source>Prepaid</source>
+        <translation>Paunang bayad</translation>
+    </message>
+    <message id="prepaidAmountField">
+        <source>Prepaid amount</source>
+        <translation>Halaga ng paunang bayad</translation>
+    </message>
+    <message id="sessionTitle">
+        <source>Session</source>
+        <translation>Session</translation>
+    </message>
+    <message id="startSession">
+        <source>Start</source>
+        <translation>Simulan</translation>
+    </message>
+    <message id="unitHour">
+        <source>h</source>
+        <translation>oras</translation>
+    </message>
+    <message id="unitMin">
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+    <message id="walkIn">
+        <source>Walk-in</source>
+        <translation>Walk-in</translation>
+    </message>
+    <message id="menuEmpty">
+        <source>No products yet.</source>
+        <translation>Wala pang produkto.</translation>
+    </message>
+    <message id="menuEmptyHint">
+        <source>Add your first product to the menu.</source>
+        <translation>Idagdag ang una mong produkto sa menu.</translation>
+    </message>
+    <message id="orderAdd">
+        <source>Add order</source>
+        <translation>Magdagdag ng order</translation>
+    </message>
+    <message id="orderCustom">
+        <source>Custom item</source>
+        <translation>Custom na item</translation>
+    </message>
+    <message id="ordersEmpty">
+        <source>No orders yet.</source>
+        <translation>Wala pang order.</translation>
+    </message>
+    <message id="productAdd">
+        <source>Add product</source>
+        <translation>Magdagdag ng produkto</translation>
+    </message>
+    <message id="productQuickPrice">
+        <source>Quick price</source>
+        <translation>Mabilisang presyo</translation>
+    </message>
+    <message id="searchProducts">
+        <source>Search products</source>
+        <translation>Maghanap ng produkto</translation>
+    </message>
+    <message id="checkout">
+        <source>Checkout</source>
+        <translation>Checkout</translation>
+    </message>
+    <message id="checkoutDone">
+        <source>Collected %1</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>Nakolekta ang %1</translation>
+    </message>
+    <message id="checkoutInsufficientBody">
+        <source>Balance %1, due %2. How do you want to proceed?</source>
+        <extracomment>%1 = balance, %2 = due</extracomment>
+        <translation>Balanse: %1, babayaran: %2. Paano mo gustong magpatuloy?</translation>
+    </message>
+    <message id="checkoutInsufficientTitle">
+        <source>Insufficient balance</source>
+        <translation>Kulang ang balanse</translation>
+    </message>
+    <message id="checkoutTitle">
+        <source>Checkout</source>
+        <translation>Checkout</translation>
+    </message>
+    <message id="checkoutWalletNegative">
+        <source>Paying from wallet leaves the balance at %1.</source>
+        <extracomment>%1 = balance</extracomment>
+        <translation>Kapag nagbayad mula sa wallet, magiging %1 ang balanse.</translation>
+    </message>
+    <message id="payCard">
+        <source>Card</source>
+        <translation>Card</translation>
+    </message>
+    <message id="payCash">
+        <source>Cash</source>
+        <translation>Cash</translation>
+    </message>
+    <message id="paymentMethod">
+        <source>Payment method</source>
+        <translation>Paraan ng pagbabayad</translation>
+    </message>
+    <message id="payWallet">
+        <source>Wallet</source>
+        <translation>Wallet</translation>
+    </message>
+    <message id="payWalletAnyway">
+        <source>Pay from wallet (go negative)</source>
+        <translation>Magbayad mula sa wallet (magiging negatibo)</translation>
+    </message>
+    <message id="colRegistered">
+        <source>Registered</source>
+        <translation>Nakarehistro</translation>
+    </message>
+    <message id="detailWalletTotal">
+        <source>Total wallet balance</source>
+        <translation>Kabuuang balanse ng wallet</translation>
+    </message>
+    <message id="filterAllMembers">
+        <source>All members</source>
+        <translation>Lahat ng miyembro</translation>
+    </message>
+    <message id="filterNoBalance">
+        <source>No balance</source>
+        <translation>Walang balanse</translation>
+    </message>
+    <message id="filterWithBalance">
+        <source>With balance</source>
+        <translation>May balanse</translation>
+    </message>
+    <message id="initialBalance">
+        <source>Initial balance</source>
+        <translation>Panimulang balanse</translation>
+    </message>
+    <message id="kpiActiveMembers">
+        <source>Active</source>
+        <translation>Aktibo</translation>
+    </message>
+    <message id="kpiTotalBalance">
+        <source>Total balance</source>
+        <translation>Kabuuang balanse</translation>
+    </message>
+    <message id="kpiTotalMembers">
+        <source>Total members</source>
+        <translation>Kabuuang miyembro</translation>
+    </message>
+    <message id="kpiWithBalance">
+        <source>With balance</source>
+        <translation>May balanse</translation>
+    </message>
+    <message id="labelRegistered">
+        <source>Registered</source>
+        <translation>Nakarehistro</translation>
+    </message>
+    <message id="memberAdd">
+        <source>Add member</source>
+        <translation>Magdagdag ng miyembro</translation>
+    </message>
+    <message id="memberBalance">
+        <source>Balance</source>
+        <translation>Balanse</translation>
+    </message>
+    <message id="memberDelete">
+        <source>Delete member</source>
+        <translation>Burahin ang miyembro</translation>
+    </message>
+    <message id="memberDeleteConfirm">
+        <source>Delete %1? This can't be undone.</source>
+        <extracomment>%1 = name</extracomment>
+        <translation>Burahin si %1? Hindi na ito maibabalik.</translation>
+    </message>
+    <message id="memberDeleteWalletWarning">
+        <source>This member has a wallet balance of %1. Deleting discards it.</source>
+        <extracomment>%1 = balance</extracomment>
+        <translation>May %1 na balanse sa wallet ang miyembrong ito. Mawawala ito kapag binura.</translation>
+    </message>
+    <message id="memberEdit">
+        <source>Edit member</source>
+        <translation>I-edit ang miyembro</translation>
+    </message>
+    <message id="membersEmpty">
+        <source>No members yet.</source>
+        <translation>Wala pang miyembro.</translation>
+    </message>
+    <message id="searchMembers">
+        <source>Search members</source>
+        <translation>Maghanap ng miyembro</translation>
+    </message>
+    <message id="sessionsEmpty">
+        <source>No sessions yet.</source>
+        <translation>Wala pang session.</translation>
+    </message>
+    <message id="tabOverview">
+        <source>Overview</source>
+        <translation>Buod</translation>
+    </message>
+    <message id="tabSessions">
+        <source>Sessions &amp; usage</source>
+        <translation>Mga session at paggamit</translation>
+    </message>
+    <message id="tabTransactions">
+        <source>Transactions</source>
+        <translation>Mga transaksyon</translation>
+    </message>
+    <message id="transactionsEmpty">
+        <source>No transactions yet.</source>
+        <translation>Wala pang transaksyon.</translation>
+    </message>
+    <message id="txnBalanceAfter">
+        <source>Balance</source>
+        <translation>Balanse</translation>
+    </message>
+    <message id="txnCampaign">
+        <source>Package sale</source>
+        <translation>Benta ng package</translation>
+    </message>
+    <message id="txnDeduct">
+        <source>Deduction</source>
+        <translation>Bawas</translation>
+    </message>
+    <message id="txnPrepaid">
+        <source>Prepaid</source>
+        <translation>Paunang bayad</translation>
+    </message>
+    <message id="txnSessionCharge">
+        <source>Session payment</source>
+        <translation>Bayad sa session</translation>
+    </message>
+    <message id="txnTopup">
+        <source>Top-up</source>
+        <translation>Top-up</translation>
+    </message>
+    <message id="walletAdd">
+        <source>Add funds</source>
+        <translation>Magdagdag ng pondo</translation>
+    </message>
+    <message id="walletSubtract">
+        <source>Deduct</source>
+        <translation>Ibawas</translation>
+    </message>
+    <message id="campaignActive">
+        <source>Active</source>
+        <translation>Aktibo</translation>
+    </message>
+    <message id="campaignAdd">
+        <source>Add campaign</source>
+        <translation>Magdagdag ng promo</translation>
+    </message>
+    <message id="campaignBonus">
+        <source>Bonus</source>
+        <translation>Bonus</translation>
+    </message>
+    <message id="campaignBuy">
+        <source>Buy package</source>
+        <translation>Bumili ng package</translation>
+    </message>
+    <message id="campaignCredit">
+        <source>Wallet credit: %1</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>Idinagdag sa wallet: %1</translation>
+    </message>
+    <message id="campaignDisabled">
+        <source>Disabled</source>
+        <translation>Naka-disable</translation>
+    </message>
+    <message id="campaignEdit">
+        <source>Edit campaign</source>
+        <translation>I-edit ang promo</translation>
+    </message>
+    <message id="campaignEmpty">
+        <source>No campaigns yet.</source>
+        <translation>Wala pang promo.</translation>
+    </message>
+    <message id="campaignEmptyHint">
+        <source>Create a top-up package, e.g. pay 1000 get 200 bonus.</source>
+        <translation>Gumawa ng top-up package, hal. magbayad ng 1000, makakuha ng 200 bonus.</translation>
+    </message>
+    <message id="campaignExpired">
+        <source>Expired</source>
+        <translation>Paso na</translation>
+    </message>
+    <message id="campaignNoExpiry">
+        <source>No expiry</source>
+        <translation>Walang expiration</translation>
+    </message>
+    <message id="campaignNoneActive">
+        <source>No active campaigns.</source>
+        <translation>Walang aktibong promo.</translation>
+    </message>
+    <message id="campaignPayAmount">
+        <source>Top-up amount</source>
+        <translation>Halaga ng top-up</translation>
+    </message>
+    <message id="campaignPurchased">
+        <source>Package loaded: %1</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>Na-load ang package: %1</translation>
+    </message>
+    <message id="campaignValidUntil">
+        <source>Valid until</source>
+        <translation>May bisa hanggang</translation>
+    </message>
+    <message id="autoLock">
+        <source>Auto-lock</source>
+        <translation>Awtomatikong pag-lock</translation>
+    </message>
+    <message id="autoLockMinutes">
+        <source>%1 min</source>
+        <extracomment>%1 = minutes</extracomment>
+        <translation>%1 minuto</translation>
+    </message>
+    <message id="autoLockOff">
+        <source>Off</source>
+        <translation>Naka-off</translation>
+    </message>
+    <message id="cashierAdd">
+        <source>Add cashier</source>
+        <translation>Magdagdag ng cashier</translation>
+    </message>
+    <message id="cashierEdit">
+        <source>Edit cashier</source>
+        <translation>I-edit ang cashier</translation>
+    </message>
+    <message id="cashierIsAdmin">
+        <source>Admin privileges</source>
+        <translation>May pribilehiyo ng admin</translation>
+    </message>
+    <message id="cashierNone">
+        <source>No cashier</source>
+        <translation>Walang cashier</translation>
+    </message>
+    <message id="cashierPin">
+        <source>Cashier PIN</source>
+        <translation>PIN ng cashier</translation>
+    </message>
+    <message id="cashierPinKeep">
+        <source>Leave empty to keep the current PIN</source>
+        <translation>Iwanang blangko para manatili ang kasalukuyang PIN</translation>
+    </message>
+    <message id="lockNow">
+        <source>Lock now</source>
+        <translation>I-lock ngayon</translation>
+    </message>
+    <message id="loginAdmin">
+        <source>Admin</source>
+        <translation>Admin</translation>
+    </message>
+    <message id="loginSelect">
+        <source>Select Cashier</source>
+        <translation>Pumili ng Cashier</translation>
+    </message>
+    <message id="loginTitle">
+        <source>Sign in</source>
+        <translation>Mag-sign in</translation>
+    </message>
+    <message id="loginWho">
+        <source>Who is signing in?</source>
+        <translation>Sino ang magsa-sign in?</translation>
+    </message>
+    <message id="pinChange">
+        <source>Change PIN</source>
+        <translation>Palitan ang PIN</translation>
+    </message>
+    <message id="pinConfirm">
+        <source>Confirm PIN</source>
+        <translation>Kumpirmahin ang PIN</translation>
+    </message>
+    <message id="pinCurrent">
+        <source>Current PIN</source>
+        <translation>Kasalukuyang PIN</translation>
+    </message>
+    <message id="pinEnabled">
+        <source>Enabled</source>
+        <translation>Naka-enable</translation>
+    </message>
+    <message id="pinInvalid">
+        <source>Enter 4-6 digits</source>
+        <translation>Maglagay ng 4-6 na digit</translation>
+    </message>
+    <message id="pinMismatch">
+        <source>PINs don't match</source>
+        <translation>Hindi magkatugma ang mga PIN</translation>
+    </message>
+    <message id="pinNew">
+        <source>New PIN (4-6 digits)</source>
+        <translation>Bagong PIN (4-6 na digit)</translation>
+    </message>
+    <message id="pinNotSet">
+        <source>Not set</source>
+        <translation>Hindi pa naka-set</translation>
+    </message>
+    <message id="pinRemove">
+        <source>Remove PIN</source>
+        <translation>Alisin ang PIN</translation>
+    </message>
+    <message id="pinSet">
+        <source>Set PIN</source>
+        <translation>Mag-set ng PIN</translation>
+    </message>
+    <message id="pinWrong">
+        <source>Wrong PIN</source>
+        <translation>Maling PIN</translation>
+    </message>
+    <message id="settingsCashiers">
+        <source>Cashiers</source>
+        <translation>Mga Cashier</translation>
+    </message>
+    <message id="settingsPin">
+        <source>Admin PIN</source>
+        <translation>PIN ng Admin</translation>
+    </message>
+    <message id="settingsSecurity">
+        <source>Security</source>
+        <translation>Seguridad</translation>
+    </message>
+    <message id="shiftEnd">
+        <source>End shift</source>
+        <translation>Tapusin ang shift</translation>
+    </message>
+    <message id="shiftSince">
+        <source>Shift since %1</source>
+        <extracomment>%1 = time</extracomment>
+        <translation>Naka-shift mula %1</translation>
+    </message>
+    <message id="startLocked">
+        <source>Lock on startup</source>
+        <translation>I-lock pagbukas ng app</translation>
+    </message>
+    <message id="colAmount">
+        <source>Amount</source>
+        <translation>Halaga</translation>
+    </message>
+    <message id="colCashier">
+        <source>Cashier</source>
+        <translation>Cashier</translation>
+    </message>
+    <message id="colDate">
+        <source>Date</source>
+        <translation>Petsa</translation>
+    </message>
+    <message id="colDetail">
+        <source>Detail</source>
+        <translation>Detalye</translation>
+    </message>
+    <message id="colDuration">
+        <source>Duration</source>
+        <translation>Tagal</translation>
+    </message>
+    <message id="colPayment">
+        <source>Payment</source>
+        <translation>Bayad</translation>
+    </message>
+    <message id="colStation">
+        <source>Station</source>
+        <translation>Istasyon</translation>
+    </message>
+    <message id="colType">
+        <source>Type</source>
+        <translation>Uri</translation>
+    </message>
+    <message id="logCampaignCreate">
+        <source>Campaign added</source>
+        <translation>Naidagdag ang promo</translation>
+    </message>
+    <message id="logCampaignDelete">
+        <source>Campaign deleted</source>
+        <translation>Nabura ang promo</translation>
+    </message>
+    <message id="logCampaignPurchase">
+        <source>Package sold</source>
+        <translation>Nabenta ang package</translation>
+    </message>
+    <message id="logCampaignUpdate">
+        <source>Campaign updated</source>
+        <translation>Na-update ang promo</translation>
+    </message>
+    <message id="logCashierCreate">
+        <source>Cashier added</source>
+        <translation>Naidagdag ang cashier</translation>
+    </message>
+    <message id="logCashierDelete">
+        <source>Cashier deleted</source>
+        <translation>Nabura ang cashier</translation>
+    </message>
+    <message id="logCashierUpdate">
+        <source>Cashier updated</source>
+        <translation>Na-update ang cashier</translation>
+    </message>
+    <message id="logEmpty">
+        <source>No records yet.</source>
+        <translation>Wala pang tala.</translation>
+    </message>
+    <message id="logGroupCampaigns">
+        <source>Campaigns</source>
+        <translation>Mga Promo</translation>
+    </message>
+    <message id="logGroupMembers">
+        <source>Members</source>
+        <translation>Mga Miyembro</translation>
+    </message>
+    <message id="logGroupOrders">
+        <source>Orders</source>
+        <translation>Mga Order</translation>
+    </message>
+    <message id="logGroupProducts">
+        <source>Products</source>
+        <translation>Mga Produkto</translation>
+    </message>
+    <message id="logGroupSessions">
+        <source>Sessions</source>
+        <translation>Mga Session</translation>
+    </message>
+    <message id="logGroupStations">
+        <source>Stations</source>
+        <translation>Mga Istasyon</translation>
+    </message>
+    <message id="logMemberCreate">
+        <source>Member added</source>
+        <translation>Naidagdag ang miyembro</translation>
+    </message>
+    <message id="logMemberDelete">
+        <source>Member deleted</source>
+        <translation>Nabura ang miyembro</translation>
+    </message>
+    <message id="logMemberUpdate">
+        <source>Member updated</source>
+        <translation>Na-update ang miyembro</translation>
+    </message>
+    <message id="logOrderAdd">
+        <source>Order added</source>
+        <translation>Naidagdag ang order</translation>
+    </message>
+    <message id="logOrderRemove">
+        <source>Order removed</source>
+        <translation>Inalis ang order</translation>
+    </message>
+    <message id="logProductCreate">
+        <source>Product added</source>
+        <translation>Naidagdag ang produkto</translation>
+    </message>
+    <message id="logProductDelete">
+        <source>Product deleted</source>
+        <translation>Nabura ang produkto</translation>
+    </message>
+    <message id="logProductUpdate">
+        <source>Product updated</source>
+        <translation>Na-update ang produkto</translation>
+    </message>
+    <message id="logSessionCheckout">
+        <source>Checkout</source>
+        <translation>Nag-checkout</translation>
+    </message>
+    <message id="logSessionStart">
+        <source>Session started</source>
+        <translation>Nagsimula ang session</translation>
+    </message>
+    <message id="logShiftClose">
+        <source>Shift closed</source>
+        <translation>Isinara ang shift</translation>
+    </message>
+    <message id="logShiftOpen">
+        <source>Shift opened</source>
+        <translation>Binuksan ang shift</translation>
+    </message>
+    <message id="logStationCreate">
+        <source>Station added</source>
+        <translation>Naidagdag ang istasyon</translation>
+    </message>
+    <message id="logStationDelete">
+        <source>Station deleted</source>
+        <translation>Nabura ang istasyon</translation>
+    </message>
+    <message id="logStationUpdate">
+        <source>Station updated</source>
+        <translation>Na-update ang istasyon</translation>
+    </message>
+    <message id="logWalletAdjust">
+        <source>Wallet adjustment</source>
+        <translation>Pagsasaayos ng wallet</translation>
+    </message>
+    <message id="report30d">
+        <source>30 days</source>
+        <translation>30 araw</translation>
+    </message>
+    <message id="report7d">
+        <source>7 days</source>
+        <translation>7 araw</translation>
+    </message>
+    <message id="reportAvgDuration">
+        <source>Avg. duration</source>
+        <translation>Average na tagal</translation>
+    </message>
+    <message id="reportByCashier">
+        <source>By cashier</source>
+        <translation>Ayon sa cashier</translation>
+    </message>
+    <message id="reportByKind">
+        <source>By station type</source>
+        <translation>Ayon sa uri ng istasyon</translation>
+    </message>
+    <message id="reportByPayment">
+        <source>By payment method</source>
+        <translation>Ayon sa paraan ng pagbabayad</translation>
+    </message>
+    <message id="reportCustom">
+        <source>Custom</source>
+        <translation>Custom</translation>
+    </message>
+    <message id="reportDaily">
+        <source>Revenue</source>
+        <translation>Kita</translation>
+    </message>
+    <message id="reportNoData">
+        <source>No data in this range.</source>
+        <translation>Walang datos sa saklaw na ito.</translation>
+    </message>
+    <message id="reportOrdersRevenue">
+        <source>Order revenue</source>
+        <translation>Kita sa order</translation>
+    </message>
+    <message id="reportPackages">
+        <source>Package sales</source>
+        <translation>Benta ng package</translation>
+    </message>
+    <message id="reportRecent">
+        <source>Recent sessions</source>
+        <translation>Mga kamakailang session</translation>
+    </message>
+    <message id="reportSessions">
+        <source>Sessions</source>
+        <translation>Mga Session</translation>
+    </message>
+    <message id="reportToday">
+        <source>Today</source>
+        <translation>Ngayong araw</translation>
+    </message>
+    <message id="reportTopProducts">
+        <source>Top products</source>
+        <translation>Pinakamabentang produkto</translation>
+    </message>
+    <message id="currencyCustom">
+        <source>Custom…</source>
+        <translation>Custom…</translation>
+    </message>
+    <message id="currencyCustomHint">
+        <source>e.g. ₿, kr, zł, Rp</source>
+        <translation>hal. ₿, kr, zł, Rp</translation>
+    </message>
+    <message id="currencyCustomTitle">
+        <source>Custom currency symbol</source>
+        <translation>Custom na simbolo ng pera</translation>
+    </message>
+    <message id="defaultHourlyRate">
+        <source>Default hourly rate</source>
+        <translation>Default na singil kada oras</translation>
+    </message>
+    <message id="menuStyleClassic">
+        <source>Classic</source>
+        <translation>Klasiko</translation>
+    </message>
+    <message id="menuStyleLarge">
+        <source>Large icons</source>
+        <translation>Malalaking icon</translation>
+    </message>
+    <message id="settingsCurrency">
+        <source>Currency</source>
+        <translation>Pera</translation>
+    </message>
+    <message id="settingsGeneral">
+        <source>General</source>
+        <translation>Pangkalahatan</translation>
+    </message>
+    <message id="settingsLanguage">
+        <source>Language</source>
+        <translation>Wika</translation>
+    </message>
+    <message id="settingsMenuStyle">
+        <source>Menu style</source>
+        <translation>Istilo ng menu</translation>
+    </message>
+    <message id="settingsSessionEndNotify">
+        <source>Show a notification when session time is up</source>
+        <translation>Magpakita ng notification kapag tapos na ang oras ng session</translation>
+    </message>
+    <message id="settingsSessionEndSound">
+        <source>Play a sound when session time is up</source>
+        <translation>Magpatunog kapag tapos na ang oras ng session</translation>
+    </message>
+    <message id="settingsTheme">
+        <source>Theme</source>
+        <translation>Tema</translation>
+    </message>
+    <message id="settingsVenue">
+        <source>Venue</source>
+        <translation>Negosyo</translation>
+    </message>
+    <message id="themeDark">
+        <source>Dark</source>
+        <translation>Madilim</translation>
+    </message>
+    <message id="themeLight">
+        <source>Light</source>
+        <translation>Maliwanag</translation>
+    </message>
+    <message id="themeSystem">
+        <source>System</source>
+        <translation>Sistema</translation>
+    </message>
+    <message id="venueName">
+        <source>Venue name</source>
+        <translation>Pangalan ng negosyo</translation>
+    </message>
+    <message id="venueNameHint">
+        <source>e.g. Level Up Gaming Café</source>
+        <translation>hal. Level Up Gaming Café</translation>
+    </message>
+    <message id="freqDaily">
+        <source>Daily</source>
+        <translation>Araw-araw</translation>
+    </message>
+    <message id="freqMonthly">
+        <source>Monthly</source>
+        <translation>Buwan-buwan</translation>
+    </message>
+    <message id="freqWeekly">
+        <source>Weekly</source>
+        <translation>Linggo-linggo</translation>
+    </message>
+    <message id="maintAuto">
+        <source>Automatic</source>
+        <translation>Awtomatiko</translation>
+    </message>
+    <message id="maintAutoBackup">
+        <source>Automatic backup</source>
+        <translation>Awtomatikong backup</translation>
+    </message>
+    <message id="maintAutoRun">
+        <source>Automatic maintenance</source>
+        <translation>Awtomatikong maintenance</translation>
+    </message>
+    <message id="maintBackupDeleted">
+        <source>Backup deleted</source>
+        <translation>Nabura ang backup</translation>
+    </message>
+    <message id="maintBackupNow">
+        <source>Back up now</source>
+        <translation>Mag-backup ngayon</translation>
+    </message>
+    <message id="maintBackups">
+        <source>Backups</source>
+        <translation>Mga Backup</translation>
+    </message>
+    <message id="maintBackupSaved">
+        <source>Backup created</source>
+        <translation>Nagawa ang backup</translation>
+    </message>
+    <message id="maintBackupsCount">
+        <source>%1 backups</source>
+        <extracomment>%1 = count</extracomment>
+        <translation>%1 backup</translation>
+    </message>
+    <message id="maintCleanupLogs">
+        <source>Clean old logs</source>
+        <translation>Linisin ang mga lumang log</translation>
+    </message>
+    <message id="maintCloseApp">
+        <source>Close app</source>
+        <translation>Isara ang app</translation>
+    </message>
+    <message id="maintDbSize">
+        <source>Database size</source>
+        <translation>Laki ng database</translation>
+    </message>
+    <message id="maintDone">
+        <source>Done</source>
+        <translation>Tapos na</translation>
+    </message>
+    <message id="maintFix">
+        <source>Maintenance jobs</source>
+        <translation>Mga gawain sa maintenance</translation>
+    </message>
+    <message id="maintFrequency">
+        <source>Frequency</source>
+        <translation>Dalas</translation>
+    </message>
+    <message id="maintIntegrity">
+        <source>Integrity check</source>
+        <translation>Pagsusuri ng integridad</translation>
+    </message>
+    <message id="maintIntegrityResult">
+        <source>Integrity: %1</source>
+        <extracomment>%1 = result</extracomment>
+        <translation>Integridad: %1</translation>
+    </message>
+    <message id="maintLogsCleaned">
+        <source>%1 logs deleted</source>
+        <extracomment>%1 = count</extracomment>
+        <translation>%1 log ang nabura</translation>
+    </message>
+    <message id="maintLogsRetention">
+        <source>Log retention (days)</source>
+        <translation>Tagal ng pagtabi ng log (araw)</translation>
+    </message>
+    <message id="maintNoBackups">
+        <source>No backups yet</source>
+        <translation>Wala pang backup</translation>
+    </message>
+    <message id="maintOptimize">
+        <source>Optimize</source>
+        <translation>I-optimize</translation>
+    </message>
+    <message id="maintRestartBody">
+        <source>Backup restored. The app will close so the change takes effect; reopen it.</source>
+        <translation>Naibalik ang backup. Isasara ang app para magkabisa ang pagbabago; buksan itong muli.</translation>
+    </message>
+    <message id="maintRestore">
+        <source>Restore</source>
+        <translation>Ibalik</translation>
+    </message>
+    <message id="maintRestoreBody">
+        <source>All current data will be replaced with this backup. This cannot be undone.</source>
+        <translation>Papalitan ng backup na ito ang lahat ng kasalukuyang datos. Hindi na ito maibabalik.</translation>
+    </message>
+    <message id="maintRestored">
+        <source>Restored</source>
+        <translation>Naibalik na</translation>
+    </message>
+    <message id="maintRestoreTitle">
+        <source>Restore backup?</source>
+        <translation>Ibalik ang backup?</translation>
+    </message>
+    <message id="maintRetention">
+        <source>Backups to keep</source>
+        <translation>Bilang ng backup na itatabi</translation>
+    </message>
+    <message id="maintRunAll">
+        <source>Run maintenance</source>
+        <translation>Patakbuhin ang maintenance</translation>
+    </message>
+    <message id="maintVacuum">
+        <source>Compact (VACUUM)</source>
+        <translation>I-compact (VACUUM)</translation>
+    </message>
+    <message id="settingsMaintenance">
+        <source>Database Maintenance</source>
+        <translation>Maintenance ng Database</translation>
+    </message>
+    <message id="aboutSupport">
+        <source>Support</source>
+        <translation>Suporta</translation>
+    </message>
+    <message id="aboutTagline">
+        <source>Gaming Center Management</source>
+        <translation>Pamamahala ng Gaming Center</translation>
+    </message>
+    <message id="aboutWebsite">
+        <source>Website</source>
+        <translation>Website</translation>
+    </message>
+    <message id="accountCompany">
+        <source>Company</source>
+        <translation>Kompanya</translation>
+    </message>
+    <message id="settingsAbout">
+        <source>About</source>
+        <translation>Tungkol</translation>
+    </message>
+    <message id="settingsVersion">
+        <source>Version</source>
+        <translation>Bersyon</translation>
+    </message>
+    <message id="updateAvailableBody">
+        <source>Version %1 is available.</source>
+        <extracomment>%1 = version</extracomment>
+        <translation>Mayroon nang bersyon %1.</translation>
+    </message>
+    <message id="updateChecking">
+        <source>Checking for updates…</source>
+        <translation>Tinitingnan ang mga update…</translation>
+    </message>
+    <message id="updateCheckNow">
+        <source>Check for updates</source>
+        <translation>Tingnan ang mga update</translation>
+    </message>
+    <message id="updateDownload">
+        <source>Download</source>
+        <translation>I-download</translation>
+    </message>
+    <message id="updateLater">
+        <source>Later</source>
+        <translation>Mamaya na</translation>
+    </message>
+    <message id="updateUpToDate">
+        <source>You are on the latest version.</source>
+        <translation>Pinakabagong bersyon na ang gamit mo.</translation>
+    </message>
+    <message id="notifSessionEndBody">
+        <source>Session time for %1 has ended.</source>
+        <extracomment>%1 = stationName</extracomment>
+        <translation>Tapos na ang oras ng session sa %1.</translation>
+    </message>
+    <message id="notifSessionEndTitle">
+        <source>Time is up</source>
+        <translation>Tapos na ang oras</translation>
+    </message>
+    <message id="durDay">
+        <source>d</source>
+        <translation>d</translation>
+    </message>
+    <message id="durHour">
+        <source>h</source>
+        <translation>h</translation>
+    </message>
+    <message id="durMin">
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message id="durSec">
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1256 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>Parlorbox</name>
+    <message id="actionAdd">
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message id="actionCancel">
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message id="actionDelete">
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message id="actionEdit">
+        <source>Edit</source>
+        <translation>Modifier</translation>
+    </message>
+    <message id="actionMoveDown">
+        <source>Move down</source>
+        <translation>Descendre</translation>
+    </message>
+    <message id="actionMoveUp">
+        <source>Move up</source>
+        <translation>Monter</translation>
+    </message>
+    <message id="actionSave">
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message id="available">
+        <source>Available</source>
+        <translation>Disponible</translation>
+    </message>
+    <message id="colCount">
+        <source>Count</source>
+        <translation>Nombre</translation>
+    </message>
+    <message id="exportCsv">
+        <source>Export CSV</source>
+        <translation>Exporter en CSV</translation>
+    </message>
+    <message id="exportSaved">
+        <source>Exported: %1</source>
+        <extracomment>%1 = path</extracomment>
+        <translation>Exporté : %1</translation>
+    </message>
+    <message id="fieldAmount">
+        <source>Amount</source>
+        <translation>Montant</translation>
+    </message>
+    <message id="fieldCategory">
+        <source>Category</source>
+        <translation>Catégorie</translation>
+    </message>
+    <message id="fieldColor">
+        <source>Color</source>
+        <translation>Couleur</translation>
+    </message>
+    <message id="fieldEmoji">
+        <source>Icon</source>
+        <translation>Icône</translation>
+    </message>
+    <message id="fieldName">
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message id="fieldPhone">
+        <source>Phone</source>
+        <translation>Téléphone</translation>
+    </message>
+    <message id="fieldPrice">
+        <source>Price</source>
+        <translation>Prix</translation>
+    </message>
+    <message id="fieldQuantity">
+        <source>Quantity</source>
+        <translation>Quantité</translation>
+    </message>
+    <message id="fieldRequired">
+        <source>Required</source>
+        <translation>Obligatoire</translation>
+    </message>
+    <message id="filterAll">
+        <source>All</source>
+        <translation>Tous</translation>
+    </message>
+    <message id="filterUncategorized">
+        <source>Uncategorized</source>
+        <translation>Sans catégorie</translation>
+    </message>
+    <message id="labelStatus">
+        <source>Status</source>
+        <translation>Statut</translation>
+    </message>
+    <message id="noResults">
+        <source>No matches.</source>
+        <translation>Aucun résultat.</translation>
+    </message>
+    <message id="preview">
+        <source>Preview</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message id="search">
+        <source>Search</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message id="soldOut">
+        <source>Sold out</source>
+        <translation>Épuisé</translation>
+    </message>
+    <message id="navCampaigns">
+        <source>Campaigns</source>
+        <translation>Offres</translation>
+    </message>
+    <message id="navLogout">
+        <source>Log out</source>
+        <translation>Déconnexion</translation>
+    </message>
+    <message id="navLogs">
+        <source>Logs</source>
+        <translation>Journal</translation>
+    </message>
+    <message id="navMembers">
+        <source>Members</source>
+        <translation>Membres</translation>
+    </message>
+    <message id="navMenu">
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message id="navReports">
+        <source>Reports</source>
+        <translation>Rapports</translation>
+    </message>
+    <message id="navSettings">
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message id="navStations">
+        <source>Stations</source>
+        <translation>Postes</translation>
+    </message>
+    <message id="navTransactions">
+        <source>Transactions</source>
+        <translation>Transactions</translation>
+    </message>
+    <message id="kindBilliards">
+        <source>Billiards</source>
+        <translation>Billard</translation>
+    </message>
+    <message id="kindNintendo">
+        <source>Nintendo</source>
+        <translation>Nintendo</translation>
+    </message>
+    <message id="kindOther">
+        <source>Other</source>
+        <translation>Autre</translation>
+    </message>
+    <message id="kindPlaystation">
+        <source>PlayStation</source>
+        <translation>PlayStation</translation>
+    </message>
+    <message id="kindXbox">
+        <source>Xbox</source>
+        <translation>Xbox</translation>
+    </message>
+    <message id="kpiActivePlaytime">
+        <source>Active play time</source>
+        <translation>Temps de jeu actif</translation>
+    </message>
+    <message id="kpiInUse">
+        <source>In use</source>
+        <translation>Occupés</translation>
+    </message>
+    <message id="kpiOccupancy">
+        <source>Occupancy</source>
+        <translation>Taux d'occupation</translation>
+    </message>
+    <message id="kpiPaid">
+        <source>Paid</source>
+        <translation>Payé</translation>
+    </message>
+    <message id="kpiPending">
+        <source>Pending</source>
+        <translation>En attente</translation>
+    </message>
+    <message id="kpiRevenue">
+        <source>Revenue</source>
+        <translation>Recettes</translation>
+    </message>
+    <message id="kpiSpentToday">
+        <source>Revenue today</source>
+        <translation>Recettes du jour</translation>
+    </message>
+    <message id="kpiTotal">
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message id="labelKind">
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message id="occupancyPercent">
+        <source>%1%</source>
+        <extracomment>%1 = percent</extracomment>
+        <translation>%1 %</translation>
+    </message>
+    <message id="perHourShort">
+        <source>/hr</source>
+        <translation>/h</translation>
+    </message>
+    <message id="stationAdd">
+        <source>Add station</source>
+        <translation>Ajouter un poste</translation>
+    </message>
+    <message id="stationDeleteConfirm">
+        <source>Delete "%1"?</source>
+        <extracomment>%1 = name</extracomment>
+        <translation>Supprimer "%1" ?</translation>
+    </message>
+    <message id="stationEdit">
+        <source>Edit station</source>
+        <translation>Modifier le poste</translation>
+    </message>
+    <message id="stationHourlyRate">
+        <source>Hourly rate</source>
+        <translation>Tarif horaire</translation>
+    </message>
+    <message id="stationsEmpty">
+        <source>No stations yet. Add your first one.</source>
+        <translation>Aucun poste pour l'instant. Ajoutez le premier.</translation>
+    </message>
+    <message id="statusIdle">
+        <source>Idle</source>
+        <translation>Libre</translation>
+    </message>
+    <message id="statusRunning">
+        <source>Running</source>
+        <translation>En cours</translation>
+    </message>
+    <message id="assignMember">
+        <source>Assign member</source>
+        <translation>Associer un membre</translation>
+    </message>
+    <message id="changeMember">
+        <source>Change member</source>
+        <translation>Changer de membre</translation>
+    </message>
+    <message id="collectNow">
+        <source>Collect now</source>
+        <translation>Encaisser maintenant</translation>
+    </message>
+    <message id="durMinutesField">
+        <source>Duration (minutes)</source>
+        <translation>Durée (minutes)</translation>
+    </message>
+    <message id="durTimed">
+        <source>Timed</source>
+        <translation>Durée fixe</translation>
+    </message>
+    <message id="durUnlimited">
+        <source>Open-ended</source>
+        <translation>Sans limite</translation>
+    </message>
+    <message id="labelAmountDue">
+        <source>Amount due</source>
+        <translation>Montant dû</translation>
+    </message>
+    <message id="labelDuration">
+        <source>Duration</source>
+        <translation>Durée</translation>
+    </message>
+    <message id="labelEndTime">
+        <source>End time</source>
+        <translation>Heure de fin</translation>
+    </message>
+    <message id="labelMember">
+        <source>Member</source>
+        <translation>Membre</translation>
+    </message>
+    <message id="labelOrdersCost">
+        <source>Orders</source>
+        <translation>Commandes</translation>
+    </message>
+    <message id="labelPaid">
+        <source>Paid</source>
+        <translation>Payé</translation>
+    </message>
+    <message id="labelPayment">
+        <source>Payment</source>
+        <translation>Paiement</translation>
+    </message>
+    <message id="labelRemaining">
+        <source>Remaining</source>
+        <translation>Restant</translation>
+    </message>
+    <message id="labelStarted">
+        <source>Started</source>
+        <translation>Démarrée</translation>
+    </message>
+    <message id="labelStartTime">
+        <source>Start time</source>
+        <translation>Heure de début</translation>
+    </message>
+    <message id="labelTimeCost">
+        <source>Time</source>
+        <translation>Temps</translation>
+    </message>
+    <message id="labelTotal">
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message id="labelUsedTime">
+        <source>Used time</source>
+        <translation>Temps utilisé</translation>
+    </message>
+    <message id="memberSelectPrompt">
+        <source>Select a member</source>
+        <translation>Sélectionner un membre</translation>
+    </message>
+    <message id="newSessionTitle">
+        <source>New session</source>
+        <translation>Nouvelle session</translation>
+    </message>
+    <message id="payFromWallet">
+        <source>From wallet</source>
+        <translation>Par porte-monnaie</translation>
+    </message>
+    <message id="payLater">
+        <source>Pay later</source>
+        <translation>Payer plus tard</translation>
+    </message>
+    <message id="payUpfront">
+        <source>Prepaid</source>
+        <translation>Prépayé</translation>
+    </message>
+    <message id="prepaidAmountField">
+        <source>Prepaid amount</source>
+        <translation>Montant prépayé</translation>
+    </message>
+    <message id="sessionTitle">
+        <source>Session</source>
+        <translation>Session</translation>
+    </message>
+    <message id="startSession">
+        <source>Start</source>
+        <translation>Démarrer</translation>
+    </message>
+    <message id="unitHour">
+        <source>h</source>
+        <translation>h</translation>
+    </message>
+    <message id="unitMin">
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+    <message id="walkIn">
+        <source>Walk-in</source>
+        <translation>Client de passage</translation>
+    </message>
+    <message id="menuEmpty">
+        <source>No products yet.</source>
+        <translation>Aucun produit pour l'instant.</translation>
+    </message>
+    <message id="menuEmptyHint">
+        <source>Add your first product to the menu.</source>
+        <translation>Ajoutez votre premier produit au menu.</translation>
+    </message>
+    <message id="orderAdd">
+        <source>Add order</source>
+        <translation>Ajouter une commande</translation>
+    </message>
+    <message id="orderCustom">
+        <source>Custom item</source>
+        <translation>Article libre</translation>
+    </message>
+    <message id="ordersEmpty">
+        <source>No orders yet.</source>
+        <translation>Aucune commande pour l'instant.</translation>
+    </message>
+    <message id="productAdd">
+        <source>Add product</source>
+        <translation>Ajouter un produit</translation>
+    </message>
+    <message id="productQuickPrice">
+        <source>Quick price</source>
+        <translation>Prix rapide</translation>
+    </message>
+    <message id="searchProducts">
+        <source>Search products</source>
+        <translation>Rechercher des produits</translation>
+    </message>
+    <message id="checkout">
+        <source>Checkout</source>
+        <translation>Encaisser</translation>
+    </message>
+    <message id="checkoutDone">
+        <source>Collected %1</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>Encaissé : %1</translation>
+    </message>
+    <message id="checkoutInsufficientBody">
+        <source>Balance %1, due %2. How do you want to proceed?</source>
+        <extracomment>%1 = balance, %2 = due</extracomment>
+        <translation>Solde : %1, montant dû : %2. Comment voulez-vous procéder ?</translation>
+    </message>
+    <message id="checkoutInsufficientTitle">
+        <source>Insufficient balance</source>
+        <translation>Solde insuffisant</translation>
+    </message>
+    <message id="checkoutTitle">
+        <source>Checkout</source>
+        <translation>Encaissement</translation>
+    </message>
+    <message id="checkoutWalletNegative">
+        <source>Paying from wallet leaves the balance at %1.</source>
+        <extracomment>%1 = balance</extracomment>
+        <translation>Après paiement par porte-monnaie, le solde sera de %1.</translation>
+    </message>
+    <message id="payCard">
+        <source>Card</source>
+        <translation>Carte</translation>
+    </message>
+    <message id="payCash">
+        <source>Cash</source>
+        <translation>Espèces</translation>
+    </message>
+    <message id="paymentMethod">
+        <source>Payment method</source>
+        <translation>Mode de paiement</translation>
+    </message>
+    <message id="payWallet">
+        <source>Wallet</source>
+        <translation>Porte-monnaie</translation>
+    </message>
+    <message id="payWalletAnyway">
+        <source>Pay from wallet (go negative)</source>
+        <translation>Payer par porte-monnaie (solde négatif)</translation>
+    </message>
+    <message id="colRegistered">
+        <source>Registered</source>
+        <translation>Inscription</translation>
+    </message>
+    <message id="detailWalletTotal">
+        <source>Total wallet balance</source>
+        <translation>Solde total du porte-monnaie</translation>
+    </message>
+    <message id="filterAllMembers">
+        <source>All members</source>
+        <translation>Tous les membres</translation>
+    </message>
+    <message id="filterNoBalance">
+        <source>No balance</source>
+        <translation>Sans solde</translation>
+    </message>
+    <message id="filterWithBalance">
+        <source>With balance</source>
+        <translation>Avec solde</translation>
+    </message>
+    <message id="initialBalance">
+        <source>Initial balance</source>
+        <translation>Solde initial</translation>
+    </message>
+    <message id="kpiActiveMembers">
+        <source>Active</source>
+        <translation>Actifs</translation>
+    </message>
+    <message id="kpiTotalBalance">
+        <source>Total balance</source>
+        <translation>Solde total</translation>
+    </message>
+    <message id="kpiTotalMembers">
+        <source>Total members</source>
+        <translation>Total des membres</translation>
+    </message>
+    <message id="kpiWithBalance">
+        <source>With balance</source>
+        <translation>Avec solde</translation>
+    </message>
+    <message id="labelRegistered">
+        <source>Registered</source>
+        <translation>Inscrit le</translation>
+    </message>
+    <message id="memberAdd">
+        <source>Add member</source>
+        <translation>Ajouter un membre</translation>
+    </message>
+    <message id="memberBalance">
+        <source>Balance</source>
+        <translation>Solde</translation>
+    </message>
+    <message id="memberDelete">
+        <source>Delete member</source>
+        <translation>Supprimer le membre</translation>
+    </message>
+    <message id="memberDeleteConfirm">
+        <source>Delete %1? This can't be undone.</source>
+        <extracomment>%1 = name</extracomment>
+        <translation>Supprimer %1 ? Cette action est irréversible.</translation>
+    </message>
+    <message id="memberDeleteWalletWarning">
+        <source>This member has a wallet balance of %1. Deleting discards it.</source>
+        <extracomment>%1 = balance</extracomment>
+        <translation>Ce membre dispose d'un solde de %1 sur son porte-monnaie. Il sera perdu en cas de suppression.</translation>
+    </message>
+    <message id="memberEdit">
+        <source>Edit member</source>
+        <translation>Modifier le membre</translation>
+    </message>
+    <message id="membersEmpty">
+        <source>No members yet.</source>
+        <translation>Aucun membre pour l'instant.</translation>
+    </message>
+    <message id="searchMembers">
+        <source>Search members</source>
+        <translation>Rechercher des membres</translation>
+    </message>
+    <message id="sessionsEmpty">
+        <source>No sessions yet.</source>
+        <translation>Aucune session pour l'instant.</translation>
+    </message>
+    <message id="tabOverview">
+        <source>Overview</source>
+        <translation>Vue d'ensemble</translation>
+    </message>
+    <message id="tabSessions">
+        <source>Sessions &amp; usage</source>
+        <translation>Sessions et utilisation</translation>
+    </message>
+    <message id="tabTransactions">
+        <source>Transactions</source>
+        <translation>Transactions</translation>
+    </message>
+    <message id="transactionsEmpty">
+        <source>No transactions yet.</source>
+        <translation>Aucune transaction pour l'instant.</translation>
+    </message>
+    <message id="txnBalanceAfter">
+        <source>Balance</source>
+        <translation>Solde</translation>
+    </message>
+    <message id="txnCampaign">
+        <source>Package sale</source>
+        <translation>Vente de forfait</translation>
+    </message>
+    <message id="txnDeduct">
+        <source>Deduction</source>
+        <translation>Débit</translation>
+    </message>
+    <message id="txnPrepaid">
+        <source>Prepaid</source>
+        <translation>Prépaiement</translation>
+    </message>
+    <message id="txnSessionCharge">
+        <source>Session payment</source>
+        <translation>Paiement de session</translation>
+    </message>
+    <message id="txnTopup">
+        <source>Top-up</source>
+        <translation>Recharge</translation>
+    </message>
+    <message id="walletAdd">
+        <source>Add funds</source>
+        <translation>Recharger</translation>
+    </message>
+    <message id="walletSubtract">
+        <source>Deduct</source>
+        <translation>Débiter</translation>
+    </message>
+    <message id="campaignActive">
+        <source>Active</source>
+        <translation>Active</translation>
+    </message>
+    <message id="campaignAdd">
+        <source>Add campaign</source>
+        <translation>Ajouter une offre</translation>
+    </message>
+    <message id="campaignBonus">
+        <source>Bonus</source>
+        <translation>Bonus</translation>
+    </message>
+    <message id="campaignBuy">
+        <source>Buy package</source>
+        <translation>Acheter un forfait</translation>
+    </message>
+    <message id="campaignCredit">
+        <source>Wallet credit: %1</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>Crédit porte-monnaie : %1</translation>
+    </message>
+    <message id="campaignDisabled">
+        <source>Disabled</source>
+        <translation>Désactivée</translation>
+    </message>
+    <message id="campaignEdit">
+        <source>Edit campaign</source>
+        <translation>Modifier l'offre</translation>
+    </message>
+    <message id="campaignEmpty">
+        <source>No campaigns yet.</source>
+        <translation>Aucune offre pour l'instant.</translation>
+    </message>
+    <message id="campaignEmptyHint">
+        <source>Create a top-up package, e.g. pay 1000 get 200 bonus.</source>
+        <translation>Créez un forfait de recharge, par ex. payez 1000, recevez 200 de bonus.</translation>
+    </message>
+    <message id="campaignExpired">
+        <source>Expired</source>
+        <translation>Expirée</translation>
+    </message>
+    <message id="campaignNoExpiry">
+        <source>No expiry</source>
+        <translation>Sans expiration</translation>
+    </message>
+    <message id="campaignNoneActive">
+        <source>No active campaigns.</source>
+        <translation>Aucune offre active.</translation>
+    </message>
+    <message id="campaignPayAmount">
+        <source>Top-up amount</source>
+        <translation>Montant de la recharge</translation>
+    </message>
+    <message id="campaignPurchased">
+        <source>Package loaded: %1</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>Forfait crédité : %1</translation>
+    </message>
+    <message id="campaignValidUntil">
+        <source>Valid until</source>
+        <translation>Valable jusqu'au</translation>
+    </message>
+    <message id="autoLock">
+        <source>Auto-lock</source>
+        <translation>Verrouillage automatique</translation>
+    </message>
+    <message id="autoLockMinutes">
+        <source>%1 min</source>
+        <extracomment>%1 = minutes</extracomment>
+        <translation>%1 min</translation>
+    </message>
+    <message id="autoLockOff">
+        <source>Off</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message id="cashierAdd">
+        <source>Add cashier</source>
+        <translation>Ajouter un caissier</translation>
+    </message>
+    <message id="cashierEdit">
+        <source>Edit cashier</source>
+        <translation>Modifier le caissier</translation>
+    </message>
+    <message id="cashierIsAdmin">
+        <source>Admin privileges</source>
+        <translation>Droits d'administrateur</translation>
+    </message>
+    <message id="cashierNone">
+        <source>No cashier</source>
+        <translation>Aucun caissier</translation>
+    </message>
+    <message id="cashierPin">
+        <source>Cashier PIN</source>
+        <translation>Code PIN du caissier</translation>
+    </message>
+    <message id="cashierPinKeep">
+        <source>Leave empty to keep the current PIN</source>
+        <translation>Laisser vide pour conserver le code PIN actuel</translation>
+    </message>
+    <message id="lockNow">
+        <source>Lock now</source>
+        <translation>Verrouiller</translation>
+    </message>
+    <message id="loginAdmin">
+        <source>Admin</source>
+        <translation>Administrateur</translation>
+    </message>
+    <message id="loginSelect">
+        <source>Select Cashier</source>
+        <translation>Choisir un caissier</translation>
+    </message>
+    <message id="loginTitle">
+        <source>Sign in</source>
+        <translation>Connexion</translation>
+    </message>
+    <message id="loginWho">
+        <source>Who is signing in?</source>
+        <translation>Qui se connecte ?</translation>
+    </message>
+    <message id="pinChange">
+        <source>Change PIN</source>
+        <translation>Modifier le code PIN</translation>
+    </message>
+    <message id="pinConfirm">
+        <source>Confirm PIN</source>
+        <translation>Confirmer le code PIN</translation>
+    </message>
+    <message id="pinCurrent">
+        <source>Current PIN</source>
+        <translation>Code PIN actuel</translation>
+    </message>
+    <message id="pinEnabled">
+        <source>Enabled</source>
+        <translation>Activé</translation>
+    </message>
+    <message id="pinInvalid">
+        <source>Enter 4-6 digits</source>
+        <translation>Saisissez 4 à 6 chiffres</translation>
+    </message>
+    <message id="pinMismatch">
+        <source>PINs don't match</source>
+        <translation>Les codes PIN ne correspondent pas</translation>
+    </message>
+    <message id="pinNew">
+        <source>New PIN (4-6 digits)</source>
+        <translation>Nouveau code PIN (4 à 6 chiffres)</translation>
+    </message>
+    <message id="pinNotSet">
+        <source>Not set</source>
+        <translation>Non défini</translation>
+    </message>
+    <message id="pinRemove">
+        <source>Remove PIN</source>
+        <translation>Supprimer le code PIN</translation>
+    </message>
+    <message id="pinSet">
+        <source>Set PIN</source>
+        <translation>Définir le code PIN</translation>
+    </message>
+    <message id="pinWrong">
+        <source>Wrong PIN</source>
+        <translation>Code PIN incorrect</translation>
+    </message>
+    <message id="settingsCashiers">
+        <source>Cashiers</source>
+        <translation>Caissiers</translation>
+    </message>
+    <message id="settingsPin">
+        <source>Admin PIN</source>
+        <translation>Code PIN administrateur</translation>
+    </message>
+    <message id="settingsSecurity">
+        <source>Security</source>
+        <translation>Sécurité</translation>
+    </message>
+    <message id="shiftEnd">
+        <source>End shift</source>
+        <translation>Terminer le service</translation>
+    </message>
+    <message id="shiftSince">
+        <source>Shift since %1</source>
+        <extracomment>%1 = time</extracomment>
+        <translation>En service depuis %1</translation>
+    </message>
+    <message id="startLocked">
+        <source>Lock on startup</source>
+        <translation>Verrouiller au démarrage</translation>
+    </message>
+    <message id="colAmount">
+        <source>Amount</source>
+        <translation>Montant</translation>
+    </message>
+    <message id="colCashier">
+        <source>Cashier</source>
+        <translation>Caissier</translation>
+    </message>
+    <message id="colDate">
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message id="colDetail">
+        <source>Detail</source>
+        <translation>Détail</translation>
+    </message>
+    <message id="colDuration">
+        <source>Duration</source>
+        <translation>Durée</translation>
+    </message>
+    <message id="colPayment">
+        <source>Payment</source>
+        <translation>Paiement</translation>
+    </message>
+    <message id="colStation">
+        <source>Station</source>
+        <translation>Poste</translation>
+    </message>
+    <message id="colType">
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message id="logCampaignCreate">
+        <source>Campaign added</source>
+        <translation>Offre ajoutée</translation>
+    </message>
+    <message id="logCampaignDelete">
+        <source>Campaign deleted</source>
+        <translation>Offre supprimée</translation>
+    </message>
+    <message id="logCampaignPurchase">
+        <source>Package sold</source>
+        <translation>Forfait vendu</translation>
+    </message>
+    <message id="logCampaignUpdate">
+        <source>Campaign updated</source>
+        <translation>Offre modifiée</translation>
+    </message>
+    <message id="logCashierCreate">
+        <source>Cashier added</source>
+        <translation>Caissier ajouté</translation>
+    </message>
+    <message id="logCashierDelete">
+        <source>Cashier deleted</source>
+        <translation>Caissier supprimé</translation>
+    </message>
+    <message id="logCashierUpdate">
+        <source>Cashier updated</source>
+        <translation>Caissier modifié</translation>
+    </message>
+    <message id="logEmpty">
+        <source>No records yet.</source>
+        <translation>Aucune entrée pour l'instant.</translation>
+    </message>
+    <message id="logGroupCampaigns">
+        <source>Campaigns</source>
+        <translation>Offres</translation>
+    </message>
+    <message id="logGroupMembers">
+        <source>Members</source>
+        <translation>Membres</translation>
+    </message>
+    <message id="logGroupOrders">
+        <source>Orders</source>
+        <translation>Commandes</translation>
+    </message>
+    <message id="logGroupProducts">
+        <source>Products</source>
+        <translation>Produits</translation>
+    </message>
+    <message id="logGroupSessions">
+        <source>Sessions</source>
+        <translation>Sessions</translation>
+    </message>
+    <message id="logGroupStations">
+        <source>Stations</source>
+        <translation>Postes</translation>
+    </message>
+    <message id="logMemberCreate">
+        <source>Member added</source>
+        <translation>Membre ajouté</translation>
+    </message>
+    <message id="logMemberDelete">
+        <source>Member deleted</source>
+        <translation>Membre supprimé</translation>
+    </message>
+    <message id="logMemberUpdate">
+        <source>Member updated</source>
+        <translation>Membre modifié</translation>
+    </message>
+    <message id="logOrderAdd">
+        <source>Order added</source>
+        <translation>Commande ajoutée</translation>
+    </message>
+    <message id="logOrderRemove">
+        <source>Order removed</source>
+        <translation>Commande retirée</translation>
+    </message>
+    <message id="logProductCreate">
+        <source>Product added</source>
+        <translation>Produit ajouté</translation>
+    </message>
+    <message id="logProductDelete">
+        <source>Product deleted</source>
+        <translation>Produit supprimé</translation>
+    </message>
+    <message id="logProductUpdate">
+        <source>Product updated</source>
+        <translation>Produit modifié</translation>
+    </message>
+    <message id="logSessionCheckout">
+        <source>Checkout</source>
+        <translation>Encaissement</translation>
+    </message>
+    <message id="logSessionStart">
+        <source>Session started</source>
+        <translation>Session démarrée</translation>
+    </message>
+    <message id="logShiftClose">
+        <source>Shift closed</source>
+        <translation>Service terminé</translation>
+    </message>
+    <message id="logShiftOpen">
+        <source>Shift opened</source>
+        <translation>Service commencé</translation>
+    </message>
+    <message id="logStationCreate">
+        <source>Station added</source>
+        <translation>Poste ajouté</translation>
+    </message>
+    <message id="logStationDelete">
+        <source>Station deleted</source>
+        <translation>Poste supprimé</translation>
+    </message>
+    <message id="logStationUpdate">
+        <source>Station updated</source>
+        <translation>Poste modifié</translation>
+    </message>
+    <message id="logWalletAdjust">
+        <source>Wallet adjustment</source>
+        <translation>Ajustement du porte-monnaie</translation>
+    </message>
+    <message id="report30d">
+        <source>30 days</source>
+        <translation>30 jours</translation>
+    </message>
+    <message id="report7d">
+        <source>7 days</source>
+        <translation>7 jours</translation>
+    </message>
+    <message id="reportAvgDuration">
+        <source>Avg. duration</source>
+        <translation>Durée moy.</translation>
+    </message>
+    <message id="reportByCashier">
+        <source>By cashier</source>
+        <translation>Par caissier</translation>
+    </message>
+    <message id="reportByKind">
+        <source>By station type</source>
+        <translation>Par type de poste</translation>
+    </message>
+    <message id="reportByPayment">
+        <source>By payment method</source>
+        <translation>Par mode de paiement</translation>
+    </message>
+    <message id="reportCustom">
+        <source>Custom</source>
+        <translation>Personnalisé</translation>
+    </message>
+    <message id="reportDaily">
+        <source>Revenue</source>
+        <translation>Recettes</translation>
+    </message>
+    <message id="reportNoData">
+        <source>No data in this range.</source>
+        <translation>Aucune donnée sur cette période.</translation>
+    </message>
+    <message id="reportOrdersRevenue">
+        <source>Order revenue</source>
+        <translation>Recettes des commandes</translation>
+    </message>
+    <message id="reportPackages">
+        <source>Package sales</source>
+        <translation>Ventes de forfaits</translation>
+    </message>
+    <message id="reportRecent">
+        <source>Recent sessions</source>
+        <translation>Sessions récentes</translation>
+    </message>
+    <message id="reportSessions">
+        <source>Sessions</source>
+        <translation>Sessions</translation>
+    </message>
+    <message id="reportToday">
+        <source>Today</source>
+        <translation>Aujourd'hui</translation>
+    </message>
+    <message id="reportTopProducts">
+        <source>Top products</source>
+        <translation>Meilleures ventes</translation>
+    </message>
+    <message id="currencyCustom">
+        <source>Custom…</source>
+        <translation>Personnalisée…</translation>
+    </message>
+    <message id="currencyCustomHint">
+        <source>e.g. ₿, kr, zł, Rp</source>
+        <translation>par ex. ₿, kr, zł, Rp</translation>
+    </message>
+    <message id="currencyCustomTitle">
+        <source>Custom currency symbol</source>
+        <translation>Symbole monétaire personnalisé</translation>
+    </message>
+    <message id="defaultHourlyRate">
+        <source>Default hourly rate</source>
+        <translation>Tarif horaire par défaut</translation>
+    </message>
+    <message id="menuStyleClassic">
+        <source>Classic</source>
+        <translation>Classique</translation>
+    </message>
+    <message id="menuStyleLarge">
+        <source>Large icons</source>
+        <translation>Grandes icônes</translation>
+    </message>
+    <message id="settingsCurrency">
+        <source>Currency</source>
+        <translation>Devise</translation>
+    </message>
+    <message id="settingsGeneral">
+        <source>General</source>
+        <translation>Général</translation>
+    </message>
+    <message id="settingsLanguage">
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message id="settingsMenuStyle">
+        <source>Menu style</source>
+        <translation>Style du menu</translation>
+    </message>
+    <message id="settingsSessionEndNotify">
+        <source>Show a notification when session time is up</source>
+        <translation>Afficher une notification à la fin du temps de session</translation>
+    </message>
+    <message id="settingsSessionEndSound">
+        <source>Play a sound when session time is up</source>
+        <translation>Émettre un son à la fin du temps de session</translation>
+    </message>
+    <message id="settingsTheme">
+        <source>Theme</source>
+        <translation>Thème</translation>
+    </message>
+    <message id="settingsVenue">
+        <source>Venue</source>
+        <translation>Établissement</translation>
+    </message>
+    <message id="themeDark">
+        <source>Dark</source>
+        <translation>Sombre</translation>
+    </message>
+    <message id="themeLight">
+        <source>Light</source>
+        <translation>Clair</translation>
+    </message>
+    <message id="themeSystem">
+        <source>System</source>
+        <translation>Système</translation>
+    </message>
+    <message id="venueName">
+        <source>Venue name</source>
+        <translation>Nom de l'établissement</translation>
+    </message>
+    <message id="venueNameHint">
+        <source>e.g. Level Up Gaming Café</source>
+        <translation>par ex. Level Up Gaming Café</translation>
+    </message>
+    <message id="freqDaily">
+        <source>Daily</source>
+        <translation>Tous les jours</translation>
+    </message>
+    <message id="freqMonthly">
+        <source>Monthly</source>
+        <translation>Tous les mois</translation>
+    </message>
+    <message id="freqWeekly">
+        <source>Weekly</source>
+        <translation>Toutes les semaines</translation>
+    </message>
+    <message id="maintAuto">
+        <source>Automatic</source>
+        <translation>Automatique</translation>
+    </message>
+    <message id="maintAutoBackup">
+        <source>Automatic backup</source>
+        <translation>Sauvegarde automatique</translation>
+    </message>
+    <message id="maintAutoRun">
+        <source>Automatic maintenance</source>
+        <translation>Maintenance automatique</translation>
+    </message>
+    <message id="maintBackupDeleted">
+        <source>Backup deleted</source>
+        <translation>Sauvegarde supprimée</translation>
+    </message>
+    <message id="maintBackupNow">
+        <source>Back up now</source>
+        <translation>Sauvegarder maintenant</translation>
+    </message>
+    <message id="maintBackups">
+        <source>Backups</source>
+        <translation>Sauvegardes</translation>
+    </message>
+    <message id="maintBackupSaved">
+        <source>Backup created</source>
+        <translation>Sauvegarde créée</translation>
+    </message>
+    <message id="maintBackupsCount">
+        <source>%1 backups</source>
+        <extracomment>%1 = count</extracomment>
+        <translation>%1 sauvegardes</translation>
+    </message>
+    <message id="maintCleanupLogs">
+        <source>Clean old logs</source>
+        <translation>Nettoyer les anciens journaux</translation>
+    </message>
+    <message id="maintCloseApp">
+        <source>Close app</source>
+        <translation>Fermer l'application</translation>
+    </message>
+    <message id="maintDbSize">
+        <source>Database size</source>
+        <translation>Taille de la base de données</translation>
+    </message>
+    <message id="maintDone">
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+    <message id="maintFix">
+        <source>Maintenance jobs</source>
+        <translation>Tâches de maintenance</translation>
+    </message>
+    <message id="maintFrequency">
+        <source>Frequency</source>
+        <translation>Fréquence</translation>
+    </message>
+    <message id="maintIntegrity">
+        <source>Integrity check</source>
+        <translation>Vérification d'intégrité</translation>
+    </message>
+    <message id="maintIntegrityResult">
+        <source>Integrity: %1</source>
+        <extracomment>%1 = result</extracomment>
+        <translation>Intégrité : %1</translation>
+    </message>
+    <message id="maintLogsCleaned">
+        <source>%1 logs deleted</source>
+        <extracomment>%1 = count</extracomment>
+        <translation>%1 entrées du journal supprimées</translation>
+    </message>
+    <message id="maintLogsRetention">
+        <source>Log retention (days)</source>
+        <translation>Conservation des journaux (jours)</translation>
+    </message>
+    <message id="maintNoBackups">
+        <source>No backups yet</source>
+        <translation>Aucune sauvegarde pour l'instant</translation>
+    </message>
+    <message id="maintOptimize">
+        <source>Optimize</source>
+        <translation>Optimiser</translation>
+    </message>
+    <message id="maintRestartBody">
+        <source>Backup restored. The app will close so the change takes effect; reopen it.</source>
+        <translation>Sauvegarde restaurée. L'application va se fermer pour appliquer la modification ; rouvrez-la ensuite.</translation>
+    </message>
+    <message id="maintRestore">
+        <source>Restore</source>
+        <translation>Restaurer</translation>
+    </message>
+    <message id="maintRestoreBody">
+        <source>All current data will be replaced with this backup. This cannot be undone.</source>
+        <translation>Toutes les données actuelles seront remplacées par cette sauvegarde. Cette action est irréversible.</translation>
+    </message>
+    <message id="maintRestored">
+        <source>Restored</source>
+        <translation>Restauré</translation>
+    </message>
+    <message id="maintRestoreTitle">
+        <source>Restore backup?</source>
+        <translation>Restaurer la sauvegarde ?</translation>
+    </message>
+    <message id="maintRetention">
+        <source>Backups to keep</source>
+        <translation>Sauvegardes à conserver</translation>
+    </message>
+    <message id="maintRunAll">
+        <source>Run maintenance</source>
+        <translation>Lancer la maintenance</translation>
+    </message>
+    <message id="maintVacuum">
+        <source>Compact (VACUUM)</source>
+        <translation>Compacter (VACUUM)</translation>
+    </message>
+    <message id="settingsMaintenance">
+        <source>Database Maintenance</source>
+        <translation>Maintenance de la base de données</translation>
+    </message>
+    <message id="aboutSupport">
+        <source>Support</source>
+        <translation>Assistance</translation>
+    </message>
+    <message id="aboutTagline">
+        <source>Gaming Center Management</source>
+        <translation>Gestion de salles de jeux</translation>
+    </message>
+    <message id="aboutWebsite">
+        <source>Website</source>
+        <translation>Site web</translation>
+    </message>
+    <message id="accountCompany">
+        <source>Company</source>
+        <translation>Société</translation>
+    </message>
+    <message id="settingsAbout">
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message id="settingsVersion">
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message id="updateAvailableBody">
+        <source>Version %1 is available.</source>
+        <extracomment>%1 = version</extracomment>
+        <translation>La version %1 est disponible.</translation>
+    </message>
+    <message id="updateChecking">
+        <source>Checking for updates…</source>
+        <translation>Recherche de mises à jour…</translation>
+    </message>
+    <message id="updateCheckNow">
+        <source>Check for updates</source>
+        <translation>Rechercher des mises à jour</translation>
+    </message>
+    <message id="updateDownload">
+        <source>Download</source>
+        <translation>Télécharger</translation>
+    </message>
+    <message id="updateLater">
+        <source>Later</source>
+        <translation>Plus tard</translation>
+    </message>
+    <message id="updateUpToDate">
+        <source>You are on the latest version.</source>
+        <translation>Vous utilisez la dernière version.</translation>
+    </message>
+    <message id="notifSessionEndBody">
+        <source>Session time for %1 has ended.</source>
+        <extracomment>%1 = stationName</extracomment>
+        <translation>Le temps de session de %1 est écoulé.</translation>
+    </message>
+    <message id="notifSessionEndTitle">
+        <source>Time is up</source>
+        <translation>Temps écoulé</translation>
+    </message>
+    <message id="durDay">
+        <source>d</source>
+        <translation>j</translation>
+    </message>
+    <message id="durHour">
+        <source>h</source>
+        <translation>h</translation>
+    </message>
+    <message id="durMin">
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message id="durSec">
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+</context>
+</TS>

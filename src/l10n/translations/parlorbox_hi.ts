@@ -1,0 +1,1256 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="hi">
+<context>
+    <name>Parlorbox</name>
+    <message id="actionAdd">
+        <source>Add</source>
+        <translation>जोड़ें</translation>
+    </message>
+    <message id="actionCancel">
+        <source>Cancel</source>
+        <translation>रद्द करें</translation>
+    </message>
+    <message id="actionDelete">
+        <source>Delete</source>
+        <translation>हटाएं</translation>
+    </message>
+    <message id="actionEdit">
+        <source>Edit</source>
+        <translation>संपादित करें</translation>
+    </message>
+    <message id="actionMoveDown">
+        <source>Move down</source>
+        <translation>नीचे ले जाएं</translation>
+    </message>
+    <message id="actionMoveUp">
+        <source>Move up</source>
+        <translation>ऊपर ले जाएं</translation>
+    </message>
+    <message id="actionSave">
+        <source>Save</source>
+        <translation>सहेजें</translation>
+    </message>
+    <message id="available">
+        <source>Available</source>
+        <translation>उपलब्ध</translation>
+    </message>
+    <message id="colCount">
+        <source>Count</source>
+        <translation>संख्या</translation>
+    </message>
+    <message id="exportCsv">
+        <source>Export CSV</source>
+        <translation>CSV निर्यात करें</translation>
+    </message>
+    <message id="exportSaved">
+        <source>Exported: %1</source>
+        <extracomment>%1 = path</extracomment>
+        <translation>निर्यात किया गया: %1</translation>
+    </message>
+    <message id="fieldAmount">
+        <source>Amount</source>
+        <translation>राशि</translation>
+    </message>
+    <message id="fieldCategory">
+        <source>Category</source>
+        <translation>श्रेणी</translation>
+    </message>
+    <message id="fieldColor">
+        <source>Color</source>
+        <translation>रंग</translation>
+    </message>
+    <message id="fieldEmoji">
+        <source>Icon</source>
+        <translation>आइकन</translation>
+    </message>
+    <message id="fieldName">
+        <source>Name</source>
+        <translation>नाम</translation>
+    </message>
+    <message id="fieldPhone">
+        <source>Phone</source>
+        <translation>फ़ोन</translation>
+    </message>
+    <message id="fieldPrice">
+        <source>Price</source>
+        <translation>कीमत</translation>
+    </message>
+    <message id="fieldQuantity">
+        <source>Quantity</source>
+        <translation>मात्रा</translation>
+    </message>
+    <message id="fieldRequired">
+        <source>Required</source>
+        <translation>आवश्यक</translation>
+    </message>
+    <message id="filterAll">
+        <source>All</source>
+        <translation>सभी</translation>
+    </message>
+    <message id="filterUncategorized">
+        <source>Uncategorized</source>
+        <translation>बिना श्रेणी</translation>
+    </message>
+    <message id="labelStatus">
+        <source>Status</source>
+        <translation>स्थिति</translation>
+    </message>
+    <message id="noResults">
+        <source>No matches.</source>
+        <translation>कोई मिलान नहीं मिला।</translation>
+    </message>
+    <message id="preview">
+        <source>Preview</source>
+        <translation>पूर्वावलोकन</translation>
+    </message>
+    <message id="search">
+        <source>Search</source>
+        <translation>खोजें</translation>
+    </message>
+    <message id="soldOut">
+        <source>Sold out</source>
+        <translation>स्टॉक खत्म</translation>
+    </message>
+    <message id="navCampaigns">
+        <source>Campaigns</source>
+        <translation>पैकेज</translation>
+    </message>
+    <message id="navLogout">
+        <source>Log out</source>
+        <translation>लॉग आउट</translation>
+    </message>
+    <message id="navLogs">
+        <source>Logs</source>
+        <translation>लॉग</translation>
+    </message>
+    <message id="navMembers">
+        <source>Members</source>
+        <translation>सदस्य</translation>
+    </message>
+    <message id="navMenu">
+        <source>Menu</source>
+        <translation>मेन्यू</translation>
+    </message>
+    <message id="navReports">
+        <source>Reports</source>
+        <translation>रिपोर्ट</translation>
+    </message>
+    <message id="navSettings">
+        <source>Settings</source>
+        <translation>सेटिंग्स</translation>
+    </message>
+    <message id="navStations">
+        <source>Stations</source>
+        <translation>स्टेशन</translation>
+    </message>
+    <message id="navTransactions">
+        <source>Transactions</source>
+        <translation>लेन-देन</translation>
+    </message>
+    <message id="kindBilliards">
+        <source>Billiards</source>
+        <translation>बिलियर्ड्स</translation>
+    </message>
+    <message id="kindNintendo">
+        <source>Nintendo</source>
+        <translation>Nintendo</translation>
+    </message>
+    <message id="kindOther">
+        <source>Other</source>
+        <translation>अन्य</translation>
+    </message>
+    <message id="kindPlaystation">
+        <source>PlayStation</source>
+        <translation>PlayStation</translation>
+    </message>
+    <message id="kindXbox">
+        <source>Xbox</source>
+        <translation>Xbox</translation>
+    </message>
+    <message id="kpiActivePlaytime">
+        <source>Active play time</source>
+        <translation>चालू खेल समय</translation>
+    </message>
+    <message id="kpiInUse">
+        <source>In use</source>
+        <translation>उपयोग में</translation>
+    </message>
+    <message id="kpiOccupancy">
+        <source>Occupancy</source>
+        <translation>उपयोग दर</translation>
+    </message>
+    <message id="kpiPaid">
+        <source>Paid</source>
+        <translation>भुगतान हुआ</translation>
+    </message>
+    <message id="kpiPending">
+        <source>Pending</source>
+        <translation>बकाया</translation>
+    </message>
+    <message id="kpiRevenue">
+        <source>Revenue</source>
+        <translation>आय</translation>
+    </message>
+    <message id="kpiSpentToday">
+        <source>Revenue today</source>
+        <translation>आज की आय</translation>
+    </message>
+    <message id="kpiTotal">
+        <source>Total</source>
+        <translation>कुल</translation>
+    </message>
+    <message id="labelKind">
+        <source>Type</source>
+        <translation>प्रकार</translation>
+    </message>
+    <message id="occupancyPercent">
+        <source>%1%</source>
+        <extracomment>%1 = percent</extracomment>
+        <translation>%1%</translation>
+    </message>
+    <message id="perHourShort">
+        <source>/hr</source>
+        <translation>/घंटा</translation>
+    </message>
+    <message id="stationAdd">
+        <source>Add station</source>
+        <translation>स्टेशन जोड़ें</translation>
+    </message>
+    <message id="stationDeleteConfirm">
+        <source>Delete "%1"?</source>
+        <extracomment>%1 = name</extracomment>
+        <translation>"%1" हटाएं?</translation>
+    </message>
+    <message id="stationEdit">
+        <source>Edit station</source>
+        <translation>स्टेशन संपादित करें</translation>
+    </message>
+    <message id="stationHourlyRate">
+        <source>Hourly rate</source>
+        <translation>प्रति घंटा दर</translation>
+    </message>
+    <message id="stationsEmpty">
+        <source>No stations yet. Add your first one.</source>
+        <translation>अभी कोई स्टेशन नहीं है। अपना पहला स्टेशन जोड़ें।</translation>
+    </message>
+    <message id="statusIdle">
+        <source>Idle</source>
+        <translation>खाली</translation>
+    </message>
+    <message id="statusRunning">
+        <source>Running</source>
+        <translation>चालू</translation>
+    </message>
+    <message id="assignMember">
+        <source>Assign member</source>
+        <translation>सदस्य असाइन करें</translation>
+    </message>
+    <message id="changeMember">
+        <source>Change member</source>
+        <translation>सदस्य बदलें</translation>
+    </message>
+    <message id="collectNow">
+        <source>Collect now</source>
+        <translation>अभी भुगतान लें</translation>
+    </message>
+    <message id="durMinutesField">
+        <source>Duration (minutes)</source>
+        <translation>अवधि (मिनट)</translation>
+    </message>
+    <message id="durTimed">
+        <source>Timed</source>
+        <translation>तय समय</translation>
+    </message>
+    <message id="durUnlimited">
+        <source>Open-ended</source>
+        <translation>बिना समय सीमा</translation>
+    </message>
+    <message id="labelAmountDue">
+        <source>Amount due</source>
+        <translation>देय राशि</translation>
+    </message>
+    <message id="labelDuration">
+        <source>Duration</source>
+        <translation>अवधि</translation>
+    </message>
+    <message id="labelEndTime">
+        <source>End time</source>
+        <translation>समाप्ति समय</translation>
+    </message>
+    <message id="labelMember">
+        <source>Member</source>
+        <translation>सदस्य</translation>
+    </message>
+    <message id="labelOrdersCost">
+        <source>Orders</source>
+        <translation>ऑर्डर</translation>
+    </message>
+    <message id="labelPaid">
+        <source>Paid</source>
+        <translation>भुगतान किया</translation>
+    </message>
+    <message id="labelPayment">
+        <source>Payment</source>
+        <translation>भुगतान</translation>
+    </message>
+    <message id="labelRemaining">
+        <source>Remaining</source>
+        <translation>शेष</translation>
+    </message>
+    <message id="labelStarted">
+        <source>Started</source>
+        <translation>शुरू हुआ</translation>
+    </message>
+    <message id="labelStartTime">
+        <source>Start time</source>
+        <translation>शुरू होने का समय</translation>
+    </message>
+    <message id="labelTimeCost">
+        <source>Time</source>
+        <translation>समय</translation>
+    </message>
+    <message id="labelTotal">
+        <source>Total</source>
+        <translation>कुल</translation>
+    </message>
+    <message id="labelUsedTime">
+        <source>Used time</source>
+        <translation>उपयोग किया गया समय</translation>
+    </message>
+    <message id="memberSelectPrompt">
+        <source>Select a member</source>
+        <translation>सदस्य चुनें</translation>
+    </message>
+    <message id="newSessionTitle">
+        <source>New session</source>
+        <translation>नया सेशन</translation>
+    </message>
+    <message id="payFromWallet">
+        <source>From wallet</source>
+        <translation>वॉलेट से</translation>
+    </message>
+    <message id="payLater">
+        <source>Pay later</source>
+        <translation>बाद में भुगतान</translation>
+    </message>
+    <message id="payUpfront">
+        <source>Prepaid</source>
+        <translation>अग्रिम भुगतान</translation>
+    </message>
+    <message id="prepaidAmountField">
+        <source>Prepaid amount</source>
+        <translation>अग्रिम राशि</translation>
+    </message>
+    <message id="sessionTitle">
+        <source>Session</source>
+        <translation>सेशन</translation>
+    </message>
+    <message id="startSession">
+        <source>Start</source>
+        <translation>शुरू करें</translation>
+    </message>
+    <message id="unitHour">
+        <source>h</source>
+        <translation>घंटा</translation>
+    </message>
+    <message id="unitMin">
+        <source>min</source>
+        <translation>मिनट</translation>
+    </message>
+    <message id="walkIn">
+        <source>Walk-in</source>
+        <translation>वॉक-इन ग्राहक</translation>
+    </message>
+    <message id="menuEmpty">
+        <source>No products yet.</source>
+        <translation>अभी कोई उत्पाद नहीं है।</translation>
+    </message>
+    <message id="menuEmptyHint">
+        <source>Add your first product to the menu.</source>
+        <translation>मेन्यू में अपना पहला उत्पाद जोड़ें।</translation>
+    </message>
+    <message id="orderAdd">
+        <source>Add order</source>
+        <translation>ऑर्डर जोड़ें</translation>
+    </message>
+    <message id="orderCustom">
+        <source>Custom item</source>
+        <translation>कस्टम आइटम</translation>
+    </message>
+    <message id="ordersEmpty">
+        <source>No orders yet.</source>
+        <translation>अभी कोई ऑर्डर नहीं है।</translation>
+    </message>
+    <message id="productAdd">
+        <source>Add product</source>
+        <translation>उत्पाद जोड़ें</translation>
+    </message>
+    <message id="productQuickPrice">
+        <source>Quick price</source>
+        <translation>झटपट कीमत</translation>
+    </message>
+    <message id="searchProducts">
+        <source>Search products</source>
+        <translation>उत्पाद खोजें</translation>
+    </message>
+    <message id="checkout">
+        <source>Checkout</source>
+        <translation>चेकआउट</translation>
+    </message>
+    <message id="checkoutDone">
+        <source>Collected %1</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>%1 प्राप्त हुए</translation>
+    </message>
+    <message id="checkoutInsufficientBody">
+        <source>Balance %1, due %2. How do you want to proceed?</source>
+        <extracomment>%1 = balance, %2 = due</extracomment>
+        <translation>बैलेंस %1, देय %2। आप आगे कैसे बढ़ना चाहते हैं?</translation>
+    </message>
+    <message id="checkoutInsufficientTitle">
+        <source>Insufficient balance</source>
+        <translation>अपर्याप्त बैलेंस</translation>
+    </message>
+    <message id="checkoutTitle">
+        <source>Checkout</source>
+        <translation>चेकआउट</translation>
+    </message>
+    <message id="checkoutWalletNegative">
+        <source>Paying from wallet leaves the balance at %1.</source>
+        <extracomment>%1 = balance</extracomment>
+        <translation>वॉलेट से भुगतान करने पर बैलेंस %1 रह जाएगा।</translation>
+    </message>
+    <message id="payCard">
+        <source>Card</source>
+        <translation>कार्ड</translation>
+    </message>
+    <message id="payCash">
+        <source>Cash</source>
+        <translation>नकद</translation>
+    </message>
+    <message id="paymentMethod">
+        <source>Payment method</source>
+        <translation>भुगतान का तरीका</translation>
+    </message>
+    <message id="payWallet">
+        <source>Wallet</source>
+        <translation>वॉलेट</translation>
+    </message>
+    <message id="payWalletAnyway">
+        <source>Pay from wallet (go negative)</source>
+        <translation>वॉलेट से भुगतान करें (बैलेंस ऋणात्मक होगा)</translation>
+    </message>
+    <message id="colRegistered">
+        <source>Registered</source>
+        <translation>पंजीकरण</translation>
+    </message>
+    <message id="detailWalletTotal">
+        <source>Total wallet balance</source>
+        <translation>कुल वॉलेट बैलेंस</translation>
+    </message>
+    <message id="filterAllMembers">
+        <source>All members</source>
+        <translation>सभी सदस्य</translation>
+    </message>
+    <message id="filterNoBalance">
+        <source>No balance</source>
+        <translation>बिना बैलेंस</translation>
+    </message>
+    <message id="filterWithBalance">
+        <source>With balance</source>
+        <translation>बैलेंस वाले</translation>
+    </message>
+    <message id="initialBalance">
+        <source>Initial balance</source>
+        <translation>शुरुआती बैलेंस</translation>
+    </message>
+    <message id="kpiActiveMembers">
+        <source>Active</source>
+        <translation>सक्रिय</translation>
+    </message>
+    <message id="kpiTotalBalance">
+        <source>Total balance</source>
+        <translation>कुल बैलेंस</translation>
+    </message>
+    <message id="kpiTotalMembers">
+        <source>Total members</source>
+        <translation>कुल सदस्य</translation>
+    </message>
+    <message id="kpiWithBalance">
+        <source>With balance</source>
+        <translation>बैलेंस वाले</translation>
+    </message>
+    <message id="labelRegistered">
+        <source>Registered</source>
+        <translation>पंजीकरण तिथि</translation>
+    </message>
+    <message id="memberAdd">
+        <source>Add member</source>
+        <translation>सदस्य जोड़ें</translation>
+    </message>
+    <message id="memberBalance">
+        <source>Balance</source>
+        <translation>बैलेंस</translation>
+    </message>
+    <message id="memberDelete">
+        <source>Delete member</source>
+        <translation>सदस्य हटाएं</translation>
+    </message>
+    <message id="memberDeleteConfirm">
+        <source>Delete %1? This can't be undone.</source>
+        <extracomment>%1 = name</extracomment>
+        <translation>%1 को हटाएं? इसे पूर्ववत नहीं किया जा सकता।</translation>
+    </message>
+    <message id="memberDeleteWalletWarning">
+        <source>This member has a wallet balance of %1. Deleting discards it.</source>
+        <extracomment>%1 = balance</extracomment>
+        <translation>इस सदस्य के वॉलेट में %1 बैलेंस है। हटाने पर यह बैलेंस खत्म हो जाएगा।</translation>
+    </message>
+    <message id="memberEdit">
+        <source>Edit member</source>
+        <translation>सदस्य संपादित करें</translation>
+    </message>
+    <message id="membersEmpty">
+        <source>No members yet.</source>
+        <translation>अभी कोई सदस्य नहीं है।</translation>
+    </message>
+    <message id="searchMembers">
+        <source>Search members</source>
+        <translation>सदस्य खोजें</translation>
+    </message>
+    <message id="sessionsEmpty">
+        <source>No sessions yet.</source>
+        <translation>अभी कोई सेशन नहीं है।</translation>
+    </message>
+    <message id="tabOverview">
+        <source>Overview</source>
+        <translation>अवलोकन</translation>
+    </message>
+    <message id="tabSessions">
+        <source>Sessions &amp; usage</source>
+        <translation>सेशन और उपयोग</translation>
+    </message>
+    <message id="tabTransactions">
+        <source>Transactions</source>
+        <translation>लेन-देन</translation>
+    </message>
+    <message id="transactionsEmpty">
+        <source>No transactions yet.</source>
+        <translation>अभी कोई लेन-देन नहीं है।</translation>
+    </message>
+    <message id="txnBalanceAfter">
+        <source>Balance</source>
+        <translation>बैलेंस</translation>
+    </message>
+    <message id="txnCampaign">
+        <source>Package sale</source>
+        <translation>पैकेज बिक्री</translation>
+    </message>
+    <message id="txnDeduct">
+        <source>Deduction</source>
+        <translation>कटौती</translation>
+    </message>
+    <message id="txnPrepaid">
+        <source>Prepaid</source>
+        <translation>अग्रिम भुगतान</translation>
+    </message>
+    <message id="txnSessionCharge">
+        <source>Session payment</source>
+        <translation>सेशन भुगतान</translation>
+    </message>
+    <message id="txnTopup">
+        <source>Top-up</source>
+        <translation>रिचार्ज</translation>
+    </message>
+    <message id="walletAdd">
+        <source>Add funds</source>
+        <translation>राशि जोड़ें</translation>
+    </message>
+    <message id="walletSubtract">
+        <source>Deduct</source>
+        <translation>कटौती करें</translation>
+    </message>
+    <message id="campaignActive">
+        <source>Active</source>
+        <translation>सक्रिय</translation>
+    </message>
+    <message id="campaignAdd">
+        <source>Add campaign</source>
+        <translation>पैकेज जोड़ें</translation>
+    </message>
+    <message id="campaignBonus">
+        <source>Bonus</source>
+        <translation>बोनस</translation>
+    </message>
+    <message id="campaignBuy">
+        <source>Buy package</source>
+        <translation>पैकेज खरीदें</translation>
+    </message>
+    <message id="campaignCredit">
+        <source>Wallet credit: %1</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>वॉलेट में जमा: %1</translation>
+    </message>
+    <message id="campaignDisabled">
+        <source>Disabled</source>
+        <translation>निष्क्रिय</translation>
+    </message>
+    <message id="campaignEdit">
+        <source>Edit campaign</source>
+        <translation>पैकेज संपादित करें</translation>
+    </message>
+    <message id="campaignEmpty">
+        <source>No campaigns yet.</source>
+        <translation>अभी कोई पैकेज नहीं है।</translation>
+    </message>
+    <message id="campaignEmptyHint">
+        <source>Create a top-up package, e.g. pay 1000 get 200 bonus.</source>
+        <translation>रिचार्ज पैकेज बनाएं, जैसे 1000 चुकाएं और 200 बोनस पाएं।</translation>
+    </message>
+    <message id="campaignExpired">
+        <source>Expired</source>
+        <translation>समाप्त</translation>
+    </message>
+    <message id="campaignNoExpiry">
+        <source>No expiry</source>
+        <translation>कोई समाप्ति नहीं</translation>
+    </message>
+    <message id="campaignNoneActive">
+        <source>No active campaigns.</source>
+        <translation>कोई सक्रिय पैकेज नहीं है।</translation>
+    </message>
+    <message id="campaignPayAmount">
+        <source>Top-up amount</source>
+        <translation>रिचार्ज राशि</translation>
+    </message>
+    <message id="campaignPurchased">
+        <source>Package loaded: %1</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>पैकेज जमा हुआ: %1</translation>
+    </message>
+    <message id="campaignValidUntil">
+        <source>Valid until</source>
+        <translation>इस तिथि तक मान्य</translation>
+    </message>
+    <message id="autoLock">
+        <source>Auto-lock</source>
+        <translation>स्वतः लॉक</translation>
+    </message>
+    <message id="autoLockMinutes">
+        <source>%1 min</source>
+        <extracomment>%1 = minutes</extracomment>
+        <translation>%1 मिनट</translation>
+    </message>
+    <message id="autoLockOff">
+        <source>Off</source>
+        <translation>बंद</translation>
+    </message>
+    <message id="cashierAdd">
+        <source>Add cashier</source>
+        <translation>कैशियर जोड़ें</translation>
+    </message>
+    <message id="cashierEdit">
+        <source>Edit cashier</source>
+        <translation>कैशियर संपादित करें</translation>
+    </message>
+    <message id="cashierIsAdmin">
+        <source>Admin privileges</source>
+        <translation>एडमिन अधिकार</translation>
+    </message>
+    <message id="cashierNone">
+        <source>No cashier</source>
+        <translation>कोई कैशियर नहीं</translation>
+    </message>
+    <message id="cashierPin">
+        <source>Cashier PIN</source>
+        <translation>कैशियर PIN</translation>
+    </message>
+    <message id="cashierPinKeep">
+        <source>Leave empty to keep the current PIN</source>
+        <translation>मौजूदा PIN रखने के लिए खाली छोड़ें</translation>
+    </message>
+    <message id="lockNow">
+        <source>Lock now</source>
+        <translation>अभी लॉक करें</translation>
+    </message>
+    <message id="loginAdmin">
+        <source>Admin</source>
+        <translation>एडमिन</translation>
+    </message>
+    <message id="loginSelect">
+        <source>Select Cashier</source>
+        <translation>कैशियर चुनें</translation>
+    </message>
+    <message id="loginTitle">
+        <source>Sign in</source>
+        <translation>साइन इन</translation>
+    </message>
+    <message id="loginWho">
+        <source>Who is signing in?</source>
+        <translation>कौन साइन इन कर रहा है?</translation>
+    </message>
+    <message id="pinChange">
+        <source>Change PIN</source>
+        <translation>PIN बदलें</translation>
+    </message>
+    <message id="pinConfirm">
+        <source>Confirm PIN</source>
+        <translation>PIN की पुष्टि करें</translation>
+    </message>
+    <message id="pinCurrent">
+        <source>Current PIN</source>
+        <translation>मौजूदा PIN</translation>
+    </message>
+    <message id="pinEnabled">
+        <source>Enabled</source>
+        <translation>सक्षम</translation>
+    </message>
+    <message id="pinInvalid">
+        <source>Enter 4-6 digits</source>
+        <translation>4-6 अंक दर्ज करें</translation>
+    </message>
+    <message id="pinMismatch">
+        <source>PINs don't match</source>
+        <translation>PIN मेल नहीं खाते</translation>
+    </message>
+    <message id="pinNew">
+        <source>New PIN (4-6 digits)</source>
+        <translation>नया PIN (4-6 अंक)</translation>
+    </message>
+    <message id="pinNotSet">
+        <source>Not set</source>
+        <translation>सेट नहीं है</translation>
+    </message>
+    <message id="pinRemove">
+        <source>Remove PIN</source>
+        <translation>PIN हटाएं</translation>
+    </message>
+    <message id="pinSet">
+        <source>Set PIN</source>
+        <translation>PIN सेट करें</translation>
+    </message>
+    <message id="pinWrong">
+        <source>Wrong PIN</source>
+        <translation>गलत PIN</translation>
+    </message>
+    <message id="settingsCashiers">
+        <source>Cashiers</source>
+        <translation>कैशियर</translation>
+    </message>
+    <message id="settingsPin">
+        <source>Admin PIN</source>
+        <translation>एडमिन PIN</translation>
+    </message>
+    <message id="settingsSecurity">
+        <source>Security</source>
+        <translation>सुरक्षा</translation>
+    </message>
+    <message id="shiftEnd">
+        <source>End shift</source>
+        <translation>शिफ़्ट समाप्त करें</translation>
+    </message>
+    <message id="shiftSince">
+        <source>Shift since %1</source>
+        <extracomment>%1 = time</extracomment>
+        <translation>%1 से शिफ़्ट जारी</translation>
+    </message>
+    <message id="startLocked">
+        <source>Lock on startup</source>
+        <translation>शुरू होने पर लॉक करें</translation>
+    </message>
+    <message id="colAmount">
+        <source>Amount</source>
+        <translation>राशि</translation>
+    </message>
+    <message id="colCashier">
+        <source>Cashier</source>
+        <translation>कैशियर</translation>
+    </message>
+    <message id="colDate">
+        <source>Date</source>
+        <translation>तारीख</translation>
+    </message>
+    <message id="colDetail">
+        <source>Detail</source>
+        <translation>विवरण</translation>
+    </message>
+    <message id="colDuration">
+        <source>Duration</source>
+        <translation>अवधि</translation>
+    </message>
+    <message id="colPayment">
+        <source>Payment</source>
+        <translation>भुगतान</translation>
+    </message>
+    <message id="colStation">
+        <source>Station</source>
+        <translation>स्टेशन</translation>
+    </message>
+    <message id="colType">
+        <source>Type</source>
+        <translation>प्रकार</translation>
+    </message>
+    <message id="logCampaignCreate">
+        <source>Campaign added</source>
+        <translation>पैकेज जोड़ा गया</translation>
+    </message>
+    <message id="logCampaignDelete">
+        <source>Campaign deleted</source>
+        <translation>पैकेज हटाया गया</translation>
+    </message>
+    <message id="logCampaignPurchase">
+        <source>Package sold</source>
+        <translation>पैकेज बेचा गया</translation>
+    </message>
+    <message id="logCampaignUpdate">
+        <source>Campaign updated</source>
+        <translation>पैकेज अपडेट किया गया</translation>
+    </message>
+    <message id="logCashierCreate">
+        <source>Cashier added</source>
+        <translation>कैशियर जोड़ा गया</translation>
+    </message>
+    <message id="logCashierDelete">
+        <source>Cashier deleted</source>
+        <translation>कैशियर हटाया गया</translation>
+    </message>
+    <message id="logCashierUpdate">
+        <source>Cashier updated</source>
+        <translation>कैशियर अपडेट किया गया</translation>
+    </message>
+    <message id="logEmpty">
+        <source>No records yet.</source>
+        <translation>अभी कोई रिकॉर्ड नहीं है।</translation>
+    </message>
+    <message id="logGroupCampaigns">
+        <source>Campaigns</source>
+        <translation>पैकेज</translation>
+    </message>
+    <message id="logGroupMembers">
+        <source>Members</source>
+        <translation>सदस्य</translation>
+    </message>
+    <message id="logGroupOrders">
+        <source>Orders</source>
+        <translation>ऑर्डर</translation>
+    </message>
+    <message id="logGroupProducts">
+        <source>Products</source>
+        <translation>उत्पाद</translation>
+    </message>
+    <message id="logGroupSessions">
+        <source>Sessions</source>
+        <translation>सेशन</translation>
+    </message>
+    <message id="logGroupStations">
+        <source>Stations</source>
+        <translation>स्टेशन</translation>
+    </message>
+    <message id="logMemberCreate">
+        <source>Member added</source>
+        <translation>सदस्य जोड़ा गया</translation>
+    </message>
+    <message id="logMemberDelete">
+        <source>Member deleted</source>
+        <translation>सदस्य हटाया गया</translation>
+    </message>
+    <message id="logMemberUpdate">
+        <source>Member updated</source>
+        <translation>सदस्य अपडेट किया गया</translation>
+    </message>
+    <message id="logOrderAdd">
+        <source>Order added</source>
+        <translation>ऑर्डर जोड़ा गया</translation>
+    </message>
+    <message id="logOrderRemove">
+        <source>Order removed</source>
+        <translation>ऑर्डर हटाया गया</translation>
+    </message>
+    <message id="logProductCreate">
+        <source>Product added</source>
+        <translation>उत्पाद जोड़ा गया</translation>
+    </message>
+    <message id="logProductDelete">
+        <source>Product deleted</source>
+        <translation>उत्पाद हटाया गया</translation>
+    </message>
+    <message id="logProductUpdate">
+        <source>Product updated</source>
+        <translation>उत्पाद अपडेट किया गया</translation>
+    </message>
+    <message id="logSessionCheckout">
+        <source>Checkout</source>
+        <translation>चेकआउट</translation>
+    </message>
+    <message id="logSessionStart">
+        <source>Session started</source>
+        <translation>सेशन शुरू हुआ</translation>
+    </message>
+    <message id="logShiftClose">
+        <source>Shift closed</source>
+        <translation>शिफ़्ट बंद हुई</translation>
+    </message>
+    <message id="logShiftOpen">
+        <source>Shift opened</source>
+        <translation>शिफ़्ट शुरू हुई</translation>
+    </message>
+    <message id="logStationCreate">
+        <source>Station added</source>
+        <translation>स्टेशन जोड़ा गया</translation>
+    </message>
+    <message id="logStationDelete">
+        <source>Station deleted</source>
+        <translation>स्टेशन हटाया गया</translation>
+    </message>
+    <message id="logStationUpdate">
+        <source>Station updated</source>
+        <translation>स्टेशन अपडेट किया गया</translation>
+    </message>
+    <message id="logWalletAdjust">
+        <source>Wallet adjustment</source>
+        <translation>वॉलेट समायोजन</translation>
+    </message>
+    <message id="report30d">
+        <source>30 days</source>
+        <translation>30 दिन</translation>
+    </message>
+    <message id="report7d">
+        <source>7 days</source>
+        <translation>7 दिन</translation>
+    </message>
+    <message id="reportAvgDuration">
+        <source>Avg. duration</source>
+        <translation>औसत अवधि</translation>
+    </message>
+    <message id="reportByCashier">
+        <source>By cashier</source>
+        <translation>कैशियर के अनुसार</translation>
+    </message>
+    <message id="reportByKind">
+        <source>By station type</source>
+        <translation>स्टेशन प्रकार के अनुसार</translation>
+    </message>
+    <message id="reportByPayment">
+        <source>By payment method</source>
+        <translation>भुगतान के तरीके के अनुसार</translation>
+    </message>
+    <message id="reportCustom">
+        <source>Custom</source>
+        <translation>कस्टम</translation>
+    </message>
+    <message id="reportDaily">
+        <source>Revenue</source>
+        <translation>आय</translation>
+    </message>
+    <message id="reportNoData">
+        <source>No data in this range.</source>
+        <translation>इस अवधि में कोई डेटा नहीं है।</translation>
+    </message>
+    <message id="reportOrdersRevenue">
+        <source>Order revenue</source>
+        <translation>ऑर्डर से आय</translation>
+    </message>
+    <message id="reportPackages">
+        <source>Package sales</source>
+        <translation>पैकेज बिक्री</translation>
+    </message>
+    <message id="reportRecent">
+        <source>Recent sessions</source>
+        <translation>हाल के सेशन</translation>
+    </message>
+    <message id="reportSessions">
+        <source>Sessions</source>
+        <translation>सेशन</translation>
+    </message>
+    <message id="reportToday">
+        <source>Today</source>
+        <translation>आज</translation>
+    </message>
+    <message id="reportTopProducts">
+        <source>Top products</source>
+        <translation>सबसे ज़्यादा बिकने वाले</translation>
+    </message>
+    <message id="currencyCustom">
+        <source>Custom…</source>
+        <translation>कस्टम…</translation>
+    </message>
+    <message id="currencyCustomHint">
+        <source>e.g. ₿, kr, zł, Rp</source>
+        <translation>जैसे ₿, kr, zł, Rp</translation>
+    </message>
+    <message id="currencyCustomTitle">
+        <source>Custom currency symbol</source>
+        <translation>कस्टम मुद्रा चिह्न</translation>
+    </message>
+    <message id="defaultHourlyRate">
+        <source>Default hourly rate</source>
+        <translation>डिफ़ॉल्ट प्रति घंटा दर</translation>
+    </message>
+    <message id="menuStyleClassic">
+        <source>Classic</source>
+        <translation>क्लासिक</translation>
+    </message>
+    <message id="menuStyleLarge">
+        <source>Large icons</source>
+        <translation>बड़े आइकन</translation>
+    </message>
+    <message id="settingsCurrency">
+        <source>Currency</source>
+        <translation>मुद्रा</translation>
+    </message>
+    <message id="settingsGeneral">
+        <source>General</source>
+        <translation>सामान्य</translation>
+    </message>
+    <message id="settingsLanguage">
+        <source>Language</source>
+        <translation>भाषा</translation>
+    </message>
+    <message id="settingsMenuStyle">
+        <source>Menu style</source>
+        <translation>मेन्यू शैली</translation>
+    </message>
+    <message id="settingsSessionEndNotify">
+        <source>Show a notification when session time is up</source>
+        <translation>सेशन का समय पूरा होने पर सूचना दिखाएं</translation>
+    </message>
+    <message id="settingsSessionEndSound">
+        <source>Play a sound when session time is up</source>
+        <translation>सेशन का समय पूरा होने पर ध्वनि बजाएं</translation>
+    </message>
+    <message id="settingsTheme">
+        <source>Theme</source>
+        <translation>थीम</translation>
+    </message>
+    <message id="settingsVenue">
+        <source>Venue</source>
+        <translation>वेन्यू</translation>
+    </message>
+    <message id="themeDark">
+        <source>Dark</source>
+        <translation>डार्क</translation>
+    </message>
+    <message id="themeLight">
+        <source>Light</source>
+        <translation>लाइट</translation>
+    </message>
+    <message id="themeSystem">
+        <source>System</source>
+        <translation>सिस्टम</translation>
+    </message>
+    <message id="venueName">
+        <source>Venue name</source>
+        <translation>वेन्यू का नाम</translation>
+    </message>
+    <message id="venueNameHint">
+        <source>e.g. Level Up Gaming Café</source>
+        <translation>जैसे लेवल अप गेमिंग कैफ़े</translation>
+    </message>
+    <message id="freqDaily">
+        <source>Daily</source>
+        <translation>रोज़ाना</translation>
+    </message>
+    <message id="freqMonthly">
+        <source>Monthly</source>
+        <translation>मासिक</translation>
+    </message>
+    <message id="freqWeekly">
+        <source>Weekly</source>
+        <translation>साप्ताहिक</translation>
+    </message>
+    <message id="maintAuto">
+        <source>Automatic</source>
+        <translation>स्वचालित</translation>
+    </message>
+    <message id="maintAutoBackup">
+        <source>Automatic backup</source>
+        <translation>स्वचालित बैकअप</translation>
+    </message>
+    <message id="maintAutoRun">
+        <source>Automatic maintenance</source>
+        <translation>स्वचालित रखरखाव</translation>
+    </message>
+    <message id="maintBackupDeleted">
+        <source>Backup deleted</source>
+        <translation>बैकअप हटाया गया</translation>
+    </message>
+    <message id="maintBackupNow">
+        <source>Back up now</source>
+        <translation>अभी बैकअप लें</translation>
+    </message>
+    <message id="maintBackups">
+        <source>Backups</source>
+        <translation>बैकअप</translation>
+    </message>
+    <message id="maintBackupSaved">
+        <source>Backup created</source>
+        <translation>बैकअप बनाया गया</translation>
+    </message>
+    <message id="maintBackupsCount">
+        <source>%1 backups</source>
+        <extracomment>%1 = count</extracomment>
+        <translation>%1 बैकअप</translation>
+    </message>
+    <message id="maintCleanupLogs">
+        <source>Clean old logs</source>
+        <translation>पुराने लॉग साफ़ करें</translation>
+    </message>
+    <message id="maintCloseApp">
+        <source>Close app</source>
+        <translation>ऐप बंद करें</translation>
+    </message>
+    <message id="maintDbSize">
+        <source>Database size</source>
+        <translation>डेटाबेस का आकार</translation>
+    </message>
+    <message id="maintDone">
+        <source>Done</source>
+        <translation>हो गया</translation>
+    </message>
+    <message id="maintFix">
+        <source>Maintenance jobs</source>
+        <translation>रखरखाव कार्य</translation>
+    </message>
+    <message id="maintFrequency">
+        <source>Frequency</source>
+        <translation>आवृत्ति</translation>
+    </message>
+    <message id="maintIntegrity">
+        <source>Integrity check</source>
+        <translation>अखंडता जांच</translation>
+    </message>
+    <message id="maintIntegrityResult">
+        <source>Integrity: %1</source>
+        <extracomment>%1 = result</extracomment>
+        <translation>अखंडता: %1</translation>
+    </message>
+    <message id="maintLogsCleaned">
+        <source>%1 logs deleted</source>
+        <extracomment>%1 = count</extracomment>
+        <translation>%1 लॉग हटाए गए</translation>
+    </message>
+    <message id="maintLogsRetention">
+        <source>Log retention (days)</source>
+        <translation>लॉग कितने दिन रखें</translation>
+    </message>
+    <message id="maintNoBackups">
+        <source>No backups yet</source>
+        <translation>अभी कोई बैकअप नहीं है</translation>
+    </message>
+    <message id="maintOptimize">
+        <source>Optimize</source>
+        <translation>ऑप्टिमाइज़ करें</translation>
+    </message>
+    <message id="maintRestartBody">
+        <source>Backup restored. The app will close so the change takes effect; reopen it.</source>
+        <translation>बैकअप पुनर्स्थापित हो गया। बदलाव लागू करने के लिए ऐप बंद हो जाएगा; इसे फिर से खोलें।</translation>
+    </message>
+    <message id="maintRestore">
+        <source>Restore</source>
+        <translation>पुनर्स्थापित करें</translation>
+    </message>
+    <message id="maintRestoreBody">
+        <source>All current data will be replaced with this backup. This cannot be undone.</source>
+        <translation>सारा मौजूदा डेटा इस बैकअप से बदल दिया जाएगा। इसे पूर्ववत नहीं किया जा सकता।</translation>
+    </message>
+    <message id="maintRestored">
+        <source>Restored</source>
+        <translation>पुनर्स्थापित किया गया</translation>
+    </message>
+    <message id="maintRestoreTitle">
+        <source>Restore backup?</source>
+        <translation>बैकअप पुनर्स्थापित करें?</translation>
+    </message>
+    <message id="maintRetention">
+        <source>Backups to keep</source>
+        <translation>कितने बैकअप रखें</translation>
+    </message>
+    <message id="maintRunAll">
+        <source>Run maintenance</source>
+        <translation>रखरखाव चलाएं</translation>
+    </message>
+    <message id="maintVacuum">
+        <source>Compact (VACUUM)</source>
+        <translation>संकुचित करें (VACUUM)</translation>
+    </message>
+    <message id="settingsMaintenance">
+        <source>Database Maintenance</source>
+        <translation>डेटाबेस रखरखाव</translation>
+    </message>
+    <message id="aboutSupport">
+        <source>Support</source>
+        <translation>सहायता</translation>
+    </message>
+    <message id="aboutTagline">
+        <source>Gaming Center Management</source>
+        <translation>गेमिंग सेंटर प्रबंधन</translation>
+    </message>
+    <message id="aboutWebsite">
+        <source>Website</source>
+        <translation>वेबसाइट</translation>
+    </message>
+    <message id="accountCompany">
+        <source>Company</source>
+        <translation>कंपनी</translation>
+    </message>
+    <message id="settingsAbout">
+        <source>About</source>
+        <translation>परिचय</translation>
+    </message>
+    <message id="settingsVersion">
+        <source>Version</source>
+        <translation>संस्करण</translation>
+    </message>
+    <message id="updateAvailableBody">
+        <source>Version %1 is available.</source>
+        <extracomment>%1 = version</extracomment>
+        <translation>संस्करण %1 उपलब्ध है।</translation>
+    </message>
+    <message id="updateChecking">
+        <source>Checking for updates…</source>
+        <translation>अपडेट की जांच हो रही है…</translation>
+    </message>
+    <message id="updateCheckNow">
+        <source>Check for updates</source>
+        <translation>अपडेट की जांच करें</translation>
+    </message>
+    <message id="updateDownload">
+        <source>Download</source>
+        <translation>डाउनलोड करें</translation>
+    </message>
+    <message id="updateLater">
+        <source>Later</source>
+        <translation>बाद में</translation>
+    </message>
+    <message id="updateUpToDate">
+        <source>You are on the latest version.</source>
+        <translation>आप नवीनतम संस्करण का उपयोग कर रहे हैं।</translation>
+    </message>
+    <message id="notifSessionEndBody">
+        <source>Session time for %1 has ended.</source>
+        <extracomment>%1 = stationName</extracomment>
+        <translation>%1 का सेशन समय समाप्त हो गया है।</translation>
+    </message>
+    <message id="notifSessionEndTitle">
+        <source>Time is up</source>
+        <translation>समय समाप्त</translation>
+    </message>
+    <message id="durDay">
+        <source>d</source>
+        <translation>दि</translation>
+    </message>
+    <message id="durHour">
+        <source>h</source>
+        <translation>घं</translation>
+    </message>
+    <message id="durMin">
+        <source>m</source>
+        <translation>मि</translation>
+    </message>
+    <message id="durSec">
+        <source>s</source>
+        <translation>से</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1256 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="id">
+<context>
+    <name>Parlorbox</name>
+    <message id="actionAdd">
+        <source>Add</source>
+        <translation>Tambah</translation>
+    </message>
+    <message id="actionCancel">
+        <source>Cancel</source>
+        <translation>Batal</translation>
+    </message>
+    <message id="actionDelete">
+        <source>Delete</source>
+        <translation>Hapus</translation>
+    </message>
+    <message id="actionEdit">
+        <source>Edit</source>
+        <translation>Ubah</translation>
+    </message>
+    <message id="actionMoveDown">
+        <source>Move down</source>
+        <translation>Pindah ke bawah</translation>
+    </message>
+    <message id="actionMoveUp">
+        <source>Move up</source>
+        <translation>Pindah ke atas</translation>
+    </message>
+    <message id="actionSave">
+        <source>Save</source>
+        <translation>Simpan</translation>
+    </message>
+    <message id="available">
+        <source>Available</source>
+        <translation>Tersedia</translation>
+    </message>
+    <message id="colCount">
+        <source>Count</source>
+        <translation>Jumlah</translation>
+    </message>
+    <message id="exportCsv">
+        <source>Export CSV</source>
+        <translation>Ekspor CSV</translation>
+    </message>
+    <message id="exportSaved">
+        <source>Exported: %1</source>
+        <extracomment>%1 = path</extracomment>
+        <translation>Diekspor: %1</translation>
+    </message>
+    <message id="fieldAmount">
+        <source>Amount</source>
+        <translation>Nominal</translation>
+    </message>
+    <message id="fieldCategory">
+        <source>Category</source>
+        <translation>Kategori</translation>
+    </message>
+    <message id="fieldColor">
+        <source>Color</source>
+        <translation>Warna</translation>
+    </message>
+    <message id="fieldEmoji">
+        <source>Icon</source>
+        <translation>Ikon</translation>
+    </message>
+    <message id="fieldName">
+        <source>Name</source>
+        <translation>Nama</translation>
+    </message>
+    <message id="fieldPhone">
+        <source>Phone</source>
+        <translation>Telepon</translation>
+    </message>
+    <message id="fieldPrice">
+        <source>Price</source>
+        <translation>Harga</translation>
+    </message>
+    <message id="fieldQuantity">
+        <source>Quantity</source>
+        <translation>Jumlah</translation>
+    </message>
+    <message id="fieldRequired">
+        <source>Required</source>
+        <translation>Wajib diisi</translation>
+    </message>
+    <message id="filterAll">
+        <source>All</source>
+        <translation>Semua</translation>
+    </message>
+    <message id="filterUncategorized">
+        <source>Uncategorized</source>
+        <translation>Tanpa kategori</translation>
+    </message>
+    <message id="labelStatus">
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message id="noResults">
+        <source>No matches.</source>
+        <translation>Tidak ada yang cocok.</translation>
+    </message>
+    <message id="preview">
+        <source>Preview</source>
+        <translation>Pratinjau</translation>
+    </message>
+    <message id="search">
+        <source>Search</source>
+        <translation>Cari</translation>
+    </message>
+    <message id="soldOut">
+        <source>Sold out</source>
+        <translation>Habis</translation>
+    </message>
+    <message id="navCampaigns">
+        <source>Campaigns</source>
+        <translation>Promo</translation>
+    </message>
+    <message id="navLogout">
+        <source>Log out</source>
+        <translation>Keluar</translation>
+    </message>
+    <message id="navLogs">
+        <source>Logs</source>
+        <translation>Log Aktivitas</translation>
+    </message>
+    <message id="navMembers">
+        <source>Members</source>
+        <translation>Anggota</translation>
+    </message>
+    <message id="navMenu">
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message id="navReports">
+        <source>Reports</source>
+        <translation>Laporan</translation>
+    </message>
+    <message id="navSettings">
+        <source>Settings</source>
+        <translation>Pengaturan</translation>
+    </message>
+    <message id="navStations">
+        <source>Stations</source>
+        <translation>Unit</translation>
+    </message>
+    <message id="navTransactions">
+        <source>Transactions</source>
+        <translation>Transaksi</translation>
+    </message>
+    <message id="kindBilliards">
+        <source>Billiards</source>
+        <translation>Biliar</translation>
+    </message>
+    <message id="kindNintendo">
+        <source>Nintendo</source>
+        <translation>Nintendo</translation>
+    </message>
+    <message id="kindOther">
+        <source>Other</source>
+        <translation>Lainnya</translation>
+    </message>
+    <message id="kindPlaystation">
+        <source>PlayStation</source>
+        <translation>PlayStation</translation>
+    </message>
+    <message id="kindXbox">
+        <source>Xbox</source>
+        <translation>Xbox</translation>
+    </message>
+    <message id="kpiActivePlaytime">
+        <source>Active play time</source>
+        <translation>Waktu main aktif</translation>
+    </message>
+    <message id="kpiInUse">
+        <source>In use</source>
+        <translation>Terpakai</translation>
+    </message>
+    <message id="kpiOccupancy">
+        <source>Occupancy</source>
+        <translation>Okupansi</translation>
+    </message>
+    <message id="kpiPaid">
+        <source>Paid</source>
+        <translation>Lunas</translation>
+    </message>
+    <message id="kpiPending">
+        <source>Pending</source>
+        <translation>Belum lunas</translation>
+    </message>
+    <message id="kpiRevenue">
+        <source>Revenue</source>
+        <translation>Pendapatan</translation>
+    </message>
+    <message id="kpiSpentToday">
+        <source>Revenue today</source>
+        <translation>Pendapatan hari ini</translation>
+    </message>
+    <message id="kpiTotal">
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message id="labelKind">
+        <source>Type</source>
+        <translation>Jenis</translation>
+    </message>
+    <message id="occupancyPercent">
+        <source>%1%</source>
+        <extracomment>%1 = percent</extracomment>
+        <translation>%1%</translation>
+    </message>
+    <message id="perHourShort">
+        <source>/hr</source>
+        <translation>/jam</translation>
+    </message>
+    <message id="stationAdd">
+        <source>Add station</source>
+        <translation>Tambah unit</translation>
+    </message>
+    <message id="stationDeleteConfirm">
+        <source>Delete "%1"?</source>
+        <extracomment>%1 = name</extracomment>
+        <translation>Hapus "%1"?</translation>
+    </message>
+    <message id="stationEdit">
+        <source>Edit station</source>
+        <translation>Ubah unit</translation>
+    </message>
+    <message id="stationHourlyRate">
+        <source>Hourly rate</source>
+        <translation>Tarif per jam</translation>
+    </message>
+    <message id="stationsEmpty">
+        <source>No stations yet. Add your first one.</source>
+        <translation>Belum ada unit. Tambahkan unit pertama Anda.</translation>
+    </message>
+    <message id="statusIdle">
+        <source>Idle</source>
+        <translation>Kosong</translation>
+    </message>
+    <message id="statusRunning">
+        <source>Running</source>
+        <translation>Berjalan</translation>
+    </message>
+    <message id="assignMember">
+        <source>Assign member</source>
+        <translation>Tetapkan anggota</translation>
+    </message>
+    <message id="changeMember">
+        <source>Change member</source>
+        <translation>Ganti anggota</translation>
+    </message>
+    <message id="collectNow">
+        <source>Collect now</source>
+        <translation>Tagih sekarang</translation>
+    </message>
+    <message id="durMinutesField">
+        <source>Duration (minutes)</source>
+        <translation>Durasi (menit)</translation>
+    </message>
+    <message id="durTimed">
+        <source>Timed</source>
+        <translation>Durasi tetap</translation>
+    </message>
+    <message id="durUnlimited">
+        <source>Open-ended</source>
+        <translation>Tanpa batas</translation>
+    </message>
+    <message id="labelAmountDue">
+        <source>Amount due</source>
+        <translation>Jumlah tagihan</translation>
+    </message>
+    <message id="labelDuration">
+        <source>Duration</source>
+        <translation>Durasi</translation>
+    </message>
+    <message id="labelEndTime">
+        <source>End time</source>
+        <translation>Waktu selesai</translation>
+    </message>
+    <message id="labelMember">
+        <source>Member</source>
+        <translation>Anggota</translation>
+    </message>
+    <message id="labelOrdersCost">
+        <source>Orders</source>
+        <translation>Pesanan</translation>
+    </message>
+    <message id="labelPaid">
+        <source>Paid</source>
+        <translation>Dibayar</translation>
+    </message>
+    <message id="labelPayment">
+        <source>Payment</source>
+        <translation>Pembayaran</translation>
+    </message>
+    <message id="labelRemaining">
+        <source>Remaining</source>
+        <translation>Sisa</translation>
+    </message>
+    <message id="labelStarted">
+        <source>Started</source>
+        <translation>Dimulai</translation>
+    </message>
+    <message id="labelStartTime">
+        <source>Start time</source>
+        <translation>Waktu mulai</translation>
+    </message>
+    <message id="labelTimeCost">
+        <source>Time</source>
+        <translation>Waktu</translation>
+    </message>
+    <message id="labelTotal">
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message id="labelUsedTime">
+        <source>Used time</source>
+        <translation>Waktu terpakai</translation>
+    </message>
+    <message id="memberSelectPrompt">
+        <source>Select a member</source>
+        <translation>Pilih anggota</translation>
+    </message>
+    <message id="newSessionTitle">
+        <source>New session</source>
+        <translation>Sesi baru</translation>
+    </message>
+    <message id="payFromWallet">
+        <source>From wallet</source>
+        <translation>Dari dompet</translation>
+    </message>
+    <message id="payLater">
+        <source>Pay later</source>
+        <translation>Bayar nanti</translation>
+    </message>
+    <message id="payUpfront">
+        <source>Prepaid</source>
+        <translation>Bayar di muka</translation>
+    </message>
+    <message id="prepaidAmountField">
+        <source>Prepaid amount</source>
+        <translation>Nominal bayar di muka</translation>
+    </message>
+    <message id="sessionTitle">
+        <source>Session</source>
+        <translation>Sesi</translation>
+    </message>
+    <message id="startSession">
+        <source>Start</source>
+        <translation>Mulai</translation>
+    </message>
+    <message id="unitHour">
+        <source>h</source>
+        <translation>jam</translation>
+    </message>
+    <message id="unitMin">
+        <source>min</source>
+        <translation>menit</translation>
+    </message>
+    <message id="walkIn">
+        <source>Walk-in</source>
+        <translation>Tamu</translation>
+    </message>
+    <message id="menuEmpty">
+        <source>No products yet.</source>
+        <translation>Belum ada produk.</translation>
+    </message>
+    <message id="menuEmptyHint">
+        <source>Add your first product to the menu.</source>
+        <translation>Tambahkan produk pertama Anda ke menu.</translation>
+    </message>
+    <message id="orderAdd">
+        <source>Add order</source>
+        <translation>Tambah pesanan</translation>
+    </message>
+    <message id="orderCustom">
+        <source>Custom item</source>
+        <translation>Item manual</translation>
+    </message>
+    <message id="ordersEmpty">
+        <source>No orders yet.</source>
+        <translation>Belum ada pesanan.</translation>
+    </message>
+    <message id="productAdd">
+        <source>Add product</source>
+        <translation>Tambah produk</translation>
+    </message>
+    <message id="productQuickPrice">
+        <source>Quick price</source>
+        <translation>Harga cepat</translation>
+    </message>
+    <message id="searchProducts">
+        <source>Search products</source>
+        <translation>Cari produk</translation>
+    </message>
+    <message id="checkout">
+        <source>Checkout</source>
+        <translation>Bayar</translation>
+    </message>
+    <message id="checkoutDone">
+        <source>Collected %1</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>%1 diterima</translation>
+    </message>
+    <message id="checkoutInsufficientBody">
+        <source>Balance %1, due %2. How do you want to proceed?</source>
+        <extracomment>%1 = balance, %2 = due</extracomment>
+        <translation>Saldo %1, tagihan %2. Bagaimana Anda ingin melanjutkan?</translation>
+    </message>
+    <message id="checkoutInsufficientTitle">
+        <source>Insufficient balance</source>
+        <translation>Saldo tidak cukup</translation>
+    </message>
+    <message id="checkoutTitle">
+        <source>Checkout</source>
+        <translation>Pembayaran</translation>
+    </message>
+    <message id="checkoutWalletNegative">
+        <source>Paying from wallet leaves the balance at %1.</source>
+        <extracomment>%1 = balance</extracomment>
+        <translation>Membayar dari dompet akan membuat saldo menjadi %1.</translation>
+    </message>
+    <message id="payCard">
+        <source>Card</source>
+        <translation>Kartu</translation>
+    </message>
+    <message id="payCash">
+        <source>Cash</source>
+        <translation>Tunai</translation>
+    </message>
+    <message id="paymentMethod">
+        <source>Payment method</source>
+        <translation>Metode pembayaran</translation>
+    </message>
+    <message id="payWallet">
+        <source>Wallet</source>
+        <translation>Dompet</translation>
+    </message>
+    <message id="payWalletAnyway">
+        <source>Pay from wallet (go negative)</source>
+        <translation>Bayar dari dompet (saldo minus)</translation>
+    </message>
+    <message id="colRegistered">
+        <source>Registered</source>
+        <translation>Terdaftar</translation>
+    </message>
+    <message id="detailWalletTotal">
+        <source>Total wallet balance</source>
+        <translation>Total saldo dompet</translation>
+    </message>
+    <message id="filterAllMembers">
+        <source>All members</source>
+        <translation>Semua anggota</translation>
+    </message>
+    <message id="filterNoBalance">
+        <source>No balance</source>
+        <translation>Tanpa saldo</translation>
+    </message>
+    <message id="filterWithBalance">
+        <source>With balance</source>
+        <translation>Punya saldo</translation>
+    </message>
+    <message id="initialBalance">
+        <source>Initial balance</source>
+        <translation>Saldo awal</translation>
+    </message>
+    <message id="kpiActiveMembers">
+        <source>Active</source>
+        <translation>Aktif</translation>
+    </message>
+    <message id="kpiTotalBalance">
+        <source>Total balance</source>
+        <translation>Total saldo</translation>
+    </message>
+    <message id="kpiTotalMembers">
+        <source>Total members</source>
+        <translation>Total anggota</translation>
+    </message>
+    <message id="kpiWithBalance">
+        <source>With balance</source>
+        <translation>Punya saldo</translation>
+    </message>
+    <message id="labelRegistered">
+        <source>Registered</source>
+        <translation>Terdaftar</translation>
+    </message>
+    <message id="memberAdd">
+        <source>Add member</source>
+        <translation>Tambah anggota</translation>
+    </message>
+    <message id="memberBalance">
+        <source>Balance</source>
+        <translation>Saldo</translation>
+    </message>
+    <message id="memberDelete">
+        <source>Delete member</source>
+        <translation>Hapus anggota</translation>
+    </message>
+    <message id="memberDeleteConfirm">
+        <source>Delete %1? This can't be undone.</source>
+        <extracomment>%1 = name</extracomment>
+        <translation>Hapus %1? Tindakan ini tidak dapat dibatalkan.</translation>
+    </message>
+    <message id="memberDeleteWalletWarning">
+        <source>This member has a wallet balance of %1. Deleting discards it.</source>
+        <extracomment>%1 = balance</extracomment>
+        <translation>Anggota ini memiliki saldo dompet sebesar %1. Jika dihapus, saldo tersebut akan hangus.</translation>
+    </message>
+    <message id="memberEdit">
+        <source>Edit member</source>
+        <translation>Ubah anggota</translation>
+    </message>
+    <message id="membersEmpty">
+        <source>No members yet.</source>
+        <translation>Belum ada anggota.</translation>
+    </message>
+    <message id="searchMembers">
+        <source>Search members</source>
+        <translation>Cari anggota</translation>
+    </message>
+    <message id="sessionsEmpty">
+        <source>No sessions yet.</source>
+        <translation>Belum ada sesi.</translation>
+    </message>
+    <message id="tabOverview">
+        <source>Overview</source>
+        <translation>Ringkasan</translation>
+    </message>
+    <message id="tabSessions">
+        <source>Sessions &amp; usage</source>
+        <translation>Sesi &amp; pemakaian</translation>
+    </message>
+    <message id="tabTransactions">
+        <source>Transactions</source>
+        <translation>Transaksi</translation>
+    </message>
+    <message id="transactionsEmpty">
+        <source>No transactions yet.</source>
+        <translation>Belum ada transaksi.</translation>
+    </message>
+    <message id="txnBalanceAfter">
+        <source>Balance</source>
+        <translation>Saldo</translation>
+    </message>
+    <message id="txnCampaign">
+        <source>Package sale</source>
+        <translation>Penjualan paket</translation>
+    </message>
+    <message id="txnDeduct">
+        <source>Deduction</source>
+        <translation>Pengurangan saldo</translation>
+    </message>
+    <message id="txnPrepaid">
+        <source>Prepaid</source>
+        <translation>Bayar di muka</translation>
+    </message>
+    <message id="txnSessionCharge">
+        <source>Session payment</source>
+        <translation>Pembayaran sesi</translation>
+    </message>
+    <message id="txnTopup">
+        <source>Top-up</source>
+        <translation>Isi saldo</translation>
+    </message>
+    <message id="walletAdd">
+        <source>Add funds</source>
+        <translation>Tambah saldo</translation>
+    </message>
+    <message id="walletSubtract">
+        <source>Deduct</source>
+        <translation>Kurangi saldo</translation>
+    </message>
+    <message id="campaignActive">
+        <source>Active</source>
+        <translation>Aktif</translation>
+    </message>
+    <message id="campaignAdd">
+        <source>Add campaign</source>
+        <translation>Tambah promo</translation>
+    </message>
+    <message id="campaignBonus">
+        <source>Bonus</source>
+        <translation>Bonus</translation>
+    </message>
+    <message id="campaignBuy">
+        <source>Buy package</source>
+        <translation>Beli paket</translation>
+    </message>
+    <message id="campaignCredit">
+        <source>Wallet credit: %1</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>Saldo masuk: %1</translation>
+    </message>
+    <message id="campaignDisabled">
+        <source>Disabled</source>
+        <translation>Nonaktif</translation>
+    </message>
+    <message id="campaignEdit">
+        <source>Edit campaign</source>
+        <translation>Ubah promo</translation>
+    </message>
+    <message id="campaignEmpty">
+        <source>No campaigns yet.</source>
+        <translation>Belum ada promo.</translation>
+    </message>
+    <message id="campaignEmptyHint">
+        <source>Create a top-up package, e.g. pay 1000 get 200 bonus.</source>
+        <translation>Buat paket isi saldo, mis. bayar 1000 dapat bonus 200.</translation>
+    </message>
+    <message id="campaignExpired">
+        <source>Expired</source>
+        <translation>Kedaluwarsa</translation>
+    </message>
+    <message id="campaignNoExpiry">
+        <source>No expiry</source>
+        <translation>Berlaku selamanya</translation>
+    </message>
+    <message id="campaignNoneActive">
+        <source>No active campaigns.</source>
+        <translation>Tidak ada promo aktif.</translation>
+    </message>
+    <message id="campaignPayAmount">
+        <source>Top-up amount</source>
+        <translation>Nominal isi saldo</translation>
+    </message>
+    <message id="campaignPurchased">
+        <source>Package loaded: %1</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>Paket diisikan: %1</translation>
+    </message>
+    <message id="campaignValidUntil">
+        <source>Valid until</source>
+        <translation>Berlaku hingga</translation>
+    </message>
+    <message id="autoLock">
+        <source>Auto-lock</source>
+        <translation>Kunci otomatis</translation>
+    </message>
+    <message id="autoLockMinutes">
+        <source>%1 min</source>
+        <extracomment>%1 = minutes</extracomment>
+        <translation>%1 menit</translation>
+    </message>
+    <message id="autoLockOff">
+        <source>Off</source>
+        <translation>Nonaktif</translation>
+    </message>
+    <message id="cashierAdd">
+        <source>Add cashier</source>
+        <translation>Tambah kasir</translation>
+    </message>
+    <message id="cashierEdit">
+        <source>Edit cashier</source>
+        <translation>Ubah kasir</translation>
+    </message>
+    <message id="cashierIsAdmin">
+        <source>Admin privileges</source>
+        <translation>Hak akses admin</translation>
+    </message>
+    <message id="cashierNone">
+        <source>No cashier</source>
+        <translation>Tanpa kasir</translation>
+    </message>
+    <message id="cashierPin">
+        <source>Cashier PIN</source>
+        <translation>PIN kasir</translation>
+    </message>
+    <message id="cashierPinKeep">
+        <source>Leave empty to keep the current PIN</source>
+        <translation>Kosongkan untuk tetap memakai PIN saat ini</translation>
+    </message>
+    <message id="lockNow">
+        <source>Lock now</source>
+        <translation>Kunci sekarang</translation>
+    </message>
+    <message id="loginAdmin">
+        <source>Admin</source>
+        <translation>Admin</translation>
+    </message>
+    <message id="loginSelect">
+        <source>Select Cashier</source>
+        <translation>Pilih Kasir</translation>
+    </message>
+    <message id="loginTitle">
+        <source>Sign in</source>
+        <translation>Masuk</translation>
+    </message>
+    <message id="loginWho">
+        <source>Who is signing in?</source>
+        <translation>Siapa yang masuk?</translation>
+    </message>
+    <message id="pinChange">
+        <source>Change PIN</source>
+        <translation>Ubah PIN</translation>
+    </message>
+    <message id="pinConfirm">
+        <source>Confirm PIN</source>
+        <translation>Konfirmasi PIN</translation>
+    </message>
+    <message id="pinCurrent">
+        <source>Current PIN</source>
+        <translation>PIN saat ini</translation>
+    </message>
+    <message id="pinEnabled">
+        <source>Enabled</source>
+        <translation>Aktif</translation>
+    </message>
+    <message id="pinInvalid">
+        <source>Enter 4-6 digits</source>
+        <translation>Masukkan 4-6 digit angka</translation>
+    </message>
+    <message id="pinMismatch">
+        <source>PINs don't match</source>
+        <translation>PIN tidak cocok</translation>
+    </message>
+    <message id="pinNew">
+        <source>New PIN (4-6 digits)</source>
+        <translation>PIN baru (4-6 digit)</translation>
+    </message>
+    <message id="pinNotSet">
+        <source>Not set</source>
+        <translation>Belum diatur</translation>
+    </message>
+    <message id="pinRemove">
+        <source>Remove PIN</source>
+        <translation>Hapus PIN</translation>
+    </message>
+    <message id="pinSet">
+        <source>Set PIN</source>
+        <translation>Atur PIN</translation>
+    </message>
+    <message id="pinWrong">
+        <source>Wrong PIN</source>
+        <translation>PIN salah</translation>
+    </message>
+    <message id="settingsCashiers">
+        <source>Cashiers</source>
+        <translation>Kasir</translation>
+    </message>
+    <message id="settingsPin">
+        <source>Admin PIN</source>
+        <translation>PIN admin</translation>
+    </message>
+    <message id="settingsSecurity">
+        <source>Security</source>
+        <translation>Keamanan</translation>
+    </message>
+    <message id="shiftEnd">
+        <source>End shift</source>
+        <translation>Akhiri shift</translation>
+    </message>
+    <message id="shiftSince">
+        <source>Shift since %1</source>
+        <extracomment>%1 = time</extracomment>
+        <translation>Shift sejak %1</translation>
+    </message>
+    <message id="startLocked">
+        <source>Lock on startup</source>
+        <translation>Kunci saat aplikasi dibuka</translation>
+    </message>
+    <message id="colAmount">
+        <source>Amount</source>
+        <translation>Nominal</translation>
+    </message>
+    <message id="colCashier">
+        <source>Cashier</source>
+        <translation>Kasir</translation>
+    </message>
+    <message id="colDate">
+        <source>Date</source>
+        <translation>Tanggal</translation>
+    </message>
+    <message id="colDetail">
+        <source>Detail</source>
+        <translation>Rincian</translation>
+    </message>
+    <message id="colDuration">
+        <source>Duration</source>
+        <translation>Durasi</translation>
+    </message>
+    <message id="colPayment">
+        <source>Payment</source>
+        <translation>Pembayaran</translation>
+    </message>
+    <message id="colStation">
+        <source>Station</source>
+        <translation>Unit</translation>
+    </message>
+    <message id="colType">
+        <source>Type</source>
+        <translation>Jenis</translation>
+    </message>
+    <message id="logCampaignCreate">
+        <source>Campaign added</source>
+        <translation>Promo ditambahkan</translation>
+    </message>
+    <message id="logCampaignDelete">
+        <source>Campaign deleted</source>
+        <translation>Promo dihapus</translation>
+    </message>
+    <message id="logCampaignPurchase">
+        <source>Package sold</source>
+        <translation>Paket terjual</translation>
+    </message>
+    <message id="logCampaignUpdate">
+        <source>Campaign updated</source>
+        <translation>Promo diperbarui</translation>
+    </message>
+    <message id="logCashierCreate">
+        <source>Cashier added</source>
+        <translation>Kasir ditambahkan</translation>
+    </message>
+    <message id="logCashierDelete">
+        <source>Cashier deleted</source>
+        <translation>Kasir dihapus</translation>
+    </message>
+    <message id="logCashierUpdate">
+        <source>Cashier updated</source>
+        <translation>Kasir diperbarui</translation>
+    </message>
+    <message id="logEmpty">
+        <source>No records yet.</source>
+        <translation>Belum ada catatan.</translation>
+    </message>
+    <message id="logGroupCampaigns">
+        <source>Campaigns</source>
+        <translation>Promo</translation>
+    </message>
+    <message id="logGroupMembers">
+        <source>Members</source>
+        <translation>Anggota</translation>
+    </message>
+    <message id="logGroupOrders">
+        <source>Orders</source>
+        <translation>Pesanan</translation>
+    </message>
+    <message id="logGroupProducts">
+        <source>Products</source>
+        <translation>Produk</translation>
+    </message>
+    <message id="logGroupSessions">
+        <source>Sessions</source>
+        <translation>Sesi</translation>
+    </message>
+    <message id="logGroupStations">
+        <source>Stations</source>
+        <translation>Unit</translation>
+    </message>
+    <message id="logMemberCreate">
+        <source>Member added</source>
+        <translation>Anggota ditambahkan</translation>
+    </message>
+    <message id="logMemberDelete">
+        <source>Member deleted</source>
+        <translation>Anggota dihapus</translation>
+    </message>
+    <message id="logMemberUpdate">
+        <source>Member updated</source>
+        <translation>Anggota diperbarui</translation>
+    </message>
+    <message id="logOrderAdd">
+        <source>Order added</source>
+        <translation>Pesanan ditambahkan</translation>
+    </message>
+    <message id="logOrderRemove">
+        <source>Order removed</source>
+        <translation>Pesanan dihapus</translation>
+    </message>
+    <message id="logProductCreate">
+        <source>Product added</source>
+        <translation>Produk ditambahkan</translation>
+    </message>
+    <message id="logProductDelete">
+        <source>Product deleted</source>
+        <translation>Produk dihapus</translation>
+    </message>
+    <message id="logProductUpdate">
+        <source>Product updated</source>
+        <translation>Produk diperbarui</translation>
+    </message>
+    <message id="logSessionCheckout">
+        <source>Checkout</source>
+        <translation>Sesi dibayar</translation>
+    </message>
+    <message id="logSessionStart">
+        <source>Session started</source>
+        <translation>Sesi dimulai</translation>
+    </message>
+    <message id="logShiftClose">
+        <source>Shift closed</source>
+        <translation>Shift ditutup</translation>
+    </message>
+    <message id="logShiftOpen">
+        <source>Shift opened</source>
+        <translation>Shift dibuka</translation>
+    </message>
+    <message id="logStationCreate">
+        <source>Station added</source>
+        <translation>Unit ditambahkan</translation>
+    </message>
+    <message id="logStationDelete">
+        <source>Station deleted</source>
+        <translation>Unit dihapus</translation>
+    </message>
+    <message id="logStationUpdate">
+        <source>Station updated</source>
+        <translation>Unit diperbarui</translation>
+    </message>
+    <message id="logWalletAdjust">
+        <source>Wallet adjustment</source>
+        <translation>Penyesuaian saldo</translation>
+    </message>
+    <message id="report30d">
+        <source>30 days</source>
+        <translation>30 hari</translation>
+    </message>
+    <message id="report7d">
+        <source>7 days</source>
+        <translation>7 hari</translation>
+    </message>
+    <message id="reportAvgDuration">
+        <source>Avg. duration</source>
+        <translation>Durasi rata-rata</translation>
+    </message>
+    <message id="reportByCashier">
+        <source>By cashier</source>
+        <translation>Per kasir</translation>
+    </message>
+    <message id="reportByKind">
+        <source>By station type</source>
+        <translation>Per jenis unit</translation>
+    </message>
+    <message id="reportByPayment">
+        <source>By payment method</source>
+        <translation>Per metode pembayaran</translation>
+    </message>
+    <message id="reportCustom">
+        <source>Custom</source>
+        <translation>Kustom</translation>
+    </message>
+    <message id="reportDaily">
+        <source>Revenue</source>
+        <translation>Pendapatan</translation>
+    </message>
+    <message id="reportNoData">
+        <source>No data in this range.</source>
+        <translation>Tidak ada data dalam rentang ini.</translation>
+    </message>
+    <message id="reportOrdersRevenue">
+        <source>Order revenue</source>
+        <translation>Pendapatan pesanan</translation>
+    </message>
+    <message id="reportPackages">
+        <source>Package sales</source>
+        <translation>Penjualan paket</translation>
+    </message>
+    <message id="reportRecent">
+        <source>Recent sessions</source>
+        <translation>Sesi terbaru</translation>
+    </message>
+    <message id="reportSessions">
+        <source>Sessions</source>
+        <translation>Sesi</translation>
+    </message>
+    <message id="reportToday">
+        <source>Today</source>
+        <translation>Hari ini</translation>
+    </message>
+    <message id="reportTopProducts">
+        <source>Top products</source>
+        <translation>Produk terlaris</translation>
+    </message>
+    <message id="currencyCustom">
+        <source>Custom…</source>
+        <translation>Kustom…</translation>
+    </message>
+    <message id="currencyCustomHint">
+        <source>e.g. ₿, kr, zł, Rp</source>
+        <translation>mis. ₿, kr, zł, Rp</translation>
+    </message>
+    <message id="currencyCustomTitle">
+        <source>Custom currency symbol</source>
+        <translation>Simbol mata uang kustom</translation>
+    </message>
+    <message id="defaultHourlyRate">
+        <source>Default hourly rate</source>
+        <translation>Tarif per jam bawaan</translation>
+    </message>
+    <message id="menuStyleClassic">
+        <source>Classic</source>
+        <translation>Klasik</translation>
+    </message>
+    <message id="menuStyleLarge">
+        <source>Large icons</source>
+        <translation>Ikon besar</translation>
+    </message>
+    <message id="settingsCurrency">
+        <source>Currency</source>
+        <translation>Mata uang</translation>
+    </message>
+    <message id="settingsGeneral">
+        <source>General</source>
+        <translation>Umum</translation>
+    </message>
+    <message id="settingsLanguage">
+        <source>Language</source>
+        <translation>Bahasa</translation>
+    </message>
+    <message id="settingsMenuStyle">
+        <source>Menu style</source>
+        <translation>Gaya menu</translation>
+    </message>
+    <message id="settingsSessionEndNotify">
+        <source>Show a notification when session time is up</source>
+        <translation>Tampilkan notifikasi saat waktu sesi habis</translation>
+    </message>
+    <message id="settingsSessionEndSound">
+        <source>Play a sound when session time is up</source>
+        <translation>Putar suara saat waktu sesi habis</translation>
+    </message>
+    <message id="settingsTheme">
+        <source>Theme</source>
+        <translation>Tema</translation>
+    </message>
+    <message id="settingsVenue">
+        <source>Venue</source>
+        <translation>Tempat usaha</translation>
+    </message>
+    <message id="themeDark">
+        <source>Dark</source>
+        <translation>Gelap</translation>
+    </message>
+    <message id="themeLight">
+        <source>Light</source>
+        <translation>Terang</translation>
+    </message>
+    <message id="themeSystem">
+        <source>System</source>
+        <translation>Sistem</translation>
+    </message>
+    <message id="venueName">
+        <source>Venue name</source>
+        <translation>Nama tempat usaha</translation>
+    </message>
+    <message id="venueNameHint">
+        <source>e.g. Level Up Gaming Café</source>
+        <translation>mis. Kafe Game Level Up</translation>
+    </message>
+    <message id="freqDaily">
+        <source>Daily</source>
+        <translation>Harian</translation>
+    </message>
+    <message id="freqMonthly">
+        <source>Monthly</source>
+        <translation>Bulanan</translation>
+    </message>
+    <message id="freqWeekly">
+        <source>Weekly</source>
+        <translation>Mingguan</translation>
+    </message>
+    <message id="maintAuto">
+        <source>Automatic</source>
+        <translation>Otomatis</translation>
+    </message>
+    <message id="maintAutoBackup">
+        <source>Automatic backup</source>
+        <translation>Pencadangan otomatis</translation>
+    </message>
+    <message id="maintAutoRun">
+        <source>Automatic maintenance</source>
+        <translation>Pemeliharaan otomatis</translation>
+    </message>
+    <message id="maintBackupDeleted">
+        <source>Backup deleted</source>
+        <translation>Cadangan dihapus</translation>
+    </message>
+    <message id="maintBackupNow">
+        <source>Back up now</source>
+        <translation>Cadangkan sekarang</translation>
+    </message>
+    <message id="maintBackups">
+        <source>Backups</source>
+        <translation>Cadangan</translation>
+    </message>
+    <message id="maintBackupSaved">
+        <source>Backup created</source>
+        <translation>Cadangan dibuat</translation>
+    </message>
+    <message id="maintBackupsCount">
+        <source>%1 backups</source>
+        <extracomment>%1 = count</extracomment>
+        <translation>%1 cadangan</translation>
+    </message>
+    <message id="maintCleanupLogs">
+        <source>Clean old logs</source>
+        <translation>Bersihkan log lama</translation>
+    </message>
+    <message id="maintCloseApp">
+        <source>Close app</source>
+        <translation>Tutup aplikasi</translation>
+    </message>
+    <message id="maintDbSize">
+        <source>Database size</source>
+        <translation>Ukuran basis data</translation>
+    </message>
+    <message id="maintDone">
+        <source>Done</source>
+        <translation>Selesai</translation>
+    </message>
+    <message id="maintFix">
+        <source>Maintenance jobs</source>
+        <translation>Tugas pemeliharaan</translation>
+    </message>
+    <message id="maintFrequency">
+        <source>Frequency</source>
+        <translation>Frekuensi</translation>
+    </message>
+    <message id="maintIntegrity">
+        <source>Integrity check</source>
+        <translation>Pemeriksaan integritas</translation>
+    </message>
+    <message id="maintIntegrityResult">
+        <source>Integrity: %1</source>
+        <extracomment>%1 = result</extracomment>
+        <translation>Integritas: %1</translation>
+    </message>
+    <message id="maintLogsCleaned">
+        <source>%1 logs deleted</source>
+        <extracomment>%1 = count</extracomment>
+        <translation>%1 log dihapus</translation>
+    </message>
+    <message id="maintLogsRetention">
+        <source>Log retention (days)</source>
+        <translation>Masa simpan log (hari)</translation>
+    </message>
+    <message id="maintNoBackups">
+        <source>No backups yet</source>
+        <translation>Belum ada cadangan</translation>
+    </message>
+    <message id="maintOptimize">
+        <source>Optimize</source>
+        <translation>Optimalkan</translation>
+    </message>
+    <message id="maintRestartBody">
+        <source>Backup restored. The app will close so the change takes effect; reopen it.</source>
+        <translation>Cadangan dipulihkan. Aplikasi akan ditutup agar perubahan diterapkan; buka kembali aplikasinya.</translation>
+    </message>
+    <message id="maintRestore">
+        <source>Restore</source>
+        <translation>Pulihkan</translation>
+    </message>
+    <message id="maintRestoreBody">
+        <source>All current data will be replaced with this backup. This cannot be undone.</source>
+        <translation>Semua data saat ini akan diganti dengan cadangan ini. Tindakan ini tidak dapat dibatalkan.</translation>
+    </message>
+    <message id="maintRestored">
+        <source>Restored</source>
+        <translation>Berhasil dipulihkan</translation>
+    </message>
+    <message id="maintRestoreTitle">
+        <source>Restore backup?</source>
+        <translation>Pulihkan cadangan?</translation>
+    </message>
+    <message id="maintRetention">
+        <source>Backups to keep</source>
+        <translation>Jumlah cadangan yang disimpan</translation>
+    </message>
+    <message id="maintRunAll">
+        <source>Run maintenance</source>
+        <translation>Jalankan pemeliharaan</translation>
+    </message>
+    <message id="maintVacuum">
+        <source>Compact (VACUUM)</source>
+        <translation>Padatkan (VACUUM)</translation>
+    </message>
+    <message id="settingsMaintenance">
+        <source>Database Maintenance</source>
+        <translation>Pemeliharaan Basis Data</translation>
+    </message>
+    <message id="aboutSupport">
+        <source>Support</source>
+        <translation>Dukungan</translation>
+    </message>
+    <message id="aboutTagline">
+        <source>Gaming Center Management</source>
+        <translation>Manajemen Pusat Permainan</translation>
+    </message>
+    <message id="aboutWebsite">
+        <source>Website</source>
+        <translation>Situs web</translation>
+    </message>
+    <message id="accountCompany">
+        <source>Company</source>
+        <translation>Perusahaan</translation>
+    </message>
+    <message id="settingsAbout">
+        <source>About</source>
+        <translation>Tentang</translation>
+    </message>
+    <message id="settingsVersion">
+        <source>Version</source>
+        <translation>Versi</translation>
+    </message>
+    <message id="updateAvailableBody">
+        <source>Version %1 is available.</source>
+        <extracomment>%1 = version</extracomment>
+        <translation>Versi %1 sudah tersedia.</translation>
+    </message>
+    <message id="updateChecking">
+        <source>Checking for updates…</source>
+        <translation>Memeriksa pembaruan…</translation>
+    </message>
+    <message id="updateCheckNow">
+        <source>Check for updates</source>
+        <translation>Periksa pembaruan</translation>
+    </message>
+    <message id="updateDownload">
+        <source>Download</source>
+        <translation>Unduh</translation>
+    </message>
+    <message id="updateLater">
+        <source>Later</source>
+        <translation>Nanti</translation>
+    </message>
+    <message id="updateUpToDate">
+        <source>You are on the latest version.</source>
+        <translation>Anda sudah menggunakan versi terbaru.</translation>
+    </message>
+    <message id="notifSessionEndBody">
+        <source>Session time for %1 has ended.</source>
+        <extracomment>%1 = stationName</extracomment>
+        <translation>Waktu sesi untuk %1 telah habis.</translation>
+    </message>
+    <message id="notifSessionEndTitle">
+        <source>Time is up</source>
+        <translation>Waktu habis</translation>
+    </message>
+    <message id="durDay">
+        <source>d</source>
+        <translation>h</translation>
+    </message>
+    <message id="durHour">
+        <source>h</source>
+        <translation>j</translation>
+    </message>
+    <message id="durMin">
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message id="durSec">
+        <source>s</source>
+        <translation>d</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1256 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt">
+<context>
+    <name>Parlorbox</name>
+    <message id="actionAdd">
+        <source>Add</source>
+        <translation>Adicionar</translation>
+    </message>
+    <message id="actionCancel">
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message id="actionDelete">
+        <source>Delete</source>
+        <translation>Excluir</translation>
+    </message>
+    <message id="actionEdit">
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message id="actionMoveDown">
+        <source>Move down</source>
+        <translation>Mover para baixo</translation>
+    </message>
+    <message id="actionMoveUp">
+        <source>Move up</source>
+        <translation>Mover para cima</translation>
+    </message>
+    <message id="actionSave">
+        <source>Save</source>
+        <translation>Salvar</translation>
+    </message>
+    <message id="available">
+        <source>Available</source>
+        <translation>Disponível</translation>
+    </message>
+    <message id="colCount">
+        <source>Count</source>
+        <translation>Qtd.</translation>
+    </message>
+    <message id="exportCsv">
+        <source>Export CSV</source>
+        <translation>Exportar CSV</translation>
+    </message>
+    <message id="exportSaved">
+        <source>Exported: %1</source>
+        <extracomment>%1 = path</extracomment>
+        <translation>Exportado: %1</translation>
+    </message>
+    <message id="fieldAmount">
+        <source>Amount</source>
+        <translation>Valor</translation>
+    </message>
+    <message id="fieldCategory">
+        <source>Category</source>
+        <translation>Categoria</translation>
+    </message>
+    <message id="fieldColor">
+        <source>Color</source>
+        <translation>Cor</translation>
+    </message>
+    <message id="fieldEmoji">
+        <source>Icon</source>
+        <translation>Ícone</translation>
+    </message>
+    <message id="fieldName">
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message id="fieldPhone">
+        <source>Phone</source>
+        <translation>Telefone</translation>
+    </message>
+    <message id="fieldPrice">
+        <source>Price</source>
+        <translation>Preço</translation>
+    </message>
+    <message id="fieldQuantity">
+        <source>Quantity</source>
+        <translation>Quantidade</translation>
+    </message>
+    <message id="fieldRequired">
+        <source>Required</source>
+        <translation>Obrigatório</translation>
+    </message>
+    <message id="filterAll">
+        <source>All</source>
+        <translation>Todos</translation>
+    </message>
+    <message id="filterUncategorized">
+        <source>Uncategorized</source>
+        <translation>Sem categoria</translation>
+    </message>
+    <message id="labelStatus">
+        <source>Status</source>
+        <translation>Situação</translation>
+    </message>
+    <message id="noResults">
+        <source>No matches.</source>
+        <translation>Nenhum resultado.</translation>
+    </message>
+    <message id="preview">
+        <source>Preview</source>
+        <translation>Pré-visualização</translation>
+    </message>
+    <message id="search">
+        <source>Search</source>
+        <translation>Pesquisar</translation>
+    </message>
+    <message id="soldOut">
+        <source>Sold out</source>
+        <translation>Esgotado</translation>
+    </message>
+    <message id="navCampaigns">
+        <source>Campaigns</source>
+        <translation>Campanhas</translation>
+    </message>
+    <message id="navLogout">
+        <source>Log out</source>
+        <translation>Sair</translation>
+    </message>
+    <message id="navLogs">
+        <source>Logs</source>
+        <translation>Registros</translation>
+    </message>
+    <message id="navMembers">
+        <source>Members</source>
+        <translation>Membros</translation>
+    </message>
+    <message id="navMenu">
+        <source>Menu</source>
+        <translation>Cardápio</translation>
+    </message>
+    <message id="navReports">
+        <source>Reports</source>
+        <translation>Relatórios</translation>
+    </message>
+    <message id="navSettings">
+        <source>Settings</source>
+        <translation>Configurações</translation>
+    </message>
+    <message id="navStations">
+        <source>Stations</source>
+        <translation>Estações</translation>
+    </message>
+    <message id="navTransactions">
+        <source>Transactions</source>
+        <translation>Transações</translation>
+    </message>
+    <message id="kindBilliards">
+        <source>Billiards</source>
+        <translation>Bilhar</translation>
+    </message>
+    <message id="kindNintendo">
+        <source>Nintendo</source>
+        <translation>Nintendo</translation>
+    </message>
+    <message id="kindOther">
+        <source>Other</source>
+        <translation>Outro</translation>
+    </message>
+    <message id="kindPlaystation">
+        <source>PlayStation</source>
+        <translation>PlayStation</translation>
+    </message>
+    <message id="kindXbox">
+        <source>Xbox</source>
+        <translation>Xbox</translation>
+    </message>
+    <message id="kpiActivePlaytime">
+        <source>Active play time</source>
+        <translation>Tempo de jogo ativo</translation>
+    </message>
+    <message id="kpiInUse">
+        <source>In use</source>
+        <translation>Em uso</translation>
+    </message>
+    <message id="kpiOccupancy">
+        <source>Occupancy</source>
+        <translation>Ocupação</translation>
+    </message>
+    <message id="kpiPaid">
+        <source>Paid</source>
+        <translation>Pago</translation>
+    </message>
+    <message id="kpiPending">
+        <source>Pending</source>
+        <translation>Pendente</translation>
+    </message>
+    <message id="kpiRevenue">
+        <source>Revenue</source>
+        <translation>Receita</translation>
+    </message>
+    <message id="kpiSpentToday">
+        <source>Revenue today</source>
+        <translation>Receita de hoje</translation>
+    </message>
+    <message id="kpiTotal">
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message id="labelKind">
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message id="occupancyPercent">
+        <source>%1%</source>
+        <extracomment>%1 = percent</extracomment>
+        <translation>%1%</translation>
+    </message>
+    <message id="perHourShort">
+        <source>/hr</source>
+        <translation>/h</translation>
+    </message>
+    <message id="stationAdd">
+        <source>Add station</source>
+        <translation>Adicionar estação</translation>
+    </message>
+    <message id="stationDeleteConfirm">
+        <source>Delete "%1"?</source>
+        <extracomment>%1 = name</extracomment>
+        <translation>Excluir "%1"?</translation>
+    </message>
+    <message id="stationEdit">
+        <source>Edit station</source>
+        <translation>Editar estação</translation>
+    </message>
+    <message id="stationHourlyRate">
+        <source>Hourly rate</source>
+        <translation>Preço por hora</translation>
+    </message>
+    <message id="stationsEmpty">
+        <source>No stations yet. Add your first one.</source>
+        <translation>Nenhuma estação ainda. Adicione a primeira.</translation>
+    </message>
+    <message id="statusIdle">
+        <source>Idle</source>
+        <translation>Livre</translation>
+    </message>
+    <message id="statusRunning">
+        <source>Running</source>
+        <translation>Em uso</translation>
+    </message>
+    <message id="assignMember">
+        <source>Assign member</source>
+        <translation>Vincular membro</translation>
+    </message>
+    <message id="changeMember">
+        <source>Change member</source>
+        <translation>Trocar membro</translation>
+    </message>
+    <message id="collectNow">
+        <source>Collect now</source>
+        <translation>Cobrar agora</translation>
+    </message>
+    <message id="durMinutesField">
+        <source>Duration (minutes)</source>
+        <translation>Duração (minutos)</translation>
+    </message>
+    <message id="durTimed">
+        <source>Timed</source>
+        <translation>Tempo fixo</translation>
+    </message>
+    <message id="durUnlimited">
+        <source>Open-ended</source>
+        <translation>Tempo livre</translation>
+    </message>
+    <message id="labelAmountDue">
+        <source>Amount due</source>
+        <translation>Valor a pagar</translation>
+    </message>
+    <message id="labelDuration">
+        <source>Duration</source>
+        <translation>Duração</translation>
+    </message>
+    <message id="labelEndTime">
+        <source>End time</source>
+        <translation>Hora de término</translation>
+    </message>
+    <message id="labelMember">
+        <source>Member</source>
+        <translation>Membro</translation>
+    </message>
+    <message id="labelOrdersCost">
+        <source>Orders</source>
+        <translation>Pedidos</translation>
+    </message>
+    <message id="labelPaid">
+        <source>Paid</source>
+        <translation>Pago</translation>
+    </message>
+    <message id="labelPayment">
+        <source>Payment</source>
+        <translation>Pagamento</translation>
+    </message>
+    <message id="labelRemaining">
+        <source>Remaining</source>
+        <translation>Restante</translation>
+    </message>
+    <message id="labelStarted">
+        <source>Started</source>
+        <translation>Início</translation>
+    </message>
+    <message id="labelStartTime">
+        <source>Start time</source>
+        <translation>Hora de início</translation>
+    </message>
+    <message id="labelTimeCost">
+        <source>Time</source>
+        <translation>Tempo</translation>
+    </message>
+    <message id="labelTotal">
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message id="labelUsedTime">
+        <source>Used time</source>
+        <translation>Tempo utilizado</translation>
+    </message>
+    <message id="memberSelectPrompt">
+        <source>Select a member</source>
+        <translation>Selecione um membro</translation>
+    </message>
+    <message id="newSessionTitle">
+        <source>New session</source>
+        <translation>Nova sessão</translation>
+    </message>
+    <message id="payFromWallet">
+        <source>From wallet</source>
+        <translation>Da carteira</translation>
+    </message>
+    <message id="payLater">
+        <source>Pay later</source>
+        <translation>Pagar depois</translation>
+    </message>
+    <message id="payUpfront">
+        <source>Prepaid</source>
+        <translation>Pré-pago</translation>
+    </message>
+    <message id="prepaidAmountField">
+        <source>Prepaid amount</source>
+        <translation>Valor pré-pago</translation>
+    </message>
+    <message id="sessionTitle">
+        <source>Session</source>
+        <translation>Sessão</translation>
+    </message>
+    <message id="startSession">
+        <source>Start</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message id="unitHour">
+        <source>h</source>
+        <translation>h</translation>
+    </message>
+    <message id="unitMin">
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+    <message id="walkIn">
+        <source>Walk-in</source>
+        <translation>Cliente avulso</translation>
+    </message>
+    <message id="menuEmpty">
+        <source>No products yet.</source>
+        <translation>Nenhum produto ainda.</translation>
+    </message>
+    <message id="menuEmptyHint">
+        <source>Add your first product to the menu.</source>
+        <translation>Adicione o primeiro produto ao cardápio.</translation>
+    </message>
+    <message id="orderAdd">
+        <source>Add order</source>
+        <translation>Adicionar pedido</translation>
+    </message>
+    <message id="orderCustom">
+        <source>Custom item</source>
+        <translation>Item personalizado</translation>
+    </message>
+    <message id="ordersEmpty">
+        <source>No orders yet.</source>
+        <translation>Nenhum pedido ainda.</translation>
+    </message>
+    <message id="productAdd">
+        <source>Add product</source>
+        <translation>Adicionar produto</translation>
+    </message>
+    <message id="productQuickPrice">
+        <source>Quick price</source>
+        <translation>Preço rápido</translation>
+    </message>
+    <message id="searchProducts">
+        <source>Search products</source>
+        <translation>Pesquisar produtos</translation>
+    </message>
+    <message id="checkout">
+        <source>Checkout</source>
+        <translation>Fechar conta</translation>
+    </message>
+    <message id="checkoutDone">
+        <source>Collected %1</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>Recebido: %1</translation>
+    </message>
+    <message id="checkoutInsufficientBody">
+        <source>Balance %1, due %2. How do you want to proceed?</source>
+        <extracomment>%1 = balance, %2 = due</extracomment>
+        <translation>Saldo de %1, valor devido de %2. Como deseja prosseguir?</translation>
+    </message>
+    <message id="checkoutInsufficientTitle">
+        <source>Insufficient balance</source>
+        <translation>Saldo insuficiente</translation>
+    </message>
+    <message id="checkoutTitle">
+        <source>Checkout</source>
+        <translation>Fechar conta</translation>
+    </message>
+    <message id="checkoutWalletNegative">
+        <source>Paying from wallet leaves the balance at %1.</source>
+        <extracomment>%1 = balance</extracomment>
+        <translation>Pagar com a carteira deixará o saldo em %1.</translation>
+    </message>
+    <message id="payCard">
+        <source>Card</source>
+        <translation>Cartão</translation>
+    </message>
+    <message id="payCash">
+        <source>Cash</source>
+        <translation>Dinheiro</translation>
+    </message>
+    <message id="paymentMethod">
+        <source>Payment method</source>
+        <translation>Forma de pagamento</translation>
+    </message>
+    <message id="payWallet">
+        <source>Wallet</source>
+        <translation>Carteira</translation>
+    </message>
+    <message id="payWalletAnyway">
+        <source>Pay from wallet (go negative)</source>
+        <translation>Pagar com a carteira (saldo negativo)</translation>
+    </message>
+    <message id="colRegistered">
+        <source>Registered</source>
+        <translation>Cadastro</translation>
+    </message>
+    <message id="detailWalletTotal">
+        <source>Total wallet balance</source>
+        <translation>Saldo total da carteira</translation>
+    </message>
+    <message id="filterAllMembers">
+        <source>All members</source>
+        <translation>Todos os membros</translation>
+    </message>
+    <message id="filterNoBalance">
+        <source>No balance</source>
+        <translation>Sem saldo</translation>
+    </message>
+    <message id="filterWithBalance">
+        <source>With balance</source>
+        <translation>Com saldo</translation>
+    </message>
+    <message id="initialBalance">
+        <source>Initial balance</source>
+        <translation>Saldo inicial</translation>
+    </message>
+    <message id="kpiActiveMembers">
+        <source>Active</source>
+        <translation>Ativos</translation>
+    </message>
+    <message id="kpiTotalBalance">
+        <source>Total balance</source>
+        <translation>Saldo total</translation>
+    </message>
+    <message id="kpiTotalMembers">
+        <source>Total members</source>
+        <translation>Total de membros</translation>
+    </message>
+    <message id="kpiWithBalance">
+        <source>With balance</source>
+        <translation>Com saldo</translation>
+    </message>
+    <message id="labelRegistered">
+        <source>Registered</source>
+        <translation>Cadastrado em</translation>
+    </message>
+    <message id="memberAdd">
+        <source>Add member</source>
+        <translation>Adicionar membro</translation>
+    </message>
+    <message id="memberBalance">
+        <source>Balance</source>
+        <translation>Saldo</translation>
+    </message>
+    <message id="memberDelete">
+        <source>Delete member</source>
+        <translation>Excluir membro</translation>
+    </message>
+    <message id="memberDeleteConfirm">
+        <source>Delete %1? This can't be undone.</source>
+        <extracomment>%1 = name</extracomment>
+        <translation>Excluir %1? Esta ação não pode ser desfeita.</translation>
+    </message>
+    <message id="memberDeleteWalletWarning">
+        <source>This member has a wallet balance of %1. Deleting discards it.</source>
+        <extracomment>%1 = balance</extracomment>
+        <translation>Este membro tem %1 de saldo na carteira. Ao excluí-lo, esse saldo será perdido.</translation>
+    </message>
+    <message id="memberEdit">
+        <source>Edit member</source>
+        <translation>Editar membro</translation>
+    </message>
+    <message id="membersEmpty">
+        <source>No members yet.</source>
+        <translation>Nenhum membro ainda.</translation>
+    </message>
+    <message id="searchMembers">
+        <source>Search members</source>
+        <translation>Pesquisar membros</translation>
+    </message>
+    <message id="sessionsEmpty">
+        <source>No sessions yet.</source>
+        <translation>Nenhuma sessão ainda.</translation>
+    </message>
+    <message id="tabOverview">
+        <source>Overview</source>
+        <translation>Visão geral</translation>
+    </message>
+    <message id="tabSessions">
+        <source>Sessions &amp; usage</source>
+        <translation>Sessões e uso</translation>
+    </message>
+    <message id="tabTransactions">
+        <source>Transactions</source>
+        <translation>Transações</translation>
+    </message>
+    <message id="transactionsEmpty">
+        <source>No transactions yet.</source>
+        <translation>Nenhuma transação ainda.</translation>
+    </message>
+    <message id="txnBalanceAfter">
+        <source>Balance</source>
+        <translation>Saldo</translation>
+    </message>
+    <message id="txnCampaign">
+        <source>Package sale</source>
+        <translation>Venda de pacote</translation>
+    </message>
+    <message id="txnDeduct">
+        <source>Deduction</source>
+        <translation>Débito</translation>
+    </message>
+    <message id="txnPrepaid">
+        <source>Prepaid</source>
+        <translation>Pré-pago</translation>
+    </message>
+    <message id="txnSessionCharge">
+        <source>Session payment</source>
+        <translation>Pagamento de sessão</translation>
+    </message>
+    <message id="txnTopup">
+        <source>Top-up</source>
+        <translation>Recarga</translation>
+    </message>
+    <message id="walletAdd">
+        <source>Add funds</source>
+        <translation>Adicionar saldo</translation>
+    </message>
+    <message id="walletSubtract">
+        <source>Deduct</source>
+        <translation>Debitar</translation>
+    </message>
+    <message id="campaignActive">
+        <source>Active</source>
+        <translation>Ativa</translation>
+    </message>
+    <message id="campaignAdd">
+        <source>Add campaign</source>
+        <translation>Adicionar campanha</translation>
+    </message>
+    <message id="campaignBonus">
+        <source>Bonus</source>
+        <translation>Bônus</translation>
+    </message>
+    <message id="campaignBuy">
+        <source>Buy package</source>
+        <translation>Comprar pacote</translation>
+    </message>
+    <message id="campaignCredit">
+        <source>Wallet credit: %1</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>Crédito na carteira: %1</translation>
+    </message>
+    <message id="campaignDisabled">
+        <source>Disabled</source>
+        <translation>Desativada</translation>
+    </message>
+    <message id="campaignEdit">
+        <source>Edit campaign</source>
+        <translation>Editar campanha</translation>
+    </message>
+    <message id="campaignEmpty">
+        <source>No campaigns yet.</source>
+        <translation>Nenhuma campanha ainda.</translation>
+    </message>
+    <message id="campaignEmptyHint">
+        <source>Create a top-up package, e.g. pay 1000 get 200 bonus.</source>
+        <translation>Crie um pacote de recarga, por exemplo: pague 1000 e ganhe 200 de bônus.</translation>
+    </message>
+    <message id="campaignExpired">
+        <source>Expired</source>
+        <translation>Expirada</translation>
+    </message>
+    <message id="campaignNoExpiry">
+        <source>No expiry</source>
+        <translation>Sem validade</translation>
+    </message>
+    <message id="campaignNoneActive">
+        <source>No active campaigns.</source>
+        <translation>Nenhuma campanha ativa.</translation>
+    </message>
+    <message id="campaignPayAmount">
+        <source>Top-up amount</source>
+        <translation>Valor da recarga</translation>
+    </message>
+    <message id="campaignPurchased">
+        <source>Package loaded: %1</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>Pacote carregado: %1</translation>
+    </message>
+    <message id="campaignValidUntil">
+        <source>Valid until</source>
+        <translation>Válida até</translation>
+    </message>
+    <message id="autoLock">
+        <source>Auto-lock</source>
+        <translation>Bloqueio automático</translation>
+    </message>
+    <message id="autoLockMinutes">
+        <source>%1 min</source>
+        <extracomment>%1 = minutes</extracomment>
+        <translation>%1 min</translation>
+    </message>
+    <message id="autoLockOff">
+        <source>Off</source>
+        <translation>Desativado</translation>
+    </message>
+    <message id="cashierAdd">
+        <source>Add cashier</source>
+        <translation>Adicionar operador</translation>
+    </message>
+    <message id="cashierEdit">
+        <source>Edit cashier</source>
+        <translation>Editar operador</translation>
+    </message>
+    <message id="cashierIsAdmin">
+        <source>Admin privileges</source>
+        <translation>Privilégios de administrador</translation>
+    </message>
+    <message id="cashierNone">
+        <source>No cashier</source>
+        <translation>Nenhum operador</translation>
+    </message>
+    <message id="cashierPin">
+        <source>Cashier PIN</source>
+        <translation>PIN do operador</translation>
+    </message>
+    <message id="cashierPinKeep">
+        <source>Leave empty to keep the current PIN</source>
+        <translation>Deixe em branco para manter o PIN atual</translation>
+    </message>
+    <message id="lockNow">
+        <source>Lock now</source>
+        <translation>Bloquear agora</translation>
+    </message>
+    <message id="loginAdmin">
+        <source>Admin</source>
+        <translation>Administrador</translation>
+    </message>
+    <message id="loginSelect">
+        <source>Select Cashier</source>
+        <translation>Selecione o operador</translation>
+    </message>
+    <message id="loginTitle">
+        <source>Sign in</source>
+        <translation>Entrar</translation>
+    </message>
+    <message id="loginWho">
+        <source>Who is signing in?</source>
+        <translation>Quem está entrando?</translation>
+    </message>
+    <message id="pinChange">
+        <source>Change PIN</source>
+        <translation>Alterar PIN</translation>
+    </message>
+    <message id="pinConfirm">
+        <source>Confirm PIN</source>
+        <translation>Confirmar PIN</translation>
+    </message>
+    <message id="pinCurrent">
+        <source>Current PIN</source>
+        <translation>PIN atual</translation>
+    </message>
+    <message id="pinEnabled">
+        <source>Enabled</source>
+        <translation>Ativado</translation>
+    </message>
+    <message id="pinInvalid">
+        <source>Enter 4-6 digits</source>
+        <translation>Digite de 4 a 6 dígitos</translation>
+    </message>
+    <message id="pinMismatch">
+        <source>PINs don't match</source>
+        <translation>Os PINs não coincidem</translation>
+    </message>
+    <message id="pinNew">
+        <source>New PIN (4-6 digits)</source>
+        <translation>Novo PIN (4 a 6 dígitos)</translation>
+    </message>
+    <message id="pinNotSet">
+        <source>Not set</source>
+        <translation>Não definido</translation>
+    </message>
+    <message id="pinRemove">
+        <source>Remove PIN</source>
+        <translation>Remover PIN</translation>
+    </message>
+    <message id="pinSet">
+        <source>Set PIN</source>
+        <translation>Definir PIN</translation>
+    </message>
+    <message id="pinWrong">
+        <source>Wrong PIN</source>
+        <translation>PIN incorreto</translation>
+    </message>
+    <message id="settingsCashiers">
+        <source>Cashiers</source>
+        <translation>Operadores</translation>
+    </message>
+    <message id="settingsPin">
+        <source>Admin PIN</source>
+        <translation>PIN do administrador</translation>
+    </message>
+    <message id="settingsSecurity">
+        <source>Security</source>
+        <translation>Segurança</translation>
+    </message>
+    <message id="shiftEnd">
+        <source>End shift</source>
+        <translation>Encerrar turno</translation>
+    </message>
+    <message id="shiftSince">
+        <source>Shift since %1</source>
+        <extracomment>%1 = time</extracomment>
+        <translation>Turno desde %1</translation>
+    </message>
+    <message id="startLocked">
+        <source>Lock on startup</source>
+        <translation>Bloquear ao iniciar</translation>
+    </message>
+    <message id="colAmount">
+        <source>Amount</source>
+        <translation>Valor</translation>
+    </message>
+    <message id="colCashier">
+        <source>Cashier</source>
+        <translation>Operador</translation>
+    </message>
+    <message id="colDate">
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message id="colDetail">
+        <source>Detail</source>
+        <translation>Detalhes</translation>
+    </message>
+    <message id="colDuration">
+        <source>Duration</source>
+        <translation>Duração</translation>
+    </message>
+    <message id="colPayment">
+        <source>Payment</source>
+        <translation>Pagamento</translation>
+    </message>
+    <message id="colStation">
+        <source>Station</source>
+        <translation>Estação</translation>
+    </message>
+    <message id="colType">
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message id="logCampaignCreate">
+        <source>Campaign added</source>
+        <translation>Campanha adicionada</translation>
+    </message>
+    <message id="logCampaignDelete">
+        <source>Campaign deleted</source>
+        <translation>Campanha excluída</translation>
+    </message>
+    <message id="logCampaignPurchase">
+        <source>Package sold</source>
+        <translation>Pacote vendido</translation>
+    </message>
+    <message id="logCampaignUpdate">
+        <source>Campaign updated</source>
+        <translation>Campanha atualizada</translation>
+    </message>
+    <message id="logCashierCreate">
+        <source>Cashier added</source>
+        <translation>Operador adicionado</translation>
+    </message>
+    <message id="logCashierDelete">
+        <source>Cashier deleted</source>
+        <translation>Operador excluído</translation>
+    </message>
+    <message id="logCashierUpdate">
+        <source>Cashier updated</source>
+        <translation>Operador atualizado</translation>
+    </message>
+    <message id="logEmpty">
+        <source>No records yet.</source>
+        <translation>Nenhum registro ainda.</translation>
+    </message>
+    <message id="logGroupCampaigns">
+        <source>Campaigns</source>
+        <translation>Campanhas</translation>
+    </message>
+    <message id="logGroupMembers">
+        <source>Members</source>
+        <translation>Membros</translation>
+    </message>
+    <message id="logGroupOrders">
+        <source>Orders</source>
+        <translation>Pedidos</translation>
+    </message>
+    <message id="logGroupProducts">
+        <source>Products</source>
+        <translation>Produtos</translation>
+    </message>
+    <message id="logGroupSessions">
+        <source>Sessions</source>
+        <translation>Sessões</translation>
+    </message>
+    <message id="logGroupStations">
+        <source>Stations</source>
+        <translation>Estações</translation>
+    </message>
+    <message id="logMemberCreate">
+        <source>Member added</source>
+        <translation>Membro adicionado</translation>
+    </message>
+    <message id="logMemberDelete">
+        <source>Member deleted</source>
+        <translation>Membro excluído</translation>
+    </message>
+    <message id="logMemberUpdate">
+        <source>Member updated</source>
+        <translation>Membro atualizado</translation>
+    </message>
+    <message id="logOrderAdd">
+        <source>Order added</source>
+        <translation>Pedido adicionado</translation>
+    </message>
+    <message id="logOrderRemove">
+        <source>Order removed</source>
+        <translation>Pedido removido</translation>
+    </message>
+    <message id="logProductCreate">
+        <source>Product added</source>
+        <translation>Produto adicionado</translation>
+    </message>
+    <message id="logProductDelete">
+        <source>Product deleted</source>
+        <translation>Produto excluído</translation>
+    </message>
+    <message id="logProductUpdate">
+        <source>Product updated</source>
+        <translation>Produto atualizado</translation>
+    </message>
+    <message id="logSessionCheckout">
+        <source>Checkout</source>
+        <translation>Conta fechada</translation>
+    </message>
+    <message id="logSessionStart">
+        <source>Session started</source>
+        <translation>Sessão iniciada</translation>
+    </message>
+    <message id="logShiftClose">
+        <source>Shift closed</source>
+        <translation>Turno encerrado</translation>
+    </message>
+    <message id="logShiftOpen">
+        <source>Shift opened</source>
+        <translation>Turno aberto</translation>
+    </message>
+    <message id="logStationCreate">
+        <source>Station added</source>
+        <translation>Estação adicionada</translation>
+    </message>
+    <message id="logStationDelete">
+        <source>Station deleted</source>
+        <translation>Estação excluída</translation>
+    </message>
+    <message id="logStationUpdate">
+        <source>Station updated</source>
+        <translation>Estação atualizada</translation>
+    </message>
+    <message id="logWalletAdjust">
+        <source>Wallet adjustment</source>
+        <translation>Ajuste de saldo</translation>
+    </message>
+    <message id="report30d">
+        <source>30 days</source>
+        <translation>30 dias</translation>
+    </message>
+    <message id="report7d">
+        <source>7 days</source>
+        <translation>7 dias</translation>
+    </message>
+    <message id="reportAvgDuration">
+        <source>Avg. duration</source>
+        <translation>Duração média</translation>
+    </message>
+    <message id="reportByCashier">
+        <source>By cashier</source>
+        <translation>Por operador</translation>
+    </message>
+    <message id="reportByKind">
+        <source>By station type</source>
+        <translation>Por tipo de estação</translation>
+    </message>
+    <message id="reportByPayment">
+        <source>By payment method</source>
+        <translation>Por forma de pagamento</translation>
+    </message>
+    <message id="reportCustom">
+        <source>Custom</source>
+        <translation>Personalizado</translation>
+    </message>
+    <message id="reportDaily">
+        <source>Revenue</source>
+        <translation>Receita</translation>
+    </message>
+    <message id="reportNoData">
+        <source>No data in this range.</source>
+        <translation>Sem dados neste período.</translation>
+    </message>
+    <message id="reportOrdersRevenue">
+        <source>Order revenue</source>
+        <translation>Receita de pedidos</translation>
+    </message>
+    <message id="reportPackages">
+        <source>Package sales</source>
+        <translation>Vendas de pacotes</translation>
+    </message>
+    <message id="reportRecent">
+        <source>Recent sessions</source>
+        <translation>Sessões recentes</translation>
+    </message>
+    <message id="reportSessions">
+        <source>Sessions</source>
+        <translation>Sessões</translation>
+    </message>
+    <message id="reportToday">
+        <source>Today</source>
+        <translation>Hoje</translation>
+    </message>
+    <message id="reportTopProducts">
+        <source>Top products</source>
+        <translation>Mais vendidos</translation>
+    </message>
+    <message id="currencyCustom">
+        <source>Custom…</source>
+        <translation>Outra…</translation>
+    </message>
+    <message id="currencyCustomHint">
+        <source>e.g. ₿, kr, zł, Rp</source>
+        <translation>ex.: ₿, kr, zł, Rp</translation>
+    </message>
+    <message id="currencyCustomTitle">
+        <source>Custom currency symbol</source>
+        <translation>Símbolo de moeda personalizado</translation>
+    </message>
+    <message id="defaultHourlyRate">
+        <source>Default hourly rate</source>
+        <translation>Preço padrão por hora</translation>
+    </message>
+    <message id="menuStyleClassic">
+        <source>Classic</source>
+        <translation>Clássico</translation>
+    </message>
+    <message id="menuStyleLarge">
+        <source>Large icons</source>
+        <translation>Ícones grandes</translation>
+    </message>
+    <message id="settingsCurrency">
+        <source>Currency</source>
+        <translation>Moeda</translation>
+    </message>
+    <message id="settingsGeneral">
+        <source>General</source>
+        <translation>Geral</translation>
+    </message>
+    <message id="settingsLanguage">
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message id="settingsMenuStyle">
+        <source>Menu style</source>
+        <translation>Estilo do menu</translation>
+    </message>
+    <message id="settingsSessionEndNotify">
+        <source>Show a notification when session time is up</source>
+        <translation>Mostrar uma notificação quando o tempo da sessão acabar</translation>
+    </message>
+    <message id="settingsSessionEndSound">
+        <source>Play a sound when session time is up</source>
+        <translation>Tocar um som quando o tempo da sessão acabar</translation>
+    </message>
+    <message id="settingsTheme">
+        <source>Theme</source>
+        <translation>Tema</translation>
+    </message>
+    <message id="settingsVenue">
+        <source>Venue</source>
+        <translation>Estabelecimento</translation>
+    </message>
+    <message id="themeDark">
+        <source>Dark</source>
+        <translation>Escuro</translation>
+    </message>
+    <message id="themeLight">
+        <source>Light</source>
+        <translation>Claro</translation>
+    </message>
+    <message id="themeSystem">
+        <source>System</source>
+        <translation>Sistema</translation>
+    </message>
+    <message id="venueName">
+        <source>Venue name</source>
+        <translation>Nome do estabelecimento</translation>
+    </message>
+    <message id="venueNameHint">
+        <source>e.g. Level Up Gaming Café</source>
+        <translation>ex.: Salão de Jogos Estrela</translation>
+    </message>
+    <message id="freqDaily">
+        <source>Daily</source>
+        <translation>Diária</translation>
+    </message>
+    <message id="freqMonthly">
+        <source>Monthly</source>
+        <translation>Mensal</translation>
+    </message>
+    <message id="freqWeekly">
+        <source>Weekly</source>
+        <translation>Semanal</translation>
+    </message>
+    <message id="maintAuto">
+        <source>Automatic</source>
+        <translation>Automático</translation>
+    </message>
+    <message id="maintAutoBackup">
+        <source>Automatic backup</source>
+        <translation>Cópia de segurança automática</translation>
+    </message>
+    <message id="maintAutoRun">
+        <source>Automatic maintenance</source>
+        <translation>Manutenção automática</translation>
+    </message>
+    <message id="maintBackupDeleted">
+        <source>Backup deleted</source>
+        <translation>Cópia de segurança excluída</translation>
+    </message>
+    <message id="maintBackupNow">
+        <source>Back up now</source>
+        <translation>Criar cópia agora</translation>
+    </message>
+    <message id="maintBackups">
+        <source>Backups</source>
+        <translation>Cópias de segurança</translation>
+    </message>
+    <message id="maintBackupSaved">
+        <source>Backup created</source>
+        <translation>Cópia de segurança criada</translation>
+    </message>
+    <message id="maintBackupsCount">
+        <source>%1 backups</source>
+        <extracomment>%1 = count</extracomment>
+        <translation>Cópias de segurança: %1</translation>
+    </message>
+    <message id="maintCleanupLogs">
+        <source>Clean old logs</source>
+        <translation>Limpar registros antigos</translation>
+    </message>
+    <message id="maintCloseApp">
+        <source>Close app</source>
+        <translation>Fechar aplicativo</translation>
+    </message>
+    <message id="maintDbSize">
+        <source>Database size</source>
+        <translation>Tamanho do banco de dados</translation>
+    </message>
+    <message id="maintDone">
+        <source>Done</source>
+        <translation>Concluído</translation>
+    </message>
+    <message id="maintFix">
+        <source>Maintenance jobs</source>
+        <translation>Tarefas de manutenção</translation>
+    </message>
+    <message id="maintFrequency">
+        <source>Frequency</source>
+        <translation>Frequência</translation>
+    </message>
+    <message id="maintIntegrity">
+        <source>Integrity check</source>
+        <translation>Verificação de integridade</translation>
+    </message>
+    <message id="maintIntegrityResult">
+        <source>Integrity: %1</source>
+        <extracomment>%1 = result</extracomment>
+        <translation>Integridade: %1</translation>
+    </message>
+    <message id="maintLogsCleaned">
+        <source>%1 logs deleted</source>
+        <extracomment>%1 = count</extracomment>
+        <translation>Registros excluídos: %1</translation>
+    </message>
+    <message id="maintLogsRetention">
+        <source>Log retention (days)</source>
+        <translation>Manter registros por (dias)</translation>
+    </message>
+    <message id="maintNoBackups">
+        <source>No backups yet</source>
+        <translation>Nenhuma cópia de segurança ainda</translation>
+    </message>
+    <message id="maintOptimize">
+        <source>Optimize</source>
+        <translation>Otimizar</translation>
+    </message>
+    <message id="maintRestartBody">
+        <source>Backup restored. The app will close so the change takes effect; reopen it.</source>
+        <translation>Cópia de segurança restaurada. O aplicativo será fechado para aplicar a alteração; abra-o novamente.</translation>
+    </message>
+    <message id="maintRestore">
+        <source>Restore</source>
+        <translation>Restaurar</translation>
+    </message>
+    <message id="maintRestoreBody">
+        <source>All current data will be replaced with this backup. This cannot be undone.</source>
+        <translation>Todos os dados atuais serão substituídos por esta cópia de segurança. Esta ação não pode ser desfeita.</translation>
+    </message>
+    <message id="maintRestored">
+        <source>Restored</source>
+        <translation>Restaurado</translation>
+    </message>
+    <message id="maintRestoreTitle">
+        <source>Restore backup?</source>
+        <translation>Restaurar cópia de segurança?</translation>
+    </message>
+    <message id="maintRetention">
+        <source>Backups to keep</source>
+        <translation>Cópias a manter</translation>
+    </message>
+    <message id="maintRunAll">
+        <source>Run maintenance</source>
+        <translation>Executar manutenção</translation>
+    </message>
+    <message id="maintVacuum">
+        <source>Compact (VACUUM)</source>
+        <translation>Compactar (VACUUM)</translation>
+    </message>
+    <message id="settingsMaintenance">
+        <source>Database Maintenance</source>
+        <translation>Manutenção do banco de dados</translation>
+    </message>
+    <message id="aboutSupport">
+        <source>Support</source>
+        <translation>Suporte</translation>
+    </message>
+    <message id="aboutTagline">
+        <source>Gaming Center Management</source>
+        <translation>Gestão de salões de jogos</translation>
+    </message>
+    <message id="aboutWebsite">
+        <source>Website</source>
+        <translation>Site</translation>
+    </message>
+    <message id="accountCompany">
+        <source>Company</source>
+        <translation>Empresa</translation>
+    </message>
+    <message id="settingsAbout">
+        <source>About</source>
+        <translation>Sobre</translation>
+    </message>
+    <message id="settingsVersion">
+        <source>Version</source>
+        <translation>Versão</translation>
+    </message>
+    <message id="updateAvailableBody">
+        <source>Version %1 is available.</source>
+        <extracomment>%1 = version</extracomment>
+        <translation>A versão %1 está disponível.</translation>
+    </message>
+    <message id="updateChecking">
+        <source>Checking for updates…</source>
+        <translation>Verificando atualizações…</translation>
+    </message>
+    <message id="updateCheckNow">
+        <source>Check for updates</source>
+        <translation>Verificar atualizações</translation>
+    </message>
+    <message id="updateDownload">
+        <source>Download</source>
+        <translation>Baixar</translation>
+    </message>
+    <message id="updateLater">
+        <source>Later</source>
+        <translation>Mais tarde</translation>
+    </message>
+    <message id="updateUpToDate">
+        <source>You are on the latest version.</source>
+        <translation>Esta já é a versão mais recente.</translation>
+    </message>
+    <message id="notifSessionEndBody">
+        <source>Session time for %1 has ended.</source>
+        <extracomment>%1 = stationName</extracomment>
+        <translation>O tempo da sessão em %1 terminou.</translation>
+    </message>
+    <message id="notifSessionEndTitle">
+        <source>Time is up</source>
+        <translation>O tempo acabou</translation>
+    </message>
+    <message id="durDay">
+        <source>d</source>
+        <translation>d</translation>
+    </message>
+    <message id="durHour">
+        <source>h</source>
+        <translation>h</translation>
+    </message>
+    <message id="durMin">
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message id="durSec">
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1256 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru">
+<context>
+    <name>Parlorbox</name>
+    <message id="actionAdd">
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message id="actionCancel">
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message id="actionDelete">
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message id="actionEdit">
+        <source>Edit</source>
+        <translation>Изменить</translation>
+    </message>
+    <message id="actionMoveDown">
+        <source>Move down</source>
+        <translation>Переместить вниз</translation>
+    </message>
+    <message id="actionMoveUp">
+        <source>Move up</source>
+        <translation>Переместить вверх</translation>
+    </message>
+    <message id="actionSave">
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message id="available">
+        <source>Available</source>
+        <translation>В наличии</translation>
+    </message>
+    <message id="colCount">
+        <source>Count</source>
+        <translation>Кол-во</translation>
+    </message>
+    <message id="exportCsv">
+        <source>Export CSV</source>
+        <translation>Экспорт в CSV</translation>
+    </message>
+    <message id="exportSaved">
+        <source>Exported: %1</source>
+        <extracomment>%1 = path</extracomment>
+        <translation>Экспортировано: %1</translation>
+    </message>
+    <message id="fieldAmount">
+        <source>Amount</source>
+        <translation>Сумма</translation>
+    </message>
+    <message id="fieldCategory">
+        <source>Category</source>
+        <translation>Категория</translation>
+    </message>
+    <message id="fieldColor">
+        <source>Color</source>
+        <translation>Цвет</translation>
+    </message>
+    <message id="fieldEmoji">
+        <source>Icon</source>
+        <translation>Значок</translation>
+    </message>
+    <message id="fieldName">
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message id="fieldPhone">
+        <source>Phone</source>
+        <translation>Телефон</translation>
+    </message>
+    <message id="fieldPrice">
+        <source>Price</source>
+        <translation>Цена</translation>
+    </message>
+    <message id="fieldQuantity">
+        <source>Quantity</source>
+        <translation>Количество</translation>
+    </message>
+    <message id="fieldRequired">
+        <source>Required</source>
+        <translation>Обязательное поле</translation>
+    </message>
+    <message id="filterAll">
+        <source>All</source>
+        <translation>Все</translation>
+    </message>
+    <message id="filterUncategorized">
+        <source>Uncategorized</source>
+        <translation>Без категории</translation>
+    </message>
+    <message id="labelStatus">
+        <source>Status</source>
+        <translation>Статус</translation>
+    </message>
+    <message id="noResults">
+        <source>No matches.</source>
+        <translation>Ничего не найдено.</translation>
+    </message>
+    <message id="preview">
+        <source>Preview</source>
+        <translation>Предпросмотр</translation>
+    </message>
+    <message id="search">
+        <source>Search</source>
+        <translation>Поиск</translation>
+    </message>
+    <message id="soldOut">
+        <source>Sold out</source>
+        <translation>Нет в наличии</translation>
+    </message>
+    <message id="navCampaigns">
+        <source>Campaigns</source>
+        <translation>Акции</translation>
+    </message>
+    <message id="navLogout">
+        <source>Log out</source>
+        <translation>Выйти</translation>
+    </message>
+    <message id="navLogs">
+        <source>Logs</source>
+        <translation>Журнал</translation>
+    </message>
+    <message id="navMembers">
+        <source>Members</source>
+        <translation>Клиенты</translation>
+    </message>
+    <message id="navMenu">
+        <source>Menu</source>
+        <translation>Меню</translation>
+    </message>
+    <message id="navReports">
+        <source>Reports</source>
+        <translation>Отчёты</translation>
+    </message>
+    <message id="navSettings">
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message id="navStations">
+        <source>Stations</source>
+        <translation>Станции</translation>
+    </message>
+    <message id="navTransactions">
+        <source>Transactions</source>
+        <translation>Операции</translation>
+    </message>
+    <message id="kindBilliards">
+        <source>Billiards</source>
+        <translation>Бильярд</translation>
+    </message>
+    <message id="kindNintendo">
+        <source>Nintendo</source>
+        <translation>Nintendo</translation>
+    </message>
+    <message id="kindOther">
+        <source>Other</source>
+        <translation>Другое</translation>
+    </message>
+    <message id="kindPlaystation">
+        <source>PlayStation</source>
+        <translation>PlayStation</translation>
+    </message>
+    <message id="kindXbox">
+        <source>Xbox</source>
+        <translation>Xbox</translation>
+    </message>
+    <message id="kpiActivePlaytime">
+        <source>Active play time</source>
+        <translation>Активное игровое время</translation>
+    </message>
+    <message id="kpiInUse">
+        <source>In use</source>
+        <translation>Занято</translation>
+    </message>
+    <message id="kpiOccupancy">
+        <source>Occupancy</source>
+        <translation>Загрузка</translation>
+    </message>
+    <message id="kpiPaid">
+        <source>Paid</source>
+        <translation>Оплачено</translation>
+    </message>
+    <message id="kpiPending">
+        <source>Pending</source>
+        <translation>Ожидает оплаты</translation>
+    </message>
+    <message id="kpiRevenue">
+        <source>Revenue</source>
+        <translation>Выручка</translation>
+    </message>
+    <message id="kpiSpentToday">
+        <source>Revenue today</source>
+        <translation>Выручка за сегодня</translation>
+    </message>
+    <message id="kpiTotal">
+        <source>Total</source>
+        <translation>Всего</translation>
+    </message>
+    <message id="labelKind">
+        <source>Type</source>
+        <translation>Тип</translation>
+    </message>
+    <message id="occupancyPercent">
+        <source>%1%</source>
+        <extracomment>%1 = percent</extracomment>
+        <translation>%1%</translation>
+    </message>
+    <message id="perHourShort">
+        <source>/hr</source>
+        <translation>/ч</translation>
+    </message>
+    <message id="stationAdd">
+        <source>Add station</source>
+        <translation>Добавить станцию</translation>
+    </message>
+    <message id="stationDeleteConfirm">
+        <source>Delete "%1"?</source>
+        <extracomment>%1 = name</extracomment>
+        <translation>Удалить "%1"?</translation>
+    </message>
+    <message id="stationEdit">
+        <source>Edit station</source>
+        <translation>Редактировать станцию</translation>
+    </message>
+    <message id="stationHourlyRate">
+        <source>Hourly rate</source>
+        <translation>Тариф за час</translation>
+    </message>
+    <message id="stationsEmpty">
+        <source>No stations yet. Add your first one.</source>
+        <translation>Станций пока нет. Добавьте первую.</translation>
+    </message>
+    <message id="statusIdle">
+        <source>Idle</source>
+        <translation>Свободно</translation>
+    </message>
+    <message id="statusRunning">
+        <source>Running</source>
+        <translation>Занято</translation>
+    </message>
+    <message id="assignMember">
+        <source>Assign member</source>
+        <translation>Привязать клиента</translation>
+    </message>
+    <message id="changeMember">
+        <source>Change member</source>
+        <translation>Сменить клиента</translation>
+    </message>
+    <message id="collectNow">
+        <source>Collect now</source>
+        <translation>Принять оплату</translation>
+    </message>
+    <message id="durMinutesField">
+        <source>Duration (minutes)</source>
+        <translation>Длительность (мин)</translation>
+    </message>
+    <message id="durTimed">
+        <source>Timed</source>
+        <translation>С лимитом</translation>
+    </message>
+    <message id="durUnlimited">
+        <source>Open-ended</source>
+        <translation>Без лимита</translation>
+    </message>
+    <message id="labelAmountDue">
+        <source>Amount due</source>
+        <translation>К оплате</translation>
+    </message>
+    <message id="labelDuration">
+        <source>Duration</source>
+        <translation>Длительность</translation>
+    </message>
+    <message id="labelEndTime">
+        <source>End time</source>
+        <translation>Время окончания</translation>
+    </message>
+    <message id="labelMember">
+        <source>Member</source>
+        <translation>Клиент</translation>
+    </message>
+    <message id="labelOrdersCost">
+        <source>Orders</source>
+        <translation>Заказы</translation>
+    </message>
+    <message id="labelPaid">
+        <source>Paid</source>
+        <translation>Оплачено</translation>
+    </message>
+    <message id="labelPayment">
+        <source>Payment</source>
+        <translation>Оплата</translation>
+    </message>
+    <message id="labelRemaining">
+        <source>Remaining</source>
+        <translation>Осталось</translation>
+    </message>
+    <message id="labelStarted">
+        <source>Started</source>
+        <translation>Начало</translation>
+    </message>
+    <message id="labelStartTime">
+        <source>Start time</source>
+        <translation>Время начала</translation>
+    </message>
+    <message id="labelTimeCost">
+        <source>Time</source>
+        <translation>Время</translation>
+    </message>
+    <message id="labelTotal">
+        <source>Total</source>
+        <translation>Итого</translation>
+    </message>
+    <message id="labelUsedTime">
+        <source>Used time</source>
+        <translation>Использовано</translation>
+    </message>
+    <message id="memberSelectPrompt">
+        <source>Select a member</source>
+        <translation>Выберите клиента</translation>
+    </message>
+    <message id="newSessionTitle">
+        <source>New session</source>
+        <translation>Новая сессия</translation>
+    </message>
+    <message id="payFromWallet">
+        <source>From wallet</source>
+        <translation>С кошелька</translation>
+    </message>
+    <message id="payLater">
+        <source>Pay later</source>
+        <translation>Оплата позже</translation>
+    </message>
+    <message id="payUpfront">
+        <source>Prepaid</source>
+        <translation>Предоплата</translation>
+    </message>
+    <message id="prepaidAmountField">
+        <source>Prepaid amount</source>
+        <translation>Сумма предоплаты</translation>
+    </message>
+    <message id="sessionTitle">
+        <source>Session</source>
+        <translation>Сессия</translation>
+    </message>
+    <message id="startSession">
+        <source>Start</source>
+        <translation>Начать</translation>
+    </message>
+    <message id="unitHour">
+        <source>h</source>
+        <translation>ч</translation>
+    </message>
+    <message id="unitMin">
+        <source>min</source>
+        <translation>мин</translation>
+    </message>
+    <message id="walkIn">
+        <source>Walk-in</source>
+        <translation>Гость</translation>
+    </message>
+    <message id="menuEmpty">
+        <source>No products yet.</source>
+        <translation>Товаров пока нет.</translation>
+    </message>
+    <message id="menuEmptyHint">
+        <source>Add your first product to the menu.</source>
+        <translation>Добавьте первый товар в меню.</translation>
+    </message>
+    <message id="orderAdd">
+        <source>Add order</source>
+        <translation>Добавить заказ</translation>
+    </message>
+    <message id="orderCustom">
+        <source>Custom item</source>
+        <translation>Произвольная позиция</translation>
+    </message>
+    <message id="ordersEmpty">
+        <source>No orders yet.</source>
+        <translation>Заказов пока нет.</translation>
+    </message>
+    <message id="productAdd">
+        <source>Add product</source>
+        <translation>Добавить товар</translation>
+    </message>
+    <message id="productQuickPrice">
+        <source>Quick price</source>
+        <translation>Быстрая цена</translation>
+    </message>
+    <message id="searchProducts">
+        <source>Search products</source>
+        <translation>Поиск товаров</translation>
+    </message>
+    <message id="checkout">
+        <source>Checkout</source>
+        <translation>Расчёт</translation>
+    </message>
+    <message id="checkoutDone">
+        <source>Collected %1</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>Получено %1</translation>
+    </message>
+    <message id="checkoutInsufficientBody">
+        <source>Balance %1, due %2. How do you want to proceed?</source>
+        <extracomment>%1 = balance, %2 = due</extracomment>
+        <translation>Баланс %1, к оплате %2. Как продолжить?</translation>
+    </message>
+    <message id="checkoutInsufficientTitle">
+        <source>Insufficient balance</source>
+        <translation>Недостаточно средств</translation>
+    </message>
+    <message id="checkoutTitle">
+        <source>Checkout</source>
+        <translation>Расчёт</translation>
+    </message>
+    <message id="checkoutWalletNegative">
+        <source>Paying from wallet leaves the balance at %1.</source>
+        <extracomment>%1 = balance</extracomment>
+        <translation>После оплаты с кошелька баланс составит %1.</translation>
+    </message>
+    <message id="payCard">
+        <source>Card</source>
+        <translation>Карта</translation>
+    </message>
+    <message id="payCash">
+        <source>Cash</source>
+        <translation>Наличные</translation>
+    </message>
+    <message id="paymentMethod">
+        <source>Payment method</source>
+        <translation>Способ оплаты</translation>
+    </message>
+    <message id="payWallet">
+        <source>Wallet</source>
+        <translation>Кошелёк</translation>
+    </message>
+    <message id="payWalletAnyway">
+        <source>Pay from wallet (go negative)</source>
+        <translation>Оплатить с кошелька (в минус)</translation>
+    </message>
+    <message id="colRegistered">
+        <source>Registered</source>
+        <translation>Регистрация</translation>
+    </message>
+    <message id="detailWalletTotal">
+        <source>Total wallet balance</source>
+        <translation>Общий баланс кошелька</translation>
+    </message>
+    <message id="filterAllMembers">
+        <source>All members</source>
+        <translation>Все клиенты</translation>
+    </message>
+    <message id="filterNoBalance">
+        <source>No balance</source>
+        <translation>Без баланса</translation>
+    </message>
+    <message id="filterWithBalance">
+        <source>With balance</source>
+        <translation>С балансом</translation>
+    </message>
+    <message id="initialBalance">
+        <source>Initial balance</source>
+        <translation>Начальный баланс</translation>
+    </message>
+    <message id="kpiActiveMembers">
+        <source>Active</source>
+        <translation>Активные</translation>
+    </message>
+    <message id="kpiTotalBalance">
+        <source>Total balance</source>
+        <translation>Общий баланс</translation>
+    </message>
+    <message id="kpiTotalMembers">
+        <source>Total members</source>
+        <translation>Всего клиентов</translation>
+    </message>
+    <message id="kpiWithBalance">
+        <source>With balance</source>
+        <translation>С балансом</translation>
+    </message>
+    <message id="labelRegistered">
+        <source>Registered</source>
+        <translation>Дата регистрации</translation>
+    </message>
+    <message id="memberAdd">
+        <source>Add member</source>
+        <translation>Добавить клиента</translation>
+    </message>
+    <message id="memberBalance">
+        <source>Balance</source>
+        <translation>Баланс</translation>
+    </message>
+    <message id="memberDelete">
+        <source>Delete member</source>
+        <translation>Удалить клиента</translation>
+    </message>
+    <message id="memberDeleteConfirm">
+        <source>Delete %1? This can't be undone.</source>
+        <extracomment>%1 = name</extracomment>
+        <translation>Удалить %1? Это действие нельзя отменить.</translation>
+    </message>
+    <message id="memberDeleteWalletWarning">
+        <source>This member has a wallet balance of %1. Deleting discards it.</source>
+        <extracomment>%1 = balance</extracomment>
+        <translation>На кошельке клиента %1. При удалении эти средства будут потеряны.</translation>
+    </message>
+    <message id="memberEdit">
+        <source>Edit member</source>
+        <translation>Редактировать клиента</translation>
+    </message>
+    <message id="membersEmpty">
+        <source>No members yet.</source>
+        <translation>Клиентов пока нет.</translation>
+    </message>
+    <message id="searchMembers">
+        <source>Search members</source>
+        <translation>Поиск клиентов</translation>
+    </message>
+    <message id="sessionsEmpty">
+        <source>No sessions yet.</source>
+        <translation>Сессий пока нет.</translation>
+    </message>
+    <message id="tabOverview">
+        <source>Overview</source>
+        <translation>Обзор</translation>
+    </message>
+    <message id="tabSessions">
+        <source>Sessions &amp; usage</source>
+        <translation>Сессии и использование</translation>
+    </message>
+    <message id="tabTransactions">
+        <source>Transactions</source>
+        <translation>Операции</translation>
+    </message>
+    <message id="transactionsEmpty">
+        <source>No transactions yet.</source>
+        <translation>Операций пока нет.</translation>
+    </message>
+    <message id="txnBalanceAfter">
+        <source>Balance</source>
+        <translation>Баланс</translation>
+    </message>
+    <message id="txnCampaign">
+        <source>Package sale</source>
+        <translation>Продажа пакета</translation>
+    </message>
+    <message id="txnDeduct">
+        <source>Deduction</source>
+        <translation>Списание</translation>
+    </message>
+    <message id="txnPrepaid">
+        <source>Prepaid</source>
+        <translation>Предоплата</translation>
+    </message>
+    <message id="txnSessionCharge">
+        <source>Session payment</source>
+        <translation>Оплата сессии</translation>
+    </message>
+    <message id="txnTopup">
+        <source>Top-up</source>
+        <translation>Пополнение</translation>
+    </message>
+    <message id="walletAdd">
+        <source>Add funds</source>
+        <translation>Пополнить</translation>
+    </message>
+    <message id="walletSubtract">
+        <source>Deduct</source>
+        <translation>Списать</translation>
+    </message>
+    <message id="campaignActive">
+        <source>Active</source>
+        <translation>Активна</translation>
+    </message>
+    <message id="campaignAdd">
+        <source>Add campaign</source>
+        <translation>Добавить акцию</translation>
+    </message>
+    <message id="campaignBonus">
+        <source>Bonus</source>
+        <translation>Бонус</translation>
+    </message>
+    <message id="campaignBuy">
+        <source>Buy package</source>
+        <translation>Купить пакет</translation>
+    </message>
+    <message id="campaignCredit">
+        <source>Wallet credit: %1</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>Зачисление на кошелёк: %1</translation>
+    </message>
+    <message id="campaignDisabled">
+        <source>Disabled</source>
+        <translation>Отключена</translation>
+    </message>
+    <message id="campaignEdit">
+        <source>Edit campaign</source>
+        <translation>Редактировать акцию</translation>
+    </message>
+    <message id="campaignEmpty">
+        <source>No campaigns yet.</source>
+        <translation>Акций пока нет.</translation>
+    </message>
+    <message id="campaignEmptyHint">
+        <source>Create a top-up package, e.g. pay 1000 get 200 bonus.</source>
+        <translation>Создайте пакет пополнения, например: заплатите 1000 — получите 200 бонусом.</translation>
+    </message>
+    <message id="campaignExpired">
+        <source>Expired</source>
+        <translation>Истекла</translation>
+    </message>
+    <message id="campaignNoExpiry">
+        <source>No expiry</source>
+        <translation>Бессрочно</translation>
+    </message>
+    <message id="campaignNoneActive">
+        <source>No active campaigns.</source>
+        <translation>Нет активных акций.</translation>
+    </message>
+    <message id="campaignPayAmount">
+        <source>Top-up amount</source>
+        <translation>Сумма пополнения</translation>
+    </message>
+    <message id="campaignPurchased">
+        <source>Package loaded: %1</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>Пакет зачислен: %1</translation>
+    </message>
+    <message id="campaignValidUntil">
+        <source>Valid until</source>
+        <translation>Действует до</translation>
+    </message>
+    <message id="autoLock">
+        <source>Auto-lock</source>
+        <translation>Автоблокировка</translation>
+    </message>
+    <message id="autoLockMinutes">
+        <source>%1 min</source>
+        <extracomment>%1 = minutes</extracomment>
+        <translation>%1 мин</translation>
+    </message>
+    <message id="autoLockOff">
+        <source>Off</source>
+        <translation>Выкл.</translation>
+    </message>
+    <message id="cashierAdd">
+        <source>Add cashier</source>
+        <translation>Добавить кассира</translation>
+    </message>
+    <message id="cashierEdit">
+        <source>Edit cashier</source>
+        <translation>Редактировать кассира</translation>
+    </message>
+    <message id="cashierIsAdmin">
+        <source>Admin privileges</source>
+        <translation>Права администратора</translation>
+    </message>
+    <message id="cashierNone">
+        <source>No cashier</source>
+        <translation>Без кассира</translation>
+    </message>
+    <message id="cashierPin">
+        <source>Cashier PIN</source>
+        <translation>PIN-код кассира</translation>
+    </message>
+    <message id="cashierPinKeep">
+        <source>Leave empty to keep the current PIN</source>
+        <translation>Оставьте пустым, чтобы сохранить текущий PIN-код</translation>
+    </message>
+    <message id="lockNow">
+        <source>Lock now</source>
+        <translation>Заблокировать</translation>
+    </message>
+    <message id="loginAdmin">
+        <source>Admin</source>
+        <translation>Администратор</translation>
+    </message>
+    <message id="loginSelect">
+        <source>Select Cashier</source>
+        <translation>Выберите кассира</translation>
+    </message>
+    <message id="loginTitle">
+        <source>Sign in</source>
+        <translation>Вход</translation>
+    </message>
+    <message id="loginWho">
+        <source>Who is signing in?</source>
+        <translation>Кто входит?</translation>
+    </message>
+    <message id="pinChange">
+        <source>Change PIN</source>
+        <translation>Сменить PIN-код</translation>
+    </message>
+    <message id="pinConfirm">
+        <source>Confirm PIN</source>
+        <translation>Подтвердите PIN-код</translation>
+    </message>
+    <message id="pinCurrent">
+        <source>Current PIN</source>
+        <translation>Текущий PIN-код</translation>
+    </message>
+    <message id="pinEnabled">
+        <source>Enabled</source>
+        <translation>Включено</translation>
+    </message>
+    <message id="pinInvalid">
+        <source>Enter 4-6 digits</source>
+        <translation>Введите от 4 до 6 цифр</translation>
+    </message>
+    <message id="pinMismatch">
+        <source>PINs don't match</source>
+        <translation>PIN-коды не совпадают</translation>
+    </message>
+    <message id="pinNew">
+        <source>New PIN (4-6 digits)</source>
+        <translation>Новый PIN-код (4–6 цифр)</translation>
+    </message>
+    <message id="pinNotSet">
+        <source>Not set</source>
+        <translation>Не задан</translation>
+    </message>
+    <message id="pinRemove">
+        <source>Remove PIN</source>
+        <translation>Удалить PIN-код</translation>
+    </message>
+    <message id="pinSet">
+        <source>Set PIN</source>
+        <translation>Задать PIN-код</translation>
+    </message>
+    <message id="pinWrong">
+        <source>Wrong PIN</source>
+        <translation>Неверный PIN-код</translation>
+    </message>
+    <message id="settingsCashiers">
+        <source>Cashiers</source>
+        <translation>Кассиры</translation>
+    </message>
+    <message id="settingsPin">
+        <source>Admin PIN</source>
+        <translation>PIN-код администратора</translation>
+    </message>
+    <message id="settingsSecurity">
+        <source>Security</source>
+        <translation>Безопасность</translation>
+    </message>
+    <message id="shiftEnd">
+        <source>End shift</source>
+        <translation>Закрыть смену</translation>
+    </message>
+    <message id="shiftSince">
+        <source>Shift since %1</source>
+        <extracomment>%1 = time</extracomment>
+        <translation>Смена с %1</translation>
+    </message>
+    <message id="startLocked">
+        <source>Lock on startup</source>
+        <translation>Блокировать при запуске</translation>
+    </message>
+    <message id="colAmount">
+        <source>Amount</source>
+        <translation>Сумма</translation>
+    </message>
+    <message id="colCashier">
+        <source>Cashier</source>
+        <translation>Кассир</translation>
+    </message>
+    <message id="colDate">
+        <source>Date</source>
+        <translation>Дата</translation>
+    </message>
+    <message id="colDetail">
+        <source>Detail</source>
+        <translation>Подробности</translation>
+    </message>
+    <message id="colDuration">
+        <source>Duration</source>
+        <translation>Длительность</translation>
+    </message>
+    <message id="colPayment">
+        <source>Payment</source>
+        <translation>Оплата</translation>
+    </message>
+    <message id="colStation">
+        <source>Station</source>
+        <translation>Станция</translation>
+    </message>
+    <message id="colType">
+        <source>Type</source>
+        <translation>Тип</translation>
+    </message>
+    <message id="logCampaignCreate">
+        <source>Campaign added</source>
+        <translation>Акция добавлена</translation>
+    </message>
+    <message id="logCampaignDelete">
+        <source>Campaign deleted</source>
+        <translation>Акция удалена</translation>
+    </message>
+    <message id="logCampaignPurchase">
+        <source>Package sold</source>
+        <translation>Пакет продан</translation>
+    </message>
+    <message id="logCampaignUpdate">
+        <source>Campaign updated</source>
+        <translation>Акция изменена</translation>
+    </message>
+    <message id="logCashierCreate">
+        <source>Cashier added</source>
+        <translation>Кассир добавлен</translation>
+    </message>
+    <message id="logCashierDelete">
+        <source>Cashier deleted</source>
+        <translation>Кассир удалён</translation>
+    </message>
+    <message id="logCashierUpdate">
+        <source>Cashier updated</source>
+        <translation>Кассир изменён</translation>
+    </message>
+    <message id="logEmpty">
+        <source>No records yet.</source>
+        <translation>Записей пока нет.</translation>
+    </message>
+    <message id="logGroupCampaigns">
+        <source>Campaigns</source>
+        <translation>Акции</translation>
+    </message>
+    <message id="logGroupMembers">
+        <source>Members</source>
+        <translation>Клиенты</translation>
+    </message>
+    <message id="logGroupOrders">
+        <source>Orders</source>
+        <translation>Заказы</translation>
+    </message>
+    <message id="logGroupProducts">
+        <source>Products</source>
+        <translation>Товары</translation>
+    </message>
+    <message id="logGroupSessions">
+        <source>Sessions</source>
+        <translation>Сессии</translation>
+    </message>
+    <message id="logGroupStations">
+        <source>Stations</source>
+        <translation>Станции</translation>
+    </message>
+    <message id="logMemberCreate">
+        <source>Member added</source>
+        <translation>Клиент добавлен</translation>
+    </message>
+    <message id="logMemberDelete">
+        <source>Member deleted</source>
+        <translation>Клиент удалён</translation>
+    </message>
+    <message id="logMemberUpdate">
+        <source>Member updated</source>
+        <translation>Клиент изменён</translation>
+    </message>
+    <message id="logOrderAdd">
+        <source>Order added</source>
+        <translation>Заказ добавлен</translation>
+    </message>
+    <message id="logOrderRemove">
+        <source>Order removed</source>
+        <translation>Заказ удалён</translation>
+    </message>
+    <message id="logProductCreate">
+        <source>Product added</source>
+        <translation>Товар добавлен</translation>
+    </message>
+    <message id="logProductDelete">
+        <source>Product deleted</source>
+        <translation>Товар удалён</translation>
+    </message>
+    <message id="logProductUpdate">
+        <source>Product updated</source>
+        <translation>Товар изменён</translation>
+    </message>
+    <message id="logSessionCheckout">
+        <source>Checkout</source>
+        <translation>Расчёт выполнен</translation>
+    </message>
+    <message id="logSessionStart">
+        <source>Session started</source>
+        <translation>Сессия начата</translation>
+    </message>
+    <message id="logShiftClose">
+        <source>Shift closed</source>
+        <translation>Смена закрыта</translation>
+    </message>
+    <message id="logShiftOpen">
+        <source>Shift opened</source>
+        <translation>Смена открыта</translation>
+    </message>
+    <message id="logStationCreate">
+        <source>Station added</source>
+        <translation>Станция добавлена</translation>
+    </message>
+    <message id="logStationDelete">
+        <source>Station deleted</source>
+        <translation>Станция удалена</translation>
+    </message>
+    <message id="logStationUpdate">
+        <source>Station updated</source>
+        <translation>Станция изменена</translation>
+    </message>
+    <message id="logWalletAdjust">
+        <source>Wallet adjustment</source>
+        <translation>Корректировка баланса</translation>
+    </message>
+    <message id="report30d">
+        <source>30 days</source>
+        <translation>30 дней</translation>
+    </message>
+    <message id="report7d">
+        <source>7 days</source>
+        <translation>7 дней</translation>
+    </message>
+    <message id="reportAvgDuration">
+        <source>Avg. duration</source>
+        <translation>Средняя длительность</translation>
+    </message>
+    <message id="reportByCashier">
+        <source>By cashier</source>
+        <translation>По кассирам</translation>
+    </message>
+    <message id="reportByKind">
+        <source>By station type</source>
+        <translation>По типам станций</translation>
+    </message>
+    <message id="reportByPayment">
+        <source>By payment method</source>
+        <translation>По способам оплаты</translation>
+    </message>
+    <message id="reportCustom">
+        <source>Custom</source>
+        <translation>Свой период</translation>
+    </message>
+    <message id="reportDaily">
+        <source>Revenue</source>
+        <translation>Выручка</translation>
+    </message>
+    <message id="reportNoData">
+        <source>No data in this range.</source>
+        <translation>Нет данных за этот период.</translation>
+    </message>
+    <message id="reportOrdersRevenue">
+        <source>Order revenue</source>
+        <translation>Выручка от заказов</translation>
+    </message>
+    <message id="reportPackages">
+        <source>Package sales</source>
+        <translation>Продажи пакетов</translation>
+    </message>
+    <message id="reportRecent">
+        <source>Recent sessions</source>
+        <translation>Последние сессии</translation>
+    </message>
+    <message id="reportSessions">
+        <source>Sessions</source>
+        <translation>Сессии</translation>
+    </message>
+    <message id="reportToday">
+        <source>Today</source>
+        <translation>Сегодня</translation>
+    </message>
+    <message id="reportTopProducts">
+        <source>Top products</source>
+        <translation>Популярные товары</translation>
+    </message>
+    <message id="currencyCustom">
+        <source>Custom…</source>
+        <translation>Другая…</translation>
+    </message>
+    <message id="currencyCustomHint">
+        <source>e.g. ₿, kr, zł, Rp</source>
+        <translation>например, ₿, kr, zł, Rp</translation>
+    </message>
+    <message id="currencyCustomTitle">
+        <source>Custom currency symbol</source>
+        <translation>Свой символ валюты</translation>
+    </message>
+    <message id="defaultHourlyRate">
+        <source>Default hourly rate</source>
+        <translation>Тариф за час по умолчанию</translation>
+    </message>
+    <message id="menuStyleClassic">
+        <source>Classic</source>
+        <translation>Классический</translation>
+    </message>
+    <message id="menuStyleLarge">
+        <source>Large icons</source>
+        <translation>Крупные значки</translation>
+    </message>
+    <message id="settingsCurrency">
+        <source>Currency</source>
+        <translation>Валюта</translation>
+    </message>
+    <message id="settingsGeneral">
+        <source>General</source>
+        <translation>Общие</translation>
+    </message>
+    <message id="settingsLanguage">
+        <source>Language</source>
+        <translation>Язык</translation>
+    </message>
+    <message id="settingsMenuStyle">
+        <source>Menu style</source>
+        <translation>Вид меню</translation>
+    </message>
+    <message id="settingsSessionEndNotify">
+        <source>Show a notification when session time is up</source>
+        <translation>Показывать уведомление по истечении времени сессии</translation>
+    </message>
+    <message id="settingsSessionEndSound">
+        <source>Play a sound when session time is up</source>
+        <translation>Воспроизводить звук по истечении времени сессии</translation>
+    </message>
+    <message id="settingsTheme">
+        <source>Theme</source>
+        <translation>Тема</translation>
+    </message>
+    <message id="settingsVenue">
+        <source>Venue</source>
+        <translation>Заведение</translation>
+    </message>
+    <message id="themeDark">
+        <source>Dark</source>
+        <translation>Тёмная</translation>
+    </message>
+    <message id="themeLight">
+        <source>Light</source>
+        <translation>Светлая</translation>
+    </message>
+    <message id="themeSystem">
+        <source>System</source>
+        <translation>Системная</translation>
+    </message>
+    <message id="venueName">
+        <source>Venue name</source>
+        <translation>Название заведения</translation>
+    </message>
+    <message id="venueNameHint">
+        <source>e.g. Level Up Gaming Café</source>
+        <translation>например, Игровой клуб «Реванш»</translation>
+    </message>
+    <message id="freqDaily">
+        <source>Daily</source>
+        <translation>Ежедневно</translation>
+    </message>
+    <message id="freqMonthly">
+        <source>Monthly</source>
+        <translation>Ежемесячно</translation>
+    </message>
+    <message id="freqWeekly">
+        <source>Weekly</source>
+        <translation>Еженедельно</translation>
+    </message>
+    <message id="maintAuto">
+        <source>Automatic</source>
+        <translation>Автоматически</translation>
+    </message>
+    <message id="maintAutoBackup">
+        <source>Automatic backup</source>
+        <translation>Автоматическое резервное копирование</translation>
+    </message>
+    <message id="maintAutoRun">
+        <source>Automatic maintenance</source>
+        <translation>Автоматическое обслуживание</translation>
+    </message>
+    <message id="maintBackupDeleted">
+        <source>Backup deleted</source>
+        <translation>Резервная копия удалена</translation>
+    </message>
+    <message id="maintBackupNow">
+        <source>Back up now</source>
+        <translation>Создать резервную копию</translation>
+    </message>
+    <message id="maintBackups">
+        <source>Backups</source>
+        <translation>Резервные копии</translation>
+    </message>
+    <message id="maintBackupSaved">
+        <source>Backup created</source>
+        <translation>Резервная копия создана</translation>
+    </message>
+    <message id="maintBackupsCount">
+        <source>%1 backups</source>
+        <extracomment>%1 = count</extracomment>
+        <translation>Резервных копий: %1</translation>
+    </message>
+    <message id="maintCleanupLogs">
+        <source>Clean old logs</source>
+        <translation>Очистить старый журнал</translation>
+    </message>
+    <message id="maintCloseApp">
+        <source>Close app</source>
+        <translation>Закрыть приложение</translation>
+    </message>
+    <message id="maintDbSize">
+        <source>Database size</source>
+        <translation>Размер базы данных</translation>
+    </message>
+    <message id="maintDone">
+        <source>Done</source>
+        <translation>Готово</translation>
+    </message>
+    <message id="maintFix">
+        <source>Maintenance jobs</source>
+        <translation>Задачи обслуживания</translation>
+    </message>
+    <message id="maintFrequency">
+        <source>Frequency</source>
+        <translation>Периодичность</translation>
+    </message>
+    <message id="maintIntegrity">
+        <source>Integrity check</source>
+        <translation>Проверка целостности</translation>
+    </message>
+    <message id="maintIntegrityResult">
+        <source>Integrity: %1</source>
+        <extracomment>%1 = result</extracomment>
+        <translation>Целостность: %1</translation>
+    </message>
+    <message id="maintLogsCleaned">
+        <source>%1 logs deleted</source>
+        <extracomment>%1 = count</extracomment>
+        <translation>Удалено записей журнала: %1</translation>
+    </message>
+    <message id="maintLogsRetention">
+        <source>Log retention (days)</source>
+        <translation>Хранение журнала (дней)</translation>
+    </message>
+    <message id="maintNoBackups">
+        <source>No backups yet</source>
+        <translation>Резервных копий пока нет</translation>
+    </message>
+    <message id="maintOptimize">
+        <source>Optimize</source>
+        <translation>Оптимизировать</translation>
+    </message>
+    <message id="maintRestartBody">
+        <source>Backup restored. The app will close so the change takes effect; reopen it.</source>
+        <translation>Резервная копия восстановлена. Приложение закроется, чтобы изменения вступили в силу; запустите его снова.</translation>
+    </message>
+    <message id="maintRestore">
+        <source>Restore</source>
+        <translation>Восстановить</translation>
+    </message>
+    <message id="maintRestoreBody">
+        <source>All current data will be replaced with this backup. This cannot be undone.</source>
+        <translation>Все текущие данные будут заменены данными из этой резервной копии. Это действие нельзя отменить.</translation>
+    </message>
+    <message id="maintRestored">
+        <source>Restored</source>
+        <translation>Восстановлено</translation>
+    </message>
+    <message id="maintRestoreTitle">
+        <source>Restore backup?</source>
+        <translation>Восстановить резервную копию?</translation>
+    </message>
+    <message id="maintRetention">
+        <source>Backups to keep</source>
+        <translation>Число хранимых копий</translation>
+    </message>
+    <message id="maintRunAll">
+        <source>Run maintenance</source>
+        <translation>Выполнить обслуживание</translation>
+    </message>
+    <message id="maintVacuum">
+        <source>Compact (VACUUM)</source>
+        <translation>Сжать (VACUUM)</translation>
+    </message>
+    <message id="settingsMaintenance">
+        <source>Database Maintenance</source>
+        <translation>Обслуживание базы данных</translation>
+    </message>
+    <message id="aboutSupport">
+        <source>Support</source>
+        <translation>Поддержка</translation>
+    </message>
+    <message id="aboutTagline">
+        <source>Gaming Center Management</source>
+        <translation>Управление игровым клубом</translation>
+    </message>
+    <message id="aboutWebsite">
+        <source>Website</source>
+        <translation>Сайт</translation>
+    </message>
+    <message id="accountCompany">
+        <source>Company</source>
+        <translation>Компания</translation>
+    </message>
+    <message id="settingsAbout">
+        <source>About</source>
+        <translation>О программе</translation>
+    </message>
+    <message id="settingsVersion">
+        <source>Version</source>
+        <translation>Версия</translation>
+    </message>
+    <message id="updateAvailableBody">
+        <source>Version %1 is available.</source>
+        <extracomment>%1 = version</extracomment>
+        <translation>Доступна версия %1.</translation>
+    </message>
+    <message id="updateChecking">
+        <source>Checking for updates…</source>
+        <translation>Проверка обновлений…</translation>
+    </message>
+    <message id="updateCheckNow">
+        <source>Check for updates</source>
+        <translation>Проверить обновления</translation>
+    </message>
+    <message id="updateDownload">
+        <source>Download</source>
+        <translation>Скачать</translation>
+    </message>
+    <message id="updateLater">
+        <source>Later</source>
+        <translation>Позже</translation>
+    </message>
+    <message id="updateUpToDate">
+        <source>You are on the latest version.</source>
+        <translation>У вас последняя версия.</translation>
+    </message>
+    <message id="notifSessionEndBody">
+        <source>Session time for %1 has ended.</source>
+        <extracomment>%1 = stationName</extracomment>
+        <translation>%1: время сессии истекло.</translation>
+    </message>
+    <message id="notifSessionEndTitle">
+        <source>Time is up</source>
+        <translation>Время вышло</translation>
+    </message>
+    <message id="durDay">
+        <source>d</source>
+        <translation>д</translation>
+    </message>
+    <message id="durHour">
+        <source>h</source>
+        <translation>ч</translation>
+    </message>
+    <message id="durMin">
+        <source>m</source>
+        <translation>м</translation>
+    </message>
+    <message id="durSec">
+        <source>s</source>
+        <translation>с</translation>
+    </message>
+</context>
+</TS>

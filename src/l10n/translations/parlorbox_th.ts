@@ -1,0 +1,1256 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="th">
+<context>
+    <name>Parlorbox</name>
+    <message id="actionAdd">
+        <source>Add</source>
+        <translation>เพิ่ม</translation>
+    </message>
+    <message id="actionCancel">
+        <source>Cancel</source>
+        <translation>ยกเลิก</translation>
+    </message>
+    <message id="actionDelete">
+        <source>Delete</source>
+        <translation>ลบ</translation>
+    </message>
+    <message id="actionEdit">
+        <source>Edit</source>
+        <translation>แก้ไข</translation>
+    </message>
+    <message id="actionMoveDown">
+        <source>Move down</source>
+        <translation>เลื่อนลง</translation>
+    </message>
+    <message id="actionMoveUp">
+        <source>Move up</source>
+        <translation>เลื่อนขึ้น</translation>
+    </message>
+    <message id="actionSave">
+        <source>Save</source>
+        <translation>บันทึก</translation>
+    </message>
+    <message id="available">
+        <source>Available</source>
+        <translation>พร้อมใช้งาน</translation>
+    </message>
+    <message id="colCount">
+        <source>Count</source>
+        <translation>จำนวน</translation>
+    </message>
+    <message id="exportCsv">
+        <source>Export CSV</source>
+        <translation>ส่งออก CSV</translation>
+    </message>
+    <message id="exportSaved">
+        <source>Exported: %1</source>
+        <extracomment>%1 = path</extracomment>
+        <translation>ส่งออกแล้ว: %1</translation>
+    </message>
+    <message id="fieldAmount">
+        <source>Amount</source>
+        <translation>จำนวนเงิน</translation>
+    </message>
+    <message id="fieldCategory">
+        <source>Category</source>
+        <translation>หมวดหมู่</translation>
+    </message>
+    <message id="fieldColor">
+        <source>Color</source>
+        <translation>สี</translation>
+    </message>
+    <message id="fieldEmoji">
+        <source>Icon</source>
+        <translation>ไอคอน</translation>
+    </message>
+    <message id="fieldName">
+        <source>Name</source>
+        <translation>ชื่อ</translation>
+    </message>
+    <message id="fieldPhone">
+        <source>Phone</source>
+        <translation>เบอร์โทร</translation>
+    </message>
+    <message id="fieldPrice">
+        <source>Price</source>
+        <translation>ราคา</translation>
+    </message>
+    <message id="fieldQuantity">
+        <source>Quantity</source>
+        <translation>จำนวน</translation>
+    </message>
+    <message id="fieldRequired">
+        <source>Required</source>
+        <translation>ต้องระบุ</translation>
+    </message>
+    <message id="filterAll">
+        <source>All</source>
+        <translation>ทั้งหมด</translation>
+    </message>
+    <message id="filterUncategorized">
+        <source>Uncategorized</source>
+        <translation>ไม่มีหมวดหมู่</translation>
+    </message>
+    <message id="labelStatus">
+        <source>Status</source>
+        <translation>สถานะ</translation>
+    </message>
+    <message id="noResults">
+        <source>No matches.</source>
+        <translation>ไม่พบรายการที่ตรงกัน</translation>
+    </message>
+    <message id="preview">
+        <source>Preview</source>
+        <translation>ตัวอย่าง</translation>
+    </message>
+    <message id="search">
+        <source>Search</source>
+        <translation>ค้นหา</translation>
+    </message>
+    <message id="soldOut">
+        <source>Sold out</source>
+        <translation>หมด</translation>
+    </message>
+    <message id="navCampaigns">
+        <source>Campaigns</source>
+        <translation>แพ็กเกจ</translation>
+    </message>
+    <message id="navLogout">
+        <source>Log out</source>
+        <translation>ออกจากระบบ</translation>
+    </message>
+    <message id="navLogs">
+        <source>Logs</source>
+        <translation>บันทึกกิจกรรม</translation>
+    </message>
+    <message id="navMembers">
+        <source>Members</source>
+        <translation>สมาชิก</translation>
+    </message>
+    <message id="navMenu">
+        <source>Menu</source>
+        <translation>เมนู</translation>
+    </message>
+    <message id="navReports">
+        <source>Reports</source>
+        <translation>รายงาน</translation>
+    </message>
+    <message id="navSettings">
+        <source>Settings</source>
+        <translation>ตั้งค่า</translation>
+    </message>
+    <message id="navStations">
+        <source>Stations</source>
+        <translation>สถานี</translation>
+    </message>
+    <message id="navTransactions">
+        <source>Transactions</source>
+        <translation>ธุรกรรม</translation>
+    </message>
+    <message id="kindBilliards">
+        <source>Billiards</source>
+        <translation>บิลเลียด</translation>
+    </message>
+    <message id="kindNintendo">
+        <source>Nintendo</source>
+        <translation>Nintendo</translation>
+    </message>
+    <message id="kindOther">
+        <source>Other</source>
+        <translation>อื่นๆ</translation>
+    </message>
+    <message id="kindPlaystation">
+        <source>PlayStation</source>
+        <translation>PlayStation</translation>
+    </message>
+    <message id="kindXbox">
+        <source>Xbox</source>
+        <translation>Xbox</translation>
+    </message>
+    <message id="kpiActivePlaytime">
+        <source>Active play time</source>
+        <translation>เวลาเล่นที่กำลังดำเนินอยู่</translation>
+    </message>
+    <message id="kpiInUse">
+        <source>In use</source>
+        <translation>กำลังใช้งาน</translation>
+    </message>
+    <message id="kpiOccupancy">
+        <source>Occupancy</source>
+        <translation>อัตราการใช้งาน</translation>
+    </message>
+    <message id="kpiPaid">
+        <source>Paid</source>
+        <translation>ชำระแล้ว</translation>
+    </message>
+    <message id="kpiPending">
+        <source>Pending</source>
+        <translation>รอชำระ</translation>
+    </message>
+    <message id="kpiRevenue">
+        <source>Revenue</source>
+        <translation>รายได้</translation>
+    </message>
+    <message id="kpiSpentToday">
+        <source>Revenue today</source>
+        <translation>รายได้วันนี้</translation>
+    </message>
+    <message id="kpiTotal">
+        <source>Total</source>
+        <translation>ทั้งหมด</translation>
+    </message>
+    <message id="labelKind">
+        <source>Type</source>
+        <translation>ประเภท</translation>
+    </message>
+    <message id="occupancyPercent">
+        <source>%1%</source>
+        <extracomment>%1 = percent</extracomment>
+        <translation>%1%</translation>
+    </message>
+    <message id="perHourShort">
+        <source>/hr</source>
+        <translation>/ชม.</translation>
+    </message>
+    <message id="stationAdd">
+        <source>Add station</source>
+        <translation>เพิ่มสถานี</translation>
+    </message>
+    <message id="stationDeleteConfirm">
+        <source>Delete "%1"?</source>
+        <extracomment>%1 = name</extracomment>
+        <translation>ลบ "%1" หรือไม่?</translation>
+    </message>
+    <message id="stationEdit">
+        <source>Edit station</source>
+        <translation>แก้ไขสถานี</translation>
+    </message>
+    <message id="stationHourlyRate">
+        <source>Hourly rate</source>
+        <translation>ราคาต่อชั่วโมง</translation>
+    </message>
+    <message id="stationsEmpty">
+        <source>No stations yet. Add your first one.</source>
+        <translation>ยังไม่มีสถานี เพิ่มสถานีแรกของคุณเลย</translation>
+    </message>
+    <message id="statusIdle">
+        <source>Idle</source>
+        <translation>ว่าง</translation>
+    </message>
+    <message id="statusRunning">
+        <source>Running</source>
+        <translation>กำลังเล่น</translation>
+    </message>
+    <message id="assignMember">
+        <source>Assign member</source>
+        <translation>ระบุสมาชิก</translation>
+    </message>
+    <message id="changeMember">
+        <source>Change member</source>
+        <translation>เปลี่ยนสมาชิก</translation>
+    </message>
+    <message id="collectNow">
+        <source>Collect now</source>
+        <translation>เก็บเงินตอนนี้</translation>
+    </message>
+    <message id="durMinutesField">
+        <source>Duration (minutes)</source>
+        <translation>ระยะเวลา (นาที)</translation>
+    </message>
+    <message id="durTimed">
+        <source>Timed</source>
+        <translation>กำหนดเวลา</translation>
+    </message>
+    <message id="durUnlimited">
+        <source>Open-ended</source>
+        <translation>ไม่จำกัดเวลา</translation>
+    </message>
+    <message id="labelAmountDue">
+        <source>Amount due</source>
+        <translation>ยอดที่ต้องชำระ</translation>
+    </message>
+    <message id="labelDuration">
+        <source>Duration</source>
+        <translation>ระยะเวลา</translation>
+    </message>
+    <message id="labelEndTime">
+        <source>End time</source>
+        <translation>เวลาสิ้นสุด</translation>
+    </message>
+    <message id="labelMember">
+        <source>Member</source>
+        <translation>สมาชิก</translation>
+    </message>
+    <message id="labelOrdersCost">
+        <source>Orders</source>
+        <translation>ออเดอร์</translation>
+    </message>
+    <message id="labelPaid">
+        <source>Paid</source>
+        <translation>ชำระแล้ว</translation>
+    </message>
+    <message id="labelPayment">
+        <source>Payment</source>
+        <translation>การชำระเงิน</translation>
+    </message>
+    <message id="labelRemaining">
+        <source>Remaining</source>
+        <translation>คงเหลือ</translation>
+    </message>
+    <message id="labelStarted">
+        <source>Started</source>
+        <translation>เริ่มเมื่อ</translation>
+    </message>
+    <message id="labelStartTime">
+        <source>Start time</source>
+        <translation>เวลาเริ่ม</translation>
+    </message>
+    <message id="labelTimeCost">
+        <source>Time</source>
+        <translation>ค่าเวลา</translation>
+    </message>
+    <message id="labelTotal">
+        <source>Total</source>
+        <translation>รวม</translation>
+    </message>
+    <message id="labelUsedTime">
+        <source>Used time</source>
+        <translation>เวลาที่ใช้ไป</translation>
+    </message>
+    <message id="memberSelectPrompt">
+        <source>Select a member</source>
+        <translation>เลือกสมาชิก</translation>
+    </message>
+    <message id="newSessionTitle">
+        <source>New session</source>
+        <translation>เซสชันใหม่</translation>
+    </message>
+    <message id="payFromWallet">
+        <source>From wallet</source>
+        <translation>หักจากกระเป๋าเงิน</translation>
+    </message>
+    <message id="payLater">
+        <source>Pay later</source>
+        <translation>ชำระภายหลัง</translation>
+    </message>
+    <message id="payUpfront">
+        <source>Prepaid</source>
+        <translation>ชำระล่วงหน้า</translation>
+    </message>
+    <message id="prepaidAmountField">
+        <source>Prepaid amount</source>
+        <translation>ยอดชำระล่วงหน้า</translation>
+    </message>
+    <message id="sessionTitle">
+        <source>Session</source>
+        <translation>เซสชัน</translation>
+    </message>
+    <message id="startSession">
+        <source>Start</source>
+        <translation>เริ่ม</translation>
+    </message>
+    <message id="unitHour">
+        <source>h</source>
+        <translation>ชม.</translation>
+    </message>
+    <message id="unitMin">
+        <source>min</source>
+        <translation>นาที</translation>
+    </message>
+    <message id="walkIn">
+        <source>Walk-in</source>
+        <translation>ลูกค้าทั่วไป</translation>
+    </message>
+    <message id="menuEmpty">
+        <source>No products yet.</source>
+        <translation>ยังไม่มีสินค้า</translation>
+    </message>
+    <message id="menuEmptyHint">
+        <source>Add your first product to the menu.</source>
+        <translation>เพิ่มสินค้าแรกลงในเมนู</translation>
+    </message>
+    <message id="orderAdd">
+        <source>Add order</source>
+        <translation>เพิ่มออเดอร์</translation>
+    </message>
+    <message id="orderCustom">
+        <source>Custom item</source>
+        <translation>รายการกำหนดเอง</translation>
+    </message>
+    <message id="ordersEmpty">
+        <source>No orders yet.</source>
+        <translation>ยังไม่มีออเดอร์</translation>
+    </message>
+    <message id="productAdd">
+        <source>Add product</source>
+        <translation>เพิ่มสินค้า</translation>
+    </message>
+    <message id="productQuickPrice">
+        <source>Quick price</source>
+        <translation>ราคาด่วน</translation>
+    </message>
+    <message id="searchProducts">
+        <source>Search products</source>
+        <translation>ค้นหาสินค้า</translation>
+    </message>
+    <message id="checkout">
+        <source>Checkout</source>
+        <translation>ชำระเงิน</translation>
+    </message>
+    <message id="checkoutDone">
+        <source>Collected %1</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>รับเงินแล้ว %1</translation>
+    </message>
+    <message id="checkoutInsufficientBody">
+        <source>Balance %1, due %2. How do you want to proceed?</source>
+        <extracomment>%1 = balance, %2 = due</extracomment>
+        <translation>ยอดคงเหลือ %1 ยอดที่ต้องชำระ %2 ต้องการดำเนินการอย่างไร?</translation>
+    </message>
+    <message id="checkoutInsufficientTitle">
+        <source>Insufficient balance</source>
+        <translation>ยอดเงินไม่เพียงพอ</translation>
+    </message>
+    <message id="checkoutTitle">
+        <source>Checkout</source>
+        <translation>ชำระเงิน</translation>
+    </message>
+    <message id="checkoutWalletNegative">
+        <source>Paying from wallet leaves the balance at %1.</source>
+        <extracomment>%1 = balance</extracomment>
+        <translation>หากชำระจากกระเป๋าเงิน ยอดคงเหลือจะเป็น %1</translation>
+    </message>
+    <message id="payCard">
+        <source>Card</source>
+        <translation>บัตร</translation>
+    </message>
+    <message id="payCash">
+        <source>Cash</source>
+        <translation>เงินสด</translation>
+    </message>
+    <message id="paymentMethod">
+        <source>Payment method</source>
+        <translation>วิธีชำระเงิน</translation>
+    </message>
+    <message id="payWallet">
+        <source>Wallet</source>
+        <translation>กระเป๋าเงิน</translation>
+    </message>
+    <message id="payWalletAnyway">
+        <source>Pay from wallet (go negative)</source>
+        <translation>ชำระจากกระเป๋าเงิน (ยอดติดลบ)</translation>
+    </message>
+    <message id="colRegistered">
+        <source>Registered</source>
+        <translation>วันที่สมัคร</translation>
+    </message>
+    <message id="detailWalletTotal">
+        <source>Total wallet balance</source>
+        <translation>ยอดเงินในกระเป๋ารวม</translation>
+    </message>
+    <message id="filterAllMembers">
+        <source>All members</source>
+        <translation>สมาชิกทั้งหมด</translation>
+    </message>
+    <message id="filterNoBalance">
+        <source>No balance</source>
+        <translation>ไม่มียอดคงเหลือ</translation>
+    </message>
+    <message id="filterWithBalance">
+        <source>With balance</source>
+        <translation>มียอดคงเหลือ</translation>
+    </message>
+    <message id="initialBalance">
+        <source>Initial balance</source>
+        <translation>ยอดเงินเริ่มต้น</translation>
+    </message>
+    <message id="kpiActiveMembers">
+        <source>Active</source>
+        <translation>ใช้งานอยู่</translation>
+    </message>
+    <message id="kpiTotalBalance">
+        <source>Total balance</source>
+        <translation>ยอดคงเหลือรวม</translation>
+    </message>
+    <message id="kpiTotalMembers">
+        <source>Total members</source>
+        <translation>สมาชิกทั้งหมด</translation>
+    </message>
+    <message id="kpiWithBalance">
+        <source>With balance</source>
+        <translation>มียอดคงเหลือ</translation>
+    </message>
+    <message id="labelRegistered">
+        <source>Registered</source>
+        <translation>สมัครเมื่อ</translation>
+    </message>
+    <message id="memberAdd">
+        <source>Add member</source>
+        <translation>เพิ่มสมาชิก</translation>
+    </message>
+    <message id="memberBalance">
+        <source>Balance</source>
+        <translation>ยอดคงเหลือ</translation>
+    </message>
+    <message id="memberDelete">
+        <source>Delete member</source>
+        <translation>ลบสมาชิก</translation>
+    </message>
+    <message id="memberDeleteConfirm">
+        <source>Delete %1? This can't be undone.</source>
+        <extracomment>%1 = name</extracomment>
+        <translation>ลบ %1 หรือไม่? การดำเนินการนี้ย้อนกลับไม่ได้</translation>
+    </message>
+    <message id="memberDeleteWalletWarning">
+        <source>This member has a wallet balance of %1. Deleting discards it.</source>
+        <extracomment>%1 = balance</extracomment>
+        <translation>สมาชิกรายนี้มียอดเงินในกระเป๋า %1 หากลบ ยอดเงินนี้จะหายไป</translation>
+    </message>
+    <message id="memberEdit">
+        <source>Edit member</source>
+        <translation>แก้ไขสมาชิก</translation>
+    </message>
+    <message id="membersEmpty">
+        <source>No members yet.</source>
+        <translation>ยังไม่มีสมาชิก</translation>
+    </message>
+    <message id="searchMembers">
+        <source>Search members</source>
+        <translation>ค้นหาสมาชิก</translation>
+    </message>
+    <message id="sessionsEmpty">
+        <source>No sessions yet.</source>
+        <translation>ยังไม่มีเซสชัน</translation>
+    </message>
+    <message id="tabOverview">
+        <source>Overview</source>
+        <translation>ภาพรวม</translation>
+    </message>
+    <message id="tabSessions">
+        <source>Sessions &amp; usage</source>
+        <translation>เซสชันและการใช้งาน</translation>
+    </message>
+    <message id="tabTransactions">
+        <source>Transactions</source>
+        <translation>ธุรกรรม</translation>
+    </message>
+    <message id="transactionsEmpty">
+        <source>No transactions yet.</source>
+        <translation>ยังไม่มีธุรกรรม</translation>
+    </message>
+    <message id="txnBalanceAfter">
+        <source>Balance</source>
+        <translation>ยอดคงเหลือ</translation>
+    </message>
+    <message id="txnCampaign">
+        <source>Package sale</source>
+        <translation>ขายแพ็กเกจ</translation>
+    </message>
+    <message id="txnDeduct">
+        <source>Deduction</source>
+        <translation>หักเงิน</translation>
+    </message>
+    <message id="txnPrepaid">
+        <source>Prepaid</source>
+        <translation>ชำระล่วงหน้า</translation>
+    </message>
+    <message id="txnSessionCharge">
+        <source>Session payment</source>
+        <translation>ชำระค่าเซสชัน</translation>
+    </message>
+    <message id="txnTopup">
+        <source>Top-up</source>
+        <translation>เติมเงิน</translation>
+    </message>
+    <message id="walletAdd">
+        <source>Add funds</source>
+        <translation>เติมเงิน</translation>
+    </message>
+    <message id="walletSubtract">
+        <source>Deduct</source>
+        <translation>หักเงิน</translation>
+    </message>
+    <message id="campaignActive">
+        <source>Active</source>
+        <translation>ใช้งานอยู่</translation>
+    </message>
+    <message id="campaignAdd">
+        <source>Add campaign</source>
+        <translation>เพิ่มแพ็กเกจ</translation>
+    </message>
+    <message id="campaignBonus">
+        <source>Bonus</source>
+        <translation>โบนัส</translation>
+    </message>
+    <message id="campaignBuy">
+        <source>Buy package</source>
+        <translation>ซื้อแพ็กเกจ</translation>
+    </message>
+    <message id="campaignCredit">
+        <source>Wallet credit: %1</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>เงินเข้ากระเป๋า: %1</translation>
+    </message>
+    <message id="campaignDisabled">
+        <source>Disabled</source>
+        <translation>ปิดใช้งาน</translation>
+    </message>
+    <message id="campaignEdit">
+        <source>Edit campaign</source>
+        <translation>แก้ไขแพ็กเกจ</translation>
+    </message>
+    <message id="campaignEmpty">
+        <source>No campaigns yet.</source>
+        <translation>ยังไม่มีแพ็กเกจ</translation>
+    </message>
+    <message id="campaignEmptyHint">
+        <source>Create a top-up package, e.g. pay 1000 get 200 bonus.</source>
+        <translation>สร้างแพ็กเกจเติมเงิน เช่น จ่าย 1000 รับโบนัส 200</translation>
+    </message>
+    <message id="campaignExpired">
+        <source>Expired</source>
+        <translation>หมดอายุ</translation>
+    </message>
+    <message id="campaignNoExpiry">
+        <source>No expiry</source>
+        <translation>ไม่มีวันหมดอายุ</translation>
+    </message>
+    <message id="campaignNoneActive">
+        <source>No active campaigns.</source>
+        <translation>ไม่มีแพ็กเกจที่ใช้งานอยู่</translation>
+    </message>
+    <message id="campaignPayAmount">
+        <source>Top-up amount</source>
+        <translation>ยอดเติมเงิน</translation>
+    </message>
+    <message id="campaignPurchased">
+        <source>Package loaded: %1</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>เติมแพ็กเกจแล้ว: %1</translation>
+    </message>
+    <message id="campaignValidUntil">
+        <source>Valid until</source>
+        <translation>ใช้ได้ถึง</translation>
+    </message>
+    <message id="autoLock">
+        <source>Auto-lock</source>
+        <translation>ล็อกอัตโนมัติ</translation>
+    </message>
+    <message id="autoLockMinutes">
+        <source>%1 min</source>
+        <extracomment>%1 = minutes</extracomment>
+        <translation>%1 นาที</translation>
+    </message>
+    <message id="autoLockOff">
+        <source>Off</source>
+        <translation>ปิด</translation>
+    </message>
+    <message id="cashierAdd">
+        <source>Add cashier</source>
+        <translation>เพิ่มแคชเชียร์</translation>
+    </message>
+    <message id="cashierEdit">
+        <source>Edit cashier</source>
+        <translation>แก้ไขแคชเชียร์</translation>
+    </message>
+    <message id="cashierIsAdmin">
+        <source>Admin privileges</source>
+        <translation>สิทธิ์ผู้ดูแลระบบ</translation>
+    </message>
+    <message id="cashierNone">
+        <source>No cashier</source>
+        <translation>ไม่มีแคชเชียร์</translation>
+    </message>
+    <message id="cashierPin">
+        <source>Cashier PIN</source>
+        <translation>PIN แคชเชียร์</translation>
+    </message>
+    <message id="cashierPinKeep">
+        <source>Leave empty to keep the current PIN</source>
+        <translation>เว้นว่างไว้เพื่อใช้ PIN เดิม</translation>
+    </message>
+    <message id="lockNow">
+        <source>Lock now</source>
+        <translation>ล็อกทันที</translation>
+    </message>
+    <message id="loginAdmin">
+        <source>Admin</source>
+        <translation>ผู้ดูแลระบบ</translation>
+    </message>
+    <message id="loginSelect">
+        <source>Select Cashier</source>
+        <translation>เลือกแคชเชียร์</translation>
+    </message>
+    <message id="loginTitle">
+        <source>Sign in</source>
+        <translation>เข้าสู่ระบบ</translation>
+    </message>
+    <message id="loginWho">
+        <source>Who is signing in?</source>
+        <translation>ใครกำลังเข้าสู่ระบบ?</translation>
+    </message>
+    <message id="pinChange">
+        <source>Change PIN</source>
+        <translation>เปลี่ยน PIN</translation>
+    </message>
+    <message id="pinConfirm">
+        <source>Confirm PIN</source>
+        <translation>ยืนยัน PIN</translation>
+    </message>
+    <message id="pinCurrent">
+        <source>Current PIN</source>
+        <translation>PIN ปัจจุบัน</translation>
+    </message>
+    <message id="pinEnabled">
+        <source>Enabled</source>
+        <translation>เปิดใช้งาน</translation>
+    </message>
+    <message id="pinInvalid">
+        <source>Enter 4-6 digits</source>
+        <translation>กรอกตัวเลข 4-6 หลัก</translation>
+    </message>
+    <message id="pinMismatch">
+        <source>PINs don't match</source>
+        <translation>PIN ไม่ตรงกัน</translation>
+    </message>
+    <message id="pinNew">
+        <source>New PIN (4-6 digits)</source>
+        <translation>PIN ใหม่ (4-6 หลัก)</translation>
+    </message>
+    <message id="pinNotSet">
+        <source>Not set</source>
+        <translation>ยังไม่ได้ตั้ง</translation>
+    </message>
+    <message id="pinRemove">
+        <source>Remove PIN</source>
+        <translation>ลบ PIN</translation>
+    </message>
+    <message id="pinSet">
+        <source>Set PIN</source>
+        <translation>ตั้ง PIN</translation>
+    </message>
+    <message id="pinWrong">
+        <source>Wrong PIN</source>
+        <translation>PIN ไม่ถูกต้อง</translation>
+    </message>
+    <message id="settingsCashiers">
+        <source>Cashiers</source>
+        <translation>แคชเชียร์</translation>
+    </message>
+    <message id="settingsPin">
+        <source>Admin PIN</source>
+        <translation>PIN ผู้ดูแลระบบ</translation>
+    </message>
+    <message id="settingsSecurity">
+        <source>Security</source>
+        <translation>ความปลอดภัย</translation>
+    </message>
+    <message id="shiftEnd">
+        <source>End shift</source>
+        <translation>ปิดกะ</translation>
+    </message>
+    <message id="shiftSince">
+        <source>Shift since %1</source>
+        <extracomment>%1 = time</extracomment>
+        <translation>เข้ากะตั้งแต่ %1</translation>
+    </message>
+    <message id="startLocked">
+        <source>Lock on startup</source>
+        <translation>ล็อกเมื่อเปิดโปรแกรม</translation>
+    </message>
+    <message id="colAmount">
+        <source>Amount</source>
+        <translation>จำนวนเงิน</translation>
+    </message>
+    <message id="colCashier">
+        <source>Cashier</source>
+        <translation>แคชเชียร์</translation>
+    </message>
+    <message id="colDate">
+        <source>Date</source>
+        <translation>วันที่</translation>
+    </message>
+    <message id="colDetail">
+        <source>Detail</source>
+        <translation>รายละเอียด</translation>
+    </message>
+    <message id="colDuration">
+        <source>Duration</source>
+        <translation>ระยะเวลา</translation>
+    </message>
+    <message id="colPayment">
+        <source>Payment</source>
+        <translation>การชำระเงิน</translation>
+    </message>
+    <message id="colStation">
+        <source>Station</source>
+        <translation>สถานี</translation>
+    </message>
+    <message id="colType">
+        <source>Type</source>
+        <translation>ประเภท</translation>
+    </message>
+    <message id="logCampaignCreate">
+        <source>Campaign added</source>
+        <translation>เพิ่มแพ็กเกจแล้ว</translation>
+    </message>
+    <message id="logCampaignDelete">
+        <source>Campaign deleted</source>
+        <translation>ลบแพ็กเกจแล้ว</translation>
+    </message>
+    <message id="logCampaignPurchase">
+        <source>Package sold</source>
+        <translation>ขายแพ็กเกจแล้ว</translation>
+    </message>
+    <message id="logCampaignUpdate">
+        <source>Campaign updated</source>
+        <translation>แก้ไขแพ็กเกจแล้ว</translation>
+    </message>
+    <message id="logCashierCreate">
+        <source>Cashier added</source>
+        <translation>เพิ่มแคชเชียร์แล้ว</translation>
+    </message>
+    <message id="logCashierDelete">
+        <source>Cashier deleted</source>
+        <translation>ลบแคชเชียร์แล้ว</translation>
+    </message>
+    <message id="logCashierUpdate">
+        <source>Cashier updated</source>
+        <translation>แก้ไขแคชเชียร์แล้ว</translation>
+    </message>
+    <message id="logEmpty">
+        <source>No records yet.</source>
+        <translation>ยังไม่มีบันทึก</translation>
+    </message>
+    <message id="logGroupCampaigns">
+        <source>Campaigns</source>
+        <translation>แพ็กเกจ</translation>
+    </message>
+    <message id="logGroupMembers">
+        <source>Members</source>
+        <translation>สมาชิก</translation>
+    </message>
+    <message id="logGroupOrders">
+        <source>Orders</source>
+        <translation>ออเดอร์</translation>
+    </message>
+    <message id="logGroupProducts">
+        <source>Products</source>
+        <translation>สินค้า</translation>
+    </message>
+    <message id="logGroupSessions">
+        <source>Sessions</source>
+        <translation>เซสชัน</translation>
+    </message>
+    <message id="logGroupStations">
+        <source>Stations</source>
+        <translation>สถานี</translation>
+    </message>
+    <message id="logMemberCreate">
+        <source>Member added</source>
+        <translation>เพิ่มสมาชิกแล้ว</translation>
+    </message>
+    <message id="logMemberDelete">
+        <source>Member deleted</source>
+        <translation>ลบสมาชิกแล้ว</translation>
+    </message>
+    <message id="logMemberUpdate">
+        <source>Member updated</source>
+        <translation>แก้ไขสมาชิกแล้ว</translation>
+    </message>
+    <message id="logOrderAdd">
+        <source>Order added</source>
+        <translation>เพิ่มออเดอร์แล้ว</translation>
+    </message>
+    <message id="logOrderRemove">
+        <source>Order removed</source>
+        <translation>ลบออเดอร์แล้ว</translation>
+    </message>
+    <message id="logProductCreate">
+        <source>Product added</source>
+        <translation>เพิ่มสินค้าแล้ว</translation>
+    </message>
+    <message id="logProductDelete">
+        <source>Product deleted</source>
+        <translation>ลบสินค้าแล้ว</translation>
+    </message>
+    <message id="logProductUpdate">
+        <source>Product updated</source>
+        <translation>แก้ไขสินค้าแล้ว</translation>
+    </message>
+    <message id="logSessionCheckout">
+        <source>Checkout</source>
+        <translation>ชำระเงิน</translation>
+    </message>
+    <message id="logSessionStart">
+        <source>Session started</source>
+        <translation>เริ่มเซสชันแล้ว</translation>
+    </message>
+    <message id="logShiftClose">
+        <source>Shift closed</source>
+        <translation>ปิดกะแล้ว</translation>
+    </message>
+    <message id="logShiftOpen">
+        <source>Shift opened</source>
+        <translation>เปิดกะแล้ว</translation>
+    </message>
+    <message id="logStationCreate">
+        <source>Station added</source>
+        <translation>เพิ่มสถานีแล้ว</translation>
+    </message>
+    <message id="logStationDelete">
+        <source>Station deleted</source>
+        <translation>ลบสถานีแล้ว</translation>
+    </message>
+    <message id="logStationUpdate">
+        <source>Station updated</source>
+        <translation>แก้ไขสถานีแล้ว</translation>
+    </message>
+    <message id="logWalletAdjust">
+        <source>Wallet adjustment</source>
+        <translation>ปรับยอดกระเป๋าเงิน</translation>
+    </message>
+    <message id="report30d">
+        <source>30 days</source>
+        <translation>30 วัน</translation>
+    </message>
+    <message id="report7d">
+        <source>7 days</source>
+        <translation>7 วัน</translation>
+    </message>
+    <message id="reportAvgDuration">
+        <source>Avg. duration</source>
+        <translation>ระยะเวลาเฉลี่ย</translation>
+    </message>
+    <message id="reportByCashier">
+        <source>By cashier</source>
+        <translation>ตามแคชเชียร์</translation>
+    </message>
+    <message id="reportByKind">
+        <source>By station type</source>
+        <translation>ตามประเภทสถานี</translation>
+    </message>
+    <message id="reportByPayment">
+        <source>By payment method</source>
+        <translation>ตามวิธีชำระเงิน</translation>
+    </message>
+    <message id="reportCustom">
+        <source>Custom</source>
+        <translation>กำหนดเอง</translation>
+    </message>
+    <message id="reportDaily">
+        <source>Revenue</source>
+        <translation>รายได้</translation>
+    </message>
+    <message id="reportNoData">
+        <source>No data in this range.</source>
+        <translation>ไม่มีข้อมูลในช่วงเวลานี้</translation>
+    </message>
+    <message id="reportOrdersRevenue">
+        <source>Order revenue</source>
+        <translation>รายได้จากออเดอร์</translation>
+    </message>
+    <message id="reportPackages">
+        <source>Package sales</source>
+        <translation>ยอดขายแพ็กเกจ</translation>
+    </message>
+    <message id="reportRecent">
+        <source>Recent sessions</source>
+        <translation>เซสชันล่าสุด</translation>
+    </message>
+    <message id="reportSessions">
+        <source>Sessions</source>
+        <translation>เซสชัน</translation>
+    </message>
+    <message id="reportToday">
+        <source>Today</source>
+        <translation>วันนี้</translation>
+    </message>
+    <message id="reportTopProducts">
+        <source>Top products</source>
+        <translation>สินค้าขายดี</translation>
+    </message>
+    <message id="currencyCustom">
+        <source>Custom…</source>
+        <translation>กำหนดเอง…</translation>
+    </message>
+    <message id="currencyCustomHint">
+        <source>e.g. ₿, kr, zł, Rp</source>
+        <translation>เช่น ₿, kr, zł, Rp</translation>
+    </message>
+    <message id="currencyCustomTitle">
+        <source>Custom currency symbol</source>
+        <translation>สัญลักษณ์สกุลเงินที่กำหนดเอง</translation>
+    </message>
+    <message id="defaultHourlyRate">
+        <source>Default hourly rate</source>
+        <translation>ราคาต่อชั่วโมงเริ่มต้น</translation>
+    </message>
+    <message id="menuStyleClassic">
+        <source>Classic</source>
+        <translation>คลาสสิก</translation>
+    </message>
+    <message id="menuStyleLarge">
+        <source>Large icons</source>
+        <translation>ไอคอนใหญ่</translation>
+    </message>
+    <message id="settingsCurrency">
+        <source>Currency</source>
+        <translation>สกุลเงิน</translation>
+    </message>
+    <message id="settingsGeneral">
+        <source>General</source>
+        <translation>ทั่วไป</translation>
+    </message>
+    <message id="settingsLanguage">
+        <source>Language</source>
+        <translation>ภาษา</translation>
+    </message>
+    <message id="settingsMenuStyle">
+        <source>Menu style</source>
+        <translation>รูปแบบเมนู</translation>
+    </message>
+    <message id="settingsSessionEndNotify">
+        <source>Show a notification when session time is up</source>
+        <translation>แสดงการแจ้งเตือนเมื่อหมดเวลาเซสชัน</translation>
+    </message>
+    <message id="settingsSessionEndSound">
+        <source>Play a sound when session time is up</source>
+        <translation>เล่นเสียงเมื่อหมดเวลาเซสชัน</translation>
+    </message>
+    <message id="settingsTheme">
+        <source>Theme</source>
+        <translation>ธีม</translation>
+    </message>
+    <message id="settingsVenue">
+        <source>Venue</source>
+        <translation>ร้าน</translation>
+    </message>
+    <message id="themeDark">
+        <source>Dark</source>
+        <translation>มืด</translation>
+    </message>
+    <message id="themeLight">
+        <source>Light</source>
+        <translation>สว่าง</translation>
+    </message>
+    <message id="themeSystem">
+        <source>System</source>
+        <translation>ตามระบบ</translation>
+    </message>
+    <message id="venueName">
+        <source>Venue name</source>
+        <translation>ชื่อร้าน</translation>
+    </message>
+    <message id="venueNameHint">
+        <source>e.g. Level Up Gaming Café</source>
+        <translation>เช่น เลเวลอัพ เกมมิ่ง คาเฟ่</translation>
+    </message>
+    <message id="freqDaily">
+        <source>Daily</source>
+        <translation>ทุกวัน</translation>
+    </message>
+    <message id="freqMonthly">
+        <source>Monthly</source>
+        <translation>ทุกเดือน</translation>
+    </message>
+    <message id="freqWeekly">
+        <source>Weekly</source>
+        <translation>ทุกสัปดาห์</translation>
+    </message>
+    <message id="maintAuto">
+        <source>Automatic</source>
+        <translation>อัตโนมัติ</translation>
+    </message>
+    <message id="maintAutoBackup">
+        <source>Automatic backup</source>
+        <translation>สำรองข้อมูลอัตโนมัติ</translation>
+    </message>
+    <message id="maintAutoRun">
+        <source>Automatic maintenance</source>
+        <translation>บำรุงรักษาอัตโนมัติ</translation>
+    </message>
+    <message id="maintBackupDeleted">
+        <source>Backup deleted</source>
+        <translation>ลบข้อมูลสำรองแล้ว</translation>
+    </message>
+    <message id="maintBackupNow">
+        <source>Back up now</source>
+        <translation>สำรองข้อมูลทันที</translation>
+    </message>
+    <message id="maintBackups">
+        <source>Backups</source>
+        <translation>ข้อมูลสำรอง</translation>
+    </message>
+    <message id="maintBackupSaved">
+        <source>Backup created</source>
+        <translation>สร้างข้อมูลสำรองแล้ว</translation>
+    </message>
+    <message id="maintBackupsCount">
+        <source>%1 backups</source>
+        <extracomment>%1 = count</extracomment>
+        <translation>ข้อมูลสำรอง %1 รายการ</translation>
+    </message>
+    <message id="maintCleanupLogs">
+        <source>Clean old logs</source>
+        <translation>ล้างบันทึกเก่า</translation>
+    </message>
+    <message id="maintCloseApp">
+        <source>Close app</source>
+        <translation>ปิดโปรแกรม</translation>
+    </message>
+    <message id="maintDbSize">
+        <source>Database size</source>
+        <translation>ขนาดฐานข้อมูล</translation>
+    </message>
+    <message id="maintDone">
+        <source>Done</source>
+        <translation>เสร็จสิ้น</translation>
+    </message>
+    <message id="maintFix">
+        <source>Maintenance jobs</source>
+        <translation>งานบำรุงรักษา</translation>
+    </message>
+    <message id="maintFrequency">
+        <source>Frequency</source>
+        <translation>ความถี่</translation>
+    </message>
+    <message id="maintIntegrity">
+        <source>Integrity check</source>
+        <translation>ตรวจสอบความสมบูรณ์</translation>
+    </message>
+    <message id="maintIntegrityResult">
+        <source>Integrity: %1</source>
+        <extracomment>%1 = result</extracomment>
+        <translation>ความสมบูรณ์: %1</translation>
+    </message>
+    <message id="maintLogsCleaned">
+        <source>%1 logs deleted</source>
+        <extracomment>%1 = count</extracomment>
+        <translation>ลบบันทึกแล้ว %1 รายการ</translation>
+    </message>
+    <message id="maintLogsRetention">
+        <source>Log retention (days)</source>
+        <translation>เก็บบันทึกไว้ (วัน)</translation>
+    </message>
+    <message id="maintNoBackups">
+        <source>No backups yet</source>
+        <translation>ยังไม่มีข้อมูลสำรอง</translation>
+    </message>
+    <message id="maintOptimize">
+        <source>Optimize</source>
+        <translation>ปรับให้เหมาะสม</translation>
+    </message>
+    <message id="maintRestartBody">
+        <source>Backup restored. The app will close so the change takes effect; reopen it.</source>
+        <translation>กู้คืนข้อมูลสำรองแล้ว โปรแกรมจะปิดลงเพื่อให้การเปลี่ยนแปลงมีผล โปรดเปิดโปรแกรมอีกครั้ง</translation>
+    </message>
+    <message id="maintRestore">
+        <source>Restore</source>
+        <translation>กู้คืน</translation>
+    </message>
+    <message id="maintRestoreBody">
+        <source>All current data will be replaced with this backup. This cannot be undone.</source>
+        <translation>ข้อมูลปัจจุบันทั้งหมดจะถูกแทนที่ด้วยข้อมูลสำรองนี้ การดำเนินการนี้ย้อนกลับไม่ได้</translation>
+    </message>
+    <message id="maintRestored">
+        <source>Restored</source>
+        <translation>กู้คืนแล้ว</translation>
+    </message>
+    <message id="maintRestoreTitle">
+        <source>Restore backup?</source>
+        <translation>กู้คืนข้อมูลสำรองหรือไม่?</translation>
+    </message>
+    <message id="maintRetention">
+        <source>Backups to keep</source>
+        <translation>จำนวนข้อมูลสำรองที่เก็บไว้</translation>
+    </message>
+    <message id="maintRunAll">
+        <source>Run maintenance</source>
+        <translation>เริ่มบำรุงรักษา</translation>
+    </message>
+    <message id="maintVacuum">
+        <source>Compact (VACUUM)</source>
+        <translation>บีบอัด (VACUUM)</translation>
+    </message>
+    <message id="settingsMaintenance">
+        <source>Database Maintenance</source>
+        <translation>บำรุงรักษาฐานข้อมูล</translation>
+    </message>
+    <message id="aboutSupport">
+        <source>Support</source>
+        <translation>ฝ่ายสนับสนุน</translation>
+    </message>
+    <message id="aboutTagline">
+        <source>Gaming Center Management</source>
+        <translation>ระบบบริหารร้านเกม</translation>
+    </message>
+    <message id="aboutWebsite">
+        <source>Website</source>
+        <translation>เว็บไซต์</translation>
+    </message>
+    <message id="accountCompany">
+        <source>Company</source>
+        <translation>บริษัท</translation>
+    </message>
+    <message id="settingsAbout">
+        <source>About</source>
+        <translation>เกี่ยวกับ</translation>
+    </message>
+    <message id="settingsVersion">
+        <source>Version</source>
+        <translation>เวอร์ชัน</translation>
+    </message>
+    <message id="updateAvailableBody">
+        <source>Version %1 is available.</source>
+        <extracomment>%1 = version</extracomment>
+        <translation>มีเวอร์ชัน %1 ให้ใช้งานแล้ว</translation>
+    </message>
+    <message id="updateChecking">
+        <source>Checking for updates…</source>
+        <translation>กำลังตรวจหาอัปเดต…</translation>
+    </message>
+    <message id="updateCheckNow">
+        <source>Check for updates</source>
+        <translation>ตรวจหาอัปเดต</translation>
+    </message>
+    <message id="updateDownload">
+        <source>Download</source>
+        <translation>ดาวน์โหลด</translation>
+    </message>
+    <message id="updateLater">
+        <source>Later</source>
+        <translation>ภายหลัง</translation>
+    </message>
+    <message id="updateUpToDate">
+        <source>You are on the latest version.</source>
+        <translation>คุณใช้เวอร์ชันล่าสุดอยู่แล้ว</translation>
+    </message>
+    <message id="notifSessionEndBody">
+        <source>Session time for %1 has ended.</source>
+        <extracomment>%1 = stationName</extracomment>
+        <translation>เวลาเซสชันของ %1 สิ้นสุดแล้ว</translation>
+    </message>
+    <message id="notifSessionEndTitle">
+        <source>Time is up</source>
+        <translation>หมดเวลา</translation>
+    </message>
+    <message id="durDay">
+        <source>d</source>
+        <translation>ว</translation>
+    </message>
+    <message id="durHour">
+        <source>h</source>
+        <translation>ชม</translation>
+    </message>
+    <message id="durMin">
+        <source>m</source>
+        <translation>น</translation>
+    </message>
+    <message id="durSec">
+        <source>s</source>
+        <translation>วิ</translation>
+    </message>
+</context>
+</TS>

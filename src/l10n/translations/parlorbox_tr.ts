@@ -1,0 +1,1256 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="tr">
+<context>
+    <name>Parlorbox</name>
+    <message id="actionAdd">
+        <source>Add</source>
+        <translation>Ekle</translation>
+    </message>
+    <message id="actionCancel">
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message id="actionDelete">
+        <source>Delete</source>
+        <translation>Sil</translation>
+    </message>
+    <message id="actionEdit">
+        <source>Edit</source>
+        <translation>Düzenle</translation>
+    </message>
+    <message id="actionMoveDown">
+        <source>Move down</source>
+        <translation>Aşağı taşı</translation>
+    </message>
+    <message id="actionMoveUp">
+        <source>Move up</source>
+        <translation>Yukarı taşı</translation>
+    </message>
+    <message id="actionSave">
+        <source>Save</source>
+        <translation>Kaydet</translation>
+    </message>
+    <message id="available">
+        <source>Available</source>
+        <translation>Mevcut</translation>
+    </message>
+    <message id="colCount">
+        <source>Count</source>
+        <translation>Adet</translation>
+    </message>
+    <message id="exportCsv">
+        <source>Export CSV</source>
+        <translation>CSV olarak dışa aktar</translation>
+    </message>
+    <message id="exportSaved">
+        <source>Exported: %1</source>
+        <extracomment>%1 = path</extracomment>
+        <translation>Dışa aktarıldı: %1</translation>
+    </message>
+    <message id="fieldAmount">
+        <source>Amount</source>
+        <translation>Tutar</translation>
+    </message>
+    <message id="fieldCategory">
+        <source>Category</source>
+        <translation>Kategori</translation>
+    </message>
+    <message id="fieldColor">
+        <source>Color</source>
+        <translation>Renk</translation>
+    </message>
+    <message id="fieldEmoji">
+        <source>Icon</source>
+        <translation>Simge</translation>
+    </message>
+    <message id="fieldName">
+        <source>Name</source>
+        <translation>Ad</translation>
+    </message>
+    <message id="fieldPhone">
+        <source>Phone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message id="fieldPrice">
+        <source>Price</source>
+        <translation>Fiyat</translation>
+    </message>
+    <message id="fieldQuantity">
+        <source>Quantity</source>
+        <translation>Miktar</translation>
+    </message>
+    <message id="fieldRequired">
+        <source>Required</source>
+        <translation>Zorunlu alan</translation>
+    </message>
+    <message id="filterAll">
+        <source>All</source>
+        <translation>Tümü</translation>
+    </message>
+    <message id="filterUncategorized">
+        <source>Uncategorized</source>
+        <translation>Kategorisiz</translation>
+    </message>
+    <message id="labelStatus">
+        <source>Status</source>
+        <translation>Durum</translation>
+    </message>
+    <message id="noResults">
+        <source>No matches.</source>
+        <translation>Sonuç bulunamadı.</translation>
+    </message>
+    <message id="preview">
+        <source>Preview</source>
+        <translation>Önizleme</translation>
+    </message>
+    <message id="search">
+        <source>Search</source>
+        <translation>Ara</translation>
+    </message>
+    <message id="soldOut">
+        <source>Sold out</source>
+        <translation>Tükendi</translation>
+    </message>
+    <message id="navCampaigns">
+        <source>Campaigns</source>
+        <translation>Kampanyalar</translation>
+    </message>
+    <message id="navLogout">
+        <source>Log out</source>
+        <translation>Çıkış yap</translation>
+    </message>
+    <message id="navLogs">
+        <source>Logs</source>
+        <translation>Kayıtlar</translation>
+    </message>
+    <message id="navMembers">
+        <source>Members</source>
+        <translation>Üyeler</translation>
+    </message>
+    <message id="navMenu">
+        <source>Menu</source>
+        <translation>Menü</translation>
+    </message>
+    <message id="navReports">
+        <source>Reports</source>
+        <translation>Raporlar</translation>
+    </message>
+    <message id="navSettings">
+        <source>Settings</source>
+        <translation>Ayarlar</translation>
+    </message>
+    <message id="navStations">
+        <source>Stations</source>
+        <translation>İstasyonlar</translation>
+    </message>
+    <message id="navTransactions">
+        <source>Transactions</source>
+        <translation>İşlemler</translation>
+    </message>
+    <message id="kindBilliards">
+        <source>Billiards</source>
+        <translation>Bilardo</translation>
+    </message>
+    <message id="kindNintendo">
+        <source>Nintendo</source>
+        <translation>Nintendo</translation>
+    </message>
+    <message id="kindOther">
+        <source>Other</source>
+        <translation>Diğer</translation>
+    </message>
+    <message id="kindPlaystation">
+        <source>PlayStation</source>
+        <translation>PlayStation</translation>
+    </message>
+    <message id="kindXbox">
+        <source>Xbox</source>
+        <translation>Xbox</translation>
+    </message>
+    <message id="kpiActivePlaytime">
+        <source>Active play time</source>
+        <translation>Aktif oyun süresi</translation>
+    </message>
+    <message id="kpiInUse">
+        <source>In use</source>
+        <translation>Kullanımda</translation>
+    </message>
+    <message id="kpiOccupancy">
+        <source>Occupancy</source>
+        <translation>Doluluk</translation>
+    </message>
+    <message id="kpiPaid">
+        <source>Paid</source>
+        <translation>Ödenen</translation>
+    </message>
+    <message id="kpiPending">
+        <source>Pending</source>
+        <translation>Bekleyen</translation>
+    </message>
+    <message id="kpiRevenue">
+        <source>Revenue</source>
+        <translation>Ciro</translation>
+    </message>
+    <message id="kpiSpentToday">
+        <source>Revenue today</source>
+        <translation>Bugünkü ciro</translation>
+    </message>
+    <message id="kpiTotal">
+        <source>Total</source>
+        <translation>Toplam</translation>
+    </message>
+    <message id="labelKind">
+        <source>Type</source>
+        <translation>Tür</translation>
+    </message>
+    <message id="occupancyPercent">
+        <source>%1%</source>
+        <extracomment>%1 = percent</extracomment>
+        <translation>%%1</translation>
+    </message>
+    <message id="perHourShort">
+        <source>/hr</source>
+        <translation>/sa</translation>
+    </message>
+    <message id="stationAdd">
+        <source>Add station</source>
+        <translation>İstasyon ekle</translation>
+    </message>
+    <message id="stationDeleteConfirm">
+        <source>Delete "%1"?</source>
+        <extracomment>%1 = name</extracomment>
+        <translation>"%1" silinsin mi?</translation>
+    </message>
+    <message id="stationEdit">
+        <source>Edit station</source>
+        <translation>İstasyonu düzenle</translation>
+    </message>
+    <message id="stationHourlyRate">
+        <source>Hourly rate</source>
+        <translation>Saatlik ücret</translation>
+    </message>
+    <message id="stationsEmpty">
+        <source>No stations yet. Add your first one.</source>
+        <translation>Henüz istasyon yok. İlk istasyonunuzu ekleyin.</translation>
+    </message>
+    <message id="statusIdle">
+        <source>Idle</source>
+        <translation>Boşta</translation>
+    </message>
+    <message id="statusRunning">
+        <source>Running</source>
+        <translation>Aktif</translation>
+    </message>
+    <message id="assignMember">
+        <source>Assign member</source>
+        <translation>Üye ata</translation>
+    </message>
+    <message id="changeMember">
+        <source>Change member</source>
+        <translation>Üyeyi değiştir</translation>
+    </message>
+    <message id="collectNow">
+        <source>Collect now</source>
+        <translation>Şimdi tahsil et</translation>
+    </message>
+    <message id="durMinutesField">
+        <source>Duration (minutes)</source>
+        <translation>Süre (dakika)</translation>
+    </message>
+    <message id="durTimed">
+        <source>Timed</source>
+        <translation>Süreli</translation>
+    </message>
+    <message id="durUnlimited">
+        <source>Open-ended</source>
+        <translation>Süresiz</translation>
+    </message>
+    <message id="labelAmountDue">
+        <source>Amount due</source>
+        <translation>Ödenecek tutar</translation>
+    </message>
+    <message id="labelDuration">
+        <source>Duration</source>
+        <translation>Süre</translation>
+    </message>
+    <message id="labelEndTime">
+        <source>End time</source>
+        <translation>Bitiş saati</translation>
+    </message>
+    <message id="labelMember">
+        <source>Member</source>
+        <translation>Üye</translation>
+    </message>
+    <message id="labelOrdersCost">
+        <source>Orders</source>
+        <translation>Siparişler</translation>
+    </message>
+    <message id="labelPaid">
+        <source>Paid</source>
+        <translation>Ödenen</translation>
+    </message>
+    <message id="labelPayment">
+        <source>Payment</source>
+        <translation>Ödeme</translation>
+    </message>
+    <message id="labelRemaining">
+        <source>Remaining</source>
+        <translation>Kalan</translation>
+    </message>
+    <message id="labelStarted">
+        <source>Started</source>
+        <translation>Başlangıç</translation>
+    </message>
+    <message id="labelStartTime">
+        <source>Start time</source>
+        <translation>Başlangıç saati</translation>
+    </message>
+    <message id="labelTimeCost">
+        <source>Time</source>
+        <translation>Süre ücreti</translation>
+    </message>
+    <message id="labelTotal">
+        <source>Total</source>
+        <translation>Toplam</translation>
+    </message>
+    <message id="labelUsedTime">
+        <source>Used time</source>
+        <translation>Kullanılan süre</translation>
+    </message>
+    <message id="memberSelectPrompt">
+        <source>Select a member</source>
+        <translation>Üye seçin</translation>
+    </message>
+    <message id="newSessionTitle">
+        <source>New session</source>
+        <translation>Yeni oturum</translation>
+    </message>
+    <message id="payFromWallet">
+        <source>From wallet</source>
+        <translation>Cüzdandan</translation>
+    </message>
+    <message id="payLater">
+        <source>Pay later</source>
+        <translation>Sonra öde</translation>
+    </message>
+    <message id="payUpfront">
+        <source>Prepaid</source>
+        <translation>Ön ödemeli</translation>
+    </message>
+    <message id="prepaidAmountField">
+        <source>Prepaid amount</source>
+        <translation>Ön ödeme tutarı</translation>
+    </message>
+    <message id="sessionTitle">
+        <source>Session</source>
+        <translation>Oturum</translation>
+    </message>
+    <message id="startSession">
+        <source>Start</source>
+        <translation>Başlat</translation>
+    </message>
+    <message id="unitHour">
+        <source>h</source>
+        <translation>sa</translation>
+    </message>
+    <message id="unitMin">
+        <source>min</source>
+        <translation>dk</translation>
+    </message>
+    <message id="walkIn">
+        <source>Walk-in</source>
+        <translation>Misafir</translation>
+    </message>
+    <message id="menuEmpty">
+        <source>No products yet.</source>
+        <translation>Henüz ürün yok.</translation>
+    </message>
+    <message id="menuEmptyHint">
+        <source>Add your first product to the menu.</source>
+        <translation>Menüye ilk ürününüzü ekleyin.</translation>
+    </message>
+    <message id="orderAdd">
+        <source>Add order</source>
+        <translation>Sipariş ekle</translation>
+    </message>
+    <message id="orderCustom">
+        <source>Custom item</source>
+        <translation>Özel ürün</translation>
+    </message>
+    <message id="ordersEmpty">
+        <source>No orders yet.</source>
+        <translation>Henüz sipariş yok.</translation>
+    </message>
+    <message id="productAdd">
+        <source>Add product</source>
+        <translation>Ürün ekle</translation>
+    </message>
+    <message id="productQuickPrice">
+        <source>Quick price</source>
+        <translation>Hızlı fiyat</translation>
+    </message>
+    <message id="searchProducts">
+        <source>Search products</source>
+        <translation>Ürün ara</translation>
+    </message>
+    <message id="checkout">
+        <source>Checkout</source>
+        <translation>Hesabı kapat</translation>
+    </message>
+    <message id="checkoutDone">
+        <source>Collected %1</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>%1 tahsil edildi</translation>
+    </message>
+    <message id="checkoutInsufficientBody">
+        <source>Balance %1, due %2. How do you want to proceed?</source>
+        <extracomment>%1 = balance, %2 = due</extracomment>
+        <translation>Bakiye %1, ödenecek tutar %2. Nasıl devam etmek istersiniz?</translation>
+    </message>
+    <message id="checkoutInsufficientTitle">
+        <source>Insufficient balance</source>
+        <translation>Yetersiz bakiye</translation>
+    </message>
+    <message id="checkoutTitle">
+        <source>Checkout</source>
+        <translation>Hesap kapatma</translation>
+    </message>
+    <message id="checkoutWalletNegative">
+        <source>Paying from wallet leaves the balance at %1.</source>
+        <extracomment>%1 = balance</extracomment>
+        <translation>Cüzdandan ödenirse bakiye %1 olacak.</translation>
+    </message>
+    <message id="payCard">
+        <source>Card</source>
+        <translation>Kart</translation>
+    </message>
+    <message id="payCash">
+        <source>Cash</source>
+        <translation>Nakit</translation>
+    </message>
+    <message id="paymentMethod">
+        <source>Payment method</source>
+        <translation>Ödeme yöntemi</translation>
+    </message>
+    <message id="payWallet">
+        <source>Wallet</source>
+        <translation>Cüzdan</translation>
+    </message>
+    <message id="payWalletAnyway">
+        <source>Pay from wallet (go negative)</source>
+        <translation>Cüzdandan öde (eksi bakiye)</translation>
+    </message>
+    <message id="colRegistered">
+        <source>Registered</source>
+        <translation>Kayıt tarihi</translation>
+    </message>
+    <message id="detailWalletTotal">
+        <source>Total wallet balance</source>
+        <translation>Toplam cüzdan bakiyesi</translation>
+    </message>
+    <message id="filterAllMembers">
+        <source>All members</source>
+        <translation>Tüm üyeler</translation>
+    </message>
+    <message id="filterNoBalance">
+        <source>No balance</source>
+        <translation>Bakiyesi olmayan</translation>
+    </message>
+    <message id="filterWithBalance">
+        <source>With balance</source>
+        <translation>Bakiyesi olan</translation>
+    </message>
+    <message id="initialBalance">
+        <source>Initial balance</source>
+        <translation>Başlangıç bakiyesi</translation>
+    </message>
+    <message id="kpiActiveMembers">
+        <source>Active</source>
+        <translation>Aktif</translation>
+    </message>
+    <message id="kpiTotalBalance">
+        <source>Total balance</source>
+        <translation>Toplam bakiye</translation>
+    </message>
+    <message id="kpiTotalMembers">
+        <source>Total members</source>
+        <translation>Toplam üye</translation>
+    </message>
+    <message id="kpiWithBalance">
+        <source>With balance</source>
+        <translation>Bakiyesi olan</translation>
+    </message>
+    <message id="labelRegistered">
+        <source>Registered</source>
+        <translation>Kayıt tarihi</translation>
+    </message>
+    <message id="memberAdd">
+        <source>Add member</source>
+        <translation>Üye ekle</translation>
+    </message>
+    <message id="memberBalance">
+        <source>Balance</source>
+        <translation>Bakiye</translation>
+    </message>
+    <message id="memberDelete">
+        <source>Delete member</source>
+        <translation>Üyeyi sil</translation>
+    </message>
+    <message id="memberDeleteConfirm">
+        <source>Delete %1? This can't be undone.</source>
+        <extracomment>%1 = name</extracomment>
+        <translation>%1 silinsin mi? Bu işlem geri alınamaz.</translation>
+    </message>
+    <message id="memberDeleteWalletWarning">
+        <source>This member has a wallet balance of %1. Deleting discards it.</source>
+        <extracomment>%1 = balance</extracomment>
+        <translation>Bu üyenin cüzdan bakiyesi %1. Üye silinirse bu bakiye de silinir.</translation>
+    </message>
+    <message id="memberEdit">
+        <source>Edit member</source>
+        <translation>Üyeyi düzenle</translation>
+    </message>
+    <message id="membersEmpty">
+        <source>No members yet.</source>
+        <translation>Henüz üye yok.</translation>
+    </message>
+    <message id="searchMembers">
+        <source>Search members</source>
+        <translation>Üye ara</translation>
+    </message>
+    <message id="sessionsEmpty">
+        <source>No sessions yet.</source>
+        <translation>Henüz oturum yok.</translation>
+    </message>
+    <message id="tabOverview">
+        <source>Overview</source>
+        <translation>Genel bakış</translation>
+    </message>
+    <message id="tabSessions">
+        <source>Sessions &amp; usage</source>
+        <translation>Oturumlar ve kullanım</translation>
+    </message>
+    <message id="tabTransactions">
+        <source>Transactions</source>
+        <translation>İşlemler</translation>
+    </message>
+    <message id="transactionsEmpty">
+        <source>No transactions yet.</source>
+        <translation>Henüz işlem yok.</translation>
+    </message>
+    <message id="txnBalanceAfter">
+        <source>Balance</source>
+        <translation>Bakiye</translation>
+    </message>
+    <message id="txnCampaign">
+        <source>Package sale</source>
+        <translation>Paket satışı</translation>
+    </message>
+    <message id="txnDeduct">
+        <source>Deduction</source>
+        <translation>Kesinti</translation>
+    </message>
+    <message id="txnPrepaid">
+        <source>Prepaid</source>
+        <translation>Ön ödeme</translation>
+    </message>
+    <message id="txnSessionCharge">
+        <source>Session payment</source>
+        <translation>Oturum ödemesi</translation>
+    </message>
+    <message id="txnTopup">
+        <source>Top-up</source>
+        <translation>Bakiye yükleme</translation>
+    </message>
+    <message id="walletAdd">
+        <source>Add funds</source>
+        <translation>Bakiye yükle</translation>
+    </message>
+    <message id="walletSubtract">
+        <source>Deduct</source>
+        <translation>Bakiyeden düş</translation>
+    </message>
+    <message id="campaignActive">
+        <source>Active</source>
+        <translation>Aktif</translation>
+    </message>
+    <message id="campaignAdd">
+        <source>Add campaign</source>
+        <translation>Kampanya ekle</translation>
+    </message>
+    <message id="campaignBonus">
+        <source>Bonus</source>
+        <translation>Hediye bakiye</translation>
+    </message>
+    <message id="campaignBuy">
+        <source>Buy package</source>
+        <translation>Paket satın al</translation>
+    </message>
+    <message id="campaignCredit">
+        <source>Wallet credit: %1</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>Cüzdana yüklenecek: %1</translation>
+    </message>
+    <message id="campaignDisabled">
+        <source>Disabled</source>
+        <translation>Devre dışı</translation>
+    </message>
+    <message id="campaignEdit">
+        <source>Edit campaign</source>
+        <translation>Kampanyayı düzenle</translation>
+    </message>
+    <message id="campaignEmpty">
+        <source>No campaigns yet.</source>
+        <translation>Henüz kampanya yok.</translation>
+    </message>
+    <message id="campaignEmptyHint">
+        <source>Create a top-up package, e.g. pay 1000 get 200 bonus.</source>
+        <translation>Bir bakiye yükleme paketi oluşturun, ör. 1000 öde, 200 hediye kazan.</translation>
+    </message>
+    <message id="campaignExpired">
+        <source>Expired</source>
+        <translation>Süresi doldu</translation>
+    </message>
+    <message id="campaignNoExpiry">
+        <source>No expiry</source>
+        <translation>Süresiz</translation>
+    </message>
+    <message id="campaignNoneActive">
+        <source>No active campaigns.</source>
+        <translation>Aktif kampanya yok.</translation>
+    </message>
+    <message id="campaignPayAmount">
+        <source>Top-up amount</source>
+        <translation>Yükleme tutarı</translation>
+    </message>
+    <message id="campaignPurchased">
+        <source>Package loaded: %1</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>Paket yüklendi: %1</translation>
+    </message>
+    <message id="campaignValidUntil">
+        <source>Valid until</source>
+        <translation>Son geçerlilik tarihi</translation>
+    </message>
+    <message id="autoLock">
+        <source>Auto-lock</source>
+        <translation>Otomatik kilit</translation>
+    </message>
+    <message id="autoLockMinutes">
+        <source>%1 min</source>
+        <extracomment>%1 = minutes</extracomment>
+        <translation>%1 dk</translation>
+    </message>
+    <message id="autoLockOff">
+        <source>Off</source>
+        <translation>Kapalı</translation>
+    </message>
+    <message id="cashierAdd">
+        <source>Add cashier</source>
+        <translation>Kasiyer ekle</translation>
+    </message>
+    <message id="cashierEdit">
+        <source>Edit cashier</source>
+        <translation>Kasiyeri düzenle</translation>
+    </message>
+    <message id="cashierIsAdmin">
+        <source>Admin privileges</source>
+        <translation>Yönetici yetkileri</translation>
+    </message>
+    <message id="cashierNone">
+        <source>No cashier</source>
+        <translation>Kasiyer yok</translation>
+    </message>
+    <message id="cashierPin">
+        <source>Cashier PIN</source>
+        <translation>Kasiyer PIN'i</translation>
+    </message>
+    <message id="cashierPinKeep">
+        <source>Leave empty to keep the current PIN</source>
+        <translation>Mevcut PIN'i korumak için boş bırakın</translation>
+    </message>
+    <message id="lockNow">
+        <source>Lock now</source>
+        <translation>Şimdi kilitle</translation>
+    </message>
+    <message id="loginAdmin">
+        <source>Admin</source>
+        <translation>Yönetici</translation>
+    </message>
+    <message id="loginSelect">
+        <source>Select Cashier</source>
+        <translation>Kasiyer seçin</translation>
+    </message>
+    <message id="loginTitle">
+        <source>Sign in</source>
+        <translation>Giriş yap</translation>
+    </message>
+    <message id="loginWho">
+        <source>Who is signing in?</source>
+        <translation>Kim giriş yapıyor?</translation>
+    </message>
+    <message id="pinChange">
+        <source>Change PIN</source>
+        <translation>PIN'i değiştir</translation>
+    </message>
+    <message id="pinConfirm">
+        <source>Confirm PIN</source>
+        <translation>PIN'i onaylayın</translation>
+    </message>
+    <message id="pinCurrent">
+        <source>Current PIN</source>
+        <translation>Mevcut PIN</translation>
+    </message>
+    <message id="pinEnabled">
+        <source>Enabled</source>
+        <translation>Etkin</translation>
+    </message>
+    <message id="pinInvalid">
+        <source>Enter 4-6 digits</source>
+        <translation>4-6 rakam girin</translation>
+    </message>
+    <message id="pinMismatch">
+        <source>PINs don't match</source>
+        <translation>PIN'ler eşleşmiyor</translation>
+    </message>
+    <message id="pinNew">
+        <source>New PIN (4-6 digits)</source>
+        <translation>Yeni PIN (4-6 rakam)</translation>
+    </message>
+    <message id="pinNotSet">
+        <source>Not set</source>
+        <translation>Belirlenmedi</translation>
+    </message>
+    <message id="pinRemove">
+        <source>Remove PIN</source>
+        <translation>PIN'i kaldır</translation>
+    </message>
+    <message id="pinSet">
+        <source>Set PIN</source>
+        <translation>PIN belirle</translation>
+    </message>
+    <message id="pinWrong">
+        <source>Wrong PIN</source>
+        <translation>Yanlış PIN</translation>
+    </message>
+    <message id="settingsCashiers">
+        <source>Cashiers</source>
+        <translation>Kasiyerler</translation>
+    </message>
+    <message id="settingsPin">
+        <source>Admin PIN</source>
+        <translation>Yönetici PIN'i</translation>
+    </message>
+    <message id="settingsSecurity">
+        <source>Security</source>
+        <translation>Güvenlik</translation>
+    </message>
+    <message id="shiftEnd">
+        <source>End shift</source>
+        <translation>Vardiyayı kapat</translation>
+    </message>
+    <message id="shiftSince">
+        <source>Shift since %1</source>
+        <extracomment>%1 = time</extracomment>
+        <translation>Vardiya başlangıcı: %1</translation>
+    </message>
+    <message id="startLocked">
+        <source>Lock on startup</source>
+        <translation>Açılışta kilitle</translation>
+    </message>
+    <message id="colAmount">
+        <source>Amount</source>
+        <translation>Tutar</translation>
+    </message>
+    <message id="colCashier">
+        <source>Cashier</source>
+        <translation>Kasiyer</translation>
+    </message>
+    <message id="colDate">
+        <source>Date</source>
+        <translation>Tarih</translation>
+    </message>
+    <message id="colDetail">
+        <source>Detail</source>
+        <translation>Ayrıntı</translation>
+    </message>
+    <message id="colDuration">
+        <source>Duration</source>
+        <translation>Süre</translation>
+    </message>
+    <message id="colPayment">
+        <source>Payment</source>
+        <translation>Ödeme</translation>
+    </message>
+    <message id="colStation">
+        <source>Station</source>
+        <translation>İstasyon</translation>
+    </message>
+    <message id="colType">
+        <source>Type</source>
+        <translation>Tür</translation>
+    </message>
+    <message id="logCampaignCreate">
+        <source>Campaign added</source>
+        <translation>Kampanya eklendi</translation>
+    </message>
+    <message id="logCampaignDelete">
+        <source>Campaign deleted</source>
+        <translation>Kampanya silindi</translation>
+    </message>
+    <message id="logCampaignPurchase">
+        <source>Package sold</source>
+        <translation>Paket satıldı</translation>
+    </message>
+    <message id="logCampaignUpdate">
+        <source>Campaign updated</source>
+        <translation>Kampanya güncellendi</translation>
+    </message>
+    <message id="logCashierCreate">
+        <source>Cashier added</source>
+        <translation>Kasiyer eklendi</translation>
+    </message>
+    <message id="logCashierDelete">
+        <source>Cashier deleted</source>
+        <translation>Kasiyer silindi</translation>
+    </message>
+    <message id="logCashierUpdate">
+        <source>Cashier updated</source>
+        <translation>Kasiyer güncellendi</translation>
+    </message>
+    <message id="logEmpty">
+        <source>No records yet.</source>
+        <translation>Henüz kayıt yok.</translation>
+    </message>
+    <message id="logGroupCampaigns">
+        <source>Campaigns</source>
+        <translation>Kampanyalar</translation>
+    </message>
+    <message id="logGroupMembers">
+        <source>Members</source>
+        <translation>Üyeler</translation>
+    </message>
+    <message id="logGroupOrders">
+        <source>Orders</source>
+        <translation>Siparişler</translation>
+    </message>
+    <message id="logGroupProducts">
+        <source>Products</source>
+        <translation>Ürünler</translation>
+    </message>
+    <message id="logGroupSessions">
+        <source>Sessions</source>
+        <translation>Oturumlar</translation>
+    </message>
+    <message id="logGroupStations">
+        <source>Stations</source>
+        <translation>İstasyonlar</translation>
+    </message>
+    <message id="logMemberCreate">
+        <source>Member added</source>
+        <translation>Üye eklendi</translation>
+    </message>
+    <message id="logMemberDelete">
+        <source>Member deleted</source>
+        <translation>Üye silindi</translation>
+    </message>
+    <message id="logMemberUpdate">
+        <source>Member updated</source>
+        <translation>Üye güncellendi</translation>
+    </message>
+    <message id="logOrderAdd">
+        <source>Order added</source>
+        <translation>Sipariş eklendi</translation>
+    </message>
+    <message id="logOrderRemove">
+        <source>Order removed</source>
+        <translation>Sipariş kaldırıldı</translation>
+    </message>
+    <message id="logProductCreate">
+        <source>Product added</source>
+        <translation>Ürün eklendi</translation>
+    </message>
+    <message id="logProductDelete">
+        <source>Product deleted</source>
+        <translation>Ürün silindi</translation>
+    </message>
+    <message id="logProductUpdate">
+        <source>Product updated</source>
+        <translation>Ürün güncellendi</translation>
+    </message>
+    <message id="logSessionCheckout">
+        <source>Checkout</source>
+        <translation>Hesap kapatıldı</translation>
+    </message>
+    <message id="logSessionStart">
+        <source>Session started</source>
+        <translation>Oturum başlatıldı</translation>
+    </message>
+    <message id="logShiftClose">
+        <source>Shift closed</source>
+        <translation>Vardiya kapatıldı</translation>
+    </message>
+    <message id="logShiftOpen">
+        <source>Shift opened</source>
+        <translation>Vardiya açıldı</translation>
+    </message>
+    <message id="logStationCreate">
+        <source>Station added</source>
+        <translation>İstasyon eklendi</translation>
+    </message>
+    <message id="logStationDelete">
+        <source>Station deleted</source>
+        <translation>İstasyon silindi</translation>
+    </message>
+    <message id="logStationUpdate">
+        <source>Station updated</source>
+        <translation>İstasyon güncellendi</translation>
+    </message>
+    <message id="logWalletAdjust">
+        <source>Wallet adjustment</source>
+        <translation>Bakiye düzeltmesi</translation>
+    </message>
+    <message id="report30d">
+        <source>30 days</source>
+        <translation>30 gün</translation>
+    </message>
+    <message id="report7d">
+        <source>7 days</source>
+        <translation>7 gün</translation>
+    </message>
+    <message id="reportAvgDuration">
+        <source>Avg. duration</source>
+        <translation>Ort. süre</translation>
+    </message>
+    <message id="reportByCashier">
+        <source>By cashier</source>
+        <translation>Kasiyere göre</translation>
+    </message>
+    <message id="reportByKind">
+        <source>By station type</source>
+        <translation>İstasyon türüne göre</translation>
+    </message>
+    <message id="reportByPayment">
+        <source>By payment method</source>
+        <translation>Ödeme yöntemine göre</translation>
+    </message>
+    <message id="reportCustom">
+        <source>Custom</source>
+        <translation>Özel aralık</translation>
+    </message>
+    <message id="reportDaily">
+        <source>Revenue</source>
+        <translation>Ciro</translation>
+    </message>
+    <message id="reportNoData">
+        <source>No data in this range.</source>
+        <translation>Bu aralıkta veri yok.</translation>
+    </message>
+    <message id="reportOrdersRevenue">
+        <source>Order revenue</source>
+        <translation>Sipariş cirosu</translation>
+    </message>
+    <message id="reportPackages">
+        <source>Package sales</source>
+        <translation>Paket satışları</translation>
+    </message>
+    <message id="reportRecent">
+        <source>Recent sessions</source>
+        <translation>Son oturumlar</translation>
+    </message>
+    <message id="reportSessions">
+        <source>Sessions</source>
+        <translation>Oturumlar</translation>
+    </message>
+    <message id="reportToday">
+        <source>Today</source>
+        <translation>Bugün</translation>
+    </message>
+    <message id="reportTopProducts">
+        <source>Top products</source>
+        <translation>En çok satanlar</translation>
+    </message>
+    <message id="currencyCustom">
+        <source>Custom…</source>
+        <translation>Özel…</translation>
+    </message>
+    <message id="currencyCustomHint">
+        <source>e.g. ₿, kr, zł, Rp</source>
+        <translation>ör. ₿, kr, zł, Rp</translation>
+    </message>
+    <message id="currencyCustomTitle">
+        <source>Custom currency symbol</source>
+        <translation>Özel para birimi simgesi</translation>
+    </message>
+    <message id="defaultHourlyRate">
+        <source>Default hourly rate</source>
+        <translation>Varsayılan saatlik ücret</translation>
+    </message>
+    <message id="menuStyleClassic">
+        <source>Classic</source>
+        <translation>Klasik</translation>
+    </message>
+    <message id="menuStyleLarge">
+        <source>Large icons</source>
+        <translation>Büyük simgeler</translation>
+    </message>
+    <message id="settingsCurrency">
+        <source>Currency</source>
+        <translation>Para birimi</translation>
+    </message>
+    <message id="settingsGeneral">
+        <source>General</source>
+        <translation>Genel</translation>
+    </message>
+    <message id="settingsLanguage">
+        <source>Language</source>
+        <translation>Dil</translation>
+    </message>
+    <message id="settingsMenuStyle">
+        <source>Menu style</source>
+        <translation>Menü görünümü</translation>
+    </message>
+    <message id="settingsSessionEndNotify">
+        <source>Show a notification when session time is up</source>
+        <translation>Oturum süresi dolduğunda bildirim göster</translation>
+    </message>
+    <message id="settingsSessionEndSound">
+        <source>Play a sound when session time is up</source>
+        <translation>Oturum süresi dolduğunda ses çal</translation>
+    </message>
+    <message id="settingsTheme">
+        <source>Theme</source>
+        <translation>Tema</translation>
+    </message>
+    <message id="settingsVenue">
+        <source>Venue</source>
+        <translation>İşletme</translation>
+    </message>
+    <message id="themeDark">
+        <source>Dark</source>
+        <translation>Koyu</translation>
+    </message>
+    <message id="themeLight">
+        <source>Light</source>
+        <translation>Açık</translation>
+    </message>
+    <message id="themeSystem">
+        <source>System</source>
+        <translation>Sistem</translation>
+    </message>
+    <message id="venueName">
+        <source>Venue name</source>
+        <translation>İşletme adı</translation>
+    </message>
+    <message id="venueNameHint">
+        <source>e.g. Level Up Gaming Café</source>
+        <translation>ör. Yıldız Oyun Salonu</translation>
+    </message>
+    <message id="freqDaily">
+        <source>Daily</source>
+        <translation>Günlük</translation>
+    </message>
+    <message id="freqMonthly">
+        <source>Monthly</source>
+        <translation>Aylık</translation>
+    </message>
+    <message id="freqWeekly">
+        <source>Weekly</source>
+        <translation>Haftalık</translation>
+    </message>
+    <message id="maintAuto">
+        <source>Automatic</source>
+        <translation>Otomatik</translation>
+    </message>
+    <message id="maintAutoBackup">
+        <source>Automatic backup</source>
+        <translation>Otomatik yedekleme</translation>
+    </message>
+    <message id="maintAutoRun">
+        <source>Automatic maintenance</source>
+        <translation>Otomatik bakım</translation>
+    </message>
+    <message id="maintBackupDeleted">
+        <source>Backup deleted</source>
+        <translation>Yedek silindi</translation>
+    </message>
+    <message id="maintBackupNow">
+        <source>Back up now</source>
+        <translation>Şimdi yedekle</translation>
+    </message>
+    <message id="maintBackups">
+        <source>Backups</source>
+        <translation>Yedekler</translation>
+    </message>
+    <message id="maintBackupSaved">
+        <source>Backup created</source>
+        <translation>Yedek oluşturuldu</translation>
+    </message>
+    <message id="maintBackupsCount">
+        <source>%1 backups</source>
+        <extracomment>%1 = count</extracomment>
+        <translation>%1 yedek</translation>
+    </message>
+    <message id="maintCleanupLogs">
+        <source>Clean old logs</source>
+        <translation>Eski kayıtları temizle</translation>
+    </message>
+    <message id="maintCloseApp">
+        <source>Close app</source>
+        <translation>Uygulamayı kapat</translation>
+    </message>
+    <message id="maintDbSize">
+        <source>Database size</source>
+        <translation>Veritabanı boyutu</translation>
+    </message>
+    <message id="maintDone">
+        <source>Done</source>
+        <translation>Tamamlandı</translation>
+    </message>
+    <message id="maintFix">
+        <source>Maintenance jobs</source>
+        <translation>Bakım işlemleri</translation>
+    </message>
+    <message id="maintFrequency">
+        <source>Frequency</source>
+        <translation>Sıklık</translation>
+    </message>
+    <message id="maintIntegrity">
+        <source>Integrity check</source>
+        <translation>Bütünlük denetimi</translation>
+    </message>
+    <message id="maintIntegrityResult">
+        <source>Integrity: %1</source>
+        <extracomment>%1 = result</extracomment>
+        <translation>Bütünlük: %1</translation>
+    </message>
+    <message id="maintLogsCleaned">
+        <source>%1 logs deleted</source>
+        <extracomment>%1 = count</extracomment>
+        <translation>%1 kayıt silindi</translation>
+    </message>
+    <message id="maintLogsRetention">
+        <source>Log retention (days)</source>
+        <translation>Kayıt saklama süresi (gün)</translation>
+    </message>
+    <message id="maintNoBackups">
+        <source>No backups yet</source>
+        <translation>Henüz yedek yok</translation>
+    </message>
+    <message id="maintOptimize">
+        <source>Optimize</source>
+        <translation>Optimize et</translation>
+    </message>
+    <message id="maintRestartBody">
+        <source>Backup restored. The app will close so the change takes effect; reopen it.</source>
+        <translation>Yedek geri yüklendi. Değişikliğin geçerli olması için uygulama kapanacak; ardından yeniden açın.</translation>
+    </message>
+    <message id="maintRestore">
+        <source>Restore</source>
+        <translation>Geri yükle</translation>
+    </message>
+    <message id="maintRestoreBody">
+        <source>All current data will be replaced with this backup. This cannot be undone.</source>
+        <translation>Mevcut tüm veriler bu yedekle değiştirilecek. Bu işlem geri alınamaz.</translation>
+    </message>
+    <message id="maintRestored">
+        <source>Restored</source>
+        <translation>Geri yüklendi</translation>
+    </message>
+    <message id="maintRestoreTitle">
+        <source>Restore backup?</source>
+        <translation>Yedek geri yüklensin mi?</translation>
+    </message>
+    <message id="maintRetention">
+        <source>Backups to keep</source>
+        <translation>Saklanacak yedek sayısı</translation>
+    </message>
+    <message id="maintRunAll">
+        <source>Run maintenance</source>
+        <translation>Bakımı çalıştır</translation>
+    </message>
+    <message id="maintVacuum">
+        <source>Compact (VACUUM)</source>
+        <translation>Sıkıştır (VACUUM)</translation>
+    </message>
+    <message id="settingsMaintenance">
+        <source>Database Maintenance</source>
+        <translation>Veritabanı bakımı</translation>
+    </message>
+    <message id="aboutSupport">
+        <source>Support</source>
+        <translation>Destek</translation>
+    </message>
+    <message id="aboutTagline">
+        <source>Gaming Center Management</source>
+        <translation>Oyun salonu yönetimi</translation>
+    </message>
+    <message id="aboutWebsite">
+        <source>Website</source>
+        <translation>Web sitesi</translation>
+    </message>
+    <message id="accountCompany">
+        <source>Company</source>
+        <translation>Şirket</translation>
+    </message>
+    <message id="settingsAbout">
+        <source>About</source>
+        <translation>Hakkında</translation>
+    </message>
+    <message id="settingsVersion">
+        <source>Version</source>
+        <translation>Sürüm</translation>
+    </message>
+    <message id="updateAvailableBody">
+        <source>Version %1 is available.</source>
+        <extracomment>%1 = version</extracomment>
+        <translation>%1 sürümü kullanılabilir.</translation>
+    </message>
+    <message id="updateChecking">
+        <source>Checking for updates…</source>
+        <translation>Güncellemeler denetleniyor…</translation>
+    </message>
+    <message id="updateCheckNow">
+        <source>Check for updates</source>
+        <translation>Güncellemeleri denetle</translation>
+    </message>
+    <message id="updateDownload">
+        <source>Download</source>
+        <translation>İndir</translation>
+    </message>
+    <message id="updateLater">
+        <source>Later</source>
+        <translation>Daha sonra</translation>
+    </message>
+    <message id="updateUpToDate">
+        <source>You are on the latest version.</source>
+        <translation>En son sürümü kullanıyorsunuz.</translation>
+    </message>
+    <message id="notifSessionEndBody">
+        <source>Session time for %1 has ended.</source>
+        <extracomment>%1 = stationName</extracomment>
+        <translation>%1 için oturum süresi doldu.</translation>
+    </message>
+    <message id="notifSessionEndTitle">
+        <source>Time is up</source>
+        <translation>Süre doldu</translation>
+    </message>
+    <message id="durDay">
+        <source>d</source>
+        <translation>g</translation>
+    </message>
+    <message id="durHour">
+        <source>h</source>
+        <translation>s</translation>
+    </message>
+    <message id="durMin">
+        <source>m</source>
+        <translation>d</translation>
+    </message>
+    <message id="durSec">
+        <source>s</source>
+        <translation>sn</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1256 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="vi">
+<context>
+    <name>Parlorbox</name>
+    <message id="actionAdd">
+        <source>Add</source>
+        <translation>Thêm</translation>
+    </message>
+    <message id="actionCancel">
+        <source>Cancel</source>
+        <translation>Hủy</translation>
+    </message>
+    <message id="actionDelete">
+        <source>Delete</source>
+        <translation>Xóa</translation>
+    </message>
+    <message id="actionEdit">
+        <source>Edit</source>
+        <translation>Sửa</translation>
+    </message>
+    <message id="actionMoveDown">
+        <source>Move down</source>
+        <translation>Chuyển xuống</translation>
+    </message>
+    <message id="actionMoveUp">
+        <source>Move up</source>
+        <translation>Chuyển lên</translation>
+    </message>
+    <message id="actionSave">
+        <source>Save</source>
+        <translation>Lưu</translation>
+    </message>
+    <message id="available">
+        <source>Available</source>
+        <translation>Có sẵn</translation>
+    </message>
+    <message id="colCount">
+        <source>Count</source>
+        <translation>Số lượng</translation>
+    </message>
+    <message id="exportCsv">
+        <source>Export CSV</source>
+        <translation>Xuất CSV</translation>
+    </message>
+    <message id="exportSaved">
+        <source>Exported: %1</source>
+        <extracomment>%1 = path</extracomment>
+        <translation>Đã xuất: %1</translation>
+    </message>
+    <message id="fieldAmount">
+        <source>Amount</source>
+        <translation>Số tiền</translation>
+    </message>
+    <message id="fieldCategory">
+        <source>Category</source>
+        <translation>Danh mục</translation>
+    </message>
+    <message id="fieldColor">
+        <source>Color</source>
+        <translation>Màu</translation>
+    </message>
+    <message id="fieldEmoji">
+        <source>Icon</source>
+        <translation>Biểu tượng</translation>
+    </message>
+    <message id="fieldName">
+        <source>Name</source>
+        <translation>Tên</translation>
+    </message>
+    <message id="fieldPhone">
+        <source>Phone</source>
+        <translation>Số điện thoại</translation>
+    </message>
+    <message id="fieldPrice">
+        <source>Price</source>
+        <translation>Giá</translation>
+    </message>
+    <message id="fieldQuantity">
+        <source>Quantity</source>
+        <translation>Số lượng</translation>
+    </message>
+    <message id="fieldRequired">
+        <source>Required</source>
+        <translation>Bắt buộc</translation>
+    </message>
+    <message id="filterAll">
+        <source>All</source>
+        <translation>Tất cả</translation>
+    </message>
+    <message id="filterUncategorized">
+        <source>Uncategorized</source>
+        <translation>Chưa phân loại</translation>
+    </message>
+    <message id="labelStatus">
+        <source>Status</source>
+        <translation>Trạng thái</translation>
+    </message>
+    <message id="noResults">
+        <source>No matches.</source>
+        <translation>Không có kết quả phù hợp.</translation>
+    </message>
+    <message id="preview">
+        <source>Preview</source>
+        <translation>Xem trước</translation>
+    </message>
+    <message id="search">
+        <source>Search</source>
+        <translation>Tìm kiếm</translation>
+    </message>
+    <message id="soldOut">
+        <source>Sold out</source>
+        <translation>Hết hàng</translation>
+    </message>
+    <message id="navCampaigns">
+        <source>Campaigns</source>
+        <translation>Khuyến mãi</translation>
+    </message>
+    <message id="navLogout">
+        <source>Log out</source>
+        <translation>Đăng xuất</translation>
+    </message>
+    <message id="navLogs">
+        <source>Logs</source>
+        <translation>Nhật ký</translation>
+    </message>
+    <message id="navMembers">
+        <source>Members</source>
+        <translation>Hội viên</translation>
+    </message>
+    <message id="navMenu">
+        <source>Menu</source>
+        <translation>Thực đơn</translation>
+    </message>
+    <message id="navReports">
+        <source>Reports</source>
+        <translation>Báo cáo</translation>
+    </message>
+    <message id="navSettings">
+        <source>Settings</source>
+        <translation>Cài đặt</translation>
+    </message>
+    <message id="navStations">
+        <source>Stations</source>
+        <translation>Máy/Bàn</translation>
+    </message>
+    <message id="navTransactions">
+        <source>Transactions</source>
+        <translation>Giao dịch</translation>
+    </message>
+    <message id="kindBilliards">
+        <source>Billiards</source>
+        <translation>Bi-a</translation>
+    </message>
+    <message id="kindNintendo">
+        <source>Nintendo</source>
+        <translation>Nintendo</translation>
+    </message>
+    <message id="kindOther">
+        <source>Other</source>
+        <translation>Khác</translation>
+    </message>
+    <message id="kindPlaystation">
+        <source>PlayStation</source>
+        <translation>PlayStation</translation>
+    </message>
+    <message id="kindXbox">
+        <source>Xbox</source>
+        <translation>Xbox</translation>
+    </message>
+    <message id="kpiActivePlaytime">
+        <source>Active play time</source>
+        <translation>Thời gian đang chơi</translation>
+    </message>
+    <message id="kpiInUse">
+        <source>In use</source>
+        <translation>Đang sử dụng</translation>
+    </message>
+    <message id="kpiOccupancy">
+        <source>Occupancy</source>
+        <translation>Tỷ lệ sử dụng</translation>
+    </message>
+    <message id="kpiPaid">
+        <source>Paid</source>
+        <translation>Đã thanh toán</translation>
+    </message>
+    <message id="kpiPending">
+        <source>Pending</source>
+        <translation>Chờ thanh toán</translation>
+    </message>
+    <message id="kpiRevenue">
+        <source>Revenue</source>
+        <translation>Doanh thu</translation>
+    </message>
+    <message id="kpiSpentToday">
+        <source>Revenue today</source>
+        <translation>Doanh thu hôm nay</translation>
+    </message>
+    <message id="kpiTotal">
+        <source>Total</source>
+        <translation>Tổng</translation>
+    </message>
+    <message id="labelKind">
+        <source>Type</source>
+        <translation>Loại</translation>
+    </message>
+    <message id="occupancyPercent">
+        <source>%1%</source>
+        <extracomment>%1 = percent</extracomment>
+        <translation>%1%</translation>
+    </message>
+    <message id="perHourShort">
+        <source>/hr</source>
+        <translation>/giờ</translation>
+    </message>
+    <message id="stationAdd">
+        <source>Add station</source>
+        <translation>Thêm máy/bàn</translation>
+    </message>
+    <message id="stationDeleteConfirm">
+        <source>Delete "%1"?</source>
+        <extracomment>%1 = name</extracomment>
+        <translation>Xóa "%1"?</translation>
+    </message>
+    <message id="stationEdit">
+        <source>Edit station</source>
+        <translation>Sửa máy/bàn</translation>
+    </message>
+    <message id="stationHourlyRate">
+        <source>Hourly rate</source>
+        <translation>Giá theo giờ</translation>
+    </message>
+    <message id="stationsEmpty">
+        <source>No stations yet. Add your first one.</source>
+        <translation>Chưa có máy/bàn nào. Hãy thêm máy/bàn đầu tiên.</translation>
+    </message>
+    <message id="statusIdle">
+        <source>Idle</source>
+        <translation>Trống</translation>
+    </message>
+    <message id="statusRunning">
+        <source>Running</source>
+        <translation>Đang chơi</translation>
+    </message>
+    <message id="assignMember">
+        <source>Assign member</source>
+        <translation>Gán hội viên</translation>
+    </message>
+    <message id="changeMember">
+        <source>Change member</source>
+        <translation>Đổi hội viên</translation>
+    </message>
+    <message id="collectNow">
+        <source>Collect now</source>
+        <translation>Thu tiền ngay</translation>
+    </message>
+    <message id="durMinutesField">
+        <source>Duration (minutes)</source>
+        <translation>Thời lượng (phút)</translation>
+    </message>
+    <message id="durTimed">
+        <source>Timed</source>
+        <translation>Giới hạn giờ</translation>
+    </message>
+    <message id="durUnlimited">
+        <source>Open-ended</source>
+        <translation>Không giới hạn</translation>
+    </message>
+    <message id="labelAmountDue">
+        <source>Amount due</source>
+        <translation>Số tiền phải trả</translation>
+    </message>
+    <message id="labelDuration">
+        <source>Duration</source>
+        <translation>Thời lượng</translation>
+    </message>
+    <message id="labelEndTime">
+        <source>End time</source>
+        <translation>Giờ kết thúc</translation>
+    </message>
+    <message id="labelMember">
+        <source>Member</source>
+        <translation>Hội viên</translation>
+    </message>
+    <message id="labelOrdersCost">
+        <source>Orders</source>
+        <translation>Tiền món</translation>
+    </message>
+    <message id="labelPaid">
+        <source>Paid</source>
+        <translation>Đã trả</translation>
+    </message>
+    <message id="labelPayment">
+        <source>Payment</source>
+        <translation>Thanh toán</translation>
+    </message>
+    <message id="labelRemaining">
+        <source>Remaining</source>
+        <translation>Còn lại</translation>
+    </message>
+    <message id="labelStarted">
+        <source>Started</source>
+        <translation>Bắt đầu lúc</translation>
+    </message>
+    <message id="labelStartTime">
+        <source>Start time</source>
+        <translation>Giờ bắt đầu</translation>
+    </message>
+    <message id="labelTimeCost">
+        <source>Time</source>
+        <translation>Tiền giờ</translation>
+    </message>
+    <message id="labelTotal">
+        <source>Total</source>
+        <translation>Tổng cộng</translation>
+    </message>
+    <message id="labelUsedTime">
+        <source>Used time</source>
+        <translation>Thời gian đã dùng</translation>
+    </message>
+    <message id="memberSelectPrompt">
+        <source>Select a member</source>
+        <translation>Chọn hội viên</translation>
+    </message>
+    <message id="newSessionTitle">
+        <source>New session</source>
+        <translation>Lượt chơi mới</translation>
+    </message>
+    <message id="payFromWallet">
+        <source>From wallet</source>
+        <translation>Trừ vào ví</translation>
+    </message>
+    <message id="payLater">
+        <source>Pay later</source>
+        <translation>Trả sau</translation>
+    </message>
+    <message id="payUpfront">
+        <source>Prepaid</source>
+        <translation>Trả trước</translation>
+    </message>
+    <message id="prepaidAmountField">
+        <source>Prepaid amount</source>
+        <translation>Số tiền trả trước</translation>
+    </message>
+    <message id="sessionTitle">
+        <source>Session</source>
+        <translation>Lượt chơi</translation>
+    </message>
+    <message id="startSession">
+        <source>Start</source>
+        <translation>Bắt đầu</translation>
+    </message>
+    <message id="unitHour">
+        <source>h</source>
+        <translation>giờ</translation>
+    </message>
+    <message id="unitMin">
+        <source>min</source>
+        <translation>phút</translation>
+    </message>
+    <message id="walkIn">
+        <source>Walk-in</source>
+        <translation>Khách vãng lai</translation>
+    </message>
+    <message id="menuEmpty">
+        <source>No products yet.</source>
+        <translation>Chưa có sản phẩm nào.</translation>
+    </message>
+    <message id="menuEmptyHint">
+        <source>Add your first product to the menu.</source>
+        <translation>Hãy thêm sản phẩm đầu tiên vào thực đơn.</translation>
+    </message>
+    <message id="orderAdd">
+        <source>Add order</source>
+        <translation>Thêm món</translation>
+    </message>
+    <message id="orderCustom">
+        <source>Custom item</source>
+        <translation>Món khác</translation>
+    </message>
+    <message id="ordersEmpty">
+        <source>No orders yet.</source>
+        <translation>Chưa gọi món nào.</translation>
+    </message>
+    <message id="productAdd">
+        <source>Add product</source>
+        <translation>Thêm sản phẩm</translation>
+    </message>
+    <message id="productQuickPrice">
+        <source>Quick price</source>
+        <translation>Giá nhanh</translation>
+    </message>
+    <message id="searchProducts">
+        <source>Search products</source>
+        <translation>Tìm sản phẩm</translation>
+    </message>
+    <message id="checkout">
+        <source>Checkout</source>
+        <translation>Thanh toán</translation>
+    </message>
+    <message id="checkoutDone">
+        <source>Collected %1</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>Đã thu %1</translation>
+    </message>
+    <message id="checkoutInsufficientBody">
+        <source>Balance %1, due %2. How do you want to proceed?</source>
+        <extracomment>%1 = balance, %2 = due</extracomment>
+        <translation>Số dư %1, cần trả %2. Bạn muốn xử lý thế nào?</translation>
+    </message>
+    <message id="checkoutInsufficientTitle">
+        <source>Insufficient balance</source>
+        <translation>Số dư không đủ</translation>
+    </message>
+    <message id="checkoutTitle">
+        <source>Checkout</source>
+        <translation>Thanh toán</translation>
+    </message>
+    <message id="checkoutWalletNegative">
+        <source>Paying from wallet leaves the balance at %1.</source>
+        <extracomment>%1 = balance</extracomment>
+        <translation>Trả bằng ví sẽ khiến số dư còn %1.</translation>
+    </message>
+    <message id="payCard">
+        <source>Card</source>
+        <translation>Thẻ</translation>
+    </message>
+    <message id="payCash">
+        <source>Cash</source>
+        <translation>Tiền mặt</translation>
+    </message>
+    <message id="paymentMethod">
+        <source>Payment method</source>
+        <translation>Phương thức thanh toán</translation>
+    </message>
+    <message id="payWallet">
+        <source>Wallet</source>
+        <translation>Ví</translation>
+    </message>
+    <message id="payWalletAnyway">
+        <source>Pay from wallet (go negative)</source>
+        <translation>Vẫn trả bằng ví (cho phép âm)</translation>
+    </message>
+    <message id="colRegistered">
+        <source>Registered</source>
+        <translation>Ngày đăng ký</translation>
+    </message>
+    <message id="detailWalletTotal">
+        <source>Total wallet balance</source>
+        <translation>Tổng số dư ví</translation>
+    </message>
+    <message id="filterAllMembers">
+        <source>All members</source>
+        <translation>Tất cả hội viên</translation>
+    </message>
+    <message id="filterNoBalance">
+        <source>No balance</source>
+        <translation>Không có số dư</translation>
+    </message>
+    <message id="filterWithBalance">
+        <source>With balance</source>
+        <translation>Có số dư</translation>
+    </message>
+    <message id="initialBalance">
+        <source>Initial balance</source>
+        <translation>Số dư ban đầu</translation>
+    </message>
+    <message id="kpiActiveMembers">
+        <source>Active</source>
+        <translation>Đang hoạt động</translation>
+    </message>
+    <message id="kpiTotalBalance">
+        <source>Total balance</source>
+        <translation>Tổng số dư</translation>
+    </message>
+    <message id="kpiTotalMembers">
+        <source>Total members</source>
+        <translation>Tổng số hội viên</translation>
+    </message>
+    <message id="kpiWithBalance">
+        <source>With balance</source>
+        <translation>Có số dư</translation>
+    </message>
+    <message id="labelRegistered">
+        <source>Registered</source>
+        <translation>Ngày đăng ký</translation>
+    </message>
+    <message id="memberAdd">
+        <source>Add member</source>
+        <translation>Thêm hội viên</translation>
+    </message>
+    <message id="memberBalance">
+        <source>Balance</source>
+        <translation>Số dư</translation>
+    </message>
+    <message id="memberDelete">
+        <source>Delete member</source>
+        <translation>Xóa hội viên</translation>
+    </message>
+    <message id="memberDeleteConfirm">
+        <source>Delete %1? This can't be undone.</source>
+        <extracomment>%1 = name</extracomment>
+        <translation>Xóa %1? Thao tác này không thể hoàn tác.</translation>
+    </message>
+    <message id="memberDeleteWalletWarning">
+        <source>This member has a wallet balance of %1. Deleting discards it.</source>
+        <extracomment>%1 = balance</extracomment>
+        <translation>Hội viên này còn %1 trong ví. Nếu xóa, số dư này sẽ bị hủy.</translation>
+    </message>
+    <message id="memberEdit">
+        <source>Edit member</source>
+        <translation>Sửa hội viên</translation>
+    </message>
+    <message id="membersEmpty">
+        <source>No members yet.</source>
+        <translation>Chưa có hội viên nào.</translation>
+    </message>
+    <message id="searchMembers">
+        <source>Search members</source>
+        <translation>Tìm hội viên</translation>
+    </message>
+    <message id="sessionsEmpty">
+        <source>No sessions yet.</source>
+        <translation>Chưa có lượt chơi nào.</translation>
+    </message>
+    <message id="tabOverview">
+        <source>Overview</source>
+        <translation>Tổng quan</translation>
+    </message>
+    <message id="tabSessions">
+        <source>Sessions &amp; usage</source>
+        <translation>Lượt chơi &amp; sử dụng</translation>
+    </message>
+    <message id="tabTransactions">
+        <source>Transactions</source>
+        <translation>Giao dịch</translation>
+    </message>
+    <message id="transactionsEmpty">
+        <source>No transactions yet.</source>
+        <translation>Chưa có giao dịch nào.</translation>
+    </message>
+    <message id="txnBalanceAfter">
+        <source>Balance</source>
+        <translation>Số dư</translation>
+    </message>
+    <message id="txnCampaign">
+        <source>Package sale</source>
+        <translation>Bán gói nạp</translation>
+    </message>
+    <message id="txnDeduct">
+        <source>Deduction</source>
+        <translation>Trừ tiền</translation>
+    </message>
+    <message id="txnPrepaid">
+        <source>Prepaid</source>
+        <translation>Trả trước</translation>
+    </message>
+    <message id="txnSessionCharge">
+        <source>Session payment</source>
+        <translation>Thanh toán lượt chơi</translation>
+    </message>
+    <message id="txnTopup">
+        <source>Top-up</source>
+        <translation>Nạp tiền</translation>
+    </message>
+    <message id="walletAdd">
+        <source>Add funds</source>
+        <translation>Nạp tiền</translation>
+    </message>
+    <message id="walletSubtract">
+        <source>Deduct</source>
+        <translation>Trừ tiền</translation>
+    </message>
+    <message id="campaignActive">
+        <source>Active</source>
+        <translation>Đang áp dụng</translation>
+    </message>
+    <message id="campaignAdd">
+        <source>Add campaign</source>
+        <translation>Thêm khuyến mãi</translation>
+    </message>
+    <message id="campaignBonus">
+        <source>Bonus</source>
+        <translation>Tặng thêm</translation>
+    </message>
+    <message id="campaignBuy">
+        <source>Buy package</source>
+        <translation>Mua gói</translation>
+    </message>
+    <message id="campaignCredit">
+        <source>Wallet credit: %1</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>Cộng vào ví: %1</translation>
+    </message>
+    <message id="campaignDisabled">
+        <source>Disabled</source>
+        <translation>Đã tắt</translation>
+    </message>
+    <message id="campaignEdit">
+        <source>Edit campaign</source>
+        <translation>Sửa khuyến mãi</translation>
+    </message>
+    <message id="campaignEmpty">
+        <source>No campaigns yet.</source>
+        <translation>Chưa có khuyến mãi nào.</translation>
+    </message>
+    <message id="campaignEmptyHint">
+        <source>Create a top-up package, e.g. pay 1000 get 200 bonus.</source>
+        <translation>Tạo gói nạp tiền, ví dụ: nạp 1000 tặng thêm 200.</translation>
+    </message>
+    <message id="campaignExpired">
+        <source>Expired</source>
+        <translation>Đã hết hạn</translation>
+    </message>
+    <message id="campaignNoExpiry">
+        <source>No expiry</source>
+        <translation>Không thời hạn</translation>
+    </message>
+    <message id="campaignNoneActive">
+        <source>No active campaigns.</source>
+        <translation>Không có khuyến mãi nào đang áp dụng.</translation>
+    </message>
+    <message id="campaignPayAmount">
+        <source>Top-up amount</source>
+        <translation>Số tiền nạp</translation>
+    </message>
+    <message id="campaignPurchased">
+        <source>Package loaded: %1</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>Đã nạp gói: %1</translation>
+    </message>
+    <message id="campaignValidUntil">
+        <source>Valid until</source>
+        <translation>Hiệu lực đến</translation>
+    </message>
+    <message id="autoLock">
+        <source>Auto-lock</source>
+        <translation>Tự động khóa</translation>
+    </message>
+    <message id="autoLockMinutes">
+        <source>%1 min</source>
+        <extracomment>%1 = minutes</extracomment>
+        <translation>%1 phút</translation>
+    </message>
+    <message id="autoLockOff">
+        <source>Off</source>
+        <translation>Tắt</translation>
+    </message>
+    <message id="cashierAdd">
+        <source>Add cashier</source>
+        <translation>Thêm thu ngân</translation>
+    </message>
+    <message id="cashierEdit">
+        <source>Edit cashier</source>
+        <translation>Sửa thu ngân</translation>
+    </message>
+    <message id="cashierIsAdmin">
+        <source>Admin privileges</source>
+        <translation>Quyền quản trị</translation>
+    </message>
+    <message id="cashierNone">
+        <source>No cashier</source>
+        <translation>Không có thu ngân</translation>
+    </message>
+    <message id="cashierPin">
+        <source>Cashier PIN</source>
+        <translation>Mã PIN thu ngân</translation>
+    </message>
+    <message id="cashierPinKeep">
+        <source>Leave empty to keep the current PIN</source>
+        <translation>Để trống để giữ mã PIN hiện tại</translation>
+    </message>
+    <message id="lockNow">
+        <source>Lock now</source>
+        <translation>Khóa ngay</translation>
+    </message>
+    <message id="loginAdmin">
+        <source>Admin</source>
+        <translation>Quản trị viên</translation>
+    </message>
+    <message id="loginSelect">
+        <source>Select Cashier</source>
+        <translation>Chọn thu ngân</translation>
+    </message>
+    <message id="loginTitle">
+        <source>Sign in</source>
+        <translation>Đăng nhập</translation>
+    </message>
+    <message id="loginWho">
+        <source>Who is signing in?</source>
+        <translation>Ai đang đăng nhập?</translation>
+    </message>
+    <message id="pinChange">
+        <source>Change PIN</source>
+        <translation>Đổi mã PIN</translation>
+    </message>
+    <message id="pinConfirm">
+        <source>Confirm PIN</source>
+        <translation>Xác nhận mã PIN</translation>
+    </message>
+    <message id="pinCurrent">
+        <source>Current PIN</source>
+        <translation>Mã PIN hiện tại</translation>
+    </message>
+    <message id="pinEnabled">
+        <source>Enabled</source>
+        <translation>Đã bật</translation>
+    </message>
+    <message id="pinInvalid">
+        <source>Enter 4-6 digits</source>
+        <translation>Nhập 4-6 chữ số</translation>
+    </message>
+    <message id="pinMismatch">
+        <source>PINs don't match</source>
+        <translation>Mã PIN không khớp</translation>
+    </message>
+    <message id="pinNew">
+        <source>New PIN (4-6 digits)</source>
+        <translation>Mã PIN mới (4-6 chữ số)</translation>
+    </message>
+    <message id="pinNotSet">
+        <source>Not set</source>
+        <translation>Chưa đặt</translation>
+    </message>
+    <message id="pinRemove">
+        <source>Remove PIN</source>
+        <translation>Gỡ mã PIN</translation>
+    </message>
+    <message id="pinSet">
+        <source>Set PIN</source>
+        <translation>Đặt mã PIN</translation>
+    </message>
+    <message id="pinWrong">
+        <source>Wrong PIN</source>
+        <translation>Sai mã PIN</translation>
+    </message>
+    <message id="settingsCashiers">
+        <source>Cashiers</source>
+        <translation>Thu ngân</translation>
+    </message>
+    <message id="settingsPin">
+        <source>Admin PIN</source>
+        <translation>Mã PIN quản trị</translation>
+    </message>
+    <message id="settingsSecurity">
+        <source>Security</source>
+        <translation>Bảo mật</translation>
+    </message>
+    <message id="shiftEnd">
+        <source>End shift</source>
+        <translation>Kết thúc ca</translation>
+    </message>
+    <message id="shiftSince">
+        <source>Shift since %1</source>
+        <extracomment>%1 = time</extracomment>
+        <translation>Ca làm từ %1</translation>
+    </message>
+    <message id="startLocked">
+        <source>Lock on startup</source>
+        <translation>Khóa khi khởi động</translation>
+    </message>
+    <message id="colAmount">
+        <source>Amount</source>
+        <translation>Số tiền</translation>
+    </message>
+    <message id="colCashier">
+        <source>Cashier</source>
+        <translation>Thu ngân</translation>
+    </message>
+    <message id="colDate">
+        <source>Date</source>
+        <translation>Ngày</translation>
+    </message>
+    <message id="colDetail">
+        <source>Detail</source>
+        <translation>Chi tiết</translation>
+    </message>
+    <message id="colDuration">
+        <source>Duration</source>
+        <translation>Thời lượng</translation>
+    </message>
+    <message id="colPayment">
+        <source>Payment</source>
+        <translation>Thanh toán</translation>
+    </message>
+    <message id="colStation">
+        <source>Station</source>
+        <translation>Máy/Bàn</translation>
+    </message>
+    <message id="colType">
+        <source>Type</source>
+        <translation>Loại</translation>
+    </message>
+    <message id="logCampaignCreate">
+        <source>Campaign added</source>
+        <translation>Đã thêm khuyến mãi</translation>
+    </message>
+    <message id="logCampaignDelete">
+        <source>Campaign deleted</source>
+        <translation>Đã xóa khuyến mãi</translation>
+    </message>
+    <message id="logCampaignPurchase">
+        <source>Package sold</source>
+        <translation>Đã bán gói nạp</translation>
+    </message>
+    <message id="logCampaignUpdate">
+        <source>Campaign updated</source>
+        <translation>Đã cập nhật khuyến mãi</translation>
+    </message>
+    <message id="logCashierCreate">
+        <source>Cashier added</source>
+        <translation>Đã thêm thu ngân</translation>
+    </message>
+    <message id="logCashierDelete">
+        <source>Cashier deleted</source>
+        <translation>Đã xóa thu ngân</translation>
+    </message>
+    <message id="logCashierUpdate">
+        <source>Cashier updated</source>
+        <translation>Đã cập nhật thu ngân</translation>
+    </message>
+    <message id="logEmpty">
+        <source>No records yet.</source>
+        <translation>Chưa có bản ghi nào.</translation>
+    </message>
+    <message id="logGroupCampaigns">
+        <source>Campaigns</source>
+        <translation>Khuyến mãi</translation>
+    </message>
+    <message id="logGroupMembers">
+        <source>Members</source>
+        <translation>Hội viên</translation>
+    </message>
+    <message id="logGroupOrders">
+        <source>Orders</source>
+        <translation>Gọi món</translation>
+    </message>
+    <message id="logGroupProducts">
+        <source>Products</source>
+        <translation>Sản phẩm</translation>
+    </message>
+    <message id="logGroupSessions">
+        <source>Sessions</source>
+        <translation>Lượt chơi</translation>
+    </message>
+    <message id="logGroupStations">
+        <source>Stations</source>
+        <translation>Máy/Bàn</translation>
+    </message>
+    <message id="logMemberCreate">
+        <source>Member added</source>
+        <translation>Đã thêm hội viên</translation>
+    </message>
+    <message id="logMemberDelete">
+        <source>Member deleted</source>
+        <translation>Đã xóa hội viên</translation>
+    </message>
+    <message id="logMemberUpdate">
+        <source>Member updated</source>
+        <translation>Đã cập nhật hội viên</translation>
+    </message>
+    <message id="logOrderAdd">
+        <source>Order added</source>
+        <translation>Đã thêm món</translation>
+    </message>
+    <message id="logOrderRemove">
+        <source>Order removed</source>
+        <translation>Đã bỏ món</translation>
+    </message>
+    <message id="logProductCreate">
+        <source>Product added</source>
+        <translation>Đã thêm sản phẩm</translation>
+    </message>
+    <message id="logProductDelete">
+        <source>Product deleted</source>
+        <translation>Đã xóa sản phẩm</translation>
+    </message>
+    <message id="logProductUpdate">
+        <source>Product updated</source>
+        <translation>Đã cập nhật sản phẩm</translation>
+    </message>
+    <message id="logSessionCheckout">
+        <source>Checkout</source>
+        <translation>Đã thanh toán</translation>
+    </message>
+    <message id="logSessionStart">
+        <source>Session started</source>
+        <translation>Bắt đầu lượt chơi</translation>
+    </message>
+    <message id="logShiftClose">
+        <source>Shift closed</source>
+        <translation>Đã đóng ca</translation>
+    </message>
+    <message id="logShiftOpen">
+        <source>Shift opened</source>
+        <translation>Đã mở ca</translation>
+    </message>
+    <message id="logStationCreate">
+        <source>Station added</source>
+        <translation>Đã thêm máy/bàn</translation>
+    </message>
+    <message id="logStationDelete">
+        <source>Station deleted</source>
+        <translation>Đã xóa máy/bàn</translation>
+    </message>
+    <message id="logStationUpdate">
+        <source>Station updated</source>
+        <translation>Đã cập nhật máy/bàn</translation>
+    </message>
+    <message id="logWalletAdjust">
+        <source>Wallet adjustment</source>
+        <translation>Điều chỉnh ví</translation>
+    </message>
+    <message id="report30d">
+        <source>30 days</source>
+        <translation>30 ngày</translation>
+    </message>
+    <message id="report7d">
+        <source>7 days</source>
+        <translation>7 ngày</translation>
+    </message>
+    <message id="reportAvgDuration">
+        <source>Avg. duration</source>
+        <translation>Thời lượng trung bình</translation>
+    </message>
+    <message id="reportByCashier">
+        <source>By cashier</source>
+        <translation>Theo thu ngân</translation>
+    </message>
+    <message id="reportByKind">
+        <source>By station type</source>
+        <translation>Theo loại máy/bàn</translation>
+    </message>
+    <message id="reportByPayment">
+        <source>By payment method</source>
+        <translation>Theo phương thức thanh toán</translation>
+    </message>
+    <message id="reportCustom">
+        <source>Custom</source>
+        <translation>Tùy chọn</translation>
+    </message>
+    <message id="reportDaily">
+        <source>Revenue</source>
+        <translation>Doanh thu</translation>
+    </message>
+    <message id="reportNoData">
+        <source>No data in this range.</source>
+        <translation>Không có dữ liệu trong khoảng thời gian này.</translation>
+    </message>
+    <message id="reportOrdersRevenue">
+        <source>Order revenue</source>
+        <translation>Doanh thu gọi món</translation>
+    </message>
+    <message id="reportPackages">
+        <source>Package sales</source>
+        <translation>Doanh số gói nạp</translation>
+    </message>
+    <message id="reportRecent">
+        <source>Recent sessions</source>
+        <translation>Lượt chơi gần đây</translation>
+    </message>
+    <message id="reportSessions">
+        <source>Sessions</source>
+        <translation>Lượt chơi</translation>
+    </message>
+    <message id="reportToday">
+        <source>Today</source>
+        <translation>Hôm nay</translation>
+    </message>
+    <message id="reportTopProducts">
+        <source>Top products</source>
+        <translation>Sản phẩm bán chạy</translation>
+    </message>
+    <message id="currencyCustom">
+        <source>Custom…</source>
+        <translation>Tùy chỉnh…</translation>
+    </message>
+    <message id="currencyCustomHint">
+        <source>e.g. ₿, kr, zł, Rp</source>
+        <translation>VD: ₿, kr, zł, Rp</translation>
+    </message>
+    <message id="currencyCustomTitle">
+        <source>Custom currency symbol</source>
+        <translation>Ký hiệu tiền tệ tùy chỉnh</translation>
+    </message>
+    <message id="defaultHourlyRate">
+        <source>Default hourly rate</source>
+        <translation>Giá theo giờ mặc định</translation>
+    </message>
+    <message id="menuStyleClassic">
+        <source>Classic</source>
+        <translation>Cổ điển</translation>
+    </message>
+    <message id="menuStyleLarge">
+        <source>Large icons</source>
+        <translation>Biểu tượng lớn</translation>
+    </message>
+    <message id="settingsCurrency">
+        <source>Currency</source>
+        <translation>Tiền tệ</translation>
+    </message>
+    <message id="settingsGeneral">
+        <source>General</source>
+        <translation>Chung</translation>
+    </message>
+    <message id="settingsLanguage">
+        <source>Language</source>
+        <translation>Ngôn ngữ</translation>
+    </message>
+    <message id="settingsMenuStyle">
+        <source>Menu style</source>
+        <translation>Kiểu thực đơn</translation>
+    </message>
+    <message id="settingsSessionEndNotify">
+        <source>Show a notification when session time is up</source>
+        <translation>Hiển thị thông báo khi hết giờ chơi</translation>
+    </message>
+    <message id="settingsSessionEndSound">
+        <source>Play a sound when session time is up</source>
+        <translation>Phát âm thanh khi hết giờ chơi</translation>
+    </message>
+    <message id="settingsTheme">
+        <source>Theme</source>
+        <translation>Giao diện</translation>
+    </message>
+    <message id="settingsVenue">
+        <source>Venue</source>
+        <translation>Quán</translation>
+    </message>
+    <message id="themeDark">
+        <source>Dark</source>
+        <translation>Tối</translation>
+    </message>
+    <message id="themeLight">
+        <source>Light</source>
+        <translation>Sáng</translation>
+    </message>
+    <message id="themeSystem">
+        <source>System</source>
+        <translation>Theo hệ thống</translation>
+    </message>
+    <message id="venueName">
+        <source>Venue name</source>
+        <translation>Tên quán</translation>
+    </message>
+    <message id="venueNameHint">
+        <source>e.g. Level Up Gaming Café</source>
+        <translation>VD: Quán game Level Up</translation>
+    </message>
+    <message id="freqDaily">
+        <source>Daily</source>
+        <translation>Hằng ngày</translation>
+    </message>
+    <message id="freqMonthly">
+        <source>Monthly</source>
+        <translation>Hằng tháng</translation>
+    </message>
+    <message id="freqWeekly">
+        <source>Weekly</source>
+        <translation>Hằng tuần</translation>
+    </message>
+    <message id="maintAuto">
+        <source>Automatic</source>
+        <translation>Tự động</translation>
+    </message>
+    <message id="maintAutoBackup">
+        <source>Automatic backup</source>
+        <translation>Sao lưu tự động</translation>
+    </message>
+    <message id="maintAutoRun">
+        <source>Automatic maintenance</source>
+        <translation>Bảo trì tự động</translation>
+    </message>
+    <message id="maintBackupDeleted">
+        <source>Backup deleted</source>
+        <translation>Đã xóa bản sao lưu</translation>
+    </message>
+    <message id="maintBackupNow">
+        <source>Back up now</source>
+        <translation>Sao lưu ngay</translation>
+    </message>
+    <message id="maintBackups">
+        <source>Backups</source>
+        <translation>Bản sao lưu</translation>
+    </message>
+    <message id="maintBackupSaved">
+        <source>Backup created</source>
+        <translation>Đã tạo bản sao lưu</translation>
+    </message>
+    <message id="maintBackupsCount">
+        <source>%1 backups</source>
+        <extracomment>%1 = count</extracomment>
+        <translation>%1 bản sao lưu</translation>
+    </message>
+    <message id="maintCleanupLogs">
+        <source>Clean old logs</source>
+        <translation>Dọn nhật ký cũ</translation>
+    </message>
+    <message id="maintCloseApp">
+        <source>Close app</source>
+        <translation>Đóng ứng dụng</translation>
+    </message>
+    <message id="maintDbSize">
+        <source>Database size</source>
+        <translation>Dung lượng cơ sở dữ liệu</translation>
+    </message>
+    <message id="maintDone">
+        <source>Done</source>
+        <translation>Hoàn tất</translation>
+    </message>
+    <message id="maintFix">
+        <source>Maintenance jobs</source>
+        <translation>Tác vụ bảo trì</translation>
+    </message>
+    <message id="maintFrequency">
+        <source>Frequency</source>
+        <translation>Tần suất</translation>
+    </message>
+    <message id="maintIntegrity">
+        <source>Integrity check</source>
+        <translation>Kiểm tra tính toàn vẹn</translation>
+    </message>
+    <message id="maintIntegrityResult">
+        <source>Integrity: %1</source>
+        <extracomment>%1 = result</extracomment>
+        <translation>Tính toàn vẹn: %1</translation>
+    </message>
+    <message id="maintLogsCleaned">
+        <source>%1 logs deleted</source>
+        <extracomment>%1 = count</extracomment>
+        <translation>Đã xóa %1 bản ghi nhật ký</translation>
+    </message>
+    <message id="maintLogsRetention">
+        <source>Log retention (days)</source>
+        <translation>Thời gian lưu nhật ký (ngày)</translation>
+    </message>
+    <message id="maintNoBackups">
+        <source>No backups yet</source>
+        <translation>Chưa có bản sao lưu nào</translation>
+    </message>
+    <message id="maintOptimize">
+        <source>Optimize</source>
+        <translation>Tối ưu hóa</translation>
+    </message>
+    <message id="maintRestartBody">
+        <source>Backup restored. The app will close so the change takes effect; reopen it.</source>
+        <translation>Đã khôi phục bản sao lưu. Ứng dụng sẽ đóng để áp dụng thay đổi; hãy mở lại ứng dụng.</translation>
+    </message>
+    <message id="maintRestore">
+        <source>Restore</source>
+        <translation>Khôi phục</translation>
+    </message>
+    <message id="maintRestoreBody">
+        <source>All current data will be replaced with this backup. This cannot be undone.</source>
+        <translation>Toàn bộ dữ liệu hiện tại sẽ bị thay thế bằng bản sao lưu này. Thao tác này không thể hoàn tác.</translation>
+    </message>
+    <message id="maintRestored">
+        <source>Restored</source>
+        <translation>Đã khôi phục</translation>
+    </message>
+    <message id="maintRestoreTitle">
+        <source>Restore backup?</source>
+        <translation>Khôi phục bản sao lưu?</translation>
+    </message>
+    <message id="maintRetention">
+        <source>Backups to keep</source>
+        <translation>Số bản sao lưu giữ lại</translation>
+    </message>
+    <message id="maintRunAll">
+        <source>Run maintenance</source>
+        <translation>Chạy bảo trì</translation>
+    </message>
+    <message id="maintVacuum">
+        <source>Compact (VACUUM)</source>
+        <translation>Thu gọn (VACUUM)</translation>
+    </message>
+    <message id="settingsMaintenance">
+        <source>Database Maintenance</source>
+        <translation>Bảo trì cơ sở dữ liệu</translation>
+    </message>
+    <message id="aboutSupport">
+        <source>Support</source>
+        <translation>Hỗ trợ</translation>
+    </message>
+    <message id="aboutTagline">
+        <source>Gaming Center Management</source>
+        <translation>Quản lý trung tâm game</translation>
+    </message>
+    <message id="aboutWebsite">
+        <source>Website</source>
+        <translation>Trang web</translation>
+    </message>
+    <message id="accountCompany">
+        <source>Company</source>
+        <translation>Công ty</translation>
+    </message>
+    <message id="settingsAbout">
+        <source>About</source>
+        <translation>Giới thiệu</translation>
+    </message>
+    <message id="settingsVersion">
+        <source>Version</source>
+        <translation>Phiên bản</translation>
+    </message>
+    <message id="updateAvailableBody">
+        <source>Version %1 is available.</source>
+        <extracomment>%1 = version</extracomment>
+        <translation>Đã có phiên bản %1.</translation>
+    </message>
+    <message id="updateChecking">
+        <source>Checking for updates…</source>
+        <translation>Đang kiểm tra cập nhật…</translation>
+    </message>
+    <message id="updateCheckNow">
+        <source>Check for updates</source>
+        <translation>Kiểm tra cập nhật</translation>
+    </message>
+    <message id="updateDownload">
+        <source>Download</source>
+        <translation>Tải xuống</translation>
+    </message>
+    <message id="updateLater">
+        <source>Later</source>
+        <translation>Để sau</translation>
+    </message>
+    <message id="updateUpToDate">
+        <source>You are on the latest version.</source>
+        <translation>Bạn đang dùng phiên bản mới nhất.</translation>
+    </message>
+    <message id="notifSessionEndBody">
+        <source>Session time for %1 has ended.</source>
+        <extracomment>%1 = stationName</extracomment>
+        <translation>Đã hết giờ chơi tại %1.</translation>
+    </message>
+    <message id="notifSessionEndTitle">
+        <source>Time is up</source>
+        <translation>Hết giờ</translation>
+    </message>
+    <message id="durDay">
+        <source>d</source>
+        <translation>ng</translation>
+    </message>
+    <message id="durHour">
+        <source>h</source>
+        <translation>g</translation>
+    </message>
+    <message id="durMin">
+        <source>m</source>
+        <translation>p</translation>
+    </message>
+    <message id="durSec">
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1256 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh">
+<context>
+    <name>Parlorbox</name>
+    <message id="actionAdd">
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message id="actionCancel">
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message id="actionDelete">
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message id="actionEdit">
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message id="actionMoveDown">
+        <source>Move down</source>
+        <translation>下移</translation>
+    </message>
+    <message id="actionMoveUp">
+        <source>Move up</source>
+        <translation>上移</translation>
+    </message>
+    <message id="actionSave">
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message id="available">
+        <source>Available</source>
+        <translation>可用</translation>
+    </message>
+    <message id="colCount">
+        <source>Count</source>
+        <translation>数量</translation>
+    </message>
+    <message id="exportCsv">
+        <source>Export CSV</source>
+        <translation>导出 CSV</translation>
+    </message>
+    <message id="exportSaved">
+        <source>Exported: %1</source>
+        <extracomment>%1 = path</extracomment>
+        <translation>已导出：%1</translation>
+    </message>
+    <message id="fieldAmount">
+        <source>Amount</source>
+        <translation>金额</translation>
+    </message>
+    <message id="fieldCategory">
+        <source>Category</source>
+        <translation>分类</translation>
+    </message>
+    <message id="fieldColor">
+        <source>Color</source>
+        <translation>颜色</translation>
+    </message>
+    <message id="fieldEmoji">
+        <source>Icon</source>
+        <translation>图标</translation>
+    </message>
+    <message id="fieldName">
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message id="fieldPhone">
+        <source>Phone</source>
+        <translation>电话</translation>
+    </message>
+    <message id="fieldPrice">
+        <source>Price</source>
+        <translation>价格</translation>
+    </message>
+    <message id="fieldQuantity">
+        <source>Quantity</source>
+        <translation>数量</translation>
+    </message>
+    <message id="fieldRequired">
+        <source>Required</source>
+        <translation>必填</translation>
+    </message>
+    <message id="filterAll">
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message id="filterUncategorized">
+        <source>Uncategorized</source>
+        <translation>未分类</translation>
+    </message>
+    <message id="labelStatus">
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message id="noResults">
+        <source>No matches.</source>
+        <translation>没有匹配的结果。</translation>
+    </message>
+    <message id="preview">
+        <source>Preview</source>
+        <translation>预览</translation>
+    </message>
+    <message id="search">
+        <source>Search</source>
+        <translation>搜索</translation>
+    </message>
+    <message id="soldOut">
+        <source>Sold out</source>
+        <translation>已售罄</translation>
+    </message>
+    <message id="navCampaigns">
+        <source>Campaigns</source>
+        <translation>充值套餐</translation>
+    </message>
+    <message id="navLogout">
+        <source>Log out</source>
+        <translation>退出登录</translation>
+    </message>
+    <message id="navLogs">
+        <source>Logs</source>
+        <translation>日志</translation>
+    </message>
+    <message id="navMembers">
+        <source>Members</source>
+        <translation>会员</translation>
+    </message>
+    <message id="navMenu">
+        <source>Menu</source>
+        <translation>菜单</translation>
+    </message>
+    <message id="navReports">
+        <source>Reports</source>
+        <translation>报表</translation>
+    </message>
+    <message id="navSettings">
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message id="navStations">
+        <source>Stations</source>
+        <translation>台位</translation>
+    </message>
+    <message id="navTransactions">
+        <source>Transactions</source>
+        <translation>交易记录</translation>
+    </message>
+    <message id="kindBilliards">
+        <source>Billiards</source>
+        <translation>台球</translation>
+    </message>
+    <message id="kindNintendo">
+        <source>Nintendo</source>
+        <translation>Nintendo</translation>
+    </message>
+    <message id="kindOther">
+        <source>Other</source>
+        <translation>其他</translation>
+    </message>
+    <message id="kindPlaystation">
+        <source>PlayStation</source>
+        <translation>PlayStation</translation>
+    </message>
+    <message id="kindXbox">
+        <source>Xbox</source>
+        <translation>Xbox</translation>
+    </message>
+    <message id="kpiActivePlaytime">
+        <source>Active play time</source>
+        <translation>进行中时长</translation>
+    </message>
+    <message id="kpiInUse">
+        <source>In use</source>
+        <translation>使用中</translation>
+    </message>
+    <message id="kpiOccupancy">
+        <source>Occupancy</source>
+        <translation>使用率</translation>
+    </message>
+    <message id="kpiPaid">
+        <source>Paid</source>
+        <translation>已支付</translation>
+    </message>
+    <message id="kpiPending">
+        <source>Pending</source>
+        <translation>待支付</translation>
+    </message>
+    <message id="kpiRevenue">
+        <source>Revenue</source>
+        <translation>收入</translation>
+    </message>
+    <message id="kpiSpentToday">
+        <source>Revenue today</source>
+        <translation>今日收入</translation>
+    </message>
+    <message id="kpiTotal">
+        <source>Total</source>
+        <translation>总计</translation>
+    </message>
+    <message id="labelKind">
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
+    <message id="occupancyPercent">
+        <source>%1%</source>
+        <extracomment>%1 = percent</extracomment>
+        <translation>%1%</translation>
+    </message>
+    <message id="perHourShort">
+        <source>/hr</source>
+        <translation>/小时</translation>
+    </message>
+    <message id="stationAdd">
+        <source>Add station</source>
+        <translation>添加台位</translation>
+    </message>
+    <message id="stationDeleteConfirm">
+        <source>Delete "%1"?</source>
+        <extracomment>%1 = name</extracomment>
+        <translation>删除"%1"？</translation>
+    </message>
+    <message id="stationEdit">
+        <source>Edit station</source>
+        <translation>编辑台位</translation>
+    </message>
+    <message id="stationHourlyRate">
+        <source>Hourly rate</source>
+        <translation>每小时价格</translation>
+    </message>
+    <message id="stationsEmpty">
+        <source>No stations yet. Add your first one.</source>
+        <translation>暂无台位，请添加第一个台位。</translation>
+    </message>
+    <message id="statusIdle">
+        <source>Idle</source>
+        <translation>空闲</translation>
+    </message>
+    <message id="statusRunning">
+        <source>Running</source>
+        <translation>计时中</translation>
+    </message>
+    <message id="assignMember">
+        <source>Assign member</source>
+        <translation>关联会员</translation>
+    </message>
+    <message id="changeMember">
+        <source>Change member</source>
+        <translation>更换会员</translation>
+    </message>
+    <message id="collectNow">
+        <source>Collect now</source>
+        <translation>立即收款</translation>
+    </message>
+    <message id="durMinutesField">
+        <source>Duration (minutes)</source>
+        <translation>时长（分钟）</translation>
+    </message>
+    <message id="durTimed">
+        <source>Timed</source>
+        <translation>定时</translation>
+    </message>
+    <message id="durUnlimited">
+        <source>Open-ended</source>
+        <translation>不限时</translation>
+    </message>
+    <message id="labelAmountDue">
+        <source>Amount due</source>
+        <translation>应付金额</translation>
+    </message>
+    <message id="labelDuration">
+        <source>Duration</source>
+        <translation>时长</translation>
+    </message>
+    <message id="labelEndTime">
+        <source>End time</source>
+        <translation>结束时间</translation>
+    </message>
+    <message id="labelMember">
+        <source>Member</source>
+        <translation>会员</translation>
+    </message>
+    <message id="labelOrdersCost">
+        <source>Orders</source>
+        <translation>点单</translation>
+    </message>
+    <message id="labelPaid">
+        <source>Paid</source>
+        <translation>已付</translation>
+    </message>
+    <message id="labelPayment">
+        <source>Payment</source>
+        <translation>付款</translation>
+    </message>
+    <message id="labelRemaining">
+        <source>Remaining</source>
+        <translation>剩余</translation>
+    </message>
+    <message id="labelStarted">
+        <source>Started</source>
+        <translation>开始于</translation>
+    </message>
+    <message id="labelStartTime">
+        <source>Start time</source>
+        <translation>开始时间</translation>
+    </message>
+    <message id="labelTimeCost">
+        <source>Time</source>
+        <translation>计时费</translation>
+    </message>
+    <message id="labelTotal">
+        <source>Total</source>
+        <translation>合计</translation>
+    </message>
+    <message id="labelUsedTime">
+        <source>Used time</source>
+        <translation>已用时长</translation>
+    </message>
+    <message id="memberSelectPrompt">
+        <source>Select a member</source>
+        <translation>选择会员</translation>
+    </message>
+    <message id="newSessionTitle">
+        <source>New session</source>
+        <translation>开台</translation>
+    </message>
+    <message id="payFromWallet">
+        <source>From wallet</source>
+        <translation>余额支付</translation>
+    </message>
+    <message id="payLater">
+        <source>Pay later</source>
+        <translation>后付</translation>
+    </message>
+    <message id="payUpfront">
+        <source>Prepaid</source>
+        <translation>预付</translation>
+    </message>
+    <message id="prepaidAmountField">
+        <source>Prepaid amount</source>
+        <translation>预付金额</translation>
+    </message>
+    <message id="sessionTitle">
+        <source>Session</source>
+        <translation>场次</translation>
+    </message>
+    <message id="startSession">
+        <source>Start</source>
+        <translation>开始</translation>
+    </message>
+    <message id="unitHour">
+        <source>h</source>
+        <translation>小时</translation>
+    </message>
+    <message id="unitMin">
+        <source>min</source>
+        <translation>分钟</translation>
+    </message>
+    <message id="walkIn">
+        <source>Walk-in</source>
+        <translation>散客</translation>
+    </message>
+    <message id="menuEmpty">
+        <source>No products yet.</source>
+        <translation>暂无商品。</translation>
+    </message>
+    <message id="menuEmptyHint">
+        <source>Add your first product to the menu.</source>
+        <translation>向菜单添加第一个商品。</translation>
+    </message>
+    <message id="orderAdd">
+        <source>Add order</source>
+        <translation>添加点单</translation>
+    </message>
+    <message id="orderCustom">
+        <source>Custom item</source>
+        <translation>自定义商品</translation>
+    </message>
+    <message id="ordersEmpty">
+        <source>No orders yet.</source>
+        <translation>暂无点单。</translation>
+    </message>
+    <message id="productAdd">
+        <source>Add product</source>
+        <translation>添加商品</translation>
+    </message>
+    <message id="productQuickPrice">
+        <source>Quick price</source>
+        <translation>快捷价格</translation>
+    </message>
+    <message id="searchProducts">
+        <source>Search products</source>
+        <translation>搜索商品</translation>
+    </message>
+    <message id="checkout">
+        <source>Checkout</source>
+        <translation>结账</translation>
+    </message>
+    <message id="checkoutDone">
+        <source>Collected %1</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>已收款 %1</translation>
+    </message>
+    <message id="checkoutInsufficientBody">
+        <source>Balance %1, due %2. How do you want to proceed?</source>
+        <extracomment>%1 = balance, %2 = due</extracomment>
+        <translation>余额 %1，应付 %2。要如何处理？</translation>
+    </message>
+    <message id="checkoutInsufficientTitle">
+        <source>Insufficient balance</source>
+        <translation>余额不足</translation>
+    </message>
+    <message id="checkoutTitle">
+        <source>Checkout</source>
+        <translation>结账</translation>
+    </message>
+    <message id="checkoutWalletNegative">
+        <source>Paying from wallet leaves the balance at %1.</source>
+        <extracomment>%1 = balance</extracomment>
+        <translation>使用余额支付后，余额将变为 %1。</translation>
+    </message>
+    <message id="payCard">
+        <source>Card</source>
+        <translation>银行卡</translation>
+    </message>
+    <message id="payCash">
+        <source>Cash</source>
+        <translation>现金</translation>
+    </message>
+    <message id="paymentMethod">
+        <source>Payment method</source>
+        <translation>支付方式</translation>
+    </message>
+    <message id="payWallet">
+        <source>Wallet</source>
+        <translation>余额</translation>
+    </message>
+    <message id="payWalletAnyway">
+        <source>Pay from wallet (go negative)</source>
+        <translation>仍用余额支付（余额将为负）</translation>
+    </message>
+    <message id="colRegistered">
+        <source>Registered</source>
+        <translation>注册日期</translation>
+    </message>
+    <message id="detailWalletTotal">
+        <source>Total wallet balance</source>
+        <translation>余额总计</translation>
+    </message>
+    <message id="filterAllMembers">
+        <source>All members</source>
+        <translation>全部会员</translation>
+    </message>
+    <message id="filterNoBalance">
+        <source>No balance</source>
+        <translation>无余额</translation>
+    </message>
+    <message id="filterWithBalance">
+        <source>With balance</source>
+        <translation>有余额</translation>
+    </message>
+    <message id="initialBalance">
+        <source>Initial balance</source>
+        <translation>初始余额</translation>
+    </message>
+    <message id="kpiActiveMembers">
+        <source>Active</source>
+        <translation>活跃</translation>
+    </message>
+    <message id="kpiTotalBalance">
+        <source>Total balance</source>
+        <translation>总余额</translation>
+    </message>
+    <message id="kpiTotalMembers">
+        <source>Total members</source>
+        <translation>会员总数</translation>
+    </message>
+    <message id="kpiWithBalance">
+        <source>With balance</source>
+        <translation>有余额</translation>
+    </message>
+    <message id="labelRegistered">
+        <source>Registered</source>
+        <translation>注册时间</translation>
+    </message>
+    <message id="memberAdd">
+        <source>Add member</source>
+        <translation>添加会员</translation>
+    </message>
+    <message id="memberBalance">
+        <source>Balance</source>
+        <translation>余额</translation>
+    </message>
+    <message id="memberDelete">
+        <source>Delete member</source>
+        <translation>删除会员</translation>
+    </message>
+    <message id="memberDeleteConfirm">
+        <source>Delete %1? This can't be undone.</source>
+        <extracomment>%1 = name</extracomment>
+        <translation>删除 %1？此操作无法撤销。</translation>
+    </message>
+    <message id="memberDeleteWalletWarning">
+        <source>This member has a wallet balance of %1. Deleting discards it.</source>
+        <extracomment>%1 = balance</extracomment>
+        <translation>该会员的余额为 %1，删除后余额将作废。</translation>
+    </message>
+    <message id="memberEdit">
+        <source>Edit member</source>
+        <translation>编辑会员</translation>
+    </message>
+    <message id="membersEmpty">
+        <source>No members yet.</source>
+        <translation>暂无会员。</translation>
+    </message>
+    <message id="searchMembers">
+        <source>Search members</source>
+        <translation>搜索会员</translation>
+    </message>
+    <message id="sessionsEmpty">
+        <source>No sessions yet.</source>
+        <translation>暂无场次。</translation>
+    </message>
+    <message id="tabOverview">
+        <source>Overview</source>
+        <translation>概览</translation>
+    </message>
+    <message id="tabSessions">
+        <source>Sessions &amp; usage</source>
+        <translation>场次与使用</translation>
+    </message>
+    <message id="tabTransactions">
+        <source>Transactions</source>
+        <translation>交易记录</translation>
+    </message>
+    <message id="transactionsEmpty">
+        <source>No transactions yet.</source>
+        <translation>暂无交易记录。</translation>
+    </message>
+    <message id="txnBalanceAfter">
+        <source>Balance</source>
+        <translation>余额</translation>
+    </message>
+    <message id="txnCampaign">
+        <source>Package sale</source>
+        <translation>套餐销售</translation>
+    </message>
+    <message id="txnDeduct">
+        <source>Deduction</source>
+        <translation>扣款</translation>
+    </message>
+    <message id="txnPrepaid">
+        <source>Prepaid</source>
+        <translation>预付</translation>
+    </message>
+    <message id="txnSessionCharge">
+        <source>Session payment</source>
+        <translation>场次付款</translation>
+    </message>
+    <message id="txnTopup">
+        <source>Top-up</source>
+        <translation>充值</translation>
+    </message>
+    <message id="walletAdd">
+        <source>Add funds</source>
+        <translation>充值</translation>
+    </message>
+    <message id="walletSubtract">
+        <source>Deduct</source>
+        <translation>扣款</translation>
+    </message>
+    <message id="campaignActive">
+        <source>Active</source>
+        <translation>生效中</translation>
+    </message>
+    <message id="campaignAdd">
+        <source>Add campaign</source>
+        <translation>添加套餐</translation>
+    </message>
+    <message id="campaignBonus">
+        <source>Bonus</source>
+        <translation>赠送</translation>
+    </message>
+    <message id="campaignBuy">
+        <source>Buy package</source>
+        <translation>购买套餐</translation>
+    </message>
+    <message id="campaignCredit">
+        <source>Wallet credit: %1</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>到账余额：%1</translation>
+    </message>
+    <message id="campaignDisabled">
+        <source>Disabled</source>
+        <translation>已停用</translation>
+    </message>
+    <message id="campaignEdit">
+        <source>Edit campaign</source>
+        <translation>编辑套餐</translation>
+    </message>
+    <message id="campaignEmpty">
+        <source>No campaigns yet.</source>
+        <translation>暂无套餐。</translation>
+    </message>
+    <message id="campaignEmptyHint">
+        <source>Create a top-up package, e.g. pay 1000 get 200 bonus.</source>
+        <translation>创建充值套餐，例如充 1000 送 200。</translation>
+    </message>
+    <message id="campaignExpired">
+        <source>Expired</source>
+        <translation>已过期</translation>
+    </message>
+    <message id="campaignNoExpiry">
+        <source>No expiry</source>
+        <translation>长期有效</translation>
+    </message>
+    <message id="campaignNoneActive">
+        <source>No active campaigns.</source>
+        <translation>暂无生效的套餐。</translation>
+    </message>
+    <message id="campaignPayAmount">
+        <source>Top-up amount</source>
+        <translation>充值金额</translation>
+    </message>
+    <message id="campaignPurchased">
+        <source>Package loaded: %1</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>套餐已到账：%1</translation>
+    </message>
+    <message id="campaignValidUntil">
+        <source>Valid until</source>
+        <translation>有效期至</translation>
+    </message>
+    <message id="autoLock">
+        <source>Auto-lock</source>
+        <translation>自动锁定</translation>
+    </message>
+    <message id="autoLockMinutes">
+        <source>%1 min</source>
+        <extracomment>%1 = minutes</extracomment>
+        <translation>%1 分钟</translation>
+    </message>
+    <message id="autoLockOff">
+        <source>Off</source>
+        <translation>关闭</translation>
+    </message>
+    <message id="cashierAdd">
+        <source>Add cashier</source>
+        <translation>添加收银员</translation>
+    </message>
+    <message id="cashierEdit">
+        <source>Edit cashier</source>
+        <translation>编辑收银员</translation>
+    </message>
+    <message id="cashierIsAdmin">
+        <source>Admin privileges</source>
+        <translation>管理员权限</translation>
+    </message>
+    <message id="cashierNone">
+        <source>No cashier</source>
+        <translation>无收银员</translation>
+    </message>
+    <message id="cashierPin">
+        <source>Cashier PIN</source>
+        <translation>收银员 PIN</translation>
+    </message>
+    <message id="cashierPinKeep">
+        <source>Leave empty to keep the current PIN</source>
+        <translation>留空则保留当前 PIN</translation>
+    </message>
+    <message id="lockNow">
+        <source>Lock now</source>
+        <translation>立即锁定</translation>
+    </message>
+    <message id="loginAdmin">
+        <source>Admin</source>
+        <translation>管理员</translation>
+    </message>
+    <message id="loginSelect">
+        <source>Select Cashier</source>
+        <translation>选择收银员</translation>
+    </message>
+    <message id="loginTitle">
+        <source>Sign in</source>
+        <translation>登录</translation>
+    </message>
+    <message id="loginWho">
+        <source>Who is signing in?</source>
+        <translation>谁要登录？</translation>
+    </message>
+    <message id="pinChange">
+        <source>Change PIN</source>
+        <translation>修改 PIN</translation>
+    </message>
+    <message id="pinConfirm">
+        <source>Confirm PIN</source>
+        <translation>确认 PIN</translation>
+    </message>
+    <message id="pinCurrent">
+        <source>Current PIN</source>
+        <translation>当前 PIN</translation>
+    </message>
+    <message id="pinEnabled">
+        <source>Enabled</source>
+        <translation>已启用</translation>
+    </message>
+    <message id="pinInvalid">
+        <source>Enter 4-6 digits</source>
+        <translation>请输入 4-6 位数字</translation>
+    </message>
+    <message id="pinMismatch">
+        <source>PINs don't match</source>
+        <translation>两次输入的 PIN 不一致</translation>
+    </message>
+    <message id="pinNew">
+        <source>New PIN (4-6 digits)</source>
+        <translation>新 PIN（4-6 位数字）</translation>
+    </message>
+    <message id="pinNotSet">
+        <source>Not set</source>
+        <translation>未设置</translation>
+    </message>
+    <message id="pinRemove">
+        <source>Remove PIN</source>
+        <translation>移除 PIN</translation>
+    </message>
+    <message id="pinSet">
+        <source>Set PIN</source>
+        <translation>设置 PIN</translation>
+    </message>
+    <message id="pinWrong">
+        <source>Wrong PIN</source>
+        <translation>PIN 错误</translation>
+    </message>
+    <message id="settingsCashiers">
+        <source>Cashiers</source>
+        <translation>收银员</translation>
+    </message>
+    <message id="settingsPin">
+        <source>Admin PIN</source>
+        <translation>管理员 PIN</translation>
+    </message>
+    <message id="settingsSecurity">
+        <source>Security</source>
+        <translation>安全</translation>
+    </message>
+    <message id="shiftEnd">
+        <source>End shift</source>
+        <translation>交班</translation>
+    </message>
+    <message id="shiftSince">
+        <source>Shift since %1</source>
+        <extracomment>%1 = time</extracomment>
+        <translation>本班开始于 %1</translation>
+    </message>
+    <message id="startLocked">
+        <source>Lock on startup</source>
+        <translation>启动时锁定</translation>
+    </message>
+    <message id="colAmount">
+        <source>Amount</source>
+        <translation>金额</translation>
+    </message>
+    <message id="colCashier">
+        <source>Cashier</source>
+        <translation>收银员</translation>
+    </message>
+    <message id="colDate">
+        <source>Date</source>
+        <translation>日期</translation>
+    </message>
+    <message id="colDetail">
+        <source>Detail</source>
+        <translation>详情</translation>
+    </message>
+    <message id="colDuration">
+        <source>Duration</source>
+        <translation>时长</translation>
+    </message>
+    <message id="colPayment">
+        <source>Payment</source>
+        <translation>支付方式</translation>
+    </message>
+    <message id="colStation">
+        <source>Station</source>
+        <translation>台位</translation>
+    </message>
+    <message id="colType">
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
+    <message id="logCampaignCreate">
+        <source>Campaign added</source>
+        <translation>已添加套餐</translation>
+    </message>
+    <message id="logCampaignDelete">
+        <source>Campaign deleted</source>
+        <translation>已删除套餐</translation>
+    </message>
+    <message id="logCampaignPurchase">
+        <source>Package sold</source>
+        <translation>已售出套餐</translation>
+    </message>
+    <message id="logCampaignUpdate">
+        <source>Campaign updated</source>
+        <translation>已更新套餐</translation>
+    </message>
+    <message id="logCashierCreate">
+        <source>Cashier added</source>
+        <translation>已添加收银员</translation>
+    </message>
+    <message id="logCashierDelete">
+        <source>Cashier deleted</source>
+        <translation>已删除收银员</translation>
+    </message>
+    <message id="logCashierUpdate">
+        <source>Cashier updated</source>
+        <translation>已更新收银员</translation>
+    </message>
+    <message id="logEmpty">
+        <source>No records yet.</source>
+        <translation>暂无记录。</translation>
+    </message>
+    <message id="logGroupCampaigns">
+        <source>Campaigns</source>
+        <translation>套餐</translation>
+    </message>
+    <message id="logGroupMembers">
+        <source>Members</source>
+        <translation>会员</translation>
+    </message>
+    <message id="logGroupOrders">
+        <source>Orders</source>
+        <translation>点单</translation>
+    </message>
+    <message id="logGroupProducts">
+        <source>Products</source>
+        <translation>商品</translation>
+    </message>
+    <message id="logGroupSessions">
+        <source>Sessions</source>
+        <translation>场次</translation>
+    </message>
+    <message id="logGroupStations">
+        <source>Stations</source>
+        <translation>台位</translation>
+    </message>
+    <message id="logMemberCreate">
+        <source>Member added</source>
+        <translation>已添加会员</translation>
+    </message>
+    <message id="logMemberDelete">
+        <source>Member deleted</source>
+        <translation>已删除会员</translation>
+    </message>
+    <message id="logMemberUpdate">
+        <source>Member updated</source>
+        <translation>已更新会员</translation>
+    </message>
+    <message id="logOrderAdd">
+        <source>Order added</source>
+        <translation>已添加点单</translation>
+    </message>
+    <message id="logOrderRemove">
+        <source>Order removed</source>
+        <translation>已移除点单</translation>
+    </message>
+    <message id="logProductCreate">
+        <source>Product added</source>
+        <translation>已添加商品</translation>
+    </message>
+    <message id="logProductDelete">
+        <source>Product deleted</source>
+        <translation>已删除商品</translation>
+    </message>
+    <message id="logProductUpdate">
+        <source>Product updated</source>
+        <translation>已更新商品</translation>
+    </message>
+    <message id="logSessionCheckout">
+        <source>Checkout</source>
+        <translation>结账</translation>
+    </message>
+    <message id="logSessionStart">
+        <source>Session started</source>
+        <translation>已开台</translation>
+    </message>
+    <message id="logShiftClose">
+        <source>Shift closed</source>
+        <translation>已交班</translation>
+    </message>
+    <message id="logShiftOpen">
+        <source>Shift opened</source>
+        <translation>已接班</translation>
+    </message>
+    <message id="logStationCreate">
+        <source>Station added</source>
+        <translation>已添加台位</translation>
+    </message>
+    <message id="logStationDelete">
+        <source>Station deleted</source>
+        <translation>已删除台位</translation>
+    </message>
+    <message id="logStationUpdate">
+        <source>Station updated</source>
+        <translation>已更新台位</translation>
+    </message>
+    <message id="logWalletAdjust">
+        <source>Wallet adjustment</source>
+        <translation>余额调整</translation>
+    </message>
+    <message id="report30d">
+        <source>30 days</source>
+        <translation>30 天</translation>
+    </message>
+    <message id="report7d">
+        <source>7 days</source>
+        <translation>7 天</translation>
+    </message>
+    <message id="reportAvgDuration">
+        <source>Avg. duration</source>
+        <translation>平均时长</translation>
+    </message>
+    <message id="reportByCashier">
+        <source>By cashier</source>
+        <translation>按收银员</translation>
+    </message>
+    <message id="reportByKind">
+        <source>By station type</source>
+        <translation>按台位类型</translation>
+    </message>
+    <message id="reportByPayment">
+        <source>By payment method</source>
+        <translation>按支付方式</translation>
+    </message>
+    <message id="reportCustom">
+        <source>Custom</source>
+        <translation>自定义</translation>
+    </message>
+    <message id="reportDaily">
+        <source>Revenue</source>
+        <translation>收入</translation>
+    </message>
+    <message id="reportNoData">
+        <source>No data in this range.</source>
+        <translation>此时间范围内没有数据。</translation>
+    </message>
+    <message id="reportOrdersRevenue">
+        <source>Order revenue</source>
+        <translation>点单收入</translation>
+    </message>
+    <message id="reportPackages">
+        <source>Package sales</source>
+        <translation>套餐销售</translation>
+    </message>
+    <message id="reportRecent">
+        <source>Recent sessions</source>
+        <translation>最近场次</translation>
+    </message>
+    <message id="reportSessions">
+        <source>Sessions</source>
+        <translation>场次</translation>
+    </message>
+    <message id="reportToday">
+        <source>Today</source>
+        <translation>今天</translation>
+    </message>
+    <message id="reportTopProducts">
+        <source>Top products</source>
+        <translation>热销商品</translation>
+    </message>
+    <message id="currencyCustom">
+        <source>Custom…</source>
+        <translation>自定义…</translation>
+    </message>
+    <message id="currencyCustomHint">
+        <source>e.g. ₿, kr, zł, Rp</source>
+        <translation>例如 ₿、kr、zł、Rp</translation>
+    </message>
+    <message id="currencyCustomTitle">
+        <source>Custom currency symbol</source>
+        <translation>自定义货币符号</translation>
+    </message>
+    <message id="defaultHourlyRate">
+        <source>Default hourly rate</source>
+        <translation>默认每小时价格</translation>
+    </message>
+    <message id="menuStyleClassic">
+        <source>Classic</source>
+        <translation>经典</translation>
+    </message>
+    <message id="menuStyleLarge">
+        <source>Large icons</source>
+        <translation>大图标</translation>
+    </message>
+    <message id="settingsCurrency">
+        <source>Currency</source>
+        <translation>货币</translation>
+    </message>
+    <message id="settingsGeneral">
+        <source>General</source>
+        <translation>常规</translation>
+    </message>
+    <message id="settingsLanguage">
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
+    <message id="settingsMenuStyle">
+        <source>Menu style</source>
+        <translation>菜单样式</translation>
+    </message>
+    <message id="settingsSessionEndNotify">
+        <source>Show a notification when session time is up</source>
+        <translation>场次时间到时显示通知</translation>
+    </message>
+    <message id="settingsSessionEndSound">
+        <source>Play a sound when session time is up</source>
+        <translation>场次时间到时播放提示音</translation>
+    </message>
+    <message id="settingsTheme">
+        <source>Theme</source>
+        <translation>主题</translation>
+    </message>
+    <message id="settingsVenue">
+        <source>Venue</source>
+        <translation>门店</translation>
+    </message>
+    <message id="themeDark">
+        <source>Dark</source>
+        <translation>深色</translation>
+    </message>
+    <message id="themeLight">
+        <source>Light</source>
+        <translation>浅色</translation>
+    </message>
+    <message id="themeSystem">
+        <source>System</source>
+        <translation>跟随系统</translation>
+    </message>
+    <message id="venueName">
+        <source>Venue name</source>
+        <translation>门店名称</translation>
+    </message>
+    <message id="venueNameHint">
+        <source>e.g. Level Up Gaming Café</source>
+        <translation>例如：满级电玩馆</translation>
+    </message>
+    <message id="freqDaily">
+        <source>Daily</source>
+        <translation>每天</translation>
+    </message>
+    <message id="freqMonthly">
+        <source>Monthly</source>
+        <translation>每月</translation>
+    </message>
+    <message id="freqWeekly">
+        <source>Weekly</source>
+        <translation>每周</translation>
+    </message>
+    <message id="maintAuto">
+        <source>Automatic</source>
+        <translation>自动</translation>
+    </message>
+    <message id="maintAutoBackup">
+        <source>Automatic backup</source>
+        <translation>自动备份</translation>
+    </message>
+    <message id="maintAutoRun">
+        <source>Automatic maintenance</source>
+        <translation>自动维护</translation>
+    </message>
+    <message id="maintBackupDeleted">
+        <source>Backup deleted</source>
+        <translation>备份已删除</translation>
+    </message>
+    <message id="maintBackupNow">
+        <source>Back up now</source>
+        <translation>立即备份</translation>
+    </message>
+    <message id="maintBackups">
+        <source>Backups</source>
+        <translation>备份</translation>
+    </message>
+    <message id="maintBackupSaved">
+        <source>Backup created</source>
+        <translation>备份已创建</translation>
+    </message>
+    <message id="maintBackupsCount">
+        <source>%1 backups</source>
+        <extracomment>%1 = count</extracomment>
+        <translation>%1 个备份</translation>
+    </message>
+    <message id="maintCleanupLogs">
+        <source>Clean old logs</source>
+        <translation>清理旧日志</translation>
+    </message>
+    <message id="maintCloseApp">
+        <source>Close app</source>
+        <translation>关闭应用</translation>
+    </message>
+    <message id="maintDbSize">
+        <source>Database size</source>
+        <translation>数据库大小</translation>
+    </message>
+    <message id="maintDone">
+        <source>Done</source>
+        <translation>完成</translation>
+    </message>
+    <message id="maintFix">
+        <source>Maintenance jobs</source>
+        <translation>维护任务</translation>
+    </message>
+    <message id="maintFrequency">
+        <source>Frequency</source>
+        <translation>频率</translation>
+    </message>
+    <message id="maintIntegrity">
+        <source>Integrity check</source>
+        <translation>完整性检查</translation>
+    </message>
+    <message id="maintIntegrityResult">
+        <source>Integrity: %1</source>
+        <extracomment>%1 = result</extracomment>
+        <translation>完整性：%1</translation>
+    </message>
+    <message id="maintLogsCleaned">
+        <source>%1 logs deleted</source>
+        <extracomment>%1 = count</extracomment>
+        <translation>已删除 %1 条日志</translation>
+    </message>
+    <message id="maintLogsRetention">
+        <source>Log retention (days)</source>
+        <translation>日志保留天数</translation>
+    </message>
+    <message id="maintNoBackups">
+        <source>No backups yet</source>
+        <translation>暂无备份</translation>
+    </message>
+    <message id="maintOptimize">
+        <source>Optimize</source>
+        <translation>优化</translation>
+    </message>
+    <message id="maintRestartBody">
+        <source>Backup restored. The app will close so the change takes effect; reopen it.</source>
+        <translation>备份已恢复。应用将关闭以使更改生效，请重新打开。</translation>
+    </message>
+    <message id="maintRestore">
+        <source>Restore</source>
+        <translation>恢复</translation>
+    </message>
+    <message id="maintRestoreBody">
+        <source>All current data will be replaced with this backup. This cannot be undone.</source>
+        <translation>当前所有数据都将被此备份替换。此操作无法撤销。</translation>
+    </message>
+    <message id="maintRestored">
+        <source>Restored</source>
+        <translation>已恢复</translation>
+    </message>
+    <message id="maintRestoreTitle">
+        <source>Restore backup?</source>
+        <translation>恢复备份？</translation>
+    </message>
+    <message id="maintRetention">
+        <source>Backups to keep</source>
+        <translation>保留备份数</translation>
+    </message>
+    <message id="maintRunAll">
+        <source>Run maintenance</source>
+        <translation>运行维护</translation>
+    </message>
+    <message id="maintVacuum">
+        <source>Compact (VACUUM)</source>
+        <translation>压缩（VACUUM）</translation>
+    </message>
+    <message id="settingsMaintenance">
+        <source>Database Maintenance</source>
+        <translation>数据库维护</translation>
+    </message>
+    <message id="aboutSupport">
+        <source>Support</source>
+        <translation>支持</translation>
+    </message>
+    <message id="aboutTagline">
+        <source>Gaming Center Management</source>
+        <translation>游戏场馆管理系统</translation>
+    </message>
+    <message id="aboutWebsite">
+        <source>Website</source>
+        <translation>网站</translation>
+    </message>
+    <message id="accountCompany">
+        <source>Company</source>
+        <translation>公司</translation>
+    </message>
+    <message id="settingsAbout">
+        <source>About</source>
+        <translation>关于</translation>
+    </message>
+    <message id="settingsVersion">
+        <source>Version</source>
+        <translation>版本</translation>
+    </message>
+    <message id="updateAvailableBody">
+        <source>Version %1 is available.</source>
+        <extracomment>%1 = version</extracomment>
+        <translation>新版本 %1 已可用。</translation>
+    </message>
+    <message id="updateChecking">
+        <source>Checking for updates…</source>
+        <translation>正在检查更新…</translation>
+    </message>
+    <message id="updateCheckNow">
+        <source>Check for updates</source>
+        <translation>检查更新</translation>
+    </message>
+    <message id="updateDownload">
+        <source>Download</source>
+        <translation>下载</translation>
+    </message>
+    <message id="updateLater">
+        <source>Later</source>
+        <translation>稍后</translation>
+    </message>
+    <message id="updateUpToDate">
+        <source>You are on the latest version.</source>
+        <translation>已是最新版本。</translation>
+    </message>
+    <message id="notifSessionEndBody">
+        <source>Session time for %1 has ended.</source>
+        <extracomment>%1 = stationName</extracomment>
+        <translation>%1 的场次时间已结束。</translation>
+    </message>
+    <message id="notifSessionEndTitle">
+        <source>Time is up</source>
+        <translation>时间到</translation>
+    </message>
+    <message id="durDay">
+        <source>d</source>
+        <translation>天</translation>
+    </message>
+    <message id="durHour">
+        <source>h</source>
+        <translation>时</translation>
+    </message>
+    <message id="durMin">
+        <source>m</source>
+        <translation>分</translation>
+    </message>
+    <message id="durSec">
+        <source>s</source>
+        <translation>秒</translation>
+    </message>
+</context>
+</TS>
