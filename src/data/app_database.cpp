@@ -51,6 +51,7 @@ private:
             connection->execute("PRAGMA journal_mode = WAL");
             connection->execute("PRAGMA synchronous = FULL");
             schema::migrate(*connection);
+            schema::ensureIndexes(*connection);
             connection->execute("PRAGMA foreign_keys = ON");
             connection->takeCommittedTables();
             m_connection = std::move(connection);

@@ -130,6 +130,15 @@ public:
     QFuture<void> runMaintenance();
     QFuture<qint64> databaseSizeBytes();
 
+    // Reporting
+    // Ranges include their start and exclude their end; no end means no upper bound.
+    Live<QList<Session>> watchClosedSessionsSince(const QDateTime &from,
+                                                  std::optional<QDateTime> to);
+    Live<QList<OrderItem>> watchOrderItemsSince(const QDateTime &from, std::optional<QDateTime> to);
+    Live<QList<CampaignPurchase>> watchCampaignPurchasesSince(const QDateTime &from,
+                                                              std::optional<QDateTime> to);
+    Live<QList<ActivityLog>> watchLogs(std::optional<QDateTime> from, std::optional<QDateTime> to);
+
     // Writers shared by the operations; they run inside the caller's transaction.
     void _log(Connection &c, LogType type, const QString &detail,
               std::optional<double> amount = std::nullopt) const;

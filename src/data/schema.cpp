@@ -199,6 +199,34 @@ int userVersion(Connection &connection) {
     return connection.database().execAndGet("PRAGMA user_version").getInt();
 }
 
+void ensureIndexes(Connection &c) {
+    // Each one serves a read that would otherwise scan a table growing with every visit.
+    static constexpr std::array<std::string_view, 8> statements{
+        // Running sessions (status), revenue and closed sessions of a range (ended_at).
+        "CREATE INDEX IF NOT EXISTS \"idx_sessions_status_ended_at\" "
+        "ON \"sessions\" (\"status\", \"ended_at\")",
+        // The session running on a station; deleting a station cascades through it.
+        "CREATE INDEX IF NOT EXISTS \"idx_sessions_station_id\" "
+        "ON \"sessions\" (\"station_id\", \"status\")",
+        "CREATE INDEX IF NOT EXISTS \"idx_sessions_member_id\" "
+        "ON \"sessions\" (\"member_id\", \"started_at\")",
+        // A session's order lines: the bill, the merge of a repeated order, the range join.
+        "CREATE INDEX IF NOT EXISTS \"idx_order_items_session_id\" "
+        "ON \"order_items\" (\"session_id\")",
+        // Deleting a product detaches its lines.
+        "CREATE INDEX IF NOT EXISTS \"idx_order_items_product_id\" "
+        "ON \"order_items\" (\"product_id\")",
+        "CREATE INDEX IF NOT EXISTS \"idx_activity_logs_ts\" ON \"activity_logs\" (\"ts\")",
+        "CREATE INDEX IF NOT EXISTS \"idx_campaign_purchases_created_at\" "
+        "ON \"campaign_purchases\" (\"created_at\")",
+        "CREATE INDEX IF NOT EXISTS \"idx_wallet_transactions_member_id\" "
+        "ON \"wallet_transactions\" (\"member_id\", \"created_at\")",
+    };
+    SQLite::Transaction transaction(c.database(), SQLite::TransactionBehavior::IMMEDIATE);
+    for (const std::string_view statement : statements) c.execute(std::string(statement));
+    transaction.commit();
+}
+
 void migrate(Connection &c) {
     const int from = userVersion(c);
     SQLite::Transaction transaction(c.database(), SQLite::TransactionBehavior::IMMEDIATE);

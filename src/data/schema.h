@@ -21,6 +21,10 @@ std::string columnDefinition(std::string_view table, std::string_view column);
 // version. The whole upgrade is one transaction: a failing step leaves the file as it was.
 void migrate(Connection &connection);
 
+// Creates the indexes the reads need, if missing. Runs on every open whatever the file's
+// version: indexes change neither the tables nor the data, so older builds still open it.
+void ensureIndexes(Connection &connection);
+
 int userVersion(Connection &connection);
 
 }  // namespace schema
