@@ -85,10 +85,14 @@ private:
             }
             return outcome;
         });
-        future.then(this, [this](QFuture<Outcome> done) {
+        // The watcher is a child, so a query destroyed mid-run simply never hears back; and
+        // its result always arrives as an event, never inside this call.
+        auto *watcher = new QFutureWatcher<Outcome>(this);
+        connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
+            watcher->deleteLater();
             Outcome outcome;
             try {
-                outcome = done.takeResult();
+                outcome = watcher->future().takeResult();
             } catch (...) {  // the database could not run the job at all
                 outcome.error = std::current_exception();
                 outcome.sequence = m_db.commitSequence();
@@ -96,6 +100,7 @@ private:
             if (outcome.value) m_value = std::move(outcome.value);
             finished(outcome.sequence, outcome.error);
         });
+        watcher->setFuture(future);
     }
 
     Fetch m_fetch;

@@ -2,6 +2,7 @@
 
 #include "app_repository.h"
 
+#include "errors.h"
 #include "table_ops.h"
 
 namespace {
@@ -36,6 +37,11 @@ QFuture<Charge> AppRepository::checkout(const QString &sessionId, PaymentMethod 
                                         std::optional<QString> cashierId) {
     return m_db.transaction([=, this](Connection &c) {
         const Session session = sql::byId(c, tables::sessions, sessionId);
+        // The counter and the session-end monitor may both close a session in the same
+        // moment; the second must not charge the bill (or the wallet) again.
+        if (session.status == SessionStatus::closed) {
+            throw DataError(QStringLiteral("session %1 is already checked out").arg(sessionId));
+        }
         const QDateTime at = now();
         const double ordersCost = _ordersCost(c, sessionId);
         const Charge charge =

@@ -6,6 +6,8 @@
 #include <QLibraryInfo>
 #include <QLocale>
 
+#include <cstdio>
+
 LanguageManager::LanguageManager(QObject *parent) : QObject(parent) {}
 
 LanguageManager::~LanguageManager() {
@@ -28,7 +30,9 @@ void LanguageManager::setLanguage(const QString &code) {
     if (language == m_language && m_appTranslator) return;
 
     auto appTranslator = std::make_unique<QTranslator>();
-    appTranslator->load(translationFile(language));
+    if (!appTranslator->load(translationFile(language))) {
+        std::printf("l10n: the %s translations are missing\n", qPrintable(language));
+    }
     // Qt's catalogues are named by full locale ("zh_CN", "pt_BR"); QLocale finds them.
     auto qtTranslator = std::make_unique<QTranslator>();
     const QString qtPath = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
@@ -41,7 +45,7 @@ void LanguageManager::setLanguage(const QString &code) {
     if (m_qtTranslator) QCoreApplication::removeTranslator(m_qtTranslator.get());
     m_appTranslator = std::move(appTranslator);
     m_qtTranslator = std::move(qtTranslator);
-    QCoreApplication::installTranslator(m_qtTranslator.get());
+    if (m_qtTranslator) QCoreApplication::installTranslator(m_qtTranslator.get());
     QCoreApplication::installTranslator(m_appTranslator.get());
     m_language = language;
     emit languageChanged();

@@ -1,5 +1,7 @@
 #include "test_support.h"
 
+#include "data/errors.h"
+
 #include "data/connection.h"
 #include "data/table_ops.h"
 
@@ -90,6 +92,7 @@ private slots:
     void checkout();
     void chargeForPricesUpToNow();
     void unknownSessionFailsAndWritesNothing();
+    void secondCheckoutChargesNothing();
     void ordersCostRoundsToCents();
     void watchRevenueSinceFollowsCheckouts();
     void watchRevenueSinceWindow();
@@ -255,6 +258,23 @@ void TestCheckout::unknownSessionFailsAndWritesNothing() {
     QCOMPARE(venue.count("SELECT COUNT(*) FROM wallet_transactions"), 0);
     QCOMPARE(rowById(venue, tables::members, member).walletBalance, 30.0);
     QCOMPARE(rowById(venue, tables::sessions, id).status, SessionStatus::active);
+}
+
+void TestCheckout::secondCheckoutChargesNothing() {
+    TestVenue venue;
+    const QString member = insertMember(venue, QStringLiteral("Ada"), 100);
+    const QString station =
+        await(venue.repo->createStation(StationKind::playstation, kStationName, 30));
+    const QString id = await(venue.repo->startSession(station, 60, member, false, 0));
+    venue.clock.advance(3600);
+    const auto first = venue.repo->checkout(id, PaymentMethod::wallet, std::nullopt);
+    const auto second = venue.repo->checkout(id, PaymentMethod::wallet, std::nullopt);
+    QCOMPARE(await(first).total, 30.0);
+    QVERIFY_THROWS_EXCEPTION(DataError, await(second));
+
+    QCOMPARE(rowById(venue, tables::members, member).walletBalance, 70.0);
+    QCOMPARE(venue.count("SELECT COUNT(*) FROM wallet_transactions"), 1);
+    QCOMPARE(venue.count("SELECT COUNT(*) FROM activity_logs WHERE type = 'sessionCheckout'"), 1);
 }
 
 void TestCheckout::ordersCostRoundsToCents() {

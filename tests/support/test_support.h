@@ -59,6 +59,15 @@ struct TestVenue {
         repo = std::make_unique<AppRepository>(*db, clock.clock(),
                                                dir.filePath(QStringLiteral("backups")));
     }
+    // Jobs still queued may use the repository and the clock: let them finish first.
+    ~TestVenue() {
+        db->close().waitForFinished();
+        repo.reset();
+        db.reset();
+    }
+    TestVenue(const TestVenue &) = delete;
+    TestVenue &operator=(const TestVenue &) = delete;
+
     QString path() const { return db->path(); }
 
     // Runs a statement directly on the connection, for checks and hand-made rows.
