@@ -223,7 +223,14 @@ void ensureIndexes(Connection &c) {
         "ON \"wallet_transactions\" (\"member_id\", \"created_at\")",
     };
     SQLite::Transaction transaction(c.database(), SQLite::TransactionBehavior::IMMEDIATE);
-    for (const std::string_view statement : statements) c.execute(std::string(statement));
+    for (const std::string_view statement : statements) {
+        try {
+            c.execute(std::string(statement));
+        } catch (const SQLite::Exception &) {
+            // A file from a newer release may be laid out differently; a missing index
+            // only costs speed, so it must never stop the database from opening.
+        }
+    }
     transaction.commit();
 }
 
