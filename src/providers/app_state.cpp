@@ -1,0 +1,216 @@
+#include "app_state.h"
+
+namespace {
+
+// The value in `slot`, made by `make` the first time.
+template <class T, class Make>
+T *_lazy(std::unique_ptr<T> &slot, Make &&make) {
+    if (!slot) slot = make();
+    return slot.get();
+}
+
+template <class T, class Make>
+T *_member(std::map<QString, std::unique_ptr<T>> &family, const QString &key, Make &&make) {
+    std::unique_ptr<T> &slot = family[key];
+    return _lazy(slot, std::forward<Make>(make));
+}
+
+}  // namespace
+
+AppState::AppState(std::shared_ptr<SettingsStore> store, QString databasePath, Clock clock,
+                   QObject *parent)
+    : QObject(parent),
+      m_store(std::move(store)),
+      m_databasePath(std::move(databasePath)),
+      m_clock(std::move(clock)) {
+    Q_ASSERT(m_store);
+}
+
+AppState::~AppState() {
+    // Closing first lets every query run still queued finish while its value is alive; the
+    // members then go in reverse order of declaration, the database last.
+    if (m_database) m_database->close().waitForFinished();
+}
+
+AppDatabase &AppState::database() {
+    return *_lazy(m_database, [&] { return std::make_unique<AppDatabase>(m_databasePath); });
+}
+
+AppRepository &AppState::repository() {
+    return *_lazy(m_repository,
+                  [&] { return std::make_unique<AppRepository>(database(), m_clock); });
+}
+
+// --- settings
+
+template <class T>
+T *AppState::setting(std::unique_ptr<T> &slot) {
+    return _lazy(slot, [&] { return std::make_unique<T>(m_store, this); });
+}
+
+ThemeModeSetting *AppState::themeModeProvider() {
+    return setting(m_themeMode);
+}
+
+LocaleSetting *AppState::localeProvider() {
+    return setting(m_locale);
+}
+
+VenueNameSetting *AppState::venueNameProvider() {
+    return setting(m_venueName);
+}
+
+CurrencySetting *AppState::currencyProvider() {
+    return setting(m_currency);
+}
+
+DefaultRateSetting *AppState::defaultRateProvider() {
+    return setting(m_defaultRate);
+}
+
+SessionEndSoundSetting *AppState::sessionEndSoundProvider() {
+    return setting(m_sessionEndSound);
+}
+
+SessionEndNotifySetting *AppState::sessionEndNotifyProvider() {
+    return setting(m_sessionEndNotify);
+}
+
+SidebarModeSetting *AppState::sidebarModeProvider() {
+    return setting(m_sidebarMode);
+}
+
+SidebarExpanded *AppState::sidebarExpandedProvider() {
+    return setting(m_sidebarExpanded);
+}
+
+PinSetting *AppState::pinProvider() {
+    return setting(m_pin);
+}
+
+AutoLockSetting *AppState::autoLockProvider() {
+    return setting(m_autoLock);
+}
+
+StartLockedSetting *AppState::startLockedProvider() {
+    return setting(m_startLocked);
+}
+
+CurrentCashier *AppState::currentCashierProvider() {
+    return setting(m_currentCashier);
+}
+
+MaintenanceConfigSetting *AppState::maintenanceConfigProvider() {
+    return setting(m_maintenanceConfig);
+}
+
+// --- access
+
+AppLocked *AppState::appLockedProvider() {
+    return _lazy(m_appLocked, [&] {
+        return std::make_unique<AppLocked>(startLockedProvider()->value(), *pinProvider(),
+                                           *currentCashierProvider(), *sessionRoleProvider(), this);
+    });
+}
+
+SessionRole *AppState::sessionRoleProvider() {
+    return _lazy(m_sessionRole, [&] { return std::make_unique<SessionRole>(this); });
+}
+
+AccessRights *AppState::isAdminProvider() {
+    return _lazy(m_accessRights, [&] {
+        return std::make_unique<AccessRights>(*pinProvider(), *sessionRoleProvider(), this);
+    });
+}
+
+// --- live lists and derived values
+
+StationsModel *AppState::stationsProvider() {
+    return _lazy(m_stations, [&] {
+        return std::make_unique<StationsModel>(repository().watchStations(), this);
+    });
+}
+
+SessionsModel *AppState::activeSessionsProvider() {
+    return _lazy(m_activeSessions, [&] {
+        return std::make_unique<SessionsModel>(repository().watchActiveSessions(), this);
+    });
+}
+
+ActiveSessionByStation *AppState::activeSessionByStationProvider() {
+    return _lazy(m_activeSessionByStation, [&] {
+        return std::make_unique<ActiveSessionByStation>(activeSessionsProvider()->query(), this);
+    });
+}
+
+MembersModel *AppState::membersProvider() {
+    return _lazy(m_members,
+                 [&] { return std::make_unique<MembersModel>(repository().watchMembers(), this); });
+}
+
+MembersById *AppState::membersByIdProvider() {
+    return _lazy(m_membersById,
+                 [&] { return std::make_unique<MembersById>(membersProvider()->query(), this); });
+}
+
+ProductsModel *AppState::productsProvider() {
+    return _lazy(m_products, [&] {
+        return std::make_unique<ProductsModel>(repository().watchProducts(), this);
+    });
+}
+
+ProductCategories *AppState::categoriesProvider() {
+    return _lazy(m_categories, [&] {
+        return std::make_unique<ProductCategories>(productsProvider()->query(), this);
+    });
+}
+
+CampaignsModel *AppState::campaignsProvider() {
+    return _lazy(m_campaigns, [&] {
+        return std::make_unique<CampaignsModel>(repository().watchCampaigns(), this);
+    });
+}
+
+CashiersModel *AppState::cashiersProvider() {
+    return _lazy(m_cashiers, [&] {
+        return std::make_unique<CashiersModel>(repository().watchCashiers(), this);
+    });
+}
+
+ActiveShiftValue *AppState::activeShiftProvider() {
+    return _lazy(m_activeShift, [&] {
+        return std::make_unique<ActiveShiftValue>(repository().watchActiveShift(), this);
+    });
+}
+
+TodayRevenue *AppState::todayRevenueProvider() {
+    return _lazy(m_todayRevenue,
+                 [&] { return std::make_unique<TodayRevenue>(repository(), this); });
+}
+
+// --- families
+
+SessionValue *AppState::sessionProvider(const QString &sessionId) {
+    return _member(m_sessions, sessionId, [&] {
+        return std::make_unique<SessionValue>(repository().watchSession(sessionId), this);
+    });
+}
+
+OrderItemsModel *AppState::orderItemsProvider(const QString &sessionId) {
+    return _member(m_orderItems, sessionId, [&] {
+        return std::make_unique<OrderItemsModel>(repository().watchOrderItems(sessionId), this);
+    });
+}
+
+SessionsModel *AppState::memberSessionsProvider(const QString &memberId) {
+    return _member(m_memberSessions, memberId, [&] {
+        return std::make_unique<SessionsModel>(repository().watchMemberSessions(memberId), this);
+    });
+}
+
+WalletTransactionsModel *AppState::walletTransactionsProvider(const QString &memberId) {
+    return _member(m_walletTransactions, memberId, [&] {
+        return std::make_unique<WalletTransactionsModel>(
+            repository().watchWalletTransactions(memberId), this);
+    });
+}

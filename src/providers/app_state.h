@@ -1,0 +1,173 @@
+#pragma once
+
+#include "data/app_database.h"
+#include "data/app_repository.h"
+#include "providers/access_control.h"
+#include "providers/derived/active_session_by_station.h"
+#include "providers/derived/members_by_id.h"
+#include "providers/derived/product_categories.h"
+#include "providers/maintenance_config.h"
+#include "providers/models/campaigns_model.h"
+#include "providers/models/cashiers_model.h"
+#include "providers/models/members_model.h"
+#include "providers/models/order_items_model.h"
+#include "providers/models/products_model.h"
+#include "providers/models/sessions_model.h"
+#include "providers/models/stations_model.h"
+#include "providers/models/wallet_transactions_model.h"
+#include "providers/settings.h"
+#include "providers/settings_store.h"
+#include "providers/values/active_shift_value.h"
+#include "providers/values/session_value.h"
+#include "providers/values/today_revenue.h"
+
+#include <QObject>
+#include <QString>
+
+#include <map>
+#include <memory>
+
+// The one state container of a run. It owns the database (opened on first use), the
+// repository over it, the settings notifiers, the lock and every live value. Each value is
+// made the first time something asks for it and kept until the container goes, so a screen
+// that opens again finds the current value at once; families keep one value per key. The
+// values are parented to the container (QML never takes them over) and destroyed before the
+// repository and the database, which closes last.
+class AppState : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(ThemeModeSetting *themeModeProvider READ themeModeProvider CONSTANT)
+    Q_PROPERTY(LocaleSetting *localeProvider READ localeProvider CONSTANT)
+    Q_PROPERTY(VenueNameSetting *venueNameProvider READ venueNameProvider CONSTANT)
+    Q_PROPERTY(CurrencySetting *currencyProvider READ currencyProvider CONSTANT)
+    Q_PROPERTY(DefaultRateSetting *defaultRateProvider READ defaultRateProvider CONSTANT)
+    Q_PROPERTY(
+        SessionEndSoundSetting *sessionEndSoundProvider READ sessionEndSoundProvider CONSTANT)
+    Q_PROPERTY(
+        SessionEndNotifySetting *sessionEndNotifyProvider READ sessionEndNotifyProvider CONSTANT)
+    Q_PROPERTY(SidebarModeSetting *sidebarModeProvider READ sidebarModeProvider CONSTANT)
+    Q_PROPERTY(SidebarExpanded *sidebarExpandedProvider READ sidebarExpandedProvider CONSTANT)
+    Q_PROPERTY(PinSetting *pinProvider READ pinProvider CONSTANT)
+    Q_PROPERTY(AutoLockSetting *autoLockProvider READ autoLockProvider CONSTANT)
+    Q_PROPERTY(StartLockedSetting *startLockedProvider READ startLockedProvider CONSTANT)
+    Q_PROPERTY(CurrentCashier *currentCashierProvider READ currentCashierProvider CONSTANT)
+    Q_PROPERTY(
+        MaintenanceConfigSetting *maintenanceConfigProvider READ maintenanceConfigProvider CONSTANT)
+    Q_PROPERTY(AppLocked *appLockedProvider READ appLockedProvider CONSTANT)
+    Q_PROPERTY(SessionRole *sessionRoleProvider READ sessionRoleProvider CONSTANT)
+    Q_PROPERTY(AccessRights *isAdminProvider READ isAdminProvider CONSTANT)
+    Q_PROPERTY(StationsModel *stationsProvider READ stationsProvider CONSTANT)
+    Q_PROPERTY(SessionsModel *activeSessionsProvider READ activeSessionsProvider CONSTANT)
+    Q_PROPERTY(ActiveSessionByStation *activeSessionByStationProvider READ
+                   activeSessionByStationProvider CONSTANT)
+    Q_PROPERTY(MembersModel *membersProvider READ membersProvider CONSTANT)
+    Q_PROPERTY(MembersById *membersByIdProvider READ membersByIdProvider CONSTANT)
+    Q_PROPERTY(ProductsModel *productsProvider READ productsProvider CONSTANT)
+    Q_PROPERTY(ProductCategories *categoriesProvider READ categoriesProvider CONSTANT)
+    Q_PROPERTY(CampaignsModel *campaignsProvider READ campaignsProvider CONSTANT)
+    Q_PROPERTY(CashiersModel *cashiersProvider READ cashiersProvider CONSTANT)
+    Q_PROPERTY(ActiveShiftValue *activeShiftProvider READ activeShiftProvider CONSTANT)
+    Q_PROPERTY(TodayRevenue *todayRevenueProvider READ todayRevenueProvider CONSTANT)
+public:
+    // `store` is the settings store loaded at start.
+    explicit AppState(std::shared_ptr<SettingsStore> store,
+                      QString databasePath = AppDatabase::defaultPath(),
+                      Clock clock = systemClock(), QObject *parent = nullptr);
+    ~AppState() override;
+
+    const std::shared_ptr<SettingsStore> &settingsStoreProvider() const { return m_store; }
+    AppDatabase &database();
+    AppRepository &repository();
+
+    // Settings
+    ThemeModeSetting *themeModeProvider();
+    LocaleSetting *localeProvider();
+    VenueNameSetting *venueNameProvider();
+    CurrencySetting *currencyProvider();
+    DefaultRateSetting *defaultRateProvider();
+    SessionEndSoundSetting *sessionEndSoundProvider();
+    SessionEndNotifySetting *sessionEndNotifyProvider();
+    SidebarModeSetting *sidebarModeProvider();
+    SidebarExpanded *sidebarExpandedProvider();
+    PinSetting *pinProvider();
+    AutoLockSetting *autoLockProvider();
+    StartLockedSetting *startLockedProvider();
+    CurrentCashier *currentCashierProvider();
+    MaintenanceConfigSetting *maintenanceConfigProvider();
+
+    // Access
+    AppLocked *appLockedProvider();
+    SessionRole *sessionRoleProvider();
+    // isAdmin, and the features it opens.
+    AccessRights *isAdminProvider();
+
+    // Live lists and the values derived from them
+    StationsModel *stationsProvider();
+    SessionsModel *activeSessionsProvider();
+    ActiveSessionByStation *activeSessionByStationProvider();
+    MembersModel *membersProvider();
+    MembersById *membersByIdProvider();
+    ProductsModel *productsProvider();
+    ProductCategories *categoriesProvider();
+    CampaignsModel *campaignsProvider();
+    CashiersModel *cashiersProvider();
+    ActiveShiftValue *activeShiftProvider();
+    TodayRevenue *todayRevenueProvider();
+
+    // Families: one value per key, kept for the run
+    Q_INVOKABLE SessionValue *sessionProvider(const QString &sessionId);
+    Q_INVOKABLE OrderItemsModel *orderItemsProvider(const QString &sessionId);
+    Q_INVOKABLE SessionsModel *memberSessionsProvider(const QString &memberId);
+    Q_INVOKABLE WalletTransactionsModel *walletTransactionsProvider(const QString &memberId);
+
+private:
+    template <class T>
+    using Family = std::map<QString, std::unique_ptr<T>>;
+
+    // The notifier in `slot`, made over the store on first use.
+    template <class T>
+    T *setting(std::unique_ptr<T> &slot);
+
+    // Declared in the order of dependence: members are destroyed in reverse, so every value
+    // goes before the repository and the database it reads.
+    std::shared_ptr<SettingsStore> m_store;
+    QString m_databasePath;
+    Clock m_clock;
+    std::unique_ptr<AppDatabase> m_database;
+    std::unique_ptr<AppRepository> m_repository;
+
+    std::unique_ptr<ThemeModeSetting> m_themeMode;
+    std::unique_ptr<LocaleSetting> m_locale;
+    std::unique_ptr<VenueNameSetting> m_venueName;
+    std::unique_ptr<CurrencySetting> m_currency;
+    std::unique_ptr<DefaultRateSetting> m_defaultRate;
+    std::unique_ptr<SessionEndSoundSetting> m_sessionEndSound;
+    std::unique_ptr<SessionEndNotifySetting> m_sessionEndNotify;
+    std::unique_ptr<SidebarModeSetting> m_sidebarMode;
+    std::unique_ptr<SidebarExpanded> m_sidebarExpanded;
+    std::unique_ptr<PinSetting> m_pin;
+    std::unique_ptr<AutoLockSetting> m_autoLock;
+    std::unique_ptr<StartLockedSetting> m_startLocked;
+    std::unique_ptr<CurrentCashier> m_currentCashier;
+    std::unique_ptr<MaintenanceConfigSetting> m_maintenanceConfig;
+
+    std::unique_ptr<SessionRole> m_sessionRole;
+    std::unique_ptr<AppLocked> m_appLocked;
+    std::unique_ptr<AccessRights> m_accessRights;
+
+    std::unique_ptr<StationsModel> m_stations;
+    std::unique_ptr<SessionsModel> m_activeSessions;
+    std::unique_ptr<ActiveSessionByStation> m_activeSessionByStation;
+    std::unique_ptr<MembersModel> m_members;
+    std::unique_ptr<MembersById> m_membersById;
+    std::unique_ptr<ProductsModel> m_products;
+    std::unique_ptr<ProductCategories> m_categories;
+    std::unique_ptr<CampaignsModel> m_campaigns;
+    std::unique_ptr<CashiersModel> m_cashiers;
+    std::unique_ptr<ActiveShiftValue> m_activeShift;
+    std::unique_ptr<TodayRevenue> m_todayRevenue;
+
+    Family<SessionValue> m_sessions;
+    Family<OrderItemsModel> m_orderItems;
+    Family<SessionsModel> m_memberSessions;
+    Family<WalletTransactionsModel> m_walletTransactions;
+};

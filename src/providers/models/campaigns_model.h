@@ -1,0 +1,25 @@
+#pragma once
+
+#include "live_list_model.h"
+
+// All campaigns, in the order of watchCampaigns.
+class CampaignsModel : public LiveListModel<Campaign> {
+    Q_OBJECT
+public:
+    enum Role {
+        IdRole = Qt::UserRole + 1,
+        NameRole,
+        PayAmountRole,
+        BonusAmountRole,
+        ValidUntilRole,
+        ActiveRole,
+        CreatedAtRole,
+        UpdatedAtRole,
+    };
+    Q_ENUM(Role)
+
+    explicit CampaignsModel(Live<QList<Campaign>> query, QObject *parent = nullptr);
+
+protected:
+    QVariant roleData(const Campaign &row, int role) const override;
+};

@@ -1,0 +1,29 @@
+#include "cashiers_model.h"
+
+#include "role_value.h"
+
+CashiersModel::CashiersModel(Live<QList<Cashier>> query, QObject *parent)
+    : LiveListModel(std::move(query), parent) {
+    refresh();
+}
+
+QVariant CashiersModel::roleData(const Cashier &row, int role) const {
+    switch (role) {
+        case IdRole:
+            return roles::value(row.id);
+        case NameRole:
+            return roles::value(row.name);
+        case ActiveRole:
+            return roles::value(row.active);
+        case HasPinRole:
+            return row.pin.has_value();
+        case IsAdminRole:
+            return roles::value(row.isAdmin);
+        case CreatedAtRole:
+            return roles::value(row.createdAt);
+        case UpdatedAtRole:
+            return roles::value(row.updatedAt);
+        default:
+            return {};
+    }
+}

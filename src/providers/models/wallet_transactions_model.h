@@ -1,0 +1,26 @@
+#pragma once
+
+#include "live_list_model.h"
+
+// One member's wallet ledger, newest first.
+class WalletTransactionsModel : public LiveListModel<WalletTransaction> {
+    Q_OBJECT
+public:
+    enum Role {
+        IdRole = Qt::UserRole + 1,
+        MemberIdRole,
+        KindRole,
+        AmountRole,
+        BalanceAfterRole,
+        DescriptionRole,
+        CashierIdRole,
+        CreatedAtRole,
+    };
+    Q_ENUM(Role)
+
+    explicit WalletTransactionsModel(Live<QList<WalletTransaction>> query,
+                                     QObject *parent = nullptr);
+
+protected:
+    QVariant roleData(const WalletTransaction &row, int role) const override;
+};

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "data/connection.h"
+#include "providers/app_state.h"
+#include "providers/settings_store.h"
+#include "test_support.h"
+
+#include <QSemaphore>
+#include <QTemporaryDir>
+
+#include <memory>
+
+// Keeps the database thread busy until released, so every value made meanwhile is surely
+// still waiting for its first result (a quick first run could otherwise be back before the
+// value is even built).
+class DatabaseGate {
+public:
+    explicit DatabaseGate(AppDatabase &db) : m_gate(std::make_shared<QSemaphore>()) {
+        m_held = db.run([gate = m_gate](Connection &) { gate->acquire(); });
+    }
+    ~DatabaseGate() { release(); }
+    DatabaseGate(const DatabaseGate &) = delete;
+    DatabaseGate &operator=(const DatabaseGate &) = delete;
+
+    void release() {
+        if (m_released) return;
+        m_released = true;
+        m_gate->release();
+        m_held.waitForFinished();
+    }
+
+private:
+    std::shared_ptr<QSemaphore> m_gate;
+    QFuture<void> m_held;
+    bool m_released = false;
+};
+
+// A temporary folder holding a settings store and a database file, and the state container
+// over both on a fake clock.
+struct StateVenue {
+    QTemporaryDir dir;
+    FakeClock clock;
+    std::shared_ptr<SettingsStore> store;
+    std::unique_ptr<AppState> state;
+
+    StateVenue() { start(); }
+
+    QString storePath() const { return dir.filePath(QStringLiteral("settings.json")); }
+    QString databasePath() const { return dir.filePath(QStringLiteral("parlorbox.sqlite")); }
+    AppRepository &repo() { return state->repository(); }
+
+    // A new container, as at start-up, over the store as saved so far.
+    void restart() {
+        state.reset();
+        store->flush();
+        store = await(SettingsStore::load(storePath()));
+        start();
+    }
+
+private:
+    void start() {
+        if (!store) store = await(SettingsStore::load(storePath()));
+        state = std::make_unique<AppState>(store, databasePath(), clock.clock());
+    }
+};

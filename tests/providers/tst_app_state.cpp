@@ -1,0 +1,196 @@
+#include "providers/app_state.h"
+#include "state_fixture.h"
+#include "test_support.h"
+
+#include <QAbstractItemModelTester>
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QtTest>
+
+class TestAppState : public QObject {
+    Q_OBJECT
+private slots:
+    void valuesAreMadeOnceAndKept();
+    void familiesKeepOneValuePerKey();
+    void qmlSeesTheValuesAsProperties();
+    void databaseOpensOnFirstUse();
+    void destroyingTheContainerClosesTheDatabase();
+    void closingASessionUpdatesEveryValue();
+    void familiesFollowTheirRows();
+    void sessionProviderForAnUnknownIdIsNone();
+    void settingsNotifiersAreShared();
+};
+
+void TestAppState::valuesAreMadeOnceAndKept() {
+    StateVenue venue;
+    AppState &state = *venue.state;
+    QCOMPARE(&state.repository().database(), &state.database());
+    QCOMPARE(&state.repository(), &state.repository());
+    QCOMPARE(state.settingsStoreProvider(), venue.store);
+
+    QCOMPARE(state.stationsProvider(), state.stationsProvider());
+    QCOMPARE(state.activeSessionsProvider(), state.activeSessionsProvider());
+    QCOMPARE(state.activeSessionByStationProvider(), state.activeSessionByStationProvider());
+    QCOMPARE(state.membersProvider(), state.membersProvider());
+    QCOMPARE(state.membersByIdProvider(), state.membersByIdProvider());
+    QCOMPARE(state.productsProvider(), state.productsProvider());
+    QCOMPARE(state.categoriesProvider(), state.categoriesProvider());
+    QCOMPARE(state.campaignsProvider(), state.campaignsProvider());
+    QCOMPARE(state.cashiersProvider(), state.cashiersProvider());
+    QCOMPARE(state.activeShiftProvider(), state.activeShiftProvider());
+    QCOMPARE(state.todayRevenueProvider(), state.todayRevenueProvider());
+    QCOMPARE(state.themeModeProvider(), state.themeModeProvider());
+    QCOMPARE(state.pinProvider(), state.pinProvider());
+    QCOMPARE(state.appLockedProvider(), state.appLockedProvider());
+    QCOMPARE(state.isAdminProvider(), state.isAdminProvider());
+    // Derived values share the live query of the list they come from.
+    QCOMPARE(state.activeSessionsProvider()->query().use_count() >= 2, true);
+
+    // Everything is owned by the container, never by QML.
+    QCOMPARE(state.stationsProvider()->parent(), &state);
+    QCOMPARE(state.sessionProvider(u"x"_qs)->parent(), &state);
+}
+
+void TestAppState::familiesKeepOneValuePerKey() {
+    StateVenue venue;
+    AppState &state = *venue.state;
+    QCOMPARE(state.sessionProvider(u"a"_qs), state.sessionProvider(u"a"_qs));
+    QVERIFY(state.sessionProvider(u"a"_qs) != state.sessionProvider(u"b"_qs));
+    QCOMPARE(state.orderItemsProvider(u"a"_qs), state.orderItemsProvider(u"a"_qs));
+    QVERIFY(state.orderItemsProvider(u"a"_qs) != state.orderItemsProvider(u"b"_qs));
+    QCOMPARE(state.memberSessionsProvider(u"m"_qs), state.memberSessionsProvider(u"m"_qs));
+    QVERIFY(state.memberSessionsProvider(u"m"_qs) != state.activeSessionsProvider());
+    QCOMPARE(state.walletTransactionsProvider(u"m"_qs), state.walletTransactionsProvider(u"m"_qs));
+    QVERIFY(state.walletTransactionsProvider(u"m"_qs) != state.walletTransactionsProvider(u"n"_qs));
+}
+
+void TestAppState::qmlSeesTheValuesAsProperties() {
+    StateVenue venue;
+    AppState &state = *venue.state;
+    QCOMPARE(state.property("stationsProvider").value<StationsModel *>(), state.stationsProvider());
+    QCOMPARE(state.property("todayRevenueProvider").value<TodayRevenue *>(),
+             state.todayRevenueProvider());
+    QCOMPARE(state.property("appLockedProvider").value<AppLocked *>(), state.appLockedProvider());
+    SessionValue *viaMeta = nullptr;
+    QVERIFY(QMetaObject::invokeMethod(
+        &state, "sessionProvider", Q_RETURN_ARG(SessionValue *, viaMeta), Q_ARG(QString, u"s"_qs)));
+    QCOMPARE(viaMeta, state.sessionProvider(u"s"_qs));
+
+    // A binding on a list reads the model's count and status properties.
+    StationsModel *stations = state.stationsProvider();
+    QTRY_COMPARE(stations->property("status").value<LiveStatus::Status>(), LiveStatus::Ready);
+    await(venue.repo().createStation(StationKind::xbox, u"Xbox"_qs, 10));
+    QTRY_COMPARE(stations->property("count").toInt(), 1);
+    QCOMPARE(stations->roleNames().value(StationsModel::HourlyRateRole), QByteArray("hourlyRate"));
+}
+
+void TestAppState::databaseOpensOnFirstUse() {
+    StateVenue venue;
+    venue.state->themeModeProvider();
+    venue.state->appLockedProvider();
+    QVERIFY(!QFileInfo::exists(venue.databasePath()));
+
+    QTRY_COMPARE(venue.state->stationsProvider()->status(), LiveStatus::Ready);
+    QVERIFY(QFileInfo::exists(venue.databasePath()));
+}
+
+void TestAppState::destroyingTheContainerClosesTheDatabase() {
+    StateVenue venue;
+    await(venue.repo().createStation(StationKind::xbox, u"Xbox"_qs, 10));
+    QTRY_COMPARE(venue.state->stationsProvider()->count(), 1);
+    const QString wal = venue.databasePath() + u"-wal"_qs;
+    QVERIFY(QFileInfo::exists(wal));  // an open connection in WAL mode keeps its log
+
+    venue.state.reset();
+    // The last connection to close folds the log back and removes it.
+    QVERIFY(!QFileInfo::exists(wal));
+
+    venue.restart();
+    QTRY_COMPARE(venue.state->stationsProvider()->count(), 1);
+}
+
+void TestAppState::closingASessionUpdatesEveryValue() {
+    StateVenue venue;
+    AppRepository &repo = venue.repo();
+    const QString a = await(repo.createStation(StationKind::playstation, u"PS5 #1"_qs, 60));
+    const QString b = await(repo.createStation(StationKind::playstation, u"PS5 #2"_qs, 60));
+    const QString onA = await(repo.startSession(a, std::nullopt, std::nullopt, false, 0));
+    const QString onB = await(repo.startSession(b, std::nullopt, std::nullopt, false, 0));
+
+    SessionsModel *active = venue.state->activeSessionsProvider();
+    QAbstractItemModelTester tester(active, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    ActiveSessionByStation *byStation = venue.state->activeSessionByStationProvider();
+    TodayRevenue *revenue = venue.state->todayRevenueProvider();
+    QTRY_COMPARE(active->count(), 2);
+    QTRY_COMPARE(byStation->count(), 2);
+    QTRY_COMPARE(revenue->status(), LiveStatus::Ready);
+    QCOMPARE(revenue->value(), 0.0);
+    QCOMPARE(byStation->sessionIdFor(a), onA);
+
+    QSignalSpy mapChanges(byStation, &ActiveSessionByStation::changed);
+    venue.clock.advance(3600);
+    const Charge charge = await(repo.checkout(onA, PaymentMethod::cash, std::nullopt));
+    QVERIFY(charge.total > 0);
+    QTRY_COMPARE(active->count(), 1);
+    QCOMPARE(active->items().at(0).id, onB);
+    QTRY_VERIFY(!byStation->contains(a));
+    QCOMPARE(byStation->sessionIdFor(b), onB);
+    QCOMPARE(mapChanges.count(), 1);
+    QTRY_COMPARE(revenue->value(), charge.total);
+}
+
+void TestAppState::familiesFollowTheirRows() {
+    StateVenue venue;
+    AppRepository &repo = venue.repo();
+    const QString station = await(repo.createStation(StationKind::xbox, u"Xbox"_qs, 10));
+    const QString member = await(repo.createMember(u"Ada"_qs, 20));
+    const QString session = await(repo.startSession(station, std::nullopt, member, true, 5));
+
+    OrderItemsModel *items = venue.state->orderItemsProvider(session);
+    SessionsModel *memberSessions = venue.state->memberSessionsProvider(member);
+    WalletTransactionsModel *ledger = venue.state->walletTransactionsProvider(member);
+    SessionValue *value = venue.state->sessionProvider(session);
+    QTRY_COMPARE(memberSessions->count(), 1);
+    QTRY_COMPARE(ledger->count(), 1);  // the prepayment
+    QTRY_VERIFY(value->exists());
+    QTRY_COMPARE(items->status(), LiveStatus::Ready);
+    QCOMPARE(items->count(), 0);
+
+    await(repo.addOrderItem(session, u"Cola"_qs, 1, 3));
+    QTRY_COMPARE(items->count(), 1);
+    QCOMPARE(items->items().at(0).nameSnapshot, u"Cola"_qs);
+    venue.clock.advance(3600);  // 10 for the hour and 3 for the cola, 5 of it prepaid
+    await(repo.checkout(session, PaymentMethod::wallet, std::nullopt));
+    QTRY_COMPARE(value->sessionStatus(), u"closed"_qs);
+    QTRY_COMPARE(ledger->count(), 2);
+    QCOMPARE(ledger->items().at(0).kind, WalletTxnKind::sessionCharge);  // newest first
+    QTRY_COMPARE(memberSessions->items().at(0).status, SessionStatus::closed);
+}
+
+void TestAppState::sessionProviderForAnUnknownIdIsNone() {
+    StateVenue venue;
+    SessionValue *value = venue.state->sessionProvider(u"gone"_qs);
+    QTRY_COMPARE(value->status(), LiveStatus::Ready);
+    QVERIFY(!value->exists());
+    QCOMPARE(value->sessionId(), QString());
+}
+
+void TestAppState::settingsNotifiersAreShared() {
+    StateVenue venue;
+    AppState &state = *venue.state;
+    QSignalSpy cashierChanges(state.currentCashierProvider(), &CurrentCashier::valueChanged);
+    Cashier lin;
+    lin.id = u"c-lin"_qs;
+    state.appLockedProvider()->unlockAsCashier(lin);
+    QCOMPARE(cashierChanges.count(), 1);
+    QCOMPARE(state.currentCashierProvider()->cashierId(), u"c-lin"_qs);
+    QCOMPARE(state.sessionRoleProvider()->value(), u"cashier"_qs);
+
+    QSignalSpy adminChanges(state.isAdminProvider(), &AccessRights::isAdminChanged);
+    state.pinProvider()->set(u"8642"_qs);
+    QCOMPARE(adminChanges.count(), 1);
+    QVERIFY(!state.isAdminProvider()->isAdmin());
+}
+
+QTEST_GUILESS_MAIN(TestAppState)
+#include "tst_app_state.moc"
