@@ -1,0 +1,5 @@
+#include "app_version.h"
+
+QString appVersionText() {
+    return QStringLiteral(PARLORBOX_VERSION);
+}
