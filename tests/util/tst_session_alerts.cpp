@@ -1,0 +1,634 @@
+#include "data/table_ops.h"
+#include "providers/settings.h"
+#include "providers/settings_store.h"
+#include "test_support.h"
+#include "util/chime.h"
+#include "util/session_alerts.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <stdexcept>
+
+namespace {
+
+struct Shown {
+    quint32 id;
+    QString title;
+    QString body;
+};
+
+class RecordingNotifier : public Notifier {
+public:
+    void notify(quint32 id, const QString &title, const QString &body) override {
+        if (fail) throw std::runtime_error("notification service gone");
+        shown.append(Shown{id, title, body});
+    }
+    QList<Shown> shown;
+    bool fail = false;
+};
+
+// Owned by the monitor, so it counts into the test's floor.
+class CountingChime : public Chime {
+public:
+    CountingChime(int &plays, const bool &fail) : m_plays(plays), m_fail(fail) {}
+    void play() override {
+        if (m_fail) throw std::runtime_error("no audio device");
+        ++m_plays;
+    }
+
+private:
+    int &m_plays;
+    const bool &m_fail;
+};
+
+const QDateTime kNoon(QDate(2026, 3, 7), QTime(12, 0, 0));
+
+// A venue with a monitor whose inputs the test sets by hand: the sessions it sees are what
+// reload() read from the database last, changed as a test likes.
+struct Floor {
+    TestVenue venue;
+    std::optional<QList<Session>> sessions;
+    QList<Station> stations;
+    bool soundOn = true;
+    bool notifyOn = true;
+    QString locale = QStringLiteral("en");
+    std::optional<QString> cashierId;
+    RecordingNotifier notifier;
+    int chimes = 0;
+    bool chimeFails = false;
+    QStringList messages;
+    QStringList closed;
+    QStringList leftOpen;
+    std::unique_ptr<SessionEndAlerts> alerts;
+
+    Floor() {
+        venue.clock.set(kNoon);
+        alerts = std::make_unique<SessionEndAlerts>(
+            *venue.repo, venue.clock.clock(), [this] { return sessions; },
+            [this] { return stations; },
+            SessionAlertSettings{.soundOn = [this] { return soundOn; },
+                                 .notifyOn = [this] { return notifyOn; },
+                                 .localeCode = [this] { return locale; },
+                                 .cashierId = [this] { return cashierId; }},
+            notifier, std::make_unique<CountingChime>(chimes, chimeFails));
+        QObject::connect(alerts.get(), &SessionEndAlerts::inAppMessage, alerts.get(),
+                         [this](const QString &body) { messages.append(body); });
+        QObject::connect(
+            alerts.get(), &SessionEndAlerts::autoCloseFinished, alerts.get(),
+            [this](const QString &id, bool done) { (done ? closed : leftOpen).append(id); });
+    }
+
+    // Jobs the monitor started run to their end while the repository still exists.
+    ~Floor() {
+        alerts.reset();
+        await(venue.db->close());
+    }
+
+    // What the live queries would deliver now.
+    void reload() {
+        sessions = venue.onConnection([](Connection &c) {
+            return sql::select(c, tables::sessions, "WHERE \"status\" = ?", SessionStatus::active);
+        });
+        stations = venue.onConnection(
+            [](Connection &c) { return sql::select(c, tables::stations, "ORDER BY \"name\""); });
+    }
+
+    QString station(const QString &name, double rate = 30.0) {
+        return await(venue.repo->createStation(StationKind::playstation, name, rate));
+    }
+
+    // A session started at `at` on a new station; the clock goes back to where it was.
+    QString start(const QString &stationName, std::optional<qint64> limit, double prepaid,
+                  const QDateTime &at = kNoon) {
+        const QString stationId = station(stationName);
+        const QDateTime before = venue.clock.now();
+        venue.clock.set(at);
+        const QString id =
+            await(venue.repo->startSession(stationId, limit, std::nullopt, false, prepaid));
+        venue.clock.set(before);
+        return id;
+    }
+
+    Session stored(const QString &id) {
+        return venue.onConnection(
+            [id](Connection &c) { return sql::byId(c, tables::sessions, id); });
+    }
+
+    // Checks with the clock at `at`.
+    void checkAt(const QDateTime &at) {
+        venue.clock.set(at);
+        alerts->check();
+    }
+};
+
+QString bodyFor(const QString &station) {
+    return QStringLiteral("Session time for %1 has ended.").arg(station);
+}
+
+}  // namespace
+
+class TestSessionAlerts : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { m_floor = std::make_unique<Floor>(); }
+    void cleanup() { m_floor.reset(); }
+
+    void alertsOnceAtFirstCheckAtOrAfterEnd_data();
+    void alertsOnceAtFirstCheckAtOrAfterEnd();
+    void switchesChooseWhatIsShownButSettledSessionsClose_data();
+    void switchesChooseWhatIsShownButSettledSessionsClose();
+    void twoSessionsEndingInTheSameSecondChimeOnce();
+    void liftedLimitLeavesHandledSet();
+    void sessionWithSomethingToPayStaysOpen_data();
+    void sessionWithSomethingToPayStaysOpen();
+    void sessionsOverAtStartAreClosedWithoutAlert();
+    void noResultYetDoesNotPrime();
+    void missingStationIsQuestionMark();
+    void textsInTheChosenLanguage_data();
+    void textsInTheChosenLanguage();
+    void failuresAreSwallowed_data();
+    void failuresAreSwallowed();
+    void autoCloseOfAnUnknownSessionIsIgnored();
+    void notificationIdIsAFixedTextHash_data();
+    void notificationIdIsAFixedTextHash();
+    void settingsReadFromNotifiers();
+    void runsOnLiveQueries();
+
+    void chimeIsShipped();
+    void chimePlaysTwiceWithoutSoundDevice_data();
+    void chimePlaysTwiceWithoutSoundDevice();
+
+private:
+    std::unique_ptr<Floor> m_floor;
+};
+
+void TestSessionAlerts::alertsOnceAtFirstCheckAtOrAfterEnd_data() {
+    QTest::addColumn<int>("silentAt");  // seconds after the start
+    QTest::addColumn<int>("alertAt");
+    QTest::newRow("exactly at the end") << 3599 << 3600;
+    QTest::newRow("first check after the end") << 3599 << 3604;
+    QTest::newRow("checks skipped for a while") << 1800 << 4000;
+}
+
+void TestSessionAlerts::alertsOnceAtFirstCheckAtOrAfterEnd() {
+    QFETCH(int, silentAt);
+    QFETCH(int, alertAt);
+    Floor &f = *m_floor;
+    const QString id = f.start(QStringLiteral("PS5 #1"), 60, 0.0);
+    f.start(QStringLiteral("Open table"), std::nullopt, 0.0, kNoon.addSecs(-5 * 3600));
+    f.reload();
+
+    f.checkAt(kNoon);
+    f.checkAt(kNoon.addSecs(silentAt));
+    QCOMPARE(f.notifier.shown.size(), 0);
+    QCOMPARE(f.chimes, 0);
+    QVERIFY(f.messages.isEmpty());
+    QVERIFY(f.alerts->handled().isEmpty());
+
+    f.checkAt(kNoon.addSecs(alertAt));
+    QCOMPARE(f.chimes, 1);
+    QCOMPARE(f.messages, QStringList{bodyFor(QStringLiteral("PS5 #1"))});
+    QCOMPARE(f.notifier.shown.size(), 1);
+    QCOMPARE(f.notifier.shown[0].id, notificationIdFor(id));
+    QCOMPARE(f.notifier.shown[0].title, QStringLiteral("Time is up"));
+    QCOMPARE(f.notifier.shown[0].body, bodyFor(QStringLiteral("PS5 #1")));
+    QCOMPARE(f.alerts->handled(), QSet<QString>{id});
+
+    for (int later : {0, 1, 60, 7200}) f.checkAt(kNoon.addSecs(alertAt + later));
+    QCOMPARE(f.chimes, 1);
+    QCOMPARE(f.notifier.shown.size(), 1);
+    QCOMPARE(f.messages.size(), 1);
+
+    // Nothing was paid in advance: the staff check it out.
+    QTRY_COMPARE(f.leftOpen, QStringList{id});
+    QVERIFY(f.closed.isEmpty());
+    QCOMPARE(f.stored(id).status, SessionStatus::active);
+}
+
+void TestSessionAlerts::switchesChooseWhatIsShownButSettledSessionsClose_data() {
+    QTest::addColumn<bool>("sound");
+    QTest::addColumn<bool>("notify");
+    QTest::addColumn<bool>("withCashier");
+    QTest::newRow("both on") << true << true << false;
+    QTest::newRow("both off") << false << false << true;
+    QTest::newRow("sound only") << true << false << true;
+    QTest::newRow("notifications only") << false << true << false;
+}
+
+void TestSessionAlerts::switchesChooseWhatIsShownButSettledSessionsClose() {
+    QFETCH(bool, sound);
+    QFETCH(bool, notify);
+    QFETCH(bool, withCashier);
+    Floor &f = *m_floor;
+    f.soundOn = sound;
+    f.notifyOn = notify;
+    if (withCashier) f.cashierId = await(f.venue.repo->createCashier(QStringLiteral("Ada"), {}));
+    // 60 minutes at 30 an hour, paid in full.
+    const QString id = f.start(QStringLiteral("PS5 #1"), 60, 30.0);
+    f.reload();
+
+    f.checkAt(kNoon);
+    f.checkAt(kNoon.addSecs(3600));
+    QCOMPARE(f.chimes, sound ? 1 : 0);
+    QCOMPARE(f.messages.size(), notify ? 1 : 0);
+    QCOMPARE(f.notifier.shown.size(), notify ? 1 : 0);
+
+    QTRY_COMPARE(f.closed, QStringList{id});
+    const Session session = f.stored(id);
+    QCOMPARE(session.status, SessionStatus::closed);
+    QCOMPARE(session.paymentMethod, std::optional(PaymentMethod::cash));
+    QCOMPARE(session.cashierId, f.cashierId);
+    QCOMPARE(session.totalCost, std::optional(30.0));
+    QCOMPARE(session.endedAt, std::optional(kNoon.addSecs(3600)));
+}
+
+void TestSessionAlerts::twoSessionsEndingInTheSameSecondChimeOnce() {
+    Floor &f = *m_floor;
+    const QString first = f.start(QStringLiteral("PS5 #1"), 60, 0.0);
+    const QString second = f.start(QStringLiteral("Xbox #2"), 30, 0.0, kNoon.addSecs(1800));
+    f.reload();
+
+    f.checkAt(kNoon.addSecs(1800));
+    f.checkAt(kNoon.addSecs(3600));
+    QCOMPARE(f.chimes, 1);
+    QCOMPARE(f.notifier.shown.size(), 2);
+    QCOMPARE(f.messages.size(), 2);
+    // In the order of the active sessions.
+    const QList<Session> &active = *f.sessions;
+    for (int i = 0; i < 2; ++i) {
+        const QString name =
+            active[i].id == first ? QStringLiteral("PS5 #1") : QStringLiteral("Xbox #2");
+        QCOMPARE(f.notifier.shown[i].id, notificationIdFor(active[i].id));
+        QCOMPARE(f.notifier.shown[i].body, bodyFor(name));
+        QCOMPARE(f.messages[i], bodyFor(name));
+    }
+    QVERIFY(f.notifier.shown[0].id != f.notifier.shown[1].id);
+    QCOMPARE(f.alerts->handled(), (QSet<QString>{first, second}));
+}
+
+void TestSessionAlerts::liftedLimitLeavesHandledSet() {
+    Floor &f = *m_floor;
+    const QString id = f.start(QStringLiteral("PS5 #1"), 60, 0.0);
+    f.reload();
+    f.checkAt(kNoon);
+    f.checkAt(kNoon.addSecs(3600));
+    QCOMPARE(f.notifier.shown.size(), 1);
+
+    auto withLimit = [&](std::optional<qint64> limit) {
+        Session changed = f.sessions->at(0);
+        changed.limitMinutes = limit;
+        f.sessions = QList<Session>{changed};
+    };
+
+    withLimit(std::nullopt);
+    f.checkAt(kNoon.addSecs(3700));
+    QVERIFY(f.alerts->handled().isEmpty());
+    QCOMPARE(f.notifier.shown.size(), 1);
+
+    // A limit set again that ends later waits for its end.
+    withLimit(120);
+    f.checkAt(kNoon.addSecs(3800));
+    QVERIFY(f.alerts->handled().isEmpty());
+    QCOMPARE(f.notifier.shown.size(), 1);
+
+    // One that has already passed alerts again, under the same notification id.
+    withLimit(60);
+    f.checkAt(kNoon.addSecs(3900));
+    QCOMPARE(f.chimes, 2);
+    QCOMPARE(f.notifier.shown.size(), 2);
+    QCOMPARE(f.notifier.shown[1].id, f.notifier.shown[0].id);
+    QCOMPARE(f.alerts->handled(), QSet<QString>{id});
+
+    // A closed session leaves the set too.
+    f.sessions = QList<Session>{};
+    f.checkAt(kNoon.addSecs(4000));
+    QVERIFY(f.alerts->handled().isEmpty());
+}
+
+void TestSessionAlerts::sessionWithSomethingToPayStaysOpen_data() {
+    QTest::addColumn<double>("prepaid");
+    QTest::addColumn<int>("orderQuantity");
+    QTest::newRow("pay later") << 0.0 << 0;
+    QTest::newRow("prepaid in part") << 20.0 << 0;
+    QTest::newRow("prepaid, then orders") << 30.0 << 2;
+}
+
+void TestSessionAlerts::sessionWithSomethingToPayStaysOpen() {
+    QFETCH(double, prepaid);
+    QFETCH(int, orderQuantity);
+    Floor &f = *m_floor;
+    const QString id = f.start(QStringLiteral("PS5 #1"), 60, prepaid);
+    if (orderQuantity > 0) {
+        await(f.venue.repo->addOrderItem(id, QStringLiteral("Cola"), orderQuantity, 2.5));
+    }
+    f.reload();
+    f.checkAt(kNoon);
+    f.checkAt(kNoon.addSecs(3600));
+    QCOMPARE(f.notifier.shown.size(), 1);
+
+    QTRY_COMPARE(f.leftOpen, QStringList{id});
+    QVERIFY(f.closed.isEmpty());
+    const Session session = f.stored(id);
+    QCOMPARE(session.status, SessionStatus::active);
+    QVERIFY(!session.paymentMethod.has_value());
+}
+
+void TestSessionAlerts::sessionsOverAtStartAreClosedWithoutAlert() {
+    Floor &f = *m_floor;
+    const QDateTime tenOClock = kNoon.addSecs(-2 * 3600);
+    const QString settled = f.start(QStringLiteral("PS5 #1"), 60, 30.0, tenOClock);
+    const QString owing = f.start(QStringLiteral("PS5 #2"), 60, 0.0, tenOClock);
+    const QString running = f.start(QStringLiteral("PS5 #3"), 60, 0.0, kNoon.addSecs(-1800));
+    f.reload();
+
+    f.checkAt(kNoon);
+    QVERIFY(f.alerts->isPrimed());
+    QCOMPARE(f.chimes, 0);
+    QVERIFY(f.messages.isEmpty());
+    QCOMPARE(f.notifier.shown.size(), 0);
+    QCOMPARE(f.alerts->handled(), (QSet<QString>{settled, owing}));
+
+    QTRY_COMPARE(f.closed, QStringList{settled});
+    QTRY_COMPARE(f.leftOpen, QStringList{owing});
+    QCOMPARE(f.stored(settled).status, SessionStatus::closed);
+    QCOMPARE(f.stored(owing).status, SessionStatus::active);
+
+    // The closed one drops out; the other stays handled and silent.
+    f.reload();
+    f.checkAt(kNoon.addSecs(1));
+    QCOMPARE(f.alerts->handled(), QSet<QString>{owing});
+    QCOMPARE(f.notifier.shown.size(), 0);
+
+    // Sessions ending after the first check are announced as usual.
+    f.checkAt(kNoon.addSecs(1800));
+    QCOMPARE(f.notifier.shown.size(), 1);
+    QCOMPARE(f.notifier.shown[0].id, notificationIdFor(running));
+    QCOMPARE(f.chimes, 1);
+}
+
+void TestSessionAlerts::noResultYetDoesNotPrime() {
+    Floor &f = *m_floor;
+    const QString id = f.start(QStringLiteral("PS5 #1"), 60, 0.0);
+    f.sessions.reset();
+    f.checkAt(kNoon);
+    f.checkAt(kNoon.addSecs(3600));
+    QVERIFY(!f.alerts->isPrimed());
+    QVERIFY(f.alerts->handled().isEmpty());
+
+    // The first result arrives after the end: it only primes.
+    f.reload();
+    f.checkAt(kNoon.addSecs(3601));
+    QVERIFY(f.alerts->isPrimed());
+    QCOMPARE(f.alerts->handled(), QSet<QString>{id});
+    QCOMPARE(f.notifier.shown.size(), 0);
+    QCOMPARE(f.chimes, 0);
+    QTRY_COMPARE(f.leftOpen, QStringList{id});
+}
+
+void TestSessionAlerts::missingStationIsQuestionMark() {
+    Floor &f = *m_floor;
+    f.start(QStringLiteral("PS5 #1"), 60, 0.0);
+    f.reload();
+    f.stations.clear();
+    f.checkAt(kNoon);
+    f.checkAt(kNoon.addSecs(3600));
+    QCOMPARE(f.messages, QStringList{bodyFor(QStringLiteral("?"))});
+    QCOMPARE(f.notifier.shown.size(), 1);
+    QCOMPARE(f.notifier.shown[0].body, bodyFor(QStringLiteral("?")));
+}
+
+void TestSessionAlerts::textsInTheChosenLanguage_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("body");
+    QTest::newRow("en") << "en"
+                        << "Time is up"
+                        << "Session time for PS5 #1 has ended.";
+    QTest::newRow("tr") << "tr"
+                        << "Süre doldu"
+                        << "PS5 #1 için oturum süresi doldu.";
+    QTest::newRow("de") << "de"
+                        << "Zeit abgelaufen"
+                        << "Die Session-Zeit für PS5 #1 ist abgelaufen.";
+}
+
+void TestSessionAlerts::textsInTheChosenLanguage() {
+    QFETCH(QString, locale);
+    QFETCH(QString, title);
+    QFETCH(QString, body);
+    Floor &f = *m_floor;
+    f.start(QStringLiteral("PS5 #1"), 60, 0.0);
+    f.reload();
+    f.checkAt(kNoon);
+    // Read when the alert is made, not when the monitor was.
+    f.locale = locale;
+    f.checkAt(kNoon.addSecs(3600));
+    QCOMPARE(f.notifier.shown.size(), 1);
+    QCOMPARE(f.notifier.shown[0].title, title);
+    QCOMPARE(f.notifier.shown[0].body, body);
+    QCOMPARE(f.messages, QStringList{body});
+}
+
+void TestSessionAlerts::failuresAreSwallowed_data() {
+    QTest::addColumn<bool>("notifierFails");
+    QTest::addColumn<bool>("chimeFails");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("messages");
+    QTest::addColumn<int>("shown");
+    QTest::addColumn<int>("chimes");
+    QTest::newRow("notification service fails") << true << false << "en" << 2 << 0 << 1;
+    QTest::newRow("sound fails") << false << true << "en" << 2 << 2 << 0;
+    QTest::newRow("unknown language") << false << false << "xx" << 0 << 0 << 1;
+}
+
+void TestSessionAlerts::failuresAreSwallowed() {
+    QFETCH(bool, notifierFails);
+    QFETCH(bool, chimeFails);
+    QFETCH(QString, locale);
+    QFETCH(int, messages);
+    QFETCH(int, shown);
+    QFETCH(int, chimes);
+    Floor &f = *m_floor;
+    f.notifier.fail = notifierFails;
+    f.chimeFails = chimeFails;
+    f.locale = locale;
+    const QString paid = f.start(QStringLiteral("PS5 #1"), 60, 30.0);
+    f.start(QStringLiteral("PS5 #2"), 60, 0.0);
+    f.reload();
+
+    f.checkAt(kNoon);
+    f.checkAt(kNoon.addSecs(3600));
+    QCOMPARE(f.messages.size(), messages);
+    QCOMPARE(f.notifier.shown.size(), shown);
+    QCOMPARE(f.chimes, chimes);
+    QCOMPARE(f.alerts->handled().size(), 2);
+    QTRY_COMPARE(f.closed, QStringList{paid});
+    QTRY_COMPARE(f.leftOpen.size(), 1);
+}
+
+void TestSessionAlerts::autoCloseOfAnUnknownSessionIsIgnored() {
+    Floor &f = *m_floor;
+    const QString stationId = f.station(QStringLiteral("PS5 #1"));
+    f.reload();
+    Session ghost;
+    ghost.id = QStringLiteral("3f2b8a4e-9c1d-4e7a-b6f0-2d5c8e1a9b47");
+    ghost.stationId = stationId;
+    ghost.startedAt = kNoon;
+    ghost.limitMinutes = 60;
+    f.sessions = QList<Session>{ghost};
+
+    f.checkAt(kNoon);
+    f.checkAt(kNoon.addSecs(3600));
+    QCOMPARE(f.notifier.shown.size(), 1);
+    QTRY_COMPARE(f.leftOpen, QStringList{ghost.id});
+    // Not tried again while it stays handled.
+    f.checkAt(kNoon.addSecs(3601));
+    QCoreApplication::processEvents();
+    QCOMPARE(f.leftOpen.size(), 1);
+}
+
+void TestSessionAlerts::notificationIdIsAFixedTextHash_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<quint32>("id");
+    // FNV-1a 32-bit reference values, top bit cleared.
+    QTest::newRow("empty") << "" << quint32(0x811c9dc5u & 0x7fffffffu);
+    QTest::newRow("a") << "a" << quint32(0x640c292cu);
+    QTest::newRow("foobar") << "foobar" << quint32(0xbf9cf968u & 0x7fffffffu);
+    QTest::newRow("UTF-8") << "ü" << quint32(0x119dd44au);
+    QTest::newRow("session id") << "3f2b8a4e-9c1d-4e7a-b6f0-2d5c8e1a9b47" << quint32(0x4ff3b743u);
+}
+
+void TestSessionAlerts::notificationIdIsAFixedTextHash() {
+    QFETCH(QString, text);
+    QFETCH(quint32, id);
+    QCOMPARE(notificationIdFor(text), id);
+    QVERIFY(static_cast<qint32>(notificationIdFor(text)) >= 0);
+}
+
+void TestSessionAlerts::settingsReadFromNotifiers() {
+    QTemporaryDir dir;
+    auto store = std::make_shared<SettingsStore>(dir.filePath(QStringLiteral("settings.json")));
+    auto sound = std::make_unique<SessionEndSoundSetting>(store);
+    auto notify = std::make_unique<SessionEndNotifySetting>(store);
+    auto locale = std::make_unique<LocaleSetting>(store);
+    auto cashier = std::make_unique<CurrentCashier>(store);
+    const SessionAlertSettings read =
+        SessionAlertSettings::fromNotifiers(sound.get(), notify.get(), locale.get(), cashier.get());
+
+    QCOMPARE(read.soundOn(), true);
+    QCOMPARE(read.notifyOn(), true);
+    QCOMPARE(read.localeCode(), QStringLiteral("en"));
+    QCOMPARE(read.cashierId(), std::nullopt);
+
+    sound->set(false);
+    notify->set(false);
+    locale->set(QStringLiteral("tr"));
+    cashier->set(QStringLiteral("c-1"));
+    QCOMPARE(read.soundOn(), false);
+    QCOMPARE(read.notifyOn(), false);
+    QCOMPARE(read.localeCode(), QStringLiteral("tr"));
+    QCOMPARE(read.cashierId(), std::optional(QStringLiteral("c-1")));
+
+    sound.reset();
+    notify.reset();
+    locale.reset();
+    cashier.reset();
+    QCOMPARE(read.soundOn(), true);
+    QCOMPARE(read.notifyOn(), true);
+    QCOMPARE(read.localeCode(), QStringLiteral("en"));
+    QCOMPARE(read.cashierId(), std::nullopt);
+    store->flush();
+}
+
+void TestSessionAlerts::runsOnLiveQueries() {
+    TestVenue venue;
+    venue.clock.set(kNoon);
+    RecordingNotifier notifier;
+    int chimes = 0;
+    const bool never = false;
+    SessionEndAlerts alerts(
+        *venue.repo, venue.clock.clock(), latestActiveSessions(venue.repo->watchActiveSessions()),
+        latestStations(venue.repo->watchStations()),
+        SessionAlertSettings{.soundOn = [] { return true; },
+                             .notifyOn = [] { return true; },
+                             .localeCode = [] { return QStringLiteral("en"); },
+                             .cashierId = [] { return std::optional<QString>(); }},
+        notifier, std::make_unique<CountingChime>(chimes, never));
+    QSignalSpy closed(&alerts, &SessionEndAlerts::autoCloseFinished);
+
+    // No result before the queries delivered: the check waits.
+    alerts.check();
+    QVERIFY(!alerts.isPrimed());
+
+    const QString stationId =
+        await(venue.repo->createStation(StationKind::billiards, QStringLiteral("Table 3"), 30.0));
+    const QString id = await(venue.repo->startSession(stationId, 60, std::nullopt, false, 30.0));
+    QTRY_VERIFY((alerts.check(), alerts.isPrimed()));
+    QVERIFY(alerts.handled().isEmpty());
+
+    alerts.start();
+    QVERIFY(alerts.isRunning());
+    venue.clock.set(kNoon.addSecs(3600));
+    // The one-second timer makes the check.
+    QTRY_COMPARE_WITH_TIMEOUT(notifier.shown.size(), 1, 5000);
+    QCOMPARE(notifier.shown[0].body, bodyFor(QStringLiteral("Table 3")));
+    QTRY_COMPARE(closed.size(), 1);
+    QCOMPARE(closed[0][0].toString(), id);
+    QCOMPARE(closed[0][1].toBool(), true);
+    // The closed session leaves the live list and then the handled set.
+    QTRY_VERIFY((alerts.check(), alerts.handled().isEmpty()));
+    QCOMPARE(chimes, 1);
+}
+
+void TestSessionAlerts::chimeIsShipped() {
+    QFile file(QStringLiteral(":/sounds/cabin_chime.mp3"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray head = file.read(3);
+    const bool mpegFrame =
+        head.size() == 3 && quint8(head[0]) == 0xff && (quint8(head[1]) & 0xe0) == 0xe0;
+    QVERIFY2(head.startsWith("ID3") || mpegFrame, "not an mp3 file");
+    QVERIFY(file.size() > 4096);
+    QCOMPARE(MediaChime::defaultSource(), QUrl(QStringLiteral("qrc:/sounds/cabin_chime.mp3")));
+}
+
+void TestSessionAlerts::chimePlaysTwiceWithoutSoundDevice_data() {
+    QTest::addColumn<QUrl>("source");
+    QTest::addColumn<bool>("playable");
+    QTest::newRow("shipped chime") << MediaChime::defaultSource() << true;
+    QTest::newRow("missing file") << QUrl(QStringLiteral("qrc:/sounds/missing.mp3")) << false;
+}
+
+void TestSessionAlerts::chimePlaysTwiceWithoutSoundDevice() {
+    QFETCH(QUrl, source);
+    QFETCH(bool, playable);
+    MediaChime chime(source);
+    int ended = 0;
+    int errors = 0;
+    connect(&chime.player(), &QMediaPlayer::mediaStatusChanged, this,
+            [&](QMediaPlayer::MediaStatus status) {
+                if (status == QMediaPlayer::EndOfMedia) ++ended;
+            });
+    connect(&chime.player(), &QMediaPlayer::errorOccurred, this, [&] { ++errors; });
+
+    // Each play ends, at the end of the sound or in an error; a hang fails the wait.
+    for (int round = 1; round <= 2; ++round) {
+        chime.play();
+        if (playable) {
+            QTRY_COMPARE_WITH_TIMEOUT(ended, round, 20000);
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(errors >= 1, 20000);
+        }
+    }
+    if (playable) {
+        QCOMPARE(errors, 0);
+    } else {
+        QCOMPARE(ended, 0);
+    }
+}
+
+QTEST_GUILESS_MAIN(TestSessionAlerts)
+#include "tst_session_alerts.moc"
