@@ -1,5 +1,7 @@
 #include "app_state.h"
 
+#include "util/chime.h"
+
 namespace {
 
 // The value in `slot`, made by `make` the first time.
@@ -115,6 +117,54 @@ AppLocked *AppState::appLockedProvider() {
 
 SessionRole *AppState::sessionRoleProvider() {
     return _lazy(m_sessionRole, [&] { return std::make_unique<SessionRole>(this); });
+}
+
+LanguageManager *AppState::languageProvider() {
+    return _lazy(m_language, [&] {
+        auto language = std::make_unique<LanguageManager>(this);
+        LocaleSetting *locale = localeProvider();
+        language->setLanguage(locale->value());
+        connect(locale, &LocaleSetting::valueChanged, language.get(),
+                [manager = language.get(), locale] { manager->setLanguage(locale->value()); });
+        return language;
+    });
+}
+
+SessionEndAlerts *AppState::sessionEndAlertsProvider() {
+    return _lazy(m_sessionEndAlerts, [&] {
+        SessionsModel *sessions = activeSessionsProvider();
+        StationsModel *stations = stationsProvider();
+        auto alerts = std::make_unique<SessionEndAlerts>(
+            repository(), m_clock,
+            [sessions]() -> std::optional<QList<Session>> {
+                if (sessions->status() != LiveStatus::Ready) return std::nullopt;
+                return sessions->items();
+            },
+            [stations] { return stations->items(); },
+            SessionAlertSettings::fromNotifiers(sessionEndSoundProvider(),
+                                                sessionEndNotifyProvider(), localeProvider(),
+                                                currentCashierProvider()),
+            desktopNotifier(), std::make_unique<MediaChime>(), this);
+        alerts->start();
+        return alerts;
+    });
+}
+
+UpdateService *AppState::updateServiceProvider() {
+    return _lazy(m_updateService, [&] { return std::make_unique<UpdateService>(); });
+}
+
+UpdateCheck *AppState::updateCheckProvider() {
+    return _lazy(m_updateCheck,
+                 [&] { return std::make_unique<UpdateCheck>(*updateServiceProvider(), this); });
+}
+
+UpdateDismissed *AppState::updateDismissedProvider() {
+    return _lazy(m_updateDismissed, [&] { return std::make_unique<UpdateDismissed>(this); });
+}
+
+AppVersion *AppState::appVersionProvider() {
+    return _lazy(m_appVersion, [&] { return std::make_unique<AppVersion>(this); });
 }
 
 AccessRights *AppState::isAdminProvider() {

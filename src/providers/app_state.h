@@ -1,7 +1,12 @@
 #pragma once
 
+#include "cloud/app_version.h"
+#include "cloud/update_check.h"
+#include "cloud/update_dismissed.h"
+#include "cloud/update_service.h"
 #include "data/app_database.h"
 #include "data/app_repository.h"
+#include "l10n/language_manager.h"
 #include "providers/access_control.h"
 #include "providers/derived/active_session_by_station.h"
 #include "providers/derived/members_by_id.h"
@@ -20,6 +25,7 @@
 #include "providers/values/active_shift_value.h"
 #include "providers/values/session_value.h"
 #include "providers/values/today_revenue.h"
+#include "util/session_alerts.h"
 
 #include <QObject>
 #include <QString>
@@ -52,6 +58,7 @@ class AppState : public QObject {
     Q_PROPERTY(CurrentCashier *currentCashierProvider READ currentCashierProvider CONSTANT)
     Q_PROPERTY(
         MaintenanceConfigSetting *maintenanceConfigProvider READ maintenanceConfigProvider CONSTANT)
+    Q_PROPERTY(LanguageManager *languageProvider READ languageProvider CONSTANT)
     Q_PROPERTY(AppLocked *appLockedProvider READ appLockedProvider CONSTANT)
     Q_PROPERTY(SessionRole *sessionRoleProvider READ sessionRoleProvider CONSTANT)
     Q_PROPERTY(AccessRights *isAdminProvider READ isAdminProvider CONSTANT)
@@ -67,6 +74,10 @@ class AppState : public QObject {
     Q_PROPERTY(CashiersModel *cashiersProvider READ cashiersProvider CONSTANT)
     Q_PROPERTY(ActiveShiftValue *activeShiftProvider READ activeShiftProvider CONSTANT)
     Q_PROPERTY(TodayRevenue *todayRevenueProvider READ todayRevenueProvider CONSTANT)
+    Q_PROPERTY(SessionEndAlerts *sessionEndAlertsProvider READ sessionEndAlertsProvider CONSTANT)
+    Q_PROPERTY(UpdateCheck *updateCheckProvider READ updateCheckProvider CONSTANT)
+    Q_PROPERTY(UpdateDismissed *updateDismissedProvider READ updateDismissedProvider CONSTANT)
+    Q_PROPERTY(AppVersion *appVersionProvider READ appVersionProvider CONSTANT)
 public:
     // `store` is the settings store loaded at start.
     explicit AppState(std::shared_ptr<SettingsStore> store,
@@ -93,6 +104,8 @@ public:
     StartLockedSetting *startLockedProvider();
     CurrentCashier *currentCashierProvider();
     MaintenanceConfigSetting *maintenanceConfigProvider();
+    // The installed translations, following the locale setting.
+    LanguageManager *languageProvider();
 
     // Access
     AppLocked *appLockedProvider();
@@ -112,6 +125,16 @@ public:
     CashiersModel *cashiersProvider();
     ActiveShiftValue *activeShiftProvider();
     TodayRevenue *todayRevenueProvider();
+
+    // The session-end monitor, ticking from its first observation for the rest of the run.
+    SessionEndAlerts *sessionEndAlertsProvider();
+
+    // The update check: the service, the result of one check per run (checked again on
+    // demand), the banner's dismissal (memory only) and the running version.
+    UpdateService *updateServiceProvider();
+    UpdateCheck *updateCheckProvider();
+    UpdateDismissed *updateDismissedProvider();
+    AppVersion *appVersionProvider();
 
     // Families: one value per key, kept for the run
     Q_INVOKABLE SessionValue *sessionProvider(const QString &sessionId);
@@ -150,6 +173,7 @@ private:
     std::unique_ptr<CurrentCashier> m_currentCashier;
     std::unique_ptr<MaintenanceConfigSetting> m_maintenanceConfig;
 
+    std::unique_ptr<LanguageManager> m_language;
     std::unique_ptr<SessionRole> m_sessionRole;
     std::unique_ptr<AppLocked> m_appLocked;
     std::unique_ptr<AccessRights> m_accessRights;
@@ -165,6 +189,12 @@ private:
     std::unique_ptr<CashiersModel> m_cashiers;
     std::unique_ptr<ActiveShiftValue> m_activeShift;
     std::unique_ptr<TodayRevenue> m_todayRevenue;
+
+    std::unique_ptr<SessionEndAlerts> m_sessionEndAlerts;
+    std::unique_ptr<UpdateService> m_updateService;
+    std::unique_ptr<UpdateCheck> m_updateCheck;
+    std::unique_ptr<UpdateDismissed> m_updateDismissed;
+    std::unique_ptr<AppVersion> m_appVersion;
 
     Family<SessionValue> m_sessions;
     Family<OrderItemsModel> m_orderItems;

@@ -1,3 +1,5 @@
+#include "data/table_ops.h"
+#include "l10n/app_localizations.h"
 #include "providers/app_state.h"
 #include "state_fixture.h"
 #include "test_support.h"
@@ -19,6 +21,8 @@ private slots:
     void familiesFollowTheirRows();
     void sessionProviderForAnUnknownIdIsNone();
     void settingsNotifiersAreShared();
+    void languageFollowsTheLocaleSetting();
+    void sessionEndMonitorClosesPrepaidSessionsOverAtStart();
 };
 
 void TestAppState::valuesAreMadeOnceAndKept() {
@@ -190,6 +194,45 @@ void TestAppState::settingsNotifiersAreShared() {
     state.pinProvider()->set(u"8642"_qs);
     QCOMPARE(adminChanges.count(), 1);
     QVERIFY(!state.isAdminProvider()->isAdmin());
+}
+
+void TestAppState::languageFollowsTheLocaleSetting() {
+    StateVenue venue;
+    LanguageManager *language = venue.state->languageProvider();
+    // Nothing stored: English.
+    QCOMPARE(language->language(), u"en"_qs);
+    QCOMPARE(qtTrId("navStations"), u"Stations"_qs);
+
+    QSignalSpy changed(language, &LanguageManager::languageChanged);
+    venue.state->localeProvider()->set(u"tr"_qs);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(qtTrId("navStations"),
+             lookupAppLocalizations(QStringLiteral("tr")).text("navStations"));
+    venue.state->localeProvider()->set(u"ar"_qs);
+    QVERIFY(language->rightToLeft());
+
+    // The next run starts in the stored language.
+    venue.restart();
+    QCOMPARE(venue.state->languageProvider()->language(), u"ar"_qs);
+}
+
+void TestAppState::sessionEndMonitorClosesPrepaidSessionsOverAtStart() {
+    StateVenue venue;
+    AppRepository &repo = venue.repo();
+    const QString station = await(repo.createStation(StationKind::xbox, u"Xbox 1"_qs, 60));
+    const QString session = await(repo.startSession(station, 30, std::nullopt, false, 30));
+    venue.clock.advance(31 * 60);
+
+    // Observing the monitor starts it; the session ran out before its first check.
+    SessionEndAlerts *alerts = venue.state->sessionEndAlertsProvider();
+    QCOMPARE(venue.state->sessionEndAlertsProvider(), alerts);
+    QTRY_COMPARE(venue.state->activeSessionsProvider()->status(), LiveStatus::Ready);
+    alerts->check();
+    QTRY_COMPARE(venue.state->activeSessionsProvider()->items().size(), 0);
+    const Session closed = await(repo.database().run(
+        [session](Connection &c) { return sql::byId(c, tables::sessions, session); }));
+    QCOMPARE(closed.paymentMethod, PaymentMethod::cash);
+    QCOMPARE(closed.totalCost, std::optional<double>(30));
 }
 
 QTEST_GUILESS_MAIN(TestAppState)
