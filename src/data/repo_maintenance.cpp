@@ -23,17 +23,6 @@ namespace {
 
 const QString kBackupSuffix = QStringLiteral(".sqlite");
 
-// A read that stopped on a row leaves its statement running, and a running statement makes
-// VACUUM refuse ("SQL statements in progress") and keeps a checkpoint from emptying the log.
-// Between jobs no statement is in use, so rewinding them all loses nothing.
-void settleStatements(Connection &c) {
-    sqlite3 *handle = c.database().getHandle();
-    for (sqlite3_stmt *stmt = sqlite3_next_stmt(handle, nullptr); stmt != nullptr;
-         stmt = sqlite3_next_stmt(handle, stmt)) {
-        if (sqlite3_stmt_busy(stmt)) sqlite3_reset(stmt);
-    }
-}
-
 // The path of backup `name`. Only a plain file name of a backup is accepted, so a caller
 // cannot reach any file outside the backups folder through it.
 QString backupFile(const QString &dir, const QString &name) {
@@ -104,7 +93,6 @@ void replaceDatabaseFile(const QString &source, const QString &live) {
 }
 
 void checkpoint(Connection &c) {
-    settleStatements(c);
     c.execute("PRAGMA wal_checkpoint(TRUNCATE)");
 }
 
@@ -117,7 +105,6 @@ void optimize(Connection &c) {
 }
 
 void compact(Connection &c) {
-    settleStatements(c);
     c.execute("VACUUM");
 }
 
@@ -133,7 +120,6 @@ QFuture<QString> AppRepository::backupNow() {
                              kBackupSuffix;
         const QString path = QDir(m_backupsDir).filePath(name);
         const bool existed = QFileInfo::exists(path);
-        settleStatements(c);
         try {
             SQLite::Statement stmt(c.database(), "VACUUM INTO ?");
             stmt.bind(1, path.toStdString());
