@@ -88,6 +88,8 @@ public:
     const std::shared_ptr<SettingsStore> &settingsStoreProvider() const { return m_store; }
     AppDatabase &database();
     AppRepository &repository();
+    // The run's clock, replaceable in tests; screens that measure time read it too.
+    const Clock &clock() const { return m_clock; }
 
     // Settings
     ThemeModeSetting *themeModeProvider();

@@ -1,0 +1,89 @@
+#include "app/app_fonts.h"
+#include "app/ui_root.h"
+#include "providers/app_state.h"
+#include "providers/startup_maintenance.h"
+#include "util/error_report.h"
+#include "util/session_alerts.h"
+
+#include <QtQml/qqmlextensionplugin.h>
+#include <QCommandLineParser>
+#include <QGuiApplication>
+#include <QQuickStyle>
+#include <QQuickWindow>
+
+#include <cstdlib>
+#include <exception>
+
+Q_IMPORT_QML_PLUGIN(ParlorboxPlugin)
+
+namespace {
+
+// Anything that escapes everything else ends here, as one "component: message" line.
+[[noreturn]] void onTerminate() {
+    if (const std::exception_ptr error = std::current_exception())
+        reportError(QStringLiteral("parlorbox"), error);
+    else
+        reportError(QStringLiteral("parlorbox"), QStringLiteral("terminated"));
+    std::_Exit(EXIT_FAILURE);
+}
+
+}  // namespace
+
+int main(int argc, char *argv[]) {
+    std::set_terminate(onTerminate);
+    // Converting stored seconds to local time is far slower when the zone must be searched
+    // for on every call.
+    if (qEnvironmentVariableIsEmpty("TZ")) qputenv("TZ", ":/etc/localtime");
+
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("parlorbox"));
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Parlorbox"));
+    QGuiApplication::setApplicationVersion(QStringLiteral(PARLORBOX_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral("parlorbox"));
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+    loadAppFonts();
+
+    QCommandLineParser options;
+    options.addHelpOption();
+    options.addVersionOption();
+    const QCommandLineOption windowSize(QStringLiteral("window-size"),
+                                        QStringLiteral("Opens the window at this size."),
+                                        QStringLiteral("WIDTHxHEIGHT"));
+    options.addOption(windowSize);
+    options.process(app);
+
+    try {
+        setupSessionAlerts();  // only schedules the desktop-notification set-up
+
+        // Without its settings the application cannot start: the error ends the run.
+        const auto store = SettingsStore::load().result();
+        AppState state(store);
+        state.currencyProvider();  // money formatting needs the symbol before any screen
+
+        AppRepository &repository = state.repository();
+        reportFailure(QStringLiteral("wallet_backfill"), repository.backfillWalletLedgerIfEmpty(),
+                      &app);
+        // Swallows its own failures; waited for at exit, as it uses the store and the
+        // repository until it ends.
+        QFuture<void> maintenance = runStartupMaintenance(repository, *store);
+
+        int status = EXIT_FAILURE;
+        {
+            UiRoot ui(state);
+            if (ui.load()) {
+                const QStringList size = options.value(windowSize).split(QLatin1Char('x'));
+                if (size.size() == 2) {
+                    ui.window()->setPosition(0, 0);
+                    ui.window()->resize(size[0].toInt(), size[1].toInt());
+                }
+                status = QGuiApplication::exec();
+            }
+        }
+        maintenance.waitForFinished();
+        store->flush();
+        return status;
+    } catch (...) {
+        reportError(QStringLiteral("parlorbox"), std::current_exception());
+        return EXIT_FAILURE;
+    }
+}

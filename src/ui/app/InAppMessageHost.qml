@@ -1,0 +1,69 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import QtQuick.Controls.Material
+import Parlorbox
+
+// Messages from outside any screen (a session that ended while nobody looked): a strip at
+// the bottom of the window for eight seconds, or until closed.
+Item {
+    id: host
+
+    property string message: ""
+
+    function showMessage(body) {
+        host.message = body
+        strip.visible = true
+        hideTimer.restart()
+    }
+
+    Connections {
+        target: App.state.sessionEndAlertsProvider
+        function onInAppMessage(body) {
+            host.showMessage(body)
+        }
+    }
+
+    Timer {
+        id: hideTimer
+        interval: 8000
+        onTriggered: strip.visible = false
+    }
+
+    Rectangle {
+        id: strip
+        objectName: "inAppMessage"
+        visible: false
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 42
+        width: Math.min(parent.width - 32, 560)
+        height: row.implicitHeight + 20
+        radius: 8
+        color: AppTheme.dark ? "#F4F4F5" : "#27272A"
+
+        RowLayout {
+            id: row
+            anchors.fill: parent
+            anchors.leftMargin: 16
+            anchors.rightMargin: 4
+            spacing: 8
+
+            Label {
+                Layout.fillWidth: true
+                text: host.message
+                wrapMode: Text.Wrap
+                color: AppTheme.dark ? "#18181B" : "#FFFFFF"
+                font.pixelSize: 14
+            }
+            ToolButton {
+                objectName: "inAppMessageClose"
+                text: "\ue5cd"  // close
+                font.family: AppTheme.iconFontFamily
+                font.pixelSize: 20
+                Material.foreground: AppTheme.dark ? "#18181B" : "#FFFFFF"
+                onClicked: strip.visible = false
+            }
+        }
+    }
+}

@@ -1,0 +1,60 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import Parlorbox
+
+// The root: the lock screen while locked, otherwise the home shell, in the theme, language
+// and writing direction of the settings, all switched live.
+ApplicationWindow {
+    id: window
+
+    // Observing the monitor starts the session-end alerts for the whole run.
+    readonly property var sessionEndAlerts: App.state.sessionEndAlertsProvider
+    readonly property bool locked: App.state.appLockedProvider.locked
+
+    title: "Parlorbox"
+    width: 1280
+    height: 800
+    minimumWidth: 360
+    minimumHeight: 520
+    visible: true
+    color: AppTheme.background
+
+    Material.theme: AppTheme.dark ? Material.Dark : Material.Light
+    Material.primary: AppTheme.brand
+    Material.accent: AppTheme.brand
+    Material.background: AppTheme.surface
+    Material.foreground: AppTheme.onSurface
+
+    LayoutMirroring.enabled: App.state.languageProvider.rightToLeft
+    LayoutMirroring.childrenInherit: true
+
+    Loader {
+        id: home
+        objectName: "home"
+        anchors.fill: parent
+        sourceComponent: window.locked ? lockScreen : homeShell
+    }
+
+    Component {
+        id: lockScreen
+        LockScreen {}
+    }
+
+    Component {
+        id: homeShell
+        HomeShell {}
+    }
+
+    InAppMessageHost {
+        anchors.fill: parent
+        z: 10
+    }
+
+    Connections {
+        target: App
+        function onToastRequested(message, icon) {
+            Toast.show(window.contentItem, message, icon)
+        }
+    }
+}

@@ -1,0 +1,48 @@
+#include "app_scope.h"
+
+#include "app_theme.h"
+#include "providers/app_state.h"
+#include "second_ticker.h"
+#include "util/formatting.h"
+
+#include <QCoreApplication>
+#include <QQmlEngine>
+
+#include <stdexcept>
+
+namespace {
+AppScope *g_current = nullptr;
+}
+
+AppScope::AppScope(AppState &state, QObject *parent)
+    : QObject(parent),
+      m_state(state),
+      m_theme(std::make_unique<AppTheme>(*state.themeModeProvider())),
+      m_ticker(std::make_unique<SecondTicker>(state.clock())) {
+    g_current = this;
+    connect(state.currencyProvider(), &CurrencySetting::valueChanged, this,
+            &AppScope::currencyChanged);
+}
+
+AppScope::~AppScope() {
+    if (g_current == this) g_current = nullptr;
+}
+
+AppScope &AppScope::current() {
+    if (!g_current) throw std::logic_error("no application scope exists");
+    return *g_current;
+}
+
+AppScope *AppScope::create(QQmlEngine *, QJSEngine *) {
+    AppScope *scope = &current();
+    QQmlEngine::setObjectOwnership(scope, QQmlEngine::CppOwnership);
+    return scope;
+}
+
+QString AppScope::productLine() {
+    return QStringLiteral("Parlorbox · v%1").arg(QStringLiteral(PARLORBOX_VERSION));
+}
+
+QString AppScope::money(double amount) {
+    return ::money(amount);
+}

@@ -1,0 +1,111 @@
+#pragma once
+
+#include "app_status_colors.h"
+
+#include <QtQml/qqmlregistration.h>
+#include <QColor>
+#include <QFont>
+#include <QObject>
+#include <QString>
+
+class QJSEngine;
+class QQmlEngine;
+class ThemeModeSetting;
+
+// The colours of one brightness. Both themes come from one function of the brightness.
+struct ThemeColors {
+    bool dark = false;
+    QColor surface;
+    QColor onSurface;
+    QColor secondaryText;
+    QColor surfaceHighest;
+    QColor outline;
+    QColor outlineVariant;
+    QColor background;
+    QColor appBar;
+    QColor textFieldFill;  // transparent when fields are not filled
+    QColor selectedChip;
+    QColor primaryContainer;
+    QColor onPrimaryContainer;
+    AppStatusColors status;
+
+    bool operator==(const ThemeColors &) const = default;
+};
+
+// The current theme for the screens: the colours of the theme mode's brightness, switched
+// at once (no transition) when the mode changes.
+class AppTheme : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(bool dark READ dark NOTIFY changed)
+    Q_PROPERTY(QColor brand READ brand CONSTANT)
+    Q_PROPERTY(QColor onBrand READ onBrand CONSTANT)
+    Q_PROPERTY(QColor surface READ surface NOTIFY changed)
+    Q_PROPERTY(QColor onSurface READ onSurface NOTIFY changed)
+    Q_PROPERTY(QColor secondaryText READ secondaryText NOTIFY changed)
+    Q_PROPERTY(QColor surfaceHighest READ surfaceHighest NOTIFY changed)
+    Q_PROPERTY(QColor outline READ outline NOTIFY changed)
+    Q_PROPERTY(QColor outlineVariant READ outlineVariant NOTIFY changed)
+    Q_PROPERTY(QColor background READ background NOTIFY changed)
+    Q_PROPERTY(QColor appBar READ appBar NOTIFY changed)
+    Q_PROPERTY(QColor textFieldFill READ textFieldFill NOTIFY changed)
+    Q_PROPERTY(QColor selectedChip READ selectedChip NOTIFY changed)
+    Q_PROPERTY(QColor primaryContainer READ primaryContainer NOTIFY changed)
+    Q_PROPERTY(QColor onPrimaryContainer READ onPrimaryContainer NOTIFY changed)
+    Q_PROPERTY(AppStatusColors status READ status NOTIFY changed)
+    // The shell's own surfaces: the sidebar is dark in both themes.
+    Q_PROPERTY(QColor railBackground READ railBackground NOTIFY changed)
+    Q_PROPERTY(QColor topPanelBackground READ topPanelBackground NOTIFY changed)
+    Q_PROPERTY(QColor statusBarBackground READ statusBarBackground NOTIFY changed)
+    // Filled inputs of the lock screen and the dense forms.
+    Q_PROPERTY(QColor inputFill READ inputFill NOTIFY changed)
+    Q_PROPERTY(QString fontFamily READ fontFamily CONSTANT)
+    Q_PROPERTY(QString iconFontFamily READ iconFontFamily CONSTANT)
+public:
+    explicit AppTheme(ThemeModeSetting &mode, QObject *parent = nullptr);
+    static AppTheme *create(QQmlEngine *, QJSEngine *);
+
+    static ThemeColors lightTheme() { return of(false); }
+    static ThemeColors darkTheme() { return of(true); }
+    static ThemeColors of(bool dark);
+
+    // The same style in Inter with figures of one width, for amounts and clocks. Qt 6.4
+    // cannot switch OpenType features, so the family is what it can enforce.
+    Q_INVOKABLE static QFont mono(QFont font);
+
+    // One of ten colours, fixed per text (callers pass a member's id).
+    Q_INVOKABLE static QColor avatarColor(const QString &text);
+
+    bool dark() const { return m_colors.dark; }
+    static QColor brand() { return QColor(0x0D9488); }
+    static QColor onBrand() { return QColor(Qt::white); }
+    QColor surface() const { return m_colors.surface; }
+    QColor onSurface() const { return m_colors.onSurface; }
+    QColor secondaryText() const { return m_colors.secondaryText; }
+    QColor surfaceHighest() const { return m_colors.surfaceHighest; }
+    QColor outline() const { return m_colors.outline; }
+    QColor outlineVariant() const { return m_colors.outlineVariant; }
+    QColor background() const { return m_colors.background; }
+    QColor appBar() const { return m_colors.appBar; }
+    QColor textFieldFill() const { return m_colors.textFieldFill; }
+    QColor selectedChip() const { return m_colors.selectedChip; }
+    QColor primaryContainer() const { return m_colors.primaryContainer; }
+    QColor onPrimaryContainer() const { return m_colors.onPrimaryContainer; }
+    AppStatusColors status() const { return m_colors.status; }
+    QColor railBackground() const;
+    QColor topPanelBackground() const;
+    QColor statusBarBackground() const;
+    QColor inputFill() const;
+    static QString fontFamily() { return QStringLiteral("Inter"); }
+    static QString iconFontFamily() { return QStringLiteral("Material Icons"); }
+
+signals:
+    void changed();
+
+private:
+    void follow();
+
+    ThemeModeSetting &m_mode;
+    ThemeColors m_colors;
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "app_scope.h"
+
+#include <QQmlApplicationEngine>
+
+class AppState;
+class QQuickWindow;
+
+// The user interface of a run: the screens' scope over the state container and the QML
+// engine showing `ParlorboxApp`. Texts follow the language setting live: a new language
+// retranslates every binding and flips the layout for right-to-left scripts.
+class UiRoot {
+public:
+    explicit UiRoot(AppState &state);
+
+    // Builds the root window; false when it could not be made (the engine printed why).
+    bool load();
+    QQmlApplicationEngine &engine() { return m_engine; }
+    QQuickWindow *window() const;
+    AppScope &scope() { return m_scope; }
+
+private:
+    void applyLanguage();
+
+    AppState &m_state;
+    AppScope m_scope;  // before the engine: the screens hold on to it until the engine goes
+    QQmlApplicationEngine m_engine;
+};

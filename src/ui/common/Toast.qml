@@ -1,0 +1,7 @@
+pragma Singleton
+import QtQuick
+
+QtObject {
+    function show(item, message, icon) {
+    }
+}

@@ -1,0 +1,124 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Parlorbox
+
+// Who holds the counter; its menu ends the shift or locks.
+AbstractButton {
+    id: chip
+
+    readonly property color tint: chipModel.hasLabel ? AppTheme.status.accent
+                                                     : AppTheme.secondaryText
+
+    implicitHeight: 30
+    implicitWidth: content.implicitWidth + 16
+    hoverEnabled: true
+
+    CashierChipModel {
+        id: chipModel
+    }
+
+    background: Rectangle {
+        radius: 6
+        color: chipModel.hasLabel
+               ? Qt.rgba(AppTheme.status.accent.r, AppTheme.status.accent.g,
+                         AppTheme.status.accent.b, 0.14)
+               : Qt.rgba(AppTheme.onSurface.r, AppTheme.onSurface.g, AppTheme.onSurface.b, 0.06)
+    }
+
+    contentItem: Item {
+        RowLayout {
+            id: content
+            anchors.centerIn: parent
+            spacing: 4
+
+            Text {
+                text: "\ue7fd"  // person
+                font.family: AppTheme.iconFontFamily
+                font.pixelSize: 18
+                color: chip.tint
+            }
+            Text {
+                objectName: "cashierChipLabel"
+                text: chipModel.text
+                font.pixelSize: 13
+                font.weight: Font.Medium
+                color: chip.tint
+                elide: Text.ElideRight
+                Layout.maximumWidth: 160
+            }
+            Text {
+                text: "\ue5c5"  // arrow_drop_down
+                font.family: AppTheme.iconFontFamily
+                font.pixelSize: 18
+                color: chip.tint
+            }
+        }
+    }
+
+    ToolTip.visible: hovered && !menu.visible
+    ToolTip.text: chipModel.tooltip
+    ToolTip.delay: 500
+
+    onClicked: menu.open()
+
+    Menu {
+        id: menu
+        objectName: "cashierMenu"
+        y: chip.height
+
+        enter: Transition {
+            NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 110 }
+        }
+        exit: Transition {
+            NumberAnimation { property: "opacity"; from: 1; to: 0; duration: 70 }
+        }
+
+        MenuItem {
+            objectName: "endShift"
+            height: visible ? 48 : 0
+            visible: chipModel.shiftOpen
+            text: qsTrId("shiftEnd")
+            Material.foreground: AppTheme.status.danger
+            icon.source: ""
+            contentItem: MenuRow {
+                glyph: "\ue9ba"  // logout
+                label: qsTrId("shiftEnd")
+                tint: AppTheme.status.danger
+            }
+            onTriggered: chipModel.endShift()
+        }
+        MenuItem {
+            objectName: "lockNow"
+            height: 48
+            text: qsTrId("lockNow")
+            contentItem: MenuRow {
+                glyph: "\ue897"  // lock
+                label: qsTrId("lockNow")
+                tint: AppTheme.onSurface
+            }
+            onTriggered: chipModel.lockNow()
+        }
+    }
+
+    component MenuRow: RowLayout {
+        property string glyph
+        property string label
+        property color tint
+        spacing: 12
+
+        Text {
+            text: parent.glyph
+            font.family: AppTheme.iconFontFamily
+            font.pixelSize: 20
+            color: parent.tint
+        }
+        Text {
+            Layout.fillWidth: true
+            text: parent.label
+            font.pixelSize: 14
+            color: parent.tint
+        }
+    }
+}

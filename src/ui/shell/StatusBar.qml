@@ -1,0 +1,49 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Parlorbox
+
+// The thin bar under the page: the venue, stations in use, today's revenue and the clock.
+Rectangle {
+    id: bar
+
+    implicitHeight: 30
+    color: AppTheme.statusBarBackground
+
+    StatusBarModel {
+        id: statusModel
+    }
+
+    Rectangle {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        height: 1
+        color: AppTheme.outline
+    }
+
+    RowLayout {
+        anchors.fill: parent
+        anchors.leftMargin: 12
+        anchors.rightMargin: 12
+        spacing: 0
+
+        Label {
+            objectName: "statusVenue"
+            Layout.fillWidth: true
+            text: statusModel.venueText
+            elide: Text.ElideRight
+            horizontalAlignment: Text.AlignLeft
+            font.pixelSize: 12
+            color: AppTheme.secondaryText
+        }
+        Label {
+            objectName: "statusFigures"
+            text: qsTrId("kpiInUse") + " " + statusModel.inUseText + "   ·   "
+                  + qsTrId("reportToday") + " " + statusModel.todayRevenueText + "   ·   "
+                  + Ticker.clockText
+            font: AppTheme.mono(Qt.font({ pixelSize: 12 }))
+            color: AppTheme.secondaryText
+        }
+    }
+}

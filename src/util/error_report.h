@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QFuture>
+#include <QFutureWatcher>
+#include <QObject>
+#include <QString>
+
+#include <exception>
+
+// The one place unhandled errors end: each becomes a "component: message" line on the
+// standard output.
+QString errorMessageOf(const std::exception_ptr &error);
+void reportError(const QString &component, const std::exception_ptr &error);
+void reportError(const QString &component, const QString &message);
+
+// Reports the error of a future nobody waits for (an operation started from a screen) once
+// it ends. `context` bounds the watch: when it goes first, nothing is reported.
+template <class T>
+void reportFailure(const QString &component, QFuture<T> future, QObject *context) {
+    auto *watcher = new QFutureWatcher<T>(context);
+    QObject::connect(watcher, &QFutureWatcherBase::finished, watcher, [component, watcher] {
+        watcher->deleteLater();
+        try {
+            watcher->waitForFinished();  // rethrows the stored error
+        } catch (...) {
+            reportError(component, std::current_exception());
+        }
+    });
+    watcher->setFuture(future);
+}

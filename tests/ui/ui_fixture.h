@@ -1,0 +1,92 @@
+#pragma once
+
+#include "app/ui_root.h"
+#include "data/connection.h"
+#include "providers/app_state.h"
+#include "providers/settings_store.h"
+#include "test_support.h"
+
+#include <QtQml/qqmlextensionplugin.h>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(ParlorboxPlugin)
+
+// The real root window over a fresh settings store and database in a temporary folder, on a
+// fake clock. `prepare` may fill the store (and so the settings) before the state is made.
+struct UiVenue {
+    QTemporaryDir dir;
+    FakeClock clock;
+    std::shared_ptr<SettingsStore> store;
+    std::unique_ptr<AppState> state;
+    std::unique_ptr<UiRoot> ui;
+
+    explicit UiVenue(const std::function<void(SettingsStore &)> &prepare = {}, int width = 1280,
+                     int height = 800) {
+        // The style can be chosen once per process, before the first engine.
+        static const bool styled = [] {
+            QQuickStyle::setStyle(QStringLiteral("Material"));
+            return true;
+        }();
+        Q_UNUSED(styled);
+        store = await(SettingsStore::load(dir.filePath(QStringLiteral("settings.json"))));
+        if (prepare) prepare(*store);
+        state = std::make_unique<AppState>(store, dir.filePath(QStringLiteral("parlorbox.sqlite")),
+                                           clock.clock());
+        ui = std::make_unique<UiRoot>(*state);
+        if (!ui->load()) qFatal("the root window did not load");
+        resize(width, height);
+        if (!QTest::qWaitForWindowExposed(window())) qFatal("the root window is not exposed");
+    }
+    ~UiVenue() {
+        ui.reset();
+        state.reset();
+    }
+    UiVenue(const UiVenue &) = delete;
+    UiVenue &operator=(const UiVenue &) = delete;
+
+    QQuickWindow *window() const { return ui->window(); }
+    AppRepository &repo() { return state->repository(); }
+
+    void resize(int width, int height) {
+        window()->resize(width, height);
+        QCoreApplication::processEvents();
+    }
+
+    // A number read straight from the database, for checks.
+    qint64 count(const std::string &sqlText) {
+        return await(state->database().run([sqlText](Connection &c) -> qint64 {
+            return c.database().execAndGet(sqlText).getInt64();
+        }));
+    }
+
+    // The first visible item with this object name, or null.
+    QQuickItem *find(const QString &name) const { return findIn(window()->contentItem(), name); }
+    // Waits for a visible item with this name to appear (screens load asynchronously).
+    QQuickItem *waitFor(const QString &name, int timeoutMs = 5000) const {
+        QQuickItem *item = nullptr;
+        (void)QTest::qWaitFor([&] { return (item = find(name)) != nullptr; }, timeoutMs);
+        return item;
+    }
+
+    // Clicks the centre of an item.
+    void click(QQuickItem *item) {
+        QVERIFY(item);
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    }
+
+    static QQuickItem *findIn(QQuickItem *root, const QString &name) {
+        if (!root || !root->isVisible()) return nullptr;
+        if (root->objectName() == name) return root;
+        for (QQuickItem *child : root->childItems())
+            if (QQuickItem *found = findIn(child, name)) return found;
+        return nullptr;
+    }
+};
