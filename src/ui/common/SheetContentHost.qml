@@ -1,0 +1,21 @@
+import QtQuick
+
+// Where a sheet's content lives: makes it from `component` with `sheet` handed in, and keeps
+// it filling this item. `contentObject` is what was made (its implicit size is what it asks
+// for).
+Item {
+    id: host
+
+    required property Component component
+    required property QtObject sheet
+    property Item contentObject: null
+
+    Component.onCompleted: {
+        const made = component.createObject(host, { "sheet": host.sheet })
+        if (!made)
+            return
+        made.width = Qt.binding(() => host.width)
+        made.height = Qt.binding(() => host.height)
+        contentObject = made
+    }
+}

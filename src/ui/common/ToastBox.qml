@@ -1,0 +1,113 @@
+import QtQuick
+import QtQuick.Controls
+import Parlorbox
+
+// One toast, made by Toast.show() in a window's overlay: it comes in, stays, goes and
+// destroys itself.
+Item {
+    id: toast
+
+    property string message
+    property string icon
+    // The look follows the theme at the moment the toast is made, not later switches.
+    property bool dark
+    property int holdMs
+    property int fadeMs
+    // 0 away (faded, 15 % of its height below its place), 1 in place.
+    property real shown: 0
+
+    objectName: "toast"
+    anchors.right: parent.right
+    anchors.bottom: parent.bottom
+    anchors.margins: 20
+    width: Math.min(380, parent.width - 40,
+                    2 * box.padding + iconLabel.implicitWidth + 10
+                    + messageLabel.implicitWidth)
+    height: 2 * box.padding + Math.max(iconLabel.implicitHeight,
+                                       messageLabel.implicitHeight)
+    opacity: shown
+    transform: Translate {
+        y: (1 - toast.shown) * toast.height * 0.15
+    }
+
+    SoftShadow {
+        anchors.fill: box
+        radius: box.radius
+        color: Qt.rgba(0, 0, 0, 0.18)
+        blur: 16
+        offsetY: 6
+    }
+
+    Rectangle {
+        id: box
+
+        readonly property int padding: 14
+
+        objectName: "toastBox"
+        anchors.fill: parent
+        radius: 10
+        color: toast.dark ? Qt.rgba(0, 0, 0, 0.97) : Qt.rgba(1, 1, 1, 0.97)
+        border.width: 1
+        border.color: toast.dark ? Qt.rgba(1, 1, 1, 0.16) : Qt.rgba(0, 0, 0, 0.08)
+
+        Label {
+            id: iconLabel
+
+            objectName: "toastIcon"
+            x: box.padding
+            anchors.verticalCenter: parent.verticalCenter
+            text: toast.icon
+            color: AppTheme.status.accent
+            font.family: AppTheme.iconFontFamily
+            font.pixelSize: 18
+        }
+        Label {
+            id: messageLabel
+
+            objectName: "toastMessage"
+            x: iconLabel.x + iconLabel.implicitWidth + 10
+            anchors.verticalCenter: parent.verticalCenter
+            width: box.width - x - box.padding
+            text: toast.message
+            wrapMode: Text.Wrap
+            color: toast.dark ? "#FFFFFF" : "#18181B"
+            font.pixelSize: 13
+            font.weight: Font.Medium
+        }
+    }
+
+    NumberAnimation {
+        id: enter
+        target: toast
+        property: "shown"
+        to: 1
+        duration: toast.fadeMs
+        easing.type: Easing.OutCubic
+    }
+    // The entry played backwards: the same curve, reversed in time.
+    SequentialAnimation {
+        id: leave
+        NumberAnimation {
+            target: toast
+            property: "shown"
+            to: 0
+            duration: toast.fadeMs
+            easing.type: Easing.InCubic
+        }
+        ScriptAction {
+            script: toast.destroy()
+        }
+    }
+    Timer {
+        interval: toast.holdMs
+        running: true
+        onTriggered: {
+            enter.stop()
+            leave.start()
+        }
+    }
+    Component.onCompleted: {
+        dark = AppTheme.dark
+        enter.start()
+    }
+}

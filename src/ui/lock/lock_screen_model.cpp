@@ -1,0 +1,202 @@
+#include "lock_screen_model.h"
+
+#include "app/app_scope.h"
+#include "data/pin.h"
+#include "providers/app_state.h"
+#include "util/error_report.h"
+
+#include <QFutureWatcher>
+#include <QVariantMap>
+#include <QtConcurrent>
+
+namespace {
+
+const QString component = QStringLiteral("lock_screen");
+
+QVariantMap entry(const QString &value, const QString &label) {
+    return {{QStringLiteral("value"), value}, {QStringLiteral("label"), label}};
+}
+
+}  // namespace
+
+LockScreenModel::LockScreenModel(QObject *parent)
+    : LockScreenModel(*AppScope::current().state(), parent) {}
+
+LockScreenModel::LockScreenModel(AppState &state, QObject *parent)
+    : QObject(parent), m_state(state) {
+    CashiersModel *cashiers = state.cashiersProvider();
+    connect(cashiers, &QAbstractItemModel::modelReset, this, &LockScreenModel::refresh);
+    connect(cashiers, &QAbstractItemModel::dataChanged, this, &LockScreenModel::refresh);
+    connect(cashiers, &QAbstractItemModel::rowsInserted, this, &LockScreenModel::refresh);
+    connect(cashiers, &QAbstractItemModel::rowsRemoved, this, &LockScreenModel::refresh);
+    connect(cashiers, &QAbstractItemModel::layoutChanged, this, &LockScreenModel::refresh);
+    connect(state.pinProvider(), &PinSetting::valueChanged, this, &LockScreenModel::refresh);
+    connect(state.venueNameProvider(), &VenueNameSetting::valueChanged, this,
+            &LockScreenModel::refresh);
+    connect(state.languageProvider(), &LanguageManager::languageChanged, this,
+            &LockScreenModel::refresh);
+    refresh();
+}
+
+QList<Cashier> LockScreenModel::offered() const {
+    QList<Cashier> active;
+    for (const Cashier &cashier : m_state.cashiersProvider()->items()) {
+        if (cashier.active) active.append(cashier);
+    }
+    return active;
+}
+
+std::optional<Cashier> LockScreenModel::offeredCashier(const QString &id) const {
+    for (const Cashier &cashier : offered()) {
+        if (cashier.id == id) return cashier;
+    }
+    return std::nullopt;
+}
+
+void LockScreenModel::refresh() {
+    const QList<Cashier> cashiers = offered();
+
+    QVariantList entries;
+    entries.append(entry(selectValue, qtTrId("loginSelect")));
+    for (const Cashier &cashier : cashiers) entries.append(entry(cashier.id, cashier.name));
+    entries.append(entry(adminValue, qtTrId("loginAdmin")));
+
+    int selectedIndex = -1;
+    for (int i = 0; i < entries.size(); ++i) {
+        if (entries.at(i).toMap().value(QStringLiteral("value")).toString() == m_selected) {
+            selectedIndex = i;
+            break;
+        }
+    }
+
+    bool pinFieldVisible = false;
+    if (m_selected == adminValue) {
+        pinFieldVisible = m_state.pinProvider()->isSet();
+    } else if (m_selected != selectValue) {
+        const std::optional<Cashier> cashier = offeredCashier(m_selected);
+        pinFieldVisible = cashier && cashier->pin.has_value();
+    }
+
+    const bool canSignIn = m_selected != selectValue && !m_busy;
+    const QString &venue = m_state.venueNameProvider()->value();
+    const QString title = venue.isEmpty() ? QStringLiteral("Parlorbox") : venue;
+
+    // Every value is stored before any signal goes out, so a listener reads a consistent whole.
+    const bool entriesDiffer = entries != m_entries;
+    const bool indexDiffers = selectedIndex != m_selectedIndex;
+    const bool fieldDiffers = pinFieldVisible != m_pinFieldVisible;
+    const bool signInDiffers = canSignIn != m_canSignIn;
+    const bool titleDiffers = title != m_title;
+    m_entries = std::move(entries);
+    m_selectedIndex = selectedIndex;
+    m_pinFieldVisible = pinFieldVisible;
+    m_canSignIn = canSignIn;
+    m_title = title;
+    if (entriesDiffer) emit entriesChanged();
+    if (indexDiffers) emit selectedIndexChanged();
+    if (fieldDiffers) emit pinFieldVisibleChanged();
+    if (signInDiffers) emit canSignInChanged();
+    if (titleDiffers) emit titleChanged();
+}
+
+void LockScreenModel::choose(const QString &value) {
+    setWrongPin(false);
+    setPinText(QString());
+    if (value == m_selected) return;
+    m_selected = value;
+    emit selectedChanged();
+    refresh();
+}
+
+void LockScreenModel::setPin(const QString &text) {
+    setWrongPin(false);
+    setPinText(text);
+}
+
+void LockScreenModel::tryUnlock() {
+    // A cashier's sign-in already under way must not open the shift twice.
+    if (m_busy || m_selected == selectValue) return;
+    const QString typed = m_pin.trimmed();
+
+    if (m_selected == adminValue) {
+        AppLocked &lock = *m_state.appLockedProvider();
+        if (!m_state.pinProvider()->isSet()) {
+            lock.unlockSetup();
+        } else if (!lock.unlock(typed)) {
+            rejectPin();
+        }
+        return;
+    }
+
+    const std::optional<Cashier> cashier = offeredCashier(m_selected);
+    if (!cashier) return;
+    if (cashier->pin) {
+        checkCashierPin(*cashier, typed);
+    } else {
+        openShiftAndUnlock(*cashier);
+    }
+}
+
+void LockScreenModel::checkCashierPin(const Cashier &cashier, const QString &typed) {
+    setBusy(true);
+    // Argon2id takes tens of milliseconds: the window keeps drawing meanwhile.
+    auto *watcher = new QFutureWatcher<bool>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, cashier] {
+        watcher->deleteLater();
+        if (watcher->future().isCanceled() || !watcher->result()) {
+            setBusy(false);
+            rejectPin();
+            return;
+        }
+        openShiftAndUnlock(cashier);
+    });
+    watcher->setFuture(
+        QtConcurrent::run([stored = *cashier.pin, typed] { return pinMatches(stored, typed); }));
+}
+
+void LockScreenModel::openShiftAndUnlock(const Cashier &cashier) {
+    setBusy(true);
+    auto *watcher = new QFutureWatcher<QString>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, cashier] {
+        watcher->deleteLater();
+        setBusy(false);
+        try {
+            watcher->waitForFinished();  // rethrows the operation's error
+        } catch (...) {
+            // The lock stays on; the person may try again.
+            reportError(component, std::current_exception());
+            return;
+        }
+        if (watcher->isCanceled()) {
+            reportError(component, QStringLiteral("the shift was not opened"));
+            return;
+        }
+        // Last: the root replaces this screen with the home shell from here on.
+        m_state.appLockedProvider()->unlockAsCashier(cashier);
+    });
+    watcher->setFuture(m_state.repository().openShift(cashier));
+}
+
+void LockScreenModel::rejectPin() {
+    setWrongPin(true);
+    setPinText(QString());
+}
+
+void LockScreenModel::setPinText(const QString &text) {
+    if (text == m_pin) return;
+    m_pin = text;
+    emit pinChanged();
+}
+
+void LockScreenModel::setWrongPin(bool wrong) {
+    if (wrong == m_wrongPin) return;
+    m_wrongPin = wrong;
+    emit wrongPinChanged();
+}
+
+void LockScreenModel::setBusy(bool busy) {
+    if (busy == m_busy) return;
+    m_busy = busy;
+    emit busyChanged();
+    refresh();
+}

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "data/records.h"
+
+#include <QtQml/qqmlregistration.h>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QVariantList>
+
+#include <optional>
+
+class AppState;
+
+// Who is signing in on the lock screen, the PIN typed so far and whether it was wrong. The
+// admin signs in with the admin PIN (or freely while none exists); a cashier with their own
+// PIN (or freely without one), which opens or resumes their shift before the lock lifts.
+class LockScreenModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    // The chooser's entries, each {value, label}: "__select", every active cashier in the
+    // list's order (value: the cashier's id), then "__admin". Relabelled on language change.
+    Q_PROPERTY(QVariantList entries READ entries NOTIFY entriesChanged)
+    // "__select", "__admin" or a cashier's id.
+    Q_PROPERTY(QString selected READ selected NOTIFY selectedChanged)
+    // Where `selected` sits in `entries`; -1 once its cashier is no longer offered.
+    Q_PROPERTY(int selectedIndex READ selectedIndex NOTIFY selectedIndexChanged)
+    Q_PROPERTY(QString pin READ pin WRITE setPin NOTIFY pinChanged)
+    Q_PROPERTY(bool wrongPin READ wrongPin NOTIFY wrongPinChanged)
+    Q_PROPERTY(bool pinFieldVisible READ pinFieldVisible NOTIFY pinFieldVisibleChanged)
+    Q_PROPERTY(bool canSignIn READ canSignIn NOTIFY canSignInChanged)
+    // A cashier's PIN check or shift opening is under way.
+    Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
+    // The venue name, or "Parlorbox" while it is empty.
+    Q_PROPERTY(QString title READ title NOTIFY titleChanged)
+public:
+    static inline const QString selectValue = QStringLiteral("__select");
+    static inline const QString adminValue = QStringLiteral("__admin");
+
+    // Over the state of the current application scope (as QML makes it).
+    explicit LockScreenModel(QObject *parent = nullptr);
+    explicit LockScreenModel(AppState &state, QObject *parent = nullptr);
+
+    const QVariantList &entries() const { return m_entries; }
+    const QString &selected() const { return m_selected; }
+    int selectedIndex() const { return m_selectedIndex; }
+    const QString &pin() const { return m_pin; }
+    bool wrongPin() const { return m_wrongPin; }
+    bool pinFieldVisible() const { return m_pinFieldVisible; }
+    bool canSignIn() const { return m_canSignIn; }
+    bool busy() const { return m_busy; }
+    const QString &title() const { return m_title; }
+
+    // Selects an entry; a fresh choice starts with an empty PIN and no error.
+    Q_INVOKABLE void choose(const QString &value);
+    // The PIN field's text after an edit; an edit clears the error.
+    Q_INVOKABLE void setPin(const QString &text);
+    // Signs in as the selected entry with the typed PIN (trimmed).
+    Q_INVOKABLE void tryUnlock();
+
+signals:
+    void entriesChanged();
+    void selectedChanged();
+    void selectedIndexChanged();
+    void pinChanged();
+    void wrongPinChanged();
+    void pinFieldVisibleChanged();
+    void canSignInChanged();
+    void busyChanged();
+    void titleChanged();
+
+private:
+    QList<Cashier> offered() const;
+    std::optional<Cashier> offeredCashier(const QString &id) const;
+    // Recomputes everything derived from the inputs and announces what changed.
+    void refresh();
+    void setPinText(const QString &text);
+    void setWrongPin(bool wrong);
+    void setBusy(bool busy);
+    void rejectPin();
+    void checkCashierPin(const Cashier &cashier, const QString &typed);
+    void openShiftAndUnlock(const Cashier &cashier);
+
+    AppState &m_state;
+    QString m_selected = selectValue;
+    QString m_pin;
+    bool m_wrongPin = false;
+    bool m_busy = false;
+
+    QVariantList m_entries;
+    int m_selectedIndex = 0;
+    bool m_pinFieldVisible = false;
+    bool m_canSignIn = false;
+    QString m_title;
+};

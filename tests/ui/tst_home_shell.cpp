@@ -1,0 +1,350 @@
+#include "app/app_theme.h"
+#include "data/table_ops.h"
+#include "shell/shell_model.h"
+#include "ui_fixture.h"
+
+#include <QtTest>
+
+namespace {
+
+void unlockedAtStart(SettingsStore &s) { s.setBool(QStringLiteral("start_locked"), false); }
+
+// An admin PIN exists, so locking means something; the run starts unlocked as nobody.
+void withAdminPin(SettingsStore &s) {
+    unlockedAtStart(s);
+    s.setString(QStringLiteral("app_pin"), QStringLiteral("1234"));
+}
+
+QStringList navEntries(UiVenue &venue, const QString &sidebarName) {
+    QStringList names;
+    QQuickItem *sidebar = venue.find(sidebarName);
+    if (!sidebar) return names;
+    const QString keys[] = {"navStations",     "navMembers", "navMenu",     "navCampaigns",
+                            "navReports",      "navTransactions", "navLogs", "navSettings",
+                            "navLogout"};
+    for (const QString &key : keys) {
+        if (UiVenue::findIn(sidebar, "nav_" + key)) names << key;
+    }
+    return names;
+}
+
+Cashier signInCashier(UiVenue &venue, bool isAdmin, bool openShift) {
+    AppRepository &repo = venue.repo();
+    const QString id = await(repo.createCashier(QStringLiteral("Mia"), std::nullopt, isAdmin));
+    const Cashier cashier = await(venue.state->database().run(
+        [id](Connection &c) { return sql::byId(c, tables::cashiers, id); }));
+    if (openShift) await(repo.openShift(cashier));
+    venue.state->appLockedProvider()->unlockAsCashier(cashier);
+    return cashier;
+}
+
+}  // namespace
+
+class TstHomeShell : public QObject {
+    Q_OBJECT
+private slots:
+    void formFactorFollowsTheWidth_data();
+    void formFactorFollowsTheWidth();
+    void handsetMenuButtonOpensTheDrawer();
+    void largeSidebarHasNoMenuButtonExceptOnHandsets_data();
+    void largeSidebarHasNoMenuButtonExceptOnHandsets();
+    void sidebarWidthFollowsItsMode_data();
+    void sidebarWidthFollowsItsMode();
+    void entriesFollowTheRights();
+    void withoutAdminPinThereIsNothingToLock();
+    void adminRightsEndingFallBackToStations();
+    void autoLockFiresAfterTheQuietMinutes();
+    void keysAreNotActivityButClicksAre();
+    void endShiftWithoutShiftOnlyLocks();
+    void endShiftClosesTheShiftAndForgetsTheCashier();
+    void chipShowsTheCashierOfMyShift();
+    void statusBarShowsProductLineWithoutVenueName();
+    void pagesStayAliveAcrossSelection();
+    void arabicPutsTheSidebarOnTheRight();
+    void themeButtonSwitchesAtOnce();
+};
+
+void TstHomeShell::formFactorFollowsTheWidth_data() {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("sidebarShown");
+    QTest::newRow("639 is a handset") << 639 << false;
+    QTest::newRow("640 is a tablet") << 640 << true;
+    QTest::newRow("1024 is a desktop") << 1024 << true;
+}
+
+void TstHomeShell::formFactorFollowsTheWidth() {
+    QFETCH(int, width);
+    QFETCH(bool, sidebarShown);
+    UiVenue venue(unlockedAtStart, width);
+    QVERIFY(venue.waitFor("homeShell"));
+    QTRY_COMPARE(venue.find("sidebar") != nullptr, sidebarShown);
+    QCOMPARE(venue.find("menuButton") != nullptr, true);
+}
+
+void TstHomeShell::handsetMenuButtonOpensTheDrawer() {
+    UiVenue venue(unlockedAtStart, 639);
+    QVERIFY(venue.waitFor("homeShell"));
+    QVERIFY(!venue.find("drawerSidebar"));
+    venue.click(venue.find("menuButton"));
+    QQuickItem *drawer = venue.waitFor("drawerSidebar");
+    QVERIFY(drawer);
+    auto *popup = venue.window()->findChild<QObject *>("navigationDrawer");
+    QVERIFY(popup);
+    QTRY_COMPARE(popup->property("position").toReal(), 1.0);
+    // Choosing a page from the drawer selects it and closes the drawer.
+    QVERIFY(UiVenue::findIn(drawer, "nav_navMembers"));
+    venue.click(UiVenue::findIn(drawer, "nav_navMembers"));
+    QTRY_COMPARE(venue.find("pageTitle")->property("text").toString(), QStringLiteral("Members"));
+    QTRY_VERIFY(!venue.find("drawerSidebar"));
+
+    // Widening the window brings the sidebar back in the row.
+    venue.resize(1024, 800);
+    QTRY_VERIFY(venue.find("sidebar"));
+}
+
+void TstHomeShell::largeSidebarHasNoMenuButtonExceptOnHandsets_data() {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("menuButton");
+    QTest::newRow("handset") << 639 << true;
+    QTest::newRow("tablet") << 800 << false;
+    QTest::newRow("desktop") << 1280 << false;
+}
+
+void TstHomeShell::largeSidebarHasNoMenuButtonExceptOnHandsets() {
+    QFETCH(int, width);
+    QFETCH(bool, menuButton);
+    UiVenue venue(
+        [](SettingsStore &s) {
+            unlockedAtStart(s);
+            s.setString(QStringLiteral("sidebar_mode"), QStringLiteral("large"));
+        },
+        width);
+    QVERIFY(venue.waitFor("homeShell"));
+    QCOMPARE(venue.find("menuButton") != nullptr, menuButton);
+}
+
+void TstHomeShell::sidebarWidthFollowsItsMode_data() {
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<bool>("expanded");
+    QTest::addColumn<int>("width");
+    QTest::newRow("classic collapsed") << "classic" << false << 56;
+    QTest::newRow("classic expanded") << "classic" << true << 224;
+    QTest::newRow("large") << "large" << false << 84;
+}
+
+void TstHomeShell::sidebarWidthFollowsItsMode() {
+    QFETCH(QString, mode);
+    QFETCH(bool, expanded);
+    QFETCH(int, width);
+    UiVenue venue([&](SettingsStore &s) {
+        unlockedAtStart(s);
+        s.setString(QStringLiteral("sidebar_mode"), mode);
+        s.setBool(QStringLiteral("sidebar_expanded"), expanded);
+    });
+    QQuickItem *sidebar = venue.waitFor("sidebar");
+    QVERIFY(sidebar);
+    QTRY_COMPARE(sidebar->width(), qreal(width));
+
+    if (mode == QLatin1String("classic")) {
+        // The menu button flips the classic sidebar (animated over 200 ms).
+        venue.click(venue.find("menuButton"));
+        QTRY_COMPARE(sidebar->width(), qreal(expanded ? 56 : 224));
+        QCOMPARE(venue.state->sidebarExpandedProvider()->value(), !expanded);
+    }
+}
+
+void TstHomeShell::entriesFollowTheRights() {
+    UiVenue venue(withAdminPin);
+    QVERIFY(venue.waitFor("homeShell"));
+    // Started unlocked with a PIN: nobody signed in, so no admin rights.
+    QTRY_COMPARE(navEntries(venue, "sidebar"),
+                 (QStringList{"navStations", "navMembers", "navLogout"}));
+
+    QVERIFY(venue.state->appLockedProvider()->unlock(QStringLiteral("1234")));
+    QTRY_COMPARE(navEntries(venue, "sidebar"),
+                 (QStringList{"navStations", "navMembers", "navMenu", "navCampaigns",
+                              "navReports", "navTransactions", "navLogs", "navSettings",
+                              "navLogout"}));
+    QVERIFY(venue.find("lockButton"));
+}
+
+void TstHomeShell::withoutAdminPinThereIsNothingToLock() {
+    UiVenue venue([](SettingsStore &s) {
+        unlockedAtStart(s);
+        s.setInt(QStringLiteral("auto_lock_minutes"), 1);
+    });
+    QVERIFY(venue.waitFor("homeShell"));
+    QTRY_COMPARE(navEntries(venue, "sidebar"),
+                 (QStringList{"navStations", "navMembers", "navMenu", "navCampaigns",
+                              "navReports", "navTransactions", "navLogs", "navSettings"}));
+    QVERIFY(!venue.find("lockButton"));
+
+    auto *shell = venue.window()->findChild<ShellModel *>();
+    QVERIFY(shell);
+    venue.clock.advance(3600);
+    shell->autoLockTick();
+    QVERIFY(!venue.state->appLockedProvider()->locked());
+}
+
+void TstHomeShell::adminRightsEndingFallBackToStations() {
+    UiVenue venue(unlockedAtStart);  // no PIN: everyone is admin
+    QVERIFY(venue.waitFor("homeShell"));
+    venue.click(venue.waitFor("nav_navReports"));
+    QTRY_COMPARE(venue.find("pageTitle")->property("text").toString(), QStringLiteral("Reports"));
+
+    // The first admin PIN ends the rights of a run that started unlocked as nobody.
+    venue.state->pinProvider()->set(QStringLiteral("1234"));
+    QTRY_COMPARE(venue.find("pageTitle")->property("text").toString(),
+                 QStringLiteral("Stations"));
+    QVERIFY(!venue.find("nav_navReports"));
+}
+
+void TstHomeShell::autoLockFiresAfterTheQuietMinutes() {
+    UiVenue venue([](SettingsStore &s) {
+        withAdminPin(s);
+        s.setInt(QStringLiteral("auto_lock_minutes"), 5);
+    });
+    QVERIFY(venue.waitFor("homeShell"));
+    auto *shell = venue.window()->findChild<ShellModel *>();
+    QVERIFY(shell);
+
+    venue.clock.advance(4 * 60 + 59);
+    shell->autoLockTick();
+    QVERIFY(!venue.state->appLockedProvider()->locked());
+
+    venue.clock.advance(1);  // five whole minutes
+    shell->autoLockTick();
+    QVERIFY(venue.state->appLockedProvider()->locked());
+    QVERIFY(venue.waitFor("lockScreen"));
+}
+
+void TstHomeShell::keysAreNotActivityButClicksAre() {
+    UiVenue venue([](SettingsStore &s) {
+        withAdminPin(s);
+        s.setInt(QStringLiteral("auto_lock_minutes"), 5);
+    });
+    QQuickItem *home = venue.waitFor("homeShell");
+    QVERIFY(home);
+    auto *shell = venue.window()->findChild<ShellModel *>();
+
+    venue.clock.advance(4 * 60);
+    venue.click(venue.find("pageTitle"));  // a click resets the quiet time
+    venue.clock.advance(4 * 60);
+    shell->autoLockTick();
+    QVERIFY(!venue.state->appLockedProvider()->locked());
+
+    QTest::keyClick(venue.window(), Qt::Key_A);  // typing does not
+    venue.clock.advance(60);
+    shell->autoLockTick();
+    QVERIFY(venue.state->appLockedProvider()->locked());
+}
+
+void TstHomeShell::endShiftWithoutShiftOnlyLocks() {
+    UiVenue venue(withAdminPin);
+    QVERIFY(venue.waitFor("homeShell"));
+    QVERIFY(venue.state->appLockedProvider()->unlock(QStringLiteral("1234")));
+    venue.click(venue.find("cashierChip"));
+    QVERIFY(venue.waitFor("lockNow"));
+    QTRY_VERIFY(venue.window()->findChild<QObject *>("cashierMenu")->property("opened").toBool());
+    QVERIFY(!venue.find("endShift"));  // no shift open: only "Lock now"
+
+    venue.click(venue.find("lockNow"));
+    QTRY_VERIFY(venue.state->appLockedProvider()->locked());
+    QCOMPARE(venue.count("SELECT COUNT(*) FROM shifts"), 0);
+}
+
+void TstHomeShell::endShiftClosesTheShiftAndForgetsTheCashier() {
+    UiVenue venue(withAdminPin);
+    QVERIFY(venue.waitFor("homeShell"));
+    signInCashier(venue, false, true);
+    QTRY_VERIFY(venue.state->activeShiftProvider()->exists());
+
+    venue.click(venue.find("cashierChip"));
+    QQuickItem *endShift = venue.waitFor("endShift");
+    QVERIFY(endShift);
+    auto *menu = venue.window()->findChild<QObject *>("cashierMenu");
+    QTRY_VERIFY(menu->property("opened").toBool());
+    venue.click(endShift);
+    QTRY_VERIFY(venue.state->appLockedProvider()->locked());
+    QTRY_COMPARE(venue.count("SELECT COUNT(*) FROM shifts WHERE closed_at IS NULL"), 0);
+    QTRY_VERIFY(!venue.state->activeShiftProvider()->exists());
+    QTRY_VERIFY(!venue.state->currentCashierProvider()->value().has_value());
+}
+
+void TstHomeShell::chipShowsTheCashierOfMyShift() {
+    UiVenue venue(withAdminPin);
+    QVERIFY(venue.waitFor("homeShell"));
+    QQuickItem *label = venue.waitFor("cashierChipLabel");
+    QCOMPARE(label->property("text").toString(), QStringLiteral("No cashier"));
+
+    signInCashier(venue, false, true);
+    QTRY_COMPARE(venue.find("cashierChipLabel")->property("text").toString(),
+                 QStringLiteral("Mia"));
+
+    venue.state->appLockedProvider()->lock();
+    QVERIFY(venue.state->appLockedProvider()->unlock(QStringLiteral("1234")));
+    // The admin unlocked: the shift is no longer "mine".
+    QTRY_COMPARE(venue.waitFor("cashierChipLabel")->property("text").toString(),
+                 QStringLiteral("Admin"));
+}
+
+void TstHomeShell::statusBarShowsProductLineWithoutVenueName() {
+    UiVenue venue(unlockedAtStart);
+    QQuickItem *name = venue.waitFor("statusVenue");
+    QVERIFY(name);
+    QCOMPARE(name->property("text").toString(), QStringLiteral("Parlorbox · v1.0.0"));
+    venue.state->venueNameProvider()->set(QStringLiteral("Cue Corner"));
+    QTRY_COMPARE(name->property("text").toString(), QStringLiteral("Cue Corner"));
+
+    QQuickItem *figures = venue.find("statusFigures");
+    QTRY_VERIFY(figures->property("text").toString().startsWith(QStringLiteral("In use 0/0")));
+    await(venue.repo().createStation(StationKind::playstation, QStringLiteral("PS5 #1"), 60.0));
+    QTRY_VERIFY(figures->property("text").toString().startsWith(QStringLiteral("In use 0/1")));
+}
+
+void TstHomeShell::pagesStayAliveAcrossSelection() {
+    UiVenue venue(unlockedAtStart);
+    QVERIFY(venue.waitFor("homeShell"));
+    QQuickItem *stations = venue.waitFor("page_navStations");
+    QVERIFY(stations);
+    stations->setProperty("scrollMark", 42);  // stands for a page's own state
+
+    venue.click(venue.find("nav_navMembers"));
+    QQuickItem *members = venue.waitFor("page_navMembers");
+    QVERIFY(members);
+    QVERIFY(!venue.find("page_navStations"));
+    QTRY_COMPARE(members->opacity(), 1.0);
+
+    venue.click(venue.find("nav_navStations"));
+    QQuickItem *again = venue.waitFor("page_navStations");
+    QCOMPARE(again, stations);
+    QCOMPARE(again->property("scrollMark").toInt(), 42);
+}
+
+void TstHomeShell::arabicPutsTheSidebarOnTheRight() {
+    UiVenue venue(unlockedAtStart);
+    QQuickItem *sidebar = venue.waitFor("sidebar");
+    QVERIFY(sidebar);
+    QCOMPARE(sidebar->mapToScene(QPointF(0, 0)).x(), 0.0);
+
+    venue.state->localeProvider()->set(QStringLiteral("ar"));
+    QTRY_COMPARE(sidebar->mapToScene(QPointF(sidebar->width(), 0)).x(),
+                 qreal(venue.window()->width()));
+    QTRY_COMPARE(venue.find("pageTitle")->property("text").toString(),
+                 qtTrId("navStations"));
+    QVERIFY(venue.find("pageTitle")->property("text").toString() != QStringLiteral("Stations"));
+}
+
+void TstHomeShell::themeButtonSwitchesAtOnce() {
+    UiVenue venue(unlockedAtStart);
+    QVERIFY(venue.waitFor("homeShell"));
+    AppTheme *theme = venue.ui->scope().theme();
+    QVERIFY(!theme->dark());
+    venue.click(venue.find("themeButton"));
+    QVERIFY(theme->dark());
+    QCOMPARE(venue.window()->color(), QColor(0x52525B));
+    QCOMPARE(theme->status().danger, QColor(0xF87171));
+}
+
+QTEST_MAIN(TstHomeShell)
+#include "tst_home_shell.moc"

@@ -1,0 +1,647 @@
+#include "data/connection.h"
+#include "data/pin.h"
+#include "lock/lock_screen_model.h"
+#include "ui_fixture.h"
+
+#include <QSignalSpy>
+#include <QTemporaryFile>
+#include <QThreadPool>
+#include <QtTest>
+
+#include <unistd.h>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace {
+
+const QString adminPin = QStringLiteral("2468");
+const QString miaPin = QStringLiteral("4321");
+const QString noChoice = LockScreenModel::selectValue;
+const QString adminChoice = LockScreenModel::adminValue;
+
+// The state container alone over a fresh store and database, for the model's own cases.
+struct StateOnly {
+    QTemporaryDir dir;
+    FakeClock clock;
+    std::shared_ptr<SettingsStore> store;
+    std::unique_ptr<AppState> state;
+
+    explicit StateOnly(const std::function<void(SettingsStore &)> &prepare = {}) {
+        store = await(SettingsStore::load(dir.filePath(QStringLiteral("settings.json"))));
+        if (prepare) prepare(*store);
+        state = std::make_unique<AppState>(store, dir.filePath(QStringLiteral("parlorbox.sqlite")),
+                                           clock.clock());
+    }
+    AppRepository &repo() { return state->repository(); }
+};
+
+std::function<void(SettingsStore &)> withAdminPin(const QString &stored) {
+    return [stored](SettingsStore &s) {
+        if (!stored.isEmpty()) s.setString(QStringLiteral("app_pin"), stored);
+    };
+}
+
+qint64 shiftRows(AppState &state) {
+    return await(state.database().run([](Connection &c) {
+        SQLite::Statement &count = c.prepare("SELECT COUNT(*) FROM \"shifts\"");
+        count.executeStep();
+        return qint64(count.getColumn(0).getInt64());
+    }));
+}
+
+void execute(AppState &state, const std::string &sqlText) {
+    await(state.database().run([sqlText](Connection &c) { c.execute(sqlText); }));
+}
+
+QString createCashier(AppState &state, const QString &name, const QString &pin = {},
+                      bool active = true) {
+    const QString id = await(state.repository().createCashier(
+        name, pin.isEmpty() ? std::nullopt : std::optional<QString>(pin)));
+    if (!active) await(state.repository().updateCashier(id, name, false));
+    return id;
+}
+
+QStringList labels(const LockScreenModel &model) {
+    QStringList out;
+    for (const QVariant &entry : model.entries())
+        out.append(entry.toMap().value(QStringLiteral("label")).toString());
+    return out;
+}
+
+QStringList values(const LockScreenModel &model) {
+    QStringList out;
+    for (const QVariant &entry : model.entries())
+        out.append(entry.toMap().value(QStringLiteral("value")).toString());
+    return out;
+}
+
+// What the process writes to its standard output while the capture lasts.
+class StdoutCapture {
+public:
+    StdoutCapture() {
+        std::fflush(stdout);
+        m_file.open();
+        m_saved = ::dup(STDOUT_FILENO);
+        ::dup2(m_file.handle(), STDOUT_FILENO);
+    }
+    ~StdoutCapture() { restore(); }
+    StdoutCapture(const StdoutCapture &) = delete;
+    StdoutCapture &operator=(const StdoutCapture &) = delete;
+
+    QString finish() {
+        restore();
+        m_file.seek(0);
+        return QString::fromUtf8(m_file.readAll());
+    }
+
+private:
+    void restore() {
+        if (m_saved < 0) return;
+        std::fflush(stdout);
+        ::dup2(m_saved, STDOUT_FILENO);
+        ::close(m_saved);
+        m_saved = -1;
+    }
+
+    QTemporaryFile m_file;
+    int m_saved = -1;
+};
+
+// --- the real window
+
+QStringList chooserTexts(QQuickItem *chooser) {
+    QStringList out;
+    const int count = chooser->property("count").toInt();
+    for (int i = 0; i < count; ++i) {
+        QString text;
+        QMetaObject::invokeMethod(chooser, "textAt", Q_RETURN_ARG(QString, text), Q_ARG(int, i));
+        out.append(text);
+    }
+    return out;
+}
+
+// Types `text` key by key into the window's focused item.
+void typeText(QWindow *window, const QString &text) {
+    for (const QChar c : text) QTest::keyClick(window, c.toLatin1());
+}
+
+// Opens the chooser with a click and clicks the entry with `value`.
+void chooseByClicks(UiVenue &venue, const QString &value) {
+    QQuickItem *chooser = venue.waitFor(QStringLiteral("cashierChooser"));
+    QVERIFY(chooser);
+    auto *popup = chooser->property("popup").value<QObject *>();
+    QVERIFY(popup);
+    venue.click(chooser);
+    QTRY_VERIFY(popup->property("opened").toBool());
+    QQuickItem *entry = venue.waitFor(QStringLiteral("chooserEntry:") + value);
+    QVERIFY(entry);
+    venue.click(entry);
+    QTRY_VERIFY(!popup->property("visible").toBool());
+}
+
+}  // namespace
+
+class TstLockScreen : public QObject {
+    Q_OBJECT
+private slots:
+    // The model
+    void entriesOfferActiveCashiersBetweenSelectAndAdmin();
+    void pinFieldVisibility_data();
+    void pinFieldVisibility();
+    void choosingStartsAfresh();
+    void editingClearsTheError();
+    void signIn_data();
+    void signIn();
+    void busyWhileACashierSignsIn();
+    void signingInAgainResumesTheOpenShift();
+    void failedShiftOpeningKeepsTheLock();
+    void modelGoneMidSignIn_data();
+    void modelGoneMidSignIn();
+    void title_data();
+    void title();
+    void entriesFollowTheLanguage();
+
+    // The window
+    void freshInstallSignsInAsAdmin();
+    void adminPinByKeyboard();
+    void cashierSignsInWithTheButtonAlone();
+    void inactiveCashierIsNotOffered();
+    void cardTitle_data();
+    void cardTitle();
+    void chooserKeepsTheChoiceWhenTheListChanges();
+};
+
+// --- the model
+
+void TstLockScreen::entriesOfferActiveCashiersBetweenSelectAndAdmin() {
+    StateOnly v;
+    LockScreenModel model(*v.state);
+    QCOMPARE(labels(model), QStringList({"Select Cashier", "Admin"}));
+    QCOMPARE(values(model), QStringList({noChoice, adminChoice}));
+    QCOMPARE(model.selected(), noChoice);
+    QCOMPARE(model.selectedIndex(), 0);
+
+    QSignalSpy entriesChanged(&model, &LockScreenModel::entriesChanged);
+    const QString zoe = createCashier(*v.state, QStringLiteral("Zoe"));
+    const QString ann = createCashier(*v.state, QStringLiteral("Ann"));
+    createCashier(*v.state, QStringLiteral("Ina"), {}, /*active=*/false);
+    QTRY_COMPARE(labels(model), QStringList({"Select Cashier", "Ann", "Zoe", "Admin"}));
+    QCOMPARE(values(model), QStringList({noChoice, ann, zoe, adminChoice}));
+    QVERIFY(entriesChanged.count() >= 1);
+
+    // A cashier switched off leaves the list live.
+    model.choose(adminChoice);
+    await(v.repo().updateCashier(zoe, QStringLiteral("Zoe"), false));
+    QTRY_COMPARE(labels(model), QStringList({"Select Cashier", "Ann", "Admin"}));
+    QCOMPARE(model.selectedIndex(), 2);
+}
+
+void TstLockScreen::pinFieldVisibility_data() {
+    QTest::addColumn<bool>("adminPinSet");
+    QTest::addColumn<QString>("choice");  // "cashier" and "pinned" pick those cashiers' ids
+    QTest::addColumn<bool>("visible");
+
+    QTest::newRow("nothing chosen") << true << noChoice << false;
+    QTest::newRow("admin, no admin PIN") << false << adminChoice << false;
+    QTest::newRow("admin with an admin PIN") << true << adminChoice << true;
+    QTest::newRow("cashier without PIN") << true << "cashier" << false;
+    QTest::newRow("cashier with a PIN") << false << "pinned" << true;
+    QTest::newRow("inactive cashier with a PIN") << false << "inactive" << false;
+    QTest::newRow("unknown id") << true << "no-such-id" << false;
+}
+
+void TstLockScreen::pinFieldVisibility() {
+    QFETCH(bool, adminPinSet);
+    QFETCH(QString, choice);
+    QFETCH(bool, visible);
+
+    StateOnly v(withAdminPin(adminPinSet ? hashPin(adminPin) : QString()));
+    LockScreenModel model(*v.state);
+    const QMap<QString, QString> ids = {
+        {QStringLiteral("cashier"), createCashier(*v.state, QStringLiteral("Ann"))},
+        {QStringLiteral("pinned"),
+         createCashier(*v.state, QStringLiteral("Bea"), QStringLiteral("4321"))},
+        {QStringLiteral("inactive"),
+         createCashier(*v.state, QStringLiteral("Cid"), QStringLiteral("4321"), false)},
+    };
+    QTRY_COMPARE(model.entries().size(), 4);
+
+    model.choose(ids.value(choice, choice));
+    QCOMPARE(model.pinFieldVisible(), visible);
+}
+
+void TstLockScreen::choosingStartsAfresh() {
+    StateOnly v(withAdminPin(hashPin(adminPin)));
+    LockScreenModel model(*v.state);
+    QVERIFY(!model.canSignIn());
+
+    model.choose(adminChoice);
+    QVERIFY(model.canSignIn());
+    QVERIFY(model.pinFieldVisible());
+    model.setPin(QStringLiteral("1111"));
+    model.tryUnlock();
+    QVERIFY(model.wrongPin());
+
+    QSignalSpy selectedChanged(&model, &LockScreenModel::selectedChanged);
+    model.choose(noChoice);
+    QCOMPARE(selectedChanged.count(), 1);
+    QCOMPARE(model.selected(), noChoice);
+    QCOMPARE(model.selectedIndex(), 0);
+    QVERIFY(!model.wrongPin());
+    QVERIFY(!model.pinFieldVisible());
+    QVERIFY(!model.canSignIn());
+
+    model.choose(adminChoice);
+    model.setPin(QStringLiteral("12"));
+    QCOMPARE(model.pin(), QStringLiteral("12"));
+    model.choose(noChoice);
+    QVERIFY(model.pin().isEmpty());
+
+    // Choosing the entry already selected still empties the field.
+    model.choose(adminChoice);
+    model.setPin(QStringLiteral("99"));
+    model.choose(adminChoice);
+    QVERIFY(model.pin().isEmpty());
+    QCOMPARE(model.selected(), adminChoice);
+}
+
+void TstLockScreen::editingClearsTheError() {
+    StateOnly v(withAdminPin(hashPin(adminPin)));
+    LockScreenModel model(*v.state);
+    model.choose(adminChoice);
+    model.setPin(QStringLiteral("0000"));
+    QSignalSpy wrongChanged(&model, &LockScreenModel::wrongPinChanged);
+    model.tryUnlock();
+    QVERIFY(model.wrongPin());
+    QVERIFY(model.pin().isEmpty());
+    QCOMPARE(wrongChanged.count(), 1);
+
+    model.setPin(QStringLiteral("2"));
+    QVERIFY(!model.wrongPin());
+    QCOMPARE(wrongChanged.count(), 2);
+    QVERIFY(v.state->appLockedProvider()->locked());
+}
+
+void TstLockScreen::signIn_data() {
+    QTest::addColumn<QString>("storedAdminPin");  // as stored; empty: none
+    QTest::addColumn<QString>("choice");          // "cashier" / "gone": the cashier's id
+    QTest::addColumn<QString>("cashierPin");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("unlocked");
+    QTest::addColumn<QString>("role");
+    QTest::addColumn<bool>("wrongPin");
+    QTest::addColumn<qint64>("shifts");
+
+    const QString hashed = hashPin(adminPin);
+    QTest::newRow("fresh install: admin, PIN ignored")
+        << QString() << adminChoice << QString() << "777" << true << "admin" << false << qint64(0);
+    QTest::newRow("admin PIN, trimmed")
+        << hashed << adminChoice << QString() << " 2468 " << true << "admin" << false << qint64(0);
+    QTest::newRow("admin PIN, wrong")
+        << hashed << adminChoice << QString() << "2469" << false << "none" << true << qint64(0);
+    QTest::newRow("admin PIN, empty")
+        << hashed << adminChoice << QString() << "" << false << "none" << true << qint64(0);
+    QTest::newRow("plain stored admin PIN")
+        << "1357" << adminChoice << QString() << "1357" << true << "admin" << false << qint64(0);
+    QTest::newRow("plain stored admin PIN, wrong")
+        << "1357" << adminChoice << QString() << "7531" << false << "none" << true << qint64(0);
+    QTest::newRow("cashier without PIN")
+        << hashed << "cashier" << QString() << "" << true << "cashier" << false << qint64(1);
+    QTest::newRow("cashier PIN, right")
+        << hashed << "cashier" << miaPin << miaPin << true << "cashier" << false << qint64(1);
+    QTest::newRow("cashier PIN, blanks around")
+        << hashed << "cashier" << miaPin << "\t" + miaPin + " " << true << "cashier" << false
+        << qint64(1);
+    QTest::newRow("cashier PIN, wrong") << hashed << "cashier" << miaPin << QStringLiteral("1234")
+                                        << false << "none" << true << qint64(0);
+    QTest::newRow("cashier PIN, the admin's")
+        << hashed << "cashier" << miaPin << adminPin << false << "none" << true << qint64(0);
+    QTest::newRow("nothing chosen")
+        << QString() << noChoice << QString() << "" << false << "none" << false << qint64(0);
+    QTest::newRow("cashier no longer offered")
+        << QString() << "gone" << QString() << "" << false << "none" << false << qint64(0);
+}
+
+void TstLockScreen::signIn() {
+    QFETCH(QString, storedAdminPin);
+    QFETCH(QString, choice);
+    QFETCH(QString, cashierPin);
+    QFETCH(QString, typed);
+    QFETCH(bool, unlocked);
+    QFETCH(QString, role);
+    QFETCH(bool, wrongPin);
+    QFETCH(qint64, shifts);
+
+    StateOnly v(withAdminPin(storedAdminPin));
+    AppState &state = *v.state;
+    LockScreenModel model(state);
+    QVERIFY(state.appLockedProvider()->locked());
+
+    QString cashierId;
+    if (choice == u"cashier" || choice == u"gone") {
+        cashierId = createCashier(state, QStringLiteral("Mia"), cashierPin);
+        QTRY_COMPARE(model.entries().size(), 3);
+    }
+    model.choose(cashierId.isEmpty() ? choice : cashierId);
+    if (choice == u"gone") {
+        await(v.repo().updateCashier(cashierId, QStringLiteral("Mia"), false));
+        QTRY_COMPARE(model.entries().size(), 2);
+    }
+    model.setPin(typed);
+    model.tryUnlock();
+    QTRY_VERIFY(!model.busy());
+
+    QCOMPARE(!state.appLockedProvider()->locked(), unlocked);
+    QCOMPARE(state.sessionRoleProvider()->value(), role);
+    QCOMPARE(model.wrongPin(), wrongPin);
+    if (wrongPin) QVERIFY(model.pin().isEmpty());
+    QCOMPARE(shiftRows(state), shifts);
+    if (unlocked && role == u"cashier") {
+        QCOMPARE(state.currentCashierProvider()->cashierId(), cashierId);
+        QTRY_COMPARE(state.activeShiftProvider()->cashierName(), QStringLiteral("Mia"));
+    }
+}
+
+void TstLockScreen::busyWhileACashierSignsIn() {
+    StateOnly v;
+    LockScreenModel model(*v.state);
+    const QString mia = createCashier(*v.state, QStringLiteral("Mia"), QStringLiteral("4321"));
+    QTRY_COMPARE(model.entries().size(), 3);
+    model.choose(mia);
+    model.setPin(QStringLiteral("4321"));
+    QSignalSpy busyChanged(&model, &LockScreenModel::busyChanged);
+
+    model.tryUnlock();
+    QVERIFY(model.busy());
+    QVERIFY(!model.canSignIn());
+    model.tryUnlock();  // refused while the first one runs
+    QTRY_VERIFY(!v.state->appLockedProvider()->locked());
+    QVERIFY(!model.busy());
+    QCOMPARE(busyChanged.count(), 2);
+    QCOMPARE(shiftRows(*v.state), qint64(1));
+}
+
+void TstLockScreen::signingInAgainResumesTheOpenShift() {
+    StateOnly v(withAdminPin(hashPin(adminPin)));
+    AppState &state = *v.state;
+    const QString mia = createCashier(state, QStringLiteral("Mia"));
+
+    auto signInAsMia = [&] {
+        LockScreenModel model(state);
+        QTRY_COMPARE(model.entries().size(), 3);
+        model.choose(mia);
+        model.tryUnlock();
+        QTRY_VERIFY(!state.appLockedProvider()->locked());
+    };
+    signInAsMia();
+    if (QTest::currentTestFailed()) return;
+    QTRY_VERIFY(state.activeShiftProvider()->exists());
+    const QString shiftId = state.activeShiftProvider()->shiftId();
+
+    state.appLockedProvider()->lock();
+    signInAsMia();
+    if (QTest::currentTestFailed()) return;
+    QCOMPARE(shiftRows(state), qint64(1));
+    QCOMPARE(state.activeShiftProvider()->shiftId(), shiftId);
+    QCOMPARE(state.currentCashierProvider()->cashierId(), mia);
+}
+
+void TstLockScreen::failedShiftOpeningKeepsTheLock() {
+    StateOnly v;
+    AppState &state = *v.state;
+    LockScreenModel model(state);
+    const QString mia = createCashier(state, QStringLiteral("Mia"));
+    QTRY_COMPARE(model.entries().size(), 3);
+    execute(state,
+            "CREATE TRIGGER \"refuse_shifts\" BEFORE INSERT ON \"shifts\" "
+            "BEGIN SELECT RAISE(ABORT, 'shifts refused'); END");
+    model.choose(mia);
+
+    StdoutCapture capture;
+    model.tryUnlock();
+    const bool settled = QTest::qWaitFor([&] { return !model.busy(); });
+    const QString output = capture.finish();
+    QVERIFY(settled);
+    QVERIFY2(output.contains(QStringLiteral("lock_screen: ")), qPrintable(output));
+    QVERIFY2(output.contains(QStringLiteral("shifts refused")), qPrintable(output));
+    QVERIFY(state.appLockedProvider()->locked());
+    QCOMPARE(state.sessionRoleProvider()->value(), QStringLiteral("none"));
+    QVERIFY(!model.wrongPin());
+    QVERIFY(model.canSignIn());
+    QCOMPARE(shiftRows(state), qint64(0));
+
+    // Once the database accepts shifts again, the same choice signs in.
+    execute(state, "DROP TRIGGER \"refuse_shifts\"");
+    model.tryUnlock();
+    QTRY_VERIFY(!state.appLockedProvider()->locked());
+    QCOMPARE(shiftRows(state), qint64(1));
+}
+
+void TstLockScreen::modelGoneMidSignIn_data() {
+    QTest::addColumn<QString>("cashierPin");
+    QTest::addColumn<qint64>("shifts");
+    QTest::newRow("while the PIN is checked") << QStringLiteral("4321") << qint64(0);
+    QTest::newRow("while the shift opens") << QString() << qint64(1);
+}
+
+void TstLockScreen::modelGoneMidSignIn() {
+    QFETCH(QString, cashierPin);
+    QFETCH(qint64, shifts);
+
+    StateOnly v;
+    AppState &state = *v.state;
+    auto model = std::make_unique<LockScreenModel>(state);
+    const QString mia = createCashier(state, QStringLiteral("Mia"), cashierPin);
+    QTRY_COMPARE(model->entries().size(), 3);
+    model->choose(mia);
+    model->setPin(cashierPin);
+    model->tryUnlock();
+    QVERIFY(model->busy());
+    model.reset();
+
+    // Let the PIN check and the queued database work end, then deliver what they posted.
+    QThreadPool::globalInstance()->waitForDone();
+    QCOMPARE(shiftRows(state), shifts);
+    QCoreApplication::processEvents();
+    QVERIFY(state.appLockedProvider()->locked());
+}
+
+void TstLockScreen::title_data() {
+    QTest::addColumn<QString>("venueName");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("no venue name") << QString() << QStringLiteral("Parlorbox");
+    QTest::newRow("venue name") << QStringLiteral("Game Den") << QStringLiteral("Game Den");
+}
+
+void TstLockScreen::title() {
+    QFETCH(QString, venueName);
+    QFETCH(QString, title);
+
+    StateOnly v([&](SettingsStore &s) {
+        if (!venueName.isEmpty()) s.setString(QStringLiteral("venue_name"), venueName);
+    });
+    LockScreenModel model(*v.state);
+    QCOMPARE(model.title(), title);
+
+    QSignalSpy titleChanged(&model, &LockScreenModel::titleChanged);
+    v.state->venueNameProvider()->set(QStringLiteral("Arcade 9"));
+    QCOMPARE(model.title(), QStringLiteral("Arcade 9"));
+    v.state->venueNameProvider()->set(QString());
+    QCOMPARE(model.title(), QStringLiteral("Parlorbox"));
+    QCOMPARE(titleChanged.count(), 2);
+}
+
+void TstLockScreen::entriesFollowTheLanguage() {
+    StateOnly v;
+    LockScreenModel model(*v.state);
+    QCOMPARE(labels(model), QStringList({"Select Cashier", "Admin"}));
+    QSignalSpy entriesChanged(&model, &LockScreenModel::entriesChanged);
+
+    v.state->localeProvider()->set(QStringLiteral("de"));
+    QTRY_COMPARE(labels(model), QStringList({"Kassierer auswählen", "Administrator"}));
+    QVERIFY(entriesChanged.count() >= 1);
+    QCOMPARE(values(model), QStringList({noChoice, adminChoice}));
+}
+
+// --- the window
+
+void TstLockScreen::freshInstallSignsInAsAdmin() {
+    UiVenue venue;
+    QVERIFY(venue.waitFor(QStringLiteral("lockScreen")));
+    QQuickItem *chooser = venue.find(QStringLiteral("cashierChooser"));
+    QQuickItem *signIn = venue.find(QStringLiteral("signInButton"));
+    QVERIFY(chooser && signIn);
+    QCOMPARE(chooserTexts(chooser), QStringList({"Select Cashier", "Admin"}));
+    QCOMPARE(chooser->property("displayText").toString(), QStringLiteral("Select Cashier"));
+    QVERIFY(!venue.find(QStringLiteral("pinField")));
+    QVERIFY(!signIn->isEnabled());
+
+    // A disabled button does nothing.
+    venue.click(signIn);
+    QVERIFY(venue.state->appLockedProvider()->locked());
+
+    chooseByClicks(venue, adminChoice);
+    if (QTest::currentTestFailed()) return;
+    QCOMPARE(chooser->property("displayText").toString(), QStringLiteral("Admin"));
+    QVERIFY(!venue.find(QStringLiteral("pinField")));
+    QTRY_VERIFY(signIn->isEnabled());
+
+    venue.click(signIn);
+    QVERIFY(venue.waitFor(QStringLiteral("homeShell")));
+    QTRY_VERIFY(!venue.find(QStringLiteral("lockScreen")));
+    QVERIFY(venue.state->isAdminProvider()->isAdmin());
+    QCOMPARE(venue.state->sessionRoleProvider()->value(), QStringLiteral("admin"));
+}
+
+void TstLockScreen::adminPinByKeyboard() {
+    UiVenue venue(withAdminPin(hashPin(adminPin)));
+    QVERIFY(venue.waitFor(QStringLiteral("lockScreen")));
+    QVERIFY(!venue.find(QStringLiteral("pinField")));
+
+    chooseByClicks(venue, adminChoice);
+    if (QTest::currentTestFailed()) return;
+    QQuickItem *pinField = venue.waitFor(QStringLiteral("pinField"));
+    QVERIFY(pinField);
+    QTRY_VERIFY(pinField->hasActiveFocus());
+    QVERIFY(!venue.find(QStringLiteral("pinError")));
+
+    typeText(venue.window(), QStringLiteral("1111"));
+    QCOMPARE(pinField->property("text").toString(), QStringLiteral("1111"));
+    QTest::keyClick(venue.window(), Qt::Key_Return);
+    QQuickItem *error = venue.waitFor(QStringLiteral("pinError"));
+    QVERIFY(error);
+    QCOMPARE(error->property("text").toString(), QStringLiteral("Wrong PIN"));
+    QCOMPARE(pinField->property("text").toString(), QString());
+    QVERIFY(venue.state->appLockedProvider()->locked());
+
+    // Typing again takes the message away.
+    typeText(venue.window(), QStringLiteral("2"));
+    QTRY_VERIFY(!venue.find(QStringLiteral("pinError")));
+
+    // At most six characters are taken.
+    typeText(venue.window(), QStringLiteral("4680000"));
+    QCOMPARE(pinField->property("text").toString(), QStringLiteral("246800"));
+    QTest::keyClick(venue.window(), Qt::Key_Backspace);
+    QTest::keyClick(venue.window(), Qt::Key_Backspace);
+    QTest::keyClick(venue.window(), Qt::Key_Enter);
+    QVERIFY(venue.waitFor(QStringLiteral("homeShell")));
+    QCOMPARE(venue.state->sessionRoleProvider()->value(), QStringLiteral("admin"));
+    QVERIFY(venue.state->isAdminProvider()->isAdmin());
+}
+
+void TstLockScreen::cashierSignsInWithTheButtonAlone() {
+    UiVenue venue(withAdminPin(hashPin(adminPin)));
+    QVERIFY(venue.waitFor(QStringLiteral("lockScreen")));
+    const QString mia = createCashier(*venue.state, QStringLiteral("Mia"));
+
+    chooseByClicks(venue, mia);
+    if (QTest::currentTestFailed()) return;
+    QQuickItem *chooser = venue.find(QStringLiteral("cashierChooser"));
+    QCOMPARE(chooser->property("displayText").toString(), QStringLiteral("Mia"));
+    QVERIFY(!venue.find(QStringLiteral("pinField")));
+
+    venue.click(venue.find(QStringLiteral("signInButton")));
+    QVERIFY(venue.waitFor(QStringLiteral("homeShell")));
+    AppState &state = *venue.state;
+    QVERIFY(!state.appLockedProvider()->locked());
+    QCOMPARE(state.sessionRoleProvider()->value(), QStringLiteral("cashier"));
+    QVERIFY(!state.isAdminProvider()->isAdmin());
+    QCOMPARE(state.currentCashierProvider()->cashierId(), mia);
+    QTRY_VERIFY(state.activeShiftProvider()->exists());
+    QCOMPARE(state.activeShiftProvider()->cashierName(), QStringLiteral("Mia"));
+    QCOMPARE(state.activeShiftProvider()->cashierId().toString(), mia);
+    QCOMPARE(shiftRows(state), qint64(1));
+}
+
+void TstLockScreen::inactiveCashierIsNotOffered() {
+    UiVenue venue;
+    QQuickItem *chooser = venue.waitFor(QStringLiteral("cashierChooser"));
+    QVERIFY(chooser);
+    createCashier(*venue.state, QStringLiteral("Noor"));
+    createCashier(*venue.state, QStringLiteral("Otto"), {}, /*active=*/false);
+    createCashier(*venue.state, QStringLiteral("Ada"));
+    QTRY_COMPARE(chooserTexts(chooser), QStringList({"Select Cashier", "Ada", "Noor", "Admin"}));
+}
+
+void TstLockScreen::cardTitle_data() {
+    QTest::addColumn<QString>("venueName");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("no venue name") << QString() << QStringLiteral("Parlorbox");
+    QTest::newRow("venue name") << QStringLiteral("Game Den") << QStringLiteral("Game Den");
+}
+
+void TstLockScreen::cardTitle() {
+    QFETCH(QString, venueName);
+    QFETCH(QString, title);
+    UiVenue venue([&](SettingsStore &s) {
+        if (!venueName.isEmpty()) s.setString(QStringLiteral("venue_name"), venueName);
+    });
+    QQuickItem *label = venue.waitFor(QStringLiteral("lockTitle"));
+    QVERIFY(label);
+    QCOMPARE(label->property("text").toString(), title);
+}
+
+void TstLockScreen::chooserKeepsTheChoiceWhenTheListChanges() {
+    UiVenue venue(withAdminPin(hashPin(adminPin)));
+    QQuickItem *chooser = venue.waitFor(QStringLiteral("cashierChooser"));
+    QVERIFY(chooser);
+    chooseByClicks(venue, adminChoice);
+    if (QTest::currentTestFailed()) return;
+    QVERIFY(venue.waitFor(QStringLiteral("pinField")));
+
+    createCashier(*venue.state, QStringLiteral("Ada"));
+    QTRY_COMPARE(chooser->property("count").toInt(), 3);
+    QCOMPARE(chooser->property("currentIndex").toInt(), 2);
+    QCOMPARE(chooser->property("displayText").toString(), QStringLiteral("Admin"));
+
+    venue.state->localeProvider()->set(QStringLiteral("de"));
+    QTRY_COMPARE(chooser->property("displayText").toString(), QStringLiteral("Administrator"));
+    QCOMPARE(chooser->property("currentIndex").toInt(), 2);
+    QCOMPARE(chooserTexts(chooser), QStringList({"Kassierer auswählen", "Ada", "Administrator"}));
+    QVERIFY(venue.find(QStringLiteral("pinField")));
+}
+
+QTEST_MAIN(TstLockScreen)
+#include "tst_lock_screen.moc"
