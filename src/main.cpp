@@ -1,5 +1,6 @@
 #include "app/app_fonts.h"
 #include "app/ui_root.h"
+#include "common/app_logo.h"
 #include "providers/app_state.h"
 #include "providers/startup_maintenance.h"
 #include "util/error_report.h"
@@ -8,6 +9,8 @@
 #include <QtQml/qqmlextensionplugin.h>
 #include <QCommandLineParser>
 #include <QGuiApplication>
+#include <QIcon>
+#include <QPixmap>
 #include <QQuickStyle>
 #include <QQuickWindow>
 
@@ -40,6 +43,7 @@ int main(int argc, char *argv[]) {
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Parlorbox"));
     QGuiApplication::setApplicationVersion(QStringLiteral(PARLORBOX_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("parlorbox"));
+    QGuiApplication::setWindowIcon(QIcon(QPixmap::fromImage(AppLogo::render(256))));
     QQuickStyle::setStyle(QStringLiteral("Material"));
     loadAppFonts();
 

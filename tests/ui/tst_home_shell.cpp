@@ -7,7 +7,9 @@
 
 namespace {
 
-void unlockedAtStart(SettingsStore &s) { s.setBool(QStringLiteral("start_locked"), false); }
+void unlockedAtStart(SettingsStore &s) {
+    s.setBool(QStringLiteral("start_locked"), false);
+}
 
 // An admin PIN exists, so locking means something; the run starts unlocked as nobody.
 void withAdminPin(SettingsStore &s) {
@@ -19,9 +21,9 @@ QStringList navEntries(UiVenue &venue, const QString &sidebarName) {
     QStringList names;
     QQuickItem *sidebar = venue.find(sidebarName);
     if (!sidebar) return names;
-    const QString keys[] = {"navStations",     "navMembers", "navMenu",     "navCampaigns",
-                            "navReports",      "navTransactions", "navLogs", "navSettings",
-                            "navLogout"};
+    const QString keys[] = {"navStations",  "navMembers",  "navMenu",
+                            "navCampaigns", "navReports",  "navTransactions",
+                            "navLogs",      "navSettings", "navLogout"};
     for (const QString &key : keys) {
         if (UiVenue::findIn(sidebar, "nav_" + key)) names << key;
     }
@@ -162,9 +164,8 @@ void TstHomeShell::entriesFollowTheRights() {
 
     QVERIFY(venue.state->appLockedProvider()->unlock(QStringLiteral("1234")));
     QTRY_COMPARE(navEntries(venue, "sidebar"),
-                 (QStringList{"navStations", "navMembers", "navMenu", "navCampaigns",
-                              "navReports", "navTransactions", "navLogs", "navSettings",
-                              "navLogout"}));
+                 (QStringList{"navStations", "navMembers", "navMenu", "navCampaigns", "navReports",
+                              "navTransactions", "navLogs", "navSettings", "navLogout"}));
     QVERIFY(venue.find("lockButton"));
 }
 
@@ -175,8 +176,8 @@ void TstHomeShell::withoutAdminPinThereIsNothingToLock() {
     });
     QVERIFY(venue.waitFor("homeShell"));
     QTRY_COMPARE(navEntries(venue, "sidebar"),
-                 (QStringList{"navStations", "navMembers", "navMenu", "navCampaigns",
-                              "navReports", "navTransactions", "navLogs", "navSettings"}));
+                 (QStringList{"navStations", "navMembers", "navMenu", "navCampaigns", "navReports",
+                              "navTransactions", "navLogs", "navSettings"}));
     QVERIFY(!venue.find("lockButton"));
 
     auto *shell = venue.window()->findChild<ShellModel *>();
@@ -194,8 +195,7 @@ void TstHomeShell::adminRightsEndingFallBackToStations() {
 
     // The first admin PIN ends the rights of a run that started unlocked as nobody.
     venue.state->pinProvider()->set(QStringLiteral("1234"));
-    QTRY_COMPARE(venue.find("pageTitle")->property("text").toString(),
-                 QStringLiteral("Stations"));
+    QTRY_COMPARE(venue.find("pageTitle")->property("text").toString(), QStringLiteral("Stations"));
     QVERIFY(!venue.find("nav_navReports"));
 }
 
@@ -330,8 +330,7 @@ void TstHomeShell::arabicPutsTheSidebarOnTheRight() {
     venue.state->localeProvider()->set(QStringLiteral("ar"));
     QTRY_COMPARE(sidebar->mapToScene(QPointF(sidebar->width(), 0)).x(),
                  qreal(venue.window()->width()));
-    QTRY_COMPARE(venue.find("pageTitle")->property("text").toString(),
-                 qtTrId("navStations"));
+    QTRY_COMPARE(venue.find("pageTitle")->property("text").toString(), qtTrId("navStations"));
     QVERIFY(venue.find("pageTitle")->property("text").toString() != QStringLiteral("Stations"));
 }
 

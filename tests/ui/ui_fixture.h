@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/app_fonts.h"
 #include "app/ui_root.h"
 #include "data/connection.h"
 #include "providers/app_state.h"
@@ -32,6 +33,7 @@ struct UiVenue {
         // The style can be chosen once per process, before the first engine.
         static const bool styled = [] {
             QQuickStyle::setStyle(QStringLiteral("Material"));
+            loadAppFonts();
             return true;
         }();
         Q_UNUSED(styled);
