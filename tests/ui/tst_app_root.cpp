@@ -1,5 +1,6 @@
 #include "ui_fixture.h"
 
+#include <QQmlComponent>
 #include <QtTest>
 
 class TstAppRoot : public QObject {
@@ -9,6 +10,11 @@ private slots:
     void withoutLockOnStartupTheShellShowsAtOnce();
     void lockingSwapsTheShellForTheLockScreen();
     void arabicMirrorsTheLayout();
+    void stateTypesAreNamedInQml_data();
+    void stateTypesAreNamedInQml();
+    void bindingsFollowCommittedWrites();
+    void inAppMessagesShowAndClose();
+    void currencyRedrawsAmounts();
 };
 
 void TstAppRoot::freshInstallOpensOnTheLockScreen() {
@@ -40,6 +46,66 @@ void TstAppRoot::arabicMirrorsTheLayout() {
     QTRY_COMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
     venue.state->localeProvider()->set(QStringLiteral("de"));
     QTRY_COMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+}
+
+void TstAppRoot::stateTypesAreNamedInQml_data() {
+    QTest::addColumn<QString>("expression");
+    QTest::addColumn<int>("value");
+    QTest::newRow("access feature")
+        << "AccessRights.ReportsPage" << int(AccessRights::Feature::ReportsPage);
+    QTest::newRow("update state") << "UpdateCheck.Available" << int(UpdateCheck::State::Available);
+    QTest::newRow("theme mode") << "ThemeModeSetting.dark"
+                                << int(ThemeModeSetting::ThemeMode::dark);
+    QTest::newRow("form factor") << "Responsive.Tablet" << 1;
+}
+
+void TstAppRoot::stateTypesAreNamedInQml() {
+    QFETCH(QString, expression);
+    QFETCH(int, value);
+    UiVenue venue;
+    QQmlComponent component(&venue.ui->engine());
+    component.setData(
+        QStringLiteral("import QtQml\nimport Parlorbox\nQtObject { property int v: %1 }")
+            .arg(expression)
+            .toUtf8(),
+        QUrl());
+    std::unique_ptr<QObject> probe(component.create());
+    QVERIFY2(probe, qPrintable(component.errorString()));
+    QCOMPARE(probe->property("v").toInt(), value);
+}
+
+void TstAppRoot::bindingsFollowCommittedWrites() {
+    UiVenue venue;
+    QQmlComponent component(&venue.ui->engine());
+    component.setData(
+        "import QtQml\nimport Parlorbox\n"
+        "QtObject { property int stations: App.state.stationsProvider.count }",
+        QUrl());
+    std::unique_ptr<QObject> probe(component.create());
+    QVERIFY2(probe, qPrintable(component.errorString()));
+    QCOMPARE(probe->property("stations").toInt(), 0);
+    await(venue.repo().createStation(StationKind::billiards, QStringLiteral("Table 1"), 80.0));
+    QTRY_COMPARE(probe->property("stations").toInt(), 1);
+}
+
+void TstAppRoot::inAppMessagesShowAndClose() {
+    UiVenue venue;
+    QVERIFY(!venue.find("inAppMessage"));
+    emit venue.state->sessionEndAlertsProvider()->inAppMessage(QStringLiteral("PS5 #2 ended"));
+    QQuickItem *message = venue.waitFor("inAppMessage");
+    QVERIFY(message);
+    venue.click(venue.find("inAppMessageClose"));
+    QTRY_VERIFY(!venue.find("inAppMessage"));
+}
+
+void TstAppRoot::currencyRedrawsAmounts() {
+    UiVenue venue([](SettingsStore &s) { s.setBool(QStringLiteral("start_locked"), false); });
+    QQuickItem *figures = venue.waitFor("statusFigures");
+    QVERIFY(figures);
+    QVERIFY(figures->property("text").toString().contains(QStringLiteral("₺")));
+    venue.state->currencyProvider()->set(QStringLiteral("€"));
+    QTRY_VERIFY(figures->property("text").toString().contains(QStringLiteral("€")));
+    QVERIFY(!figures->property("text").toString().contains(QStringLiteral("₺")));
 }
 
 QTEST_MAIN(TstAppRoot)
