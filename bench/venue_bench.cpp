@@ -78,10 +78,12 @@ T awaitOnUi(QFuture<T> future) {
     }
 }
 
-// Runs events until every re-run that earlier commits set off has delivered: a re-run is
-// queued by an event, so two rounds of "queue a job, wait for it" leave nothing behind.
+// Runs events until every re-run that earlier commits set off has delivered: a commit
+// reaches a query as an event, the query queues its run on the read connection with one
+// more, so two rounds of "queue a job, wait for it" on each thread leave nothing behind.
 void settle(AppDatabase &db) {
     for (int round = 0; round < 2; ++round) awaitOnUi(db.run([](Connection &) {}));
+    for (int round = 0; round < 2; ++round) awaitOnUi(db.read([](Connection &, quint64) {}));
 }
 
 // Runs events for `ms` milliseconds, as time passing at the counter.
@@ -469,10 +471,15 @@ void BM_LiveDelivery(benchmark::State &state) {
     const auto active = v.repo->watchActiveSessions();
     const auto items = v.repo->watchOrderItems(v.running.id);
     const auto revenue = v.repo->watchRevenueSince(today);
+    // The floor of a delivery: the same hand-offs between threads with nothing to read, over
+    // a table none of the page's queries reads.
+    const auto empty =
+        std::make_shared<LiveQuery<int>>(*v.db, Table::cashiers, [](Connection &) { return 0; });
     awaitFirst(stations);
     awaitFirst(active);
     awaitFirst(items);
     awaitFirst(revenue);
+    awaitFirst(empty);
 
     // The commit's moment, taken on the database thread as it announces the commit.
     std::atomic<qint64> committedAt{0};
@@ -486,20 +493,18 @@ void BM_LiveDelivery(benchmark::State &state) {
     const int samples = 200;
     auto measure = [&](LiveQueryBase &query, const std::function<QFuture<void>()> &write,
                        Samples &out) {
-        for (int i = 0; i < samples; ++i) {
-            settle(*v.db);
-            SteadyClock::time_point deliveredAt{};
-            bool delivered = false;
-            const auto c = QObject::connect(&query, &LiveQueryBase::updated, [&] {
-                deliveredAt = SteadyClock::now();
-                delivered = true;
-            });
-            QFuture<void> done = write();
-            spinUntil([&] { return delivered && done.isFinished(); });
-            QObject::disconnect(c);
-            const SteadyClock::time_point commit{SteadyClock::duration(committedAt.load())};
-            out.add(deliveredAt - commit);
-        }
+        settle(*v.db);
+        SteadyClock::time_point deliveredAt{};
+        bool delivered = false;
+        const auto c = QObject::connect(&query, &LiveQueryBase::updated, [&] {
+            deliveredAt = SteadyClock::now();
+            delivered = true;
+        });
+        QFuture<void> done = write();
+        spinUntil([&] { return delivered && done.isFinished(); });
+        QObject::disconnect(c);
+        const SteadyClock::time_point commit{SteadyClock::duration(committedAt.load())};
+        out.add(deliveredAt - commit);
     };
     auto floorOf = [&](const std::function<void()> &read) {
         Samples s;
@@ -514,18 +519,25 @@ void BM_LiveDelivery(benchmark::State &state) {
     Floor &f = *v.floor;
     const Station station = stations->value()->front();
     const std::optional<QString> member = v.running.memberId;
-    Samples sStations, sActive, sItems, sRevenue;
+    Samples sStations, sActive, sItems, sRevenue, sEmpty;
+    // One sample of each query in turn, so that the machine's drift spreads over all of them.
     for (auto _ : state) {
-        measure(
-            *stations, [&] { return v.repo->updateStation(station); }, sStations);
-        measure(
-            *active, [&] { return v.repo->assignMember(v.running.id, member); }, sActive);
-        measure(
-            *items,
-            [&] { return v.repo->addOrderItem(v.running.id, QStringLiteral("Water"), 1, 1.0); },
-            sItems);
-        measure(
-            *revenue, [&] { return v.repo->assignMember(v.running.id, member); }, sRevenue);
+        for (int i = 0; i < samples; ++i) {
+            measure(
+                *stations, [&] { return v.repo->updateStation(station); }, sStations);
+            measure(
+                *active, [&] { return v.repo->assignMember(v.running.id, member); }, sActive);
+            measure(
+                *items,
+                [&] { return v.repo->addOrderItem(v.running.id, QStringLiteral("Water"), 1, 1.0); },
+                sItems);
+            measure(
+                *revenue, [&] { return v.repo->assignMember(v.running.id, member); }, sRevenue);
+            measure(
+                *empty,
+                [&] { return v.repo->updateCashier(v.cashierId, QStringLiteral("Bench cashier")); },
+                sEmpty);
+        }
     }
     QObject::disconnect(connection);
 
@@ -556,6 +568,11 @@ void BM_LiveDelivery(benchmark::State &state) {
                     s->p99() <= 5.0, s->size());
         recordRatio("Live delivery", name, "median", s->median(), base, b->median(), "", true,
                     s->size());
+    }
+    for (const auto &[statistic, ms] :
+         {std::pair{"p99", sEmpty.p99()}, std::pair{"median", sEmpty.median()}}) {
+        recordRatio("Live delivery", "an empty query (the hand-offs between threads alone)",
+                    statistic, ms, "", 0, "", true, sEmpty.size());
     }
     setCounters(state, sActive.p99(), bActive.p99());
 }
@@ -808,8 +825,10 @@ void BM_Open(benchmark::State &state) {
 // observed, each checkout right after the start of its session.
 void BM_Interference(benchmark::State &state) {
     Venue &v = Venue::get();
-    // Each observed checkout waits for a re-run of the whole history: few samples on big venues.
-    const int samples = std::max(3, int(3.0 / options.scale));
+    // The re-runs of the whole history go to the read connection, so an observed checkout
+    // costs about what a quiet one does and every size gets the same number of samples:
+    // enough for the p99 to be more than the single slowest one.
+    const int samples = 100;
     auto checkouts = [&](Samples &out) {
         for (int i = 0; i < samples; ++i) {
             const QString &member = v.memberIds.at(i % v.memberIds.size());
@@ -826,16 +845,18 @@ void BM_Interference(benchmark::State &state) {
     double allFirstMs = 0;
     for (auto _ : state) {
         checkouts(quiet);
-        const QDateTime from(QDate(2000, 1, 1), QTime(0, 0));
-        const auto t = SteadyClock::now();
-        const auto s = v.repo->watchClosedSessionsSince(from, std::nullopt);
-        const auto i = v.repo->watchOrderItemsSince(from, std::nullopt);
-        const auto p = v.repo->watchCampaignPurchasesSince(from, std::nullopt);
-        spinUntil([&] { return arrived(s) && arrived(i) && arrived(p); });
-        allFirstMs = msBetween(t, SteadyClock::now());
-        checkouts(observed);
-        // Let the last re-runs end before the next figure.
-        spinUntil([&] { return arrived(s) && arrived(i) && arrived(p); });
+        {
+            const QDateTime from(QDate(2000, 1, 1), QTime(0, 0));
+            const auto t = SteadyClock::now();
+            const auto s = v.repo->watchClosedSessionsSince(from, std::nullopt);
+            const auto i = v.repo->watchOrderItemsSince(from, std::nullopt);
+            const auto p = v.repo->watchCampaignPurchasesSince(from, std::nullopt);
+            spinUntil([&] { return arrived(s) && arrived(i) && arrived(p); });
+            allFirstMs = msBetween(t, SteadyClock::now());
+            checkouts(observed);
+        }
+        // The queries are gone; let the re-run still under way end before the next figure.
+        awaitOnUi(v.db->read([](Connection &, quint64) {}));
         awaitOnUi(v.db->run([](Connection &) {}));
     }
     recordRatio("Interference", "checkout with reports \"all\" observed", "p99", observed.p99(),

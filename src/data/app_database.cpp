@@ -13,8 +13,8 @@
 
 #include <mutex>
 
-// Owns the connection on the database thread. The connection opens on the first job; a
-// failed opening fails that job and every later one with the same error.
+// Owns the writing connection on the database thread. The connection opens on the first
+// job; a failed opening fails that job and every later one with the same error.
 class DatabaseWorker : public QObject {
 public:
     DatabaseWorker(AppDatabase &owner, QString path) : m_owner(owner), m_path(std::move(path)) {}
@@ -37,7 +37,11 @@ public:
         }
     }
 
+    // Nothing may read the file once the writer has let go of it.
+    void closeReader() { m_owner.m_reader->shutDown(); }
+
     void close() {
+        closeReader();
         m_connection.reset();
         m_closed = true;
     }
@@ -48,13 +52,17 @@ private:
         try {
             auto connection = std::make_unique<Connection>(m_path);
             // WAL with FULL sync: a committed checkout is on disk before the commit returns.
-            connection->execute("PRAGMA journal_mode = WAL");
+            const std::string mode =
+                connection->database().execAndGet("PRAGMA journal_mode = WAL").getString();
             connection->execute("PRAGMA synchronous = FULL");
             schema::migrate(*connection);
             schema::ensureIndexes(*connection);
             connection->execute("PRAGMA foreign_keys = ON");
             connection->takeCommittedTables();
             m_connection = std::move(connection);
+            // Without WAL a reader would block the writer, and no second connection can see
+            // an in-memory database: live queries then stay on this thread.
+            m_owner.m_readsApart = mode == "wal" && !m_connection->filePath().isEmpty();
         } catch (...) {
             m_openError = std::current_exception();
             throw;
@@ -84,12 +92,20 @@ AppDatabase::AppDatabase(QString path, QObject *parent) : QObject(parent), m_pat
     m_worker->moveToThread(&m_thread);
     connect(&m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
     m_thread.start();
+
+    m_readThread.setObjectName(QStringLiteral("database-read"));
+    m_reader = new ReadWorker(m_path, m_commitSequence);
+    m_reader->moveToThread(&m_readThread);
+    connect(&m_readThread, &QThread::finished, m_reader, &QObject::deleteLater);
+    m_readThread.start();
 }
 
 AppDatabase::~AppDatabase() {
     close().waitForFinished();
     m_thread.quit();
     m_thread.wait();
+    m_readThread.quit();
+    m_readThread.wait();
 }
 
 QString AppDatabase::defaultPath() {
@@ -102,6 +118,26 @@ void AppDatabase::post(Task task) {
     QMetaObject::invokeMethod(
         m_worker, [worker = m_worker, task = std::move(task)] { worker->execute(task); },
         Qt::QueuedConnection);
+}
+
+void AppDatabase::postRead(ReadTask task) {
+    if (m_readsApart) {
+        QMetaObject::invokeMethod(
+            m_reader, [reader = m_reader, task = std::move(task)] { reader->execute(task); },
+            Qt::QueuedConnection);
+        return;
+    }
+    // Jobs on the writer run one at a time, so the count is exact here.
+    post([this, task = std::move(task)](DatabaseWorker &worker) {
+        Connection *c = nullptr;
+        std::exception_ptr error;
+        try {
+            c = &worker.connection();
+        } catch (...) {
+            error = std::current_exception();
+        }
+        task(c, m_commitSequence.load(), error);
+    });
 }
 
 QFuture<void> AppDatabase::close() {
@@ -124,6 +160,9 @@ QFuture<void> AppDatabase::closeAndReplaceFile(
         try {
             Connection &c = worker.connection();
             const QString livePath = c.filePath();
+            // The reader goes first: a snapshot it held would keep the checkpoint from
+            // emptying the log.
+            worker.closeReader();
             if (!livePath.isEmpty()) c.execute("PRAGMA wal_checkpoint(TRUNCATE)");
             worker.close();
             replace(livePath);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "read_worker.h"
 #include "tables.h"
 
 #include <QFuture>
@@ -12,14 +13,17 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <type_traits>
 
 class Connection;
 class DatabaseWorker;
 
-// The database of the venue: one SQLite connection served by a worker thread of its own.
-// Every job queues there and runs alone, so a transaction holds the connection until it
-// ends. After each job that committed changes, `committed` names the tables it touched.
+// The database of the venue: one SQLite connection that writes, served by a worker thread
+// of its own, where every job queues and runs alone, so a transaction holds the connection
+// until it ends. After each job that committed changes, `committed` names the tables it
+// touched. Live queries read through a second, read-only connection on another thread, so
+// a long report never makes a checkout wait.
 class AppDatabase : public QObject {
     Q_OBJECT
 public:
@@ -42,15 +46,24 @@ public:
     template <class Job>
     auto transaction(Job job) -> QFuture<std::invoke_result_t<Job &, Connection &>>;
 
-    // Ends the connection; later jobs fail with DatabaseClosed.
+    // Runs `job(Connection &, quint64 sequence)`, which only reads, for a live query: on the
+    // read-only connection inside one read transaction, never waiting for the writer; on the
+    // writer's thread instead for an in-memory database, which no second connection can
+    // see, and until the writer has opened the file. The job's snapshot holds at least the
+    // first `sequence` commits (see commitSequence()).
+    template <class Job>
+    auto read(Job job) -> QFuture<std::invoke_result_t<Job &, Connection &, quint64>>;
+
+    // Ends both connections; later jobs and reads fail with DatabaseClosed.
     QFuture<void> close();
 
-    // Checkpoints the log, closes the connection for good and then calls `replace` with the
-    // live file's path (empty for an in-memory database), so nothing reads or writes through
-    // the old connection once the file beneath it changes.
+    // Closes the reader, checkpoints the log, closes the writer for good and then calls
+    // `replace` with the live file's path (empty for an in-memory database), so nothing
+    // reads or writes through the old connections once the file beneath them changes.
     QFuture<void> closeAndReplaceFile(std::function<void(const QString &livePath)> replace);
 
-    // Number of committing jobs so far. A job sees every commit counted before it started.
+    // Number of committing jobs so far, counted once the commit is done. A job on the
+    // writer sees every commit counted before it started.
     quint64 commitSequence() const { return m_commitSequence.load(); }
 
 signals:
@@ -60,13 +73,18 @@ private:
     friend class DatabaseWorker;
     using Task = std::function<void(DatabaseWorker &)>;
     void post(Task task);
+    void postRead(ReadTask task);
     static void runInTransaction(Connection &c, const std::function<void()> &body);
     static Connection &connectionOf(DatabaseWorker &worker);
 
     QString m_path;
-    QThread m_thread;
-    DatabaseWorker *m_worker = nullptr;  // lives on m_thread, deleted when it finishes
     std::atomic<quint64> m_commitSequence{0};
+    // Set by the writer once it has opened a file in WAL mode: reads may go to the reader.
+    std::atomic<bool> m_readsApart{false};
+    QThread m_thread;
+    QThread m_readThread;
+    DatabaseWorker *m_worker = nullptr;  // lives on m_thread, deleted when it finishes
+    ReadWorker *m_reader = nullptr;      // lives on m_readThread, deleted when it finishes
 };
 
 template <class Job>
@@ -103,4 +121,27 @@ auto AppDatabase::transaction(Job job) -> QFuture<std::invoke_result_t<Job &, Co
             return std::move(*result);
         }
     });
+}
+
+template <class Job>
+auto AppDatabase::read(Job job) -> QFuture<std::invoke_result_t<Job &, Connection &, quint64>> {
+    using Result = std::invoke_result_t<Job &, Connection &, quint64>;
+    auto promise = std::make_shared<QPromise<Result>>();
+    QFuture<Result> future = promise->future();
+    promise->start();
+    postRead([promise, job = std::move(job)](Connection *c, quint64 sequence,
+                                             std::exception_ptr error) mutable {
+        try {
+            if (error) std::rethrow_exception(error);
+            if constexpr (std::is_void_v<Result>) {
+                job(*c, sequence);
+            } else {
+                promise->addResult(job(*c, sequence));
+            }
+        } catch (...) {
+            promise->setException(std::current_exception());
+        }
+        promise->finish();
+    });
+    return future;
 }

@@ -2,8 +2,20 @@
 
 #include <sqlite3.h>
 
-Connection::Connection(const QString &path)
-    : m_db(path.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE) {
+namespace {
+
+int openFlags(Connection::Access access) {
+    return access == Connection::Access::readOnly ? SQLite::OPEN_READONLY
+                                                  : SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE;
+}
+
+}  // namespace
+
+Connection::Connection(const QString &path, Access access)
+    : m_db(path.toStdString(), openFlags(access)) {
+    // The read-only handle already refuses writes to the file; query_only also refuses them
+    // for temporary tables and attached files, so a read job can change nothing at all.
+    if (access == Access::readOnly) m_db.exec("PRAGMA query_only = ON");
     sqlite3 *handle = m_db.getHandle();
     sqlite3_update_hook(handle, &Connection::onUpdate, this);
     sqlite3_commit_hook(handle, &Connection::onCommit, this);

@@ -12,12 +12,17 @@
 #include <unordered_map>
 #include <unordered_set>
 
-// The one SQLite connection of the process. It lives on the database worker thread and is
-// only touched there. It remembers which tables committed transactions changed, so that
-// live queries over those tables can run again.
+// One SQLite connection, touched only on the thread that serves it. The writer remembers
+// which tables committed transactions changed, so that live queries over those tables can
+// run again; the reader serves those live queries beside it.
 class Connection {
 public:
-    explicit Connection(const QString &path);
+    enum class Access {
+        readWrite,  // creates the file when it is missing
+        readOnly,   // a file the writer has already created and upgraded; every write refused
+    };
+
+    explicit Connection(const QString &path, Access access = Access::readWrite);
     ~Connection();
     Connection(const Connection &) = delete;
     Connection &operator=(const Connection &) = delete;
@@ -32,7 +37,7 @@ public:
 
     // Resets every statement handed out by prepare() since the last call. A statement left
     // in the middle of its rows keeps a read open, which blocks VACUUM and checkpoints, so
-    // the database thread calls this after each job.
+    // the database threads call this after each job.
     void releaseStatements();
 
     // Tables changed by transactions that committed since the last call.

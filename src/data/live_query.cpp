@@ -32,14 +32,26 @@ void LiveQueryBase::onCommitted(Tables tables, quint64 sequence) {
 }
 
 void LiveQueryBase::runIfNeeded() {
-    if (m_running || !m_dirty) return;
+    if (m_running || m_waking || !m_dirty) return;
+    const auto pause = m_pacing.pause(m_lastRunTime, m_pacing.now() - m_lastEnd);
+    if (pause.count() > 0) {
+        m_waking = true;
+        m_pacing.wakeAfter(this, pause, [this] {
+            m_waking = false;
+            runIfNeeded();
+        });
+        return;
+    }
     m_dirty = false;
     m_running = true;
     submit();
 }
 
-void LiveQueryBase::finished(quint64 sequence, std::exception_ptr error) {
+void LiveQueryBase::finished(quint64 sequence, std::exception_ptr error,
+                             ReadPacing::Clock::duration runTime) {
     m_running = false;
+    m_lastRunTime = runTime;
+    m_lastEnd = m_pacing.now();
     m_seen = std::max(m_seen, sequence);
     // Commits announced while the run was under way may already be in its result.
     if (m_latest <= m_seen) m_dirty = false;

@@ -1,19 +1,42 @@
 #pragma once
 
 #include "app_database.h"
+#include "read_pacing.h"
 #include "tables.h"
 
 #include <QFutureWatcher>
 #include <QObject>
 #include <QPointer>
+#include <QThreadPool>
 
 #include <exception>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <utility>
+
+namespace live_detail {
+
+// Rows from which a replaced result is freed on a pool thread: freeing the rows of a report
+// over years takes a tenth of a second, which the screen and the counter would wait for.
+constexpr qsizetype kLargeResultRows = 1000;
+
+template <class T>
+void releaseResult(std::optional<T> &&old) {
+    if constexpr (requires(const T &value) { value.size(); }) {
+        if (old && old->size() >= kLargeResultRows) {
+            auto doomed = std::make_shared<std::optional<T>>(std::move(old));
+            QThreadPool::globalInstance()->start([doomed] { doomed->reset(); });
+        }
+    }
+}
+
+}  // namespace live_detail
 
 // A query whose result is kept current: it runs when created and again after every
-// committed write to a table it reads. Results and errors arrive on the thread that owns
-// the object (the user-interface thread). Several observers can share one object.
+// committed write to a table it reads. Runs go to the database's read connection and are
+// spaced out when they are slow (ReadPacing). Results and errors arrive on the thread that
+// owns the object (the user-interface thread). Several observers can share one object.
 class LiveQueryBase : public QObject {
     Q_OBJECT
 public:
@@ -25,6 +48,9 @@ public:
     QString errorMessage() const;
     Tables reads() const { return m_reads; }
 
+    // Replaces how re-runs are spaced out; tests hand in a clock and a timer of their own.
+    void setPacing(ReadPacing pacing) { m_pacing = std::move(pacing); }
+
 signals:
     // A new result or a new error is available.
     void updated();
@@ -35,8 +61,14 @@ protected:
 
     // Queues one run of the query; the derived class reports back with finished().
     virtual void submit() = 0;
-    // A run that saw every commit up to `sequence` ended; `error` is null on success.
-    void finished(quint64 sequence, std::exception_ptr error);
+    // A run that saw every commit up to `sequence` ended after reading for `runTime`;
+    // `error` is null on success.
+    void finished(quint64 sequence, std::exception_ptr error,
+                  ReadPacing::Clock::duration runTime = {});
+
+    const ReadPacing &pacing() const { return m_pacing; }
+    // Expires when the query goes away, so that a run still queued can be skipped.
+    std::weak_ptr<const void> lifetime() const { return m_lifetime; }
 
     AppDatabase &m_db;
 
@@ -49,8 +81,13 @@ private:
     std::exception_ptr m_error;
     bool m_running = false;
     bool m_dirty = false;
-    quint64 m_seen = 0;    // last commit the latest run saw
-    quint64 m_latest = 0;  // last commit to a table this query reads
+    bool m_waking = false;  // a paced re-run is waiting for its time
+    quint64 m_seen = 0;     // last commit the latest run saw
+    quint64 m_latest = 0;   // last commit to a table this query reads
+    ReadPacing m_pacing;
+    ReadPacing::Clock::duration m_lastRunTime{};
+    ReadPacing::Clock::time_point m_lastEnd{};
+    std::shared_ptr<const int> m_lifetime = std::make_shared<const int>(0);
 };
 
 template <class T>
@@ -71,18 +108,22 @@ private:
         std::optional<T> value;
         std::exception_ptr error;
         quint64 sequence = 0;
+        ReadPacing::Clock::duration runTime{};
     };
 
     void submit() override {
-        auto future = m_db.run([fetch = m_fetch, db = &m_db](Connection &c) {
+        auto future = m_db.read([fetch = m_fetch, alive = lifetime(), now = pacing().now](
+                                    Connection &c, quint64 sequence) {
             Outcome outcome;
-            // Jobs run one at a time, so this run sees every commit counted so far.
-            outcome.sequence = db->commitSequence();
+            outcome.sequence = sequence;
+            if (alive.expired()) return outcome;  // nobody is left to hear the result
+            const auto began = now();
             try {
                 outcome.value.emplace(fetch(c));
             } catch (...) {
                 outcome.error = std::current_exception();
             }
+            outcome.runTime = now() - began;
             return outcome;
         });
         // The watcher is a child, so a query destroyed mid-run simply never hears back; and
@@ -97,8 +138,10 @@ private:
                 outcome.error = std::current_exception();
                 outcome.sequence = m_db.commitSequence();
             }
-            if (outcome.value) m_value = std::move(outcome.value);
-            finished(outcome.sequence, outcome.error);
+            if (outcome.value) {
+                live_detail::releaseResult(std::exchange(m_value, std::move(outcome.value)));
+            }
+            finished(outcome.sequence, outcome.error, outcome.runTime);
         });
         watcher->setFuture(future);
     }

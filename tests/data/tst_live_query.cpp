@@ -2,10 +2,18 @@
 
 #include "data/connection.h"
 #include "data/errors.h"
+#include "data/read_pacing.h"
 #include "data/table_ops.h"
 
+#include <QFutureWatcher>
 #include <QSignalSpy>
+#include <QThread>
 #include <QtTest>
+
+#include <atomic>
+#include <chrono>
+
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -20,15 +28,79 @@ void addProduct(Connection &c, const QString &id) {
                       Product{.id = id, .name = id, .createdAt = t0, .updatedAt = t0});
 }
 
+QList<Station> allStations(Connection &c) {
+    return sql::select(c, tables::stations, "ORDER BY \"name\"");
+}
+
 std::shared_ptr<LiveQuery<QList<Station>>> stationsQuery(AppDatabase &db) {
-    return std::make_shared<LiveQuery<QList<Station>>>(db, Table::stations, [](Connection &c) {
-        return sql::select(c, tables::stations, "ORDER BY \"name\"");
-    });
+    return std::make_shared<LiveQuery<QList<Station>>>(db, Table::stations, allStations);
 }
 
 qsizetype rowsOf(const LiveQuery<QList<Station>> &query) {
     return query.value() ? query.value()->size() : -1;
 }
+
+// Runs this thread's events until `future` has finished and the news of it has arrived
+// here; every event posted here before that news has been handled by then.
+template <class T>
+bool roundTrip(QFuture<T> future) {
+    QFutureWatcher<T> watcher;
+    QSignalSpy finished(&watcher, &QFutureWatcherBase::finished);
+    watcher.setFuture(future);
+    return finished.count() > 0 || finished.wait(20000);
+}
+
+// Lets every delivery that earlier commits set off arrive. A commit reaches a query as an
+// event, the query queues its run with one more, and the result comes back as another: two
+// rounds on each database thread leave nothing in flight.
+bool settle(AppDatabase &db) {
+    for (int round = 0; round < 2; ++round) {
+        if (!roundTrip(db.run([](Connection &) {}))) return false;
+    }
+    for (int round = 0; round < 2; ++round) {
+        if (!roundTrip(db.read([](Connection &, quint64) {}))) return false;
+    }
+    return true;
+}
+
+// A steady clock that moves only when told, and a timer whose wake-ups the test fires.
+struct FakePacing {
+    struct Wake {
+        std::chrono::milliseconds delay;
+        std::function<void()> wake;
+    };
+    std::atomic<qint64> nowMs{1'000'000};
+    QList<Wake> wakes;
+
+    ReadPacing pacing() {
+        ReadPacing pacing;
+        pacing.now = [this] {
+            return ReadPacing::Clock::time_point(std::chrono::milliseconds(nowMs.load()));
+        };
+        pacing.wakeAfter = [this](QObject *, std::chrono::milliseconds delay,
+                                  std::function<void()> wake) {
+            wakes.append(Wake{delay, std::move(wake)});
+        };
+        return pacing;
+    }
+};
+
+// A result that tells on which thread its last copy was let go of.
+struct Released {
+    std::atomic<QThread *> thread{nullptr};
+};
+struct ReleaseToken {
+    explicit ReleaseToken(std::shared_ptr<Released> witness) : witness(std::move(witness)) {}
+    ReleaseToken(const ReleaseToken &) = delete;
+    ReleaseToken &operator=(const ReleaseToken &) = delete;
+    ~ReleaseToken() { witness->thread = QThread::currentThread(); }
+    std::shared_ptr<Released> witness;
+};
+struct Rows {
+    qsizetype count = 0;
+    std::shared_ptr<ReleaseToken> token;
+    qsizetype size() const { return count; }
+};
 
 }  // namespace
 
@@ -37,9 +109,13 @@ class TestLiveQuery : public QObject {
 private slots:
     void deliversFirstResultAndAfterCommits();
     void ignoresWritesToOtherTables();
-    void burstOfCommitsRunsOnce();
     void rolledBackWritesDoNotRerun();
     void deliversReadErrors();
+    void pauseAfterARun_data();
+    void pauseAfterARun();
+    void slowRunSpacesOutItsReruns();
+    void replacedResultIsReleased_data();
+    void replacedResultIsReleased();
     void failedOperationLeavesNoLogOrLedgerRow();
     void twoEntriesOfOneOperationShareTheirSecond();
 };
@@ -65,25 +141,13 @@ void TestLiveQuery::ignoresWritesToOtherTables() {
     QTRY_COMPARE(updates.count(), 1);
 
     await(venue.db->transaction([](Connection &c) { addProduct(c, "tea"); }));
-    // A write to stations afterwards works as a barrier: its result is the next delivery.
+    QVERIFY(settle(*venue.db));
+    QCOMPARE(updates.count(), 1);
+
     await(venue.db->transaction([](Connection &c) { addStation(c, "a"); }));
     QTRY_COMPARE(rowsOf(*query), 1);
+    QVERIFY(settle(*venue.db));
     QCOMPARE(updates.count(), 2);
-}
-
-void TestLiveQuery::burstOfCommitsRunsOnce() {
-    TestVenue venue;
-    auto query = stationsQuery(*venue.db);
-    QSignalSpy updates(query.get(), &LiveQueryBase::updated);
-    QList<QFuture<void>> writes;
-    for (int i = 0; i < 50; ++i) {
-        writes.append(venue.db->transaction([i](Connection &c) {
-            addStation(c, QStringLiteral("s%1").arg(i, 2, 10, QChar('0')));
-        }));
-    }
-    QTRY_COMPARE(rowsOf(*query), 50);
-    QTest::qWait(50);              // room for any extra delivery that should not come
-    QCOMPARE(updates.count(), 2);  // the first result and one for the whole burst
 }
 
 void TestLiveQuery::rolledBackWritesDoNotRerun() {
@@ -96,7 +160,7 @@ void TestLiveQuery::rolledBackWritesDoNotRerun() {
                                  throw std::runtime_error("changed my mind");
                              })));
     await(venue.db->transaction([](Connection &c) { addProduct(c, "tea"); }));
-    QTest::qWait(50);
+    QVERIFY(settle(*venue.db));
     QCOMPARE(updates.count(), 1);
     QCOMPARE(venue.count("SELECT COUNT(*) FROM stations"), 0);
 }
@@ -119,6 +183,109 @@ void TestLiveQuery::deliversReadErrors() {
         [](Connection &c) { c.execute("UPDATE stations SET kind = 'other' WHERE id = 's'"); }));
     QTRY_COMPARE(query->state(), LiveQueryBase::State::ready);
     QCOMPARE(rowsOf(*query), 1);
+}
+
+void TestLiveQuery::pauseAfterARun_data() {
+    QTest::addColumn<qint64>("runUs");
+    QTest::addColumn<qint64>("sinceEndUs");
+    QTest::addColumn<qint64>("pauseMs");
+    QTest::newRow("quick run") << qint64(100'000) << qint64(0) << qint64(0);
+    QTest::newRow("just at the limit") << qint64(250'000) << qint64(0) << qint64(0);
+    QTest::newRow("slow run, just ended") << qint64(1'000'000) << qint64(0) << qint64(1000);
+    QTest::newRow("slow run, partly waited") << qint64(1'000'000) << qint64(400'000) << qint64(600);
+    QTest::newRow("slow run, waited out") << qint64(1'000'000) << qint64(1'000'000) << qint64(0);
+    QTest::newRow("slow run, long ago") << qint64(1'000'000) << qint64(9'000'000) << qint64(0);
+    QTest::newRow("part of a millisecond counts whole")
+        << qint64(300'400) << qint64(0) << qint64(301);
+}
+
+void TestLiveQuery::pauseAfterARun() {
+    QFETCH(qint64, runUs);
+    QFETCH(qint64, sinceEndUs);
+    QFETCH(qint64, pauseMs);
+    const ReadPacing pacing;
+    QCOMPARE(pacing.slowRun, 250ms);
+    QCOMPARE(pacing.pause(std::chrono::microseconds(runUs), std::chrono::microseconds(sinceEndUs)),
+             std::chrono::milliseconds(pauseMs));
+}
+
+void TestLiveQuery::slowRunSpacesOutItsReruns() {
+    TestVenue venue;
+    FakePacing fake;
+    std::atomic<qint64> runCostMs{0};
+    std::atomic<int> runs{0};
+    auto query =
+        std::make_shared<LiveQuery<QList<Station>>>(*venue.db, Table::stations, [&](Connection &c) {
+            ++runs;
+            fake.nowMs += runCostMs.load();  // the run takes that long on the fake clock
+            return allStations(c);
+        });
+    query->setPacing(fake.pacing());
+    QSignalSpy updates(query.get(), &LiveQueryBase::updated);
+    QTRY_COMPARE(updates.count(), 1);
+
+    // After a quick run the next one starts at once; this one is slow.
+    runCostMs = 1000;
+    await(venue.db->transaction([](Connection &c) { addStation(c, "a"); }));
+    QTRY_COMPARE(rowsOf(*query), 1);
+    QVERIFY(fake.wakes.isEmpty());
+
+    // A commit 300 ms after the slow run ended waits for the remaining 700 ms.
+    fake.nowMs += 300;
+    await(venue.db->transaction([](Connection &c) { addStation(c, "b"); }));
+    QTRY_COMPARE(fake.wakes.size(), 1);
+    QCOMPARE(fake.wakes.front().delay, 700ms);
+    // Further commits meanwhile join the same waiting run.
+    await(venue.db->transaction([](Connection &c) { addStation(c, "c"); }));
+    QVERIFY(settle(*venue.db));
+    QCOMPARE(fake.wakes.size(), 1);
+    QCOMPARE(runs.load(), 2);
+    QCOMPARE(rowsOf(*query), 1);
+
+    // Once the pause is over, one run brings the result up to the last commit.
+    runCostMs = 0;
+    fake.nowMs += 700;
+    fake.wakes.takeFirst().wake();
+    QTRY_COMPARE(rowsOf(*query), 3);
+    QVERIFY(settle(*venue.db));
+    QCOMPARE(runs.load(), 3);
+    QCOMPARE(updates.count(), 3);
+
+    // That run was quick again: no pause before the next.
+    await(venue.db->transaction([](Connection &c) { addStation(c, "d"); }));
+    QTRY_COMPARE(rowsOf(*query), 4);
+    QVERIFY(fake.wakes.isEmpty());
+}
+
+void TestLiveQuery::replacedResultIsReleased_data() {
+    QTest::addColumn<qsizetype>("rows");
+    QTest::addColumn<bool>("elsewhere");
+    QTest::newRow("a few rows, here") << qsizetype(10) << false;
+    QTest::newRow("just under the limit, here") << qsizetype(999) << false;
+    QTest::newRow("many rows, on another thread") << qsizetype(1000) << true;
+}
+
+void TestLiveQuery::replacedResultIsReleased() {
+    QFETCH(qsizetype, rows);
+    QFETCH(bool, elsewhere);
+    TestVenue venue;
+    const auto first = std::make_shared<Released>();
+    std::atomic<int> runs{0};
+    auto query =
+        std::make_shared<LiveQuery<Rows>>(*venue.db, Table::stations, [&, first](Connection &) {
+            const bool initial = runs++ == 0;
+            auto witness = initial ? first : std::make_shared<Released>();
+            return Rows{rows, std::make_shared<ReleaseToken>(witness)};
+        });
+    QSignalSpy updates(query.get(), &LiveQueryBase::updated);
+    QTRY_COMPARE(updates.count(), 1);
+    QCOMPARE(first->thread.load(), nullptr);  // still the current result
+
+    await(venue.db->transaction([](Connection &c) { addStation(c, "a"); }));
+    QTRY_COMPARE(updates.count(), 2);
+    QTRY_VERIFY(first->thread.load() != nullptr);
+    QCOMPARE(first->thread.load() != QThread::currentThread(), elsewhere);
+    QCOMPARE(query->value()->size(), rows);
 }
 
 void TestLiveQuery::failedOperationLeavesNoLogOrLedgerRow() {

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QObject>
+
+#include <chrono>
+#include <functional>
+
+// How a live query spaces out its re-runs. After a run that took longer than `slowRun` (a
+// report over years of history), the next run waits at least as long again, counted from
+// the end of the run. Such a query then holds the read connection at most about half of the
+// time, which leaves room for the quick queries of the floor, and still runs again after
+// the last commit. Quick runs are never held back.
+struct ReadPacing {
+    using Clock = std::chrono::steady_clock;
+    using Wake = std::function<void(QObject *context, std::chrono::milliseconds delay,
+                                    std::function<void()> wake)>;
+
+    std::chrono::milliseconds slowRun{250};
+    // Times the runs; also called on the read thread.
+    std::function<Clock::time_point()> now = [] { return Clock::now(); };
+    // Calls `wake` on the thread of `context` once `delay` has passed, unless `context` is gone.
+    Wake wakeAfter = &ReadPacing::timerWake;
+
+    // What is left of the pause `sinceEnd` after a run that took `runTime`; never rounded
+    // down, so the next run cannot start early.
+    std::chrono::milliseconds pause(Clock::duration runTime, Clock::duration sinceEnd) const;
+
+    static void timerWake(QObject *context, std::chrono::milliseconds delay,
+                          std::function<void()> wake);
+};

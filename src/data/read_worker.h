@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <atomic>
+#include <exception>
+#include <functional>
+#include <memory>
+
+class Connection;
+
+// A job for the connection that serves live queries. It is handed the connection with one
+// read transaction begun and a number of commits its snapshot holds at least; or, when the
+// job cannot run, a null connection and the reason.
+using ReadTask =
+    std::function<void(Connection *connection, quint64 sequence, std::exception_ptr error)>;
+
+// A second, read-only connection to the database file, served by a thread of its own, so
+// that a long read never queues in front of a write: in WAL mode it reads the last commit
+// while the writer goes on. It opens on its first job; the database sends none before the
+// writer has created or upgraded the file, so this side never touches the schema.
+class ReadWorker : public QObject {
+public:
+    // `commitSequence` counts the writer's committing jobs; it must outlive this object.
+    ReadWorker(QString path, const std::atomic<quint64> &commitSequence);
+    ~ReadWorker() override;
+
+    // Runs `task` on the read thread.
+    void execute(const ReadTask &task);
+
+    // Called from another thread. Refuses the jobs still queued, stops a running statement
+    // at its next progress check and returns once the connection is closed. Later jobs fail
+    // with DatabaseClosed.
+    void shutDown();
+
+private:
+    Connection &connection();
+    void endJob();
+    static int onProgress(void *closed);
+
+    QString m_path;
+    const std::atomic<quint64> &m_commitSequence;
+    std::unique_ptr<Connection> m_connection;
+    std::atomic<bool> m_closed{false};
+};

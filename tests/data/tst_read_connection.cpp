@@ -1,0 +1,370 @@
+#include "test_support.h"
+
+#include "data/connection.h"
+#include "data/errors.h"
+#include "data/table_ops.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFutureWatcher>
+#include <QSemaphore>
+#include <QSignalSpy>
+#include <QThread>
+#include <QtTest>
+
+#include <SQLiteCpp/Exception.h>
+
+#include <atomic>
+
+namespace {
+
+const QDateTime t0(QDate(2026, 3, 7), QTime(12, 0, 0));
+
+void addStation(Connection &c, const QString &id) {
+    sql::insertRecord(c, tables::stations, Station{id, id, StationKind::xbox, 10, 0, {}, t0, t0});
+}
+
+QFuture<void> writeStation(AppDatabase &db, const QString &id) {
+    return db.transaction([id](Connection &c) { addStation(c, id); });
+}
+
+QList<Station> allStations(Connection &c) {
+    return sql::select(c, tables::stations, "ORDER BY \"name\"");
+}
+
+std::shared_ptr<LiveQuery<QList<Station>>> stationsQuery(AppDatabase &db) {
+    return std::make_shared<LiveQuery<QList<Station>>>(db, Table::stations, allStations);
+}
+
+qsizetype rowsOf(const LiveQuery<QList<Station>> &query) {
+    return query.value() ? query.value()->size() : -1;
+}
+
+QThread *threadOfRun(AppDatabase &db) {
+    return await(db.run([](Connection &) { return QThread::currentThread(); }));
+}
+
+QThread *threadOfRead(AppDatabase &db) {
+    return await(db.read([](Connection &, quint64) { return QThread::currentThread(); }));
+}
+
+// Runs this thread's events until `future` has finished and the news of it has arrived
+// here; every event posted here before that news has been handled by then.
+template <class T>
+bool roundTrip(QFuture<T> future) {
+    QFutureWatcher<T> watcher;
+    QSignalSpy finished(&watcher, &QFutureWatcherBase::finished);
+    watcher.setFuture(future);
+    return finished.count() > 0 || finished.wait(20000);
+}
+
+// Lets every delivery that earlier commits set off arrive (see tst_live_query).
+bool settle(AppDatabase &db) {
+    for (int round = 0; round < 2; ++round) {
+        if (!roundTrip(db.run([](Connection &) {}))) return false;
+    }
+    for (int round = 0; round < 2; ++round) {
+        if (!roundTrip(db.read([](Connection &, quint64) {}))) return false;
+    }
+    return true;
+}
+
+// Holds read jobs until the test opens it, as a long report run holds the read thread.
+// It opens when it goes away, so a failed check never leaves that thread stuck.
+class Gate {
+public:
+    ~Gate() { open(); }
+    // In a job: tells the test it got here, then waits until the gate is open.
+    void arriveAndWait() {
+        m_arrived.release();
+        m_door.acquire();
+        m_door.release();
+    }
+    // Runs this thread's events meanwhile: a live query's run is set off by them.
+    bool arrived() {
+        return QTest::qWaitFor([this] { return m_arrived.tryAcquire(); }, 20000);
+    }
+    void open() {
+        if (!m_open.exchange(true)) m_door.release();
+    }
+
+private:
+    QSemaphore m_arrived;
+    QSemaphore m_door;
+    std::atomic<bool> m_open{false};
+};
+
+// The descriptors this process holds on `path` (not its log or shared-memory files).
+int openHandles(const QString &path) {
+    const QString target = QFileInfo(path).canonicalFilePath();
+    int count = 0;
+    const QFileInfoList fds =
+        QDir(QStringLiteral("/proc/self/fd"))
+            .entryInfoList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo &fd : fds) {
+        if (fd.symLinkTarget() == target) ++count;
+    }
+    return count;
+}
+
+}  // namespace
+
+class TestReadConnection : public QObject {
+    Q_OBJECT
+private slots:
+    void liveQueriesReadBesideTheWriter();
+    void readConnectionRefusesWrites();
+    void firstReadBeforeTheFileExists();
+    void writeCompletesWhileAReadIsHeld();
+    void readJobSeesOneSnapshot();
+    void commitDuringARunIsNotMissed();
+    void burstWhileTheReaderIsBusyRunsOnce();
+    void droppedQueryIsNotRun();
+    void closingEndsTheReader_data();
+    void closingEndsTheReader();
+    void closeStopsARunningRead();
+    void inMemoryDatabaseReadsOnTheWriter_data();
+    void inMemoryDatabaseReadsOnTheWriter();
+};
+
+void TestReadConnection::liveQueriesReadBesideTheWriter() {
+    TestVenue venue;
+    QThread *writer = threadOfRun(*venue.db);  // opens the file
+    std::atomic<QThread *> reader{nullptr};
+    auto query = std::make_shared<LiveQuery<QList<Station>>>(*venue.db, Table::stations,
+                                                             [&reader](Connection &c) {
+                                                                 reader = QThread::currentThread();
+                                                                 return allStations(c);
+                                                             });
+    QTRY_COMPARE(rowsOf(*query), 0);
+    QVERIFY(reader != nullptr);
+    QVERIFY(reader != writer);
+    QVERIFY(reader != QThread::currentThread());
+
+    await(venue.repo->createStation(StationKind::playstation, QStringLiteral("PS5 #1"), 40));
+    QTRY_COMPARE(rowsOf(*query), 1);
+    QCOMPARE(query->value()->front().name, QStringLiteral("PS5 #1"));
+}
+
+void TestReadConnection::readConnectionRefusesWrites() {
+    TestVenue venue;
+    await(venue.db->run([](Connection &) {}));
+    QFuture<void> write = venue.db->read([](Connection &c, quint64) { addStation(c, "x"); });
+    QVERIFY_THROWS_EXCEPTION(SQLite::Exception, await(write));
+    QCOMPARE(venue.count("SELECT COUNT(*) FROM stations"), 0);
+}
+
+void TestReadConnection::firstReadBeforeTheFileExists() {
+    // The reader must not open (or create) the file before the writer has set it up.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("fresh.sqlite"));
+    AppDatabase db(path);
+    auto query = stationsQuery(db);
+    QTRY_VERIFY(query->state() != LiveQueryBase::State::loading);
+    QCOMPARE(query->errorMessage(), QString());
+    QCOMPARE(rowsOf(*query), 0);
+    QVERIFY(threadOfRead(db) != threadOfRun(db));
+}
+
+void TestReadConnection::writeCompletesWhileAReadIsHeld() {
+    TestVenue venue;
+    auto query = stationsQuery(*venue.db);
+    QTRY_COMPARE(rowsOf(*query), 0);
+    Gate gate;
+    const QFuture<void> held = venue.db->read([&gate](Connection &c, quint64) {
+        c.database().execAndGet("SELECT COUNT(*) FROM stations");  // its snapshot begins
+        gate.arriveAndWait();
+    });
+    QVERIFY(gate.arrived());
+
+    const QFuture<QString> write =
+        venue.repo->createStation(StationKind::billiards, QStringLiteral("Table 1"), 20);
+    QTRY_VERIFY(write.isFinished());
+    QCOMPARE(venue.count("SELECT COUNT(*) FROM stations"), 1);
+    QCOMPARE(rowsOf(*query), 0);  // its re-run waits behind the held read
+
+    gate.open();
+    QTRY_COMPARE(rowsOf(*query), 1);
+    QVERIFY(held.isFinished());
+}
+
+void TestReadConnection::readJobSeesOneSnapshot() {
+    TestVenue venue;
+    await(venue.db->run([](Connection &) {}));
+    const quint64 before = venue.db->commitSequence();
+    Gate gate;
+    struct Seen {
+        quint64 sequence;
+        qint64 first;
+        qint64 second;
+    };
+    const QFuture<Seen> seen = venue.db->read([&gate](Connection &c, quint64 sequence) {
+        const qint64 first = c.database().execAndGet("SELECT COUNT(*) FROM stations").getInt64();
+        gate.arriveAndWait();
+        const qint64 second = c.database().execAndGet("SELECT COUNT(*) FROM stations").getInt64();
+        return Seen{sequence, first, second};
+    });
+    QVERIFY(gate.arrived());
+    await(writeStation(*venue.db, "a"));        // commits after the job's snapshot began
+    await(venue.db->run([](Connection &) {}));  // the commit is counted once its job is done
+    QCOMPARE(venue.db->commitSequence(), before + 1);
+    gate.open();
+
+    const Seen old = await(seen);
+    QCOMPARE(old.sequence, before);
+    QCOMPARE(old.first, 0);
+    QCOMPARE(old.second, 0);
+
+    const Seen fresh = await(venue.db->read([](Connection &c, quint64 sequence) {
+        const qint64 rows = c.database().execAndGet("SELECT COUNT(*) FROM stations").getInt64();
+        return Seen{sequence, rows, rows};
+    }));
+    QCOMPARE(fresh.sequence, before + 1);
+    QCOMPARE(fresh.first, 1);
+}
+
+void TestReadConnection::commitDuringARunIsNotMissed() {
+    TestVenue venue;
+    Gate gate;
+    std::atomic<bool> hold{false};
+    auto query =
+        std::make_shared<LiveQuery<QList<Station>>>(*venue.db, Table::stations, [&](Connection &c) {
+            QList<Station> rows = allStations(c);  // the snapshot is taken here
+            if (hold) gate.arriveAndWait();
+            return rows;
+        });
+    QTRY_COMPARE(rowsOf(*query), 0);
+
+    hold = true;
+    await(writeStation(*venue.db, "a"));
+    QVERIFY(gate.arrived());  // the re-run has read "a" and waits
+    hold = false;
+    await(writeStation(*venue.db, "b"));                     // not in that run's snapshot
+    QVERIFY(roundTrip(venue.db->run([](Connection &) {})));  // announced while it runs
+    gate.open();
+
+    QTRY_COMPARE(rowsOf(*query), 2);
+}
+
+void TestReadConnection::burstWhileTheReaderIsBusyRunsOnce() {
+    TestVenue venue;
+    auto query = stationsQuery(*venue.db);
+    QSignalSpy updates(query.get(), &LiveQueryBase::updated);
+    QTRY_COMPARE(updates.count(), 1);
+
+    Gate gate;
+    const QFuture<void> held =
+        venue.db->read([&gate](Connection &, quint64) { gate.arriveAndWait(); });
+    QVERIFY(gate.arrived());
+    QList<QFuture<void>> writes;
+    for (int i = 0; i < 50; ++i) {
+        writes.append(writeStation(*venue.db, QStringLiteral("s%1").arg(i, 2, 10, QChar('0'))));
+    }
+    for (const QFuture<void> &write : writes) await(write);
+    // Every commit announced; the one re-run they set off waits behind the held read.
+    QVERIFY(roundTrip(venue.db->run([](Connection &) {})));
+    QVERIFY(roundTrip(venue.db->run([](Connection &) {})));
+    gate.open();
+
+    QTRY_COMPARE(rowsOf(*query), 50);
+    QVERIFY(settle(*venue.db));
+    QCOMPARE(updates.count(), 2);  // the first result and one for the whole burst
+}
+
+void TestReadConnection::droppedQueryIsNotRun() {
+    TestVenue venue;
+    await(venue.db->run([](Connection &) {}));
+    Gate gate;
+    const QFuture<void> held =
+        venue.db->read([&gate](Connection &, quint64) { gate.arriveAndWait(); });
+    QVERIFY(gate.arrived());
+    std::atomic<int> runs{0};
+    {
+        auto query = std::make_shared<LiveQuery<QList<Station>>>(*venue.db, Table::stations,
+                                                                 [&runs](Connection &c) {
+                                                                     ++runs;
+                                                                     return allStations(c);
+                                                                 });
+        QCOMPARE(query->state(), LiveQueryBase::State::loading);
+    }  // gone while its first run is still queued, as when a page changes its range
+    gate.open();
+    QVERIFY(roundTrip(venue.db->read([](Connection &, quint64) {})));
+    QCOMPARE(runs.load(), 0);
+}
+
+void TestReadConnection::closingEndsTheReader_data() {
+    QTest::addColumn<bool>("replace");
+    QTest::newRow("close") << false;
+    QTest::newRow("closeAndReplaceFile") << true;
+}
+
+void TestReadConnection::closingEndsTheReader() {
+    QFETCH(bool, replace);
+    TestVenue venue;
+    auto query = stationsQuery(*venue.db);
+    QTRY_COMPARE(rowsOf(*query), 0);
+    QVERIFY(threadOfRead(*venue.db) != threadOfRun(*venue.db));
+    const QString path = venue.path();
+    QCOMPARE(openHandles(path), 2);  // the writer and the reader
+
+    if (replace) {
+        int handlesWhileReplacing = -1;
+        await(venue.db->closeAndReplaceFile(
+            [&](const QString &live) { handlesWhileReplacing = openHandles(live); }));
+        QCOMPARE(handlesWhileReplacing, 0);
+    } else {
+        await(venue.db->close());
+    }
+    QCOMPARE(openHandles(path), 0);
+
+    QVERIFY_THROWS_EXCEPTION(DatabaseClosed, await(venue.db->read([](Connection &, quint64) {})));
+    auto late = stationsQuery(*venue.db);
+    QTRY_COMPARE(late->state(), LiveQueryBase::State::failed);
+    QVERIFY_THROWS_EXCEPTION(DatabaseClosed, std::rethrow_exception(late->error()));
+}
+
+void TestReadConnection::closeStopsARunningRead() {
+    TestVenue venue;
+    await(venue.db->run([](Connection &) {}));
+    QSemaphore started;
+    const QFuture<qint64> endless = venue.db->read([&started](Connection &c, quint64) -> qint64 {
+        started.release();
+        return c.database()
+            .execAndGet(
+                "WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n) "
+                "SELECT COUNT(*) FROM n")
+            .getInt64();
+    });
+    QVERIFY(started.tryAcquire(1, 20000));
+
+    const QFuture<void> closing = venue.db->close();
+    QTRY_VERIFY_WITH_TIMEOUT(closing.isFinished(), 20000);
+    QVERIFY_THROWS_EXCEPTION(SQLite::Exception, await(endless));
+}
+
+void TestReadConnection::inMemoryDatabaseReadsOnTheWriter_data() {
+    QTest::addColumn<QString>("path");
+    QTest::newRow("in memory") << QStringLiteral(":memory:");
+    QTest::newRow("no path") << QString();
+}
+
+void TestReadConnection::inMemoryDatabaseReadsOnTheWriter() {
+    QFETCH(QString, path);
+    AppDatabase db(path);
+    auto query = stationsQuery(db);
+    QSignalSpy updates(query.get(), &LiveQueryBase::updated);
+    QTRY_COMPARE(rowsOf(*query), 0);
+    QCOMPARE(threadOfRead(db), threadOfRun(db));
+
+    await(writeStation(db, "a"));
+    QTRY_COMPARE(rowsOf(*query), 1);
+    await(writeStation(db, "b"));
+    QTRY_COMPARE(rowsOf(*query), 2);
+    QCOMPARE(query->value()->back().id, QStringLiteral("b"));
+
+    await(db.close());
+    QVERIFY_THROWS_EXCEPTION(DatabaseClosed, await(db.read([](Connection &, quint64) {})));
+}
+
+QTEST_GUILESS_MAIN(TestReadConnection)
+#include "tst_read_connection.moc"
