@@ -1,3 +1,4 @@
+#include "live_settle.h"
 #include "test_support.h"
 
 #include "data/connection.h"
@@ -38,29 +39,6 @@ std::shared_ptr<LiveQuery<QList<Station>>> stationsQuery(AppDatabase &db) {
 
 qsizetype rowsOf(const LiveQuery<QList<Station>> &query) {
     return query.value() ? query.value()->size() : -1;
-}
-
-// Runs this thread's events until `future` has finished and the news of it has arrived
-// here; every event posted here before that news has been handled by then.
-template <class T>
-bool roundTrip(QFuture<T> future) {
-    QFutureWatcher<T> watcher;
-    QSignalSpy finished(&watcher, &QFutureWatcherBase::finished);
-    watcher.setFuture(future);
-    return finished.count() > 0 || finished.wait(20000);
-}
-
-// Lets every delivery that earlier commits set off arrive. A commit reaches a query as an
-// event, the query queues its run with one more, and the result comes back as another: two
-// rounds on each database thread leave nothing in flight.
-bool settle(AppDatabase &db) {
-    for (int round = 0; round < 2; ++round) {
-        if (!roundTrip(db.run([](Connection &) {}))) return false;
-    }
-    for (int round = 0; round < 2; ++round) {
-        if (!roundTrip(db.read([](Connection &, quint64) {}))) return false;
-    }
-    return true;
 }
 
 // A steady clock that moves only when told, and a timer whose wake-ups the test fires.

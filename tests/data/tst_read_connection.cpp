@@ -1,3 +1,4 @@
+#include "live_settle.h"
 #include "test_support.h"
 
 #include "data/connection.h"
@@ -46,27 +47,6 @@ QThread *threadOfRun(AppDatabase &db) {
 
 QThread *threadOfRead(AppDatabase &db) {
     return await(db.read([](Connection &, quint64) { return QThread::currentThread(); }));
-}
-
-// Runs this thread's events until `future` has finished and the news of it has arrived
-// here; every event posted here before that news has been handled by then.
-template <class T>
-bool roundTrip(QFuture<T> future) {
-    QFutureWatcher<T> watcher;
-    QSignalSpy finished(&watcher, &QFutureWatcherBase::finished);
-    watcher.setFuture(future);
-    return finished.count() > 0 || finished.wait(20000);
-}
-
-// Lets every delivery that earlier commits set off arrive (see tst_live_query).
-bool settle(AppDatabase &db) {
-    for (int round = 0; round < 2; ++round) {
-        if (!roundTrip(db.run([](Connection &) {}))) return false;
-    }
-    for (int round = 0; round < 2; ++round) {
-        if (!roundTrip(db.read([](Connection &, quint64) {}))) return false;
-    }
-    return true;
 }
 
 // Holds read jobs until the test opens it, as a long report run holds the read thread.
