@@ -150,6 +150,14 @@ public:
     static QString newId();
 
 private:
+    // The bill of `session` were it closed at `at`.
+    static Charge _chargeAt(Connection &c, const Session &session, const QDateTime &at);
+    // Freezes `charge` into the session, takes the wallet's part and logs the checkout;
+    // runs inside the caller's transaction.
+    void _closeSession(Connection &c, const Session &session, const Charge &charge,
+                       PaymentMethod method, const std::optional<QString> &cashierId,
+                       const QDateTime &at) const;
+
     template <class T>
     Live<T> watch(Tables reads, std::function<T(Connection &)> fetch) {
         return std::make_shared<LiveQuery<T>>(m_db, reads, std::move(fetch));

@@ -22,14 +22,49 @@ double AppRepository::_ordersCost(Connection &c, const QString &sessionId) {
     return Pricing::ordersTotal(lines);
 }
 
+Charge AppRepository::_chargeAt(Connection &c, const Session &session, const QDateTime &at) {
+    return Pricing::charge(elapsedBetween(session.startedAt, at), session.limitMinutes,
+                           session.hourlyRateSnapshot, _ordersCost(c, session.id),
+                           session.prepaidAmount);
+}
+
+void AppRepository::_closeSession(Connection &c, const Session &session, const Charge &charge,
+                                  PaymentMethod method, const std::optional<QString> &cashierId,
+                                  const QDateTime &at) const {
+    const auto station = sql::maybeById(c, tables::stations, session.stationId);
+
+    if (method == PaymentMethod::wallet && session.memberId && charge.pending > 0) {
+        const Member member = sql::byId(c, tables::members, *session.memberId);
+        // Not checked against the balance: the checkout sheet warns before it goes negative.
+        const double newBalance = round2(member.walletBalance - charge.pending);
+        Member charged = copyWith(member, &Member::walletBalance, newBalance);
+        charged.updatedAt = at;
+        sql::replace(c, tables::members, charged);
+        _recordWalletTxn(c, WalletTxnKind::sessionCharge, member.id, -charge.pending, newBalance,
+                         cashierId, station ? station->name : QString());
+    }
+
+    Session closed = session;
+    closed.status = SessionStatus::closed;
+    closed.endedAt = at;
+    closed.timeCost = charge.timeCost;
+    closed.ordersCost = charge.ordersCost;
+    closed.totalCost = charge.total;
+    closed.paymentMethod = method;
+    closed.cashierId = cashierId;
+    closed.updatedAt = at;
+    sql::replace(c, tables::sessions, closed);
+
+    const QString detail = (station ? station->name : QStringLiteral("?")) +
+                           QStringLiteral(" \u00B7 ") + enumNameString(method);
+    _log(c, LogType::sessionCheckout, detail, charge.total);
+}
+
 QFuture<Charge> AppRepository::chargeFor(const QString &sessionId) {
     // Status and end time are ignored on purpose: this is what a checkout now would apply.
     return m_db.run([=, this](Connection &c) {
         const Session session = sql::byId(c, tables::sessions, sessionId);
-        const double ordersCost = _ordersCost(c, sessionId);
-        const QDateTime at = now();
-        return Pricing::charge(elapsedBetween(session.startedAt, at), session.limitMinutes,
-                               session.hourlyRateSnapshot, ordersCost, session.prepaidAmount);
+        return _chargeAt(c, session, now());
     });
 }
 
@@ -43,37 +78,8 @@ QFuture<Charge> AppRepository::checkout(const QString &sessionId, PaymentMethod 
             throw DataError(QStringLiteral("session %1 is already checked out").arg(sessionId));
         }
         const QDateTime at = now();
-        const double ordersCost = _ordersCost(c, sessionId);
-        const Charge charge =
-            Pricing::charge(elapsedBetween(session.startedAt, at), session.limitMinutes,
-                            session.hourlyRateSnapshot, ordersCost, session.prepaidAmount);
-        const auto station = sql::maybeById(c, tables::stations, session.stationId);
-
-        if (method == PaymentMethod::wallet && session.memberId && charge.pending > 0) {
-            const Member member = sql::byId(c, tables::members, *session.memberId);
-            // Not checked against the balance: the checkout sheet warns before it goes negative.
-            const double newBalance = round2(member.walletBalance - charge.pending);
-            Member charged = copyWith(member, &Member::walletBalance, newBalance);
-            charged.updatedAt = at;
-            sql::replace(c, tables::members, charged);
-            _recordWalletTxn(c, WalletTxnKind::sessionCharge, member.id, -charge.pending,
-                             newBalance, cashierId, station ? station->name : QString());
-        }
-
-        Session closed = session;
-        closed.status = SessionStatus::closed;
-        closed.endedAt = at;
-        closed.timeCost = charge.timeCost;
-        closed.ordersCost = charge.ordersCost;
-        closed.totalCost = charge.total;
-        closed.paymentMethod = method;
-        closed.cashierId = cashierId;
-        closed.updatedAt = at;
-        sql::replace(c, tables::sessions, closed);
-
-        const QString detail = (station ? station->name : QStringLiteral("?")) +
-                               QStringLiteral(" \u00B7 ") + enumNameString(method);
-        _log(c, LogType::sessionCheckout, detail, charge.total);
+        const Charge charge = _chargeAt(c, session, at);
+        _closeSession(c, session, charge, method, cashierId, at);
         return charge;
     });
 }
