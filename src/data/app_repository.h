@@ -56,6 +56,11 @@ public:
     QFuture<Charge> chargeFor(const QString &sessionId);
     QFuture<Charge> checkout(const QString &sessionId, PaymentMethod method,
                              std::optional<QString> cashierId);
+    // Closes the session as checkout(sessionId, cash, cashierId) would, but only when nothing
+    // is owed at this moment; deciding and closing are one transaction, so an order added
+    // meanwhile is either seen or comes after the close. False, with nothing written, when
+    // something is owed or the session is no longer active.
+    QFuture<bool> checkoutIfSettled(const QString &sessionId, std::optional<QString> cashierId);
     Live<double> watchRevenueSince(const QDateTime &since);
 
     // Products and orders

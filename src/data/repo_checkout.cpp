@@ -84,6 +84,20 @@ QFuture<Charge> AppRepository::checkout(const QString &sessionId, PaymentMethod 
     });
 }
 
+QFuture<bool> AppRepository::checkoutIfSettled(const QString &sessionId,
+                                               std::optional<QString> cashierId) {
+    return m_db.transaction([=, this](Connection &c) {
+        const Session session = sql::byId(c, tables::sessions, sessionId);
+        // Closed at the counter meanwhile: not an error for a caller that only tidies up.
+        if (session.status != SessionStatus::active) return false;
+        const QDateTime at = now();
+        const Charge charge = _chargeAt(c, session, at);
+        if (charge.pending > 0) return false;
+        _closeSession(c, session, charge, PaymentMethod::cash, cashierId, at);
+        return true;
+    });
+}
+
 Live<double> AppRepository::watchRevenueSince(const QDateTime &since) {
     return watch<double>(Table::sessions, [since](Connection &c) {
         auto &stmt = c.prepare(

@@ -5,7 +5,11 @@
 #include "data/connection.h"
 #include "data/table_ops.h"
 
+#include <QSemaphore>
 #include <QtTest>
+
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -40,18 +44,21 @@ QString insertCashier(TestVenue &venue, const QString &name) {
     return id;
 }
 
+void addOrderLine(Connection &c, const QString &sessionId, qint64 quantity, double price,
+                  const QDateTime &at) {
+    OrderItemsCompanion row;
+    row.id = AppRepository::newId();
+    row.sessionId = sessionId;
+    row.nameSnapshot = QStringLiteral("Snack");
+    row.unitPrice = price;
+    row.quantity = quantity;
+    row.createdAt = at;
+    sql::insert(c, tables::orderItems, row);
+}
+
 void insertOrderLine(TestVenue &venue, const QString &sessionId, qint64 quantity, double price) {
     const QDateTime at = venue.clock.now();
-    venue.onConnection([&](Connection &c) {
-        OrderItemsCompanion row;
-        row.id = AppRepository::newId();
-        row.sessionId = sessionId;
-        row.nameSnapshot = QStringLiteral("Snack");
-        row.unitPrice = price;
-        row.quantity = quantity;
-        row.createdAt = at;
-        sql::insert(c, tables::orderItems, row);
-    });
+    venue.onConnection([&](Connection &c) { addOrderLine(c, sessionId, quantity, price, at); });
 }
 
 // A session row written directly, for revenue windows the clock alone cannot build.
@@ -83,7 +90,50 @@ typename Def::Record rowById(TestVenue &venue, const Def &table, const QString &
     return venue.onConnection([&](Connection &c) { return sql::byId(c, table, id); });
 }
 
+// Holds the database thread inside one job until opened, so that the jobs queued meanwhile
+// run afterwards in the order they were queued. Opens when it goes out of scope, so a
+// failed check never leaves the thread (and the venue's shutdown) waiting.
+class DatabaseGate {
+public:
+    DatabaseGate() = default;
+    ~DatabaseGate() { open(); }
+    DatabaseGate(const DatabaseGate &) = delete;
+    DatabaseGate &operator=(const DatabaseGate &) = delete;
+
+    // For the holding job; it keeps the semaphore alive however long it waits.
+    std::function<void()> waiter() const {
+        return [semaphore = m_semaphore] { semaphore->acquire(); };
+    }
+    void open() {
+        if (m_opened) return;
+        m_opened = true;
+        m_semaphore->release();
+    }
+
+private:
+    std::shared_ptr<QSemaphore> m_semaphore = std::make_shared<QSemaphore>();
+    bool m_opened = false;
+};
+
+// A 60-minute booking at 30 per hour, prepaid 30 in cash, whose time has just run out:
+// nothing is owed.
+QString settledBooking(TestVenue &venue, const QString &stationId) {
+    const QString id = await(venue.repo->startSession(stationId, 60, std::nullopt, false, 30));
+    venue.clock.advance(3600);
+    return id;
+}
+
+qint64 checkoutLogs(TestVenue &venue) {
+    return venue.count("SELECT COUNT(*) FROM activity_logs WHERE type = 'sessionCheckout'");
+}
+
 }  // namespace
+
+enum class OrderLanding {
+    insideBlockingJob,  // committed by the job that holds the thread
+    repositoryQueued,   // addOrderItem queued behind that job, before the settle
+};
+Q_DECLARE_METATYPE(OrderLanding)
 
 class TestCheckout : public QObject {
     Q_OBJECT
@@ -94,6 +144,13 @@ private slots:
     void unknownSessionFailsAndWritesNothing();
     void secondCheckoutChargesNothing();
     void ordersCostRoundsToCents();
+    void checkoutIfSettled_data();
+    void checkoutIfSettled();
+    void checkoutIfSettledLeavesClosedSession_data();
+    void checkoutIfSettledLeavesClosedSession();
+    void checkoutIfSettledSeesOrderLandedBeforeIt_data();
+    void checkoutIfSettledSeesOrderLandedBeforeIt();
+    void checkoutIfSettledDecidesAndClosesInOneJob();
     void watchRevenueSinceFollowsCheckouts();
     void watchRevenueSinceWindow();
 };
@@ -253,6 +310,11 @@ void TestCheckout::unknownSessionFailsAndWritesNothing() {
     QVERIFY_THROWS_EXCEPTION(std::exception, await(venue.repo->chargeFor(unknown)));
     QVERIFY_THROWS_EXCEPTION(
         std::exception, await(venue.repo->checkout(unknown, PaymentMethod::wallet, std::nullopt)));
+    // checkoutIfSettled fails as checkout does: both read the session as a must-exist row.
+    QVERIFY_THROWS_EXCEPTION(
+        RowNotFound, await(venue.repo->checkout(unknown, PaymentMethod::cash, std::nullopt)));
+    QVERIFY_THROWS_EXCEPTION(RowNotFound,
+                             await(venue.repo->checkoutIfSettled(unknown, std::nullopt)));
 
     QCOMPARE(venue.count("SELECT COUNT(*) FROM activity_logs"), logsBefore);
     QCOMPARE(venue.count("SELECT COUNT(*) FROM wallet_transactions"), 0);
@@ -302,6 +364,194 @@ void TestCheckout::ordersCostRoundsToCents() {
     insertOrderLine(venue, otherId, 2, 4);
     QVERIFY(ordersCost(id) == 0.5);
     QCOMPARE(ordersCost(otherId), 8.0);
+}
+
+void TestCheckout::checkoutIfSettled_data() {
+    QTest::addColumn<QVariant>("limit");  // null: open-ended
+    QTest::addColumn<double>("prepaid");
+    QTest::addColumn<bool>("fromWallet");    // the prepayment was taken from a member's wallet
+    QTest::addColumn<double>("orderPrice");  // one order line at this price; 0: none
+    QTest::addColumn<bool>("byCashier");
+    QTest::addColumn<Charge>("charge");
+    QTest::addColumn<bool>("closes");
+
+    // All at 30 per hour, one hour after the start.
+    QTest::newRow("prepaid booking at its end")
+        << QVariant(60) << 30.0 << false << 0.0 << true
+        << Charge{.ordersCost = 0, .paid = 30, .pending = 0, .timeCost = 30, .total = 30} << true;
+    QTest::newRow("prepayment covers time and orders, no cashier")
+        << QVariant(60) << 40.0 << false << 10.0 << false
+        << Charge{.ordersCost = 10, .paid = 40, .pending = 0, .timeCost = 30, .total = 40} << true;
+    QTest::newRow("overpaid: the bill, not the prepayment, is frozen")
+        << QVariant(60) << 50.0 << false << 0.0 << true
+        << Charge{.ordersCost = 0, .paid = 50, .pending = 0, .timeCost = 30, .total = 30} << true;
+    QTest::newRow("prepaid from the wallet, closed in cash without touching it")
+        << QVariant(60) << 30.0 << true << 0.0 << true
+        << Charge{.ordersCost = 0, .paid = 30, .pending = 0, .timeCost = 30, .total = 30} << true;
+    QTest::newRow("an order leaves half a unit owed")
+        << QVariant(60) << 30.0 << false << 0.5 << true
+        << Charge{.ordersCost = 0.5, .paid = 30, .pending = 0.5, .timeCost = 30, .total = 30.5}
+        << false;
+    QTest::newRow("open-ended, nothing prepaid")
+        << QVariant() << 0.0 << false << 0.0 << true
+        << Charge{.ordersCost = 0, .paid = 0, .pending = 30, .timeCost = 30, .total = 30} << false;
+}
+
+void TestCheckout::checkoutIfSettled() {
+    QFETCH(QVariant, limit);
+    QFETCH(double, prepaid);
+    QFETCH(bool, fromWallet);
+    QFETCH(double, orderPrice);
+    QFETCH(bool, byCashier);
+    QFETCH(Charge, charge);
+    QFETCH(bool, closes);
+
+    TestVenue venue;
+    const QString member = insertMember(venue, QStringLiteral("Ada"), 100);
+    const QString cashier = insertCashier(venue, QStringLiteral("Cem"));
+    const std::optional<QString> cashierId = byCashier ? std::optional(cashier) : std::nullopt;
+    const QString station =
+        await(venue.repo->createStation(StationKind::playstation, kStationName, 30));
+    const std::optional<qint64> limitMinutes =
+        limit.isNull() ? std::nullopt : std::optional<qint64>(limit.toLongLong());
+    const QString id = await(venue.repo->startSession(
+        station, limitMinutes, fromWallet ? std::optional(member) : std::nullopt, fromWallet,
+        prepaid));
+    if (orderPrice > 0) insertOrderLine(venue, id, 1, orderPrice);
+    const Session started = rowById(venue, tables::sessions, id);
+    const double balanceBefore = rowById(venue, tables::members, member).walletBalance;
+    const qint64 ledgerBefore = venue.count("SELECT COUNT(*) FROM wallet_transactions");
+    const qint64 logsBefore = venue.count("SELECT COUNT(*) FROM activity_logs");
+
+    venue.clock.advance(3600);
+    const QDateTime end = venue.clock.now();
+    QCOMPARE(await(venue.repo->chargeFor(id)), charge);
+    QCOMPARE(await(venue.repo->checkoutIfSettled(id, cashierId)), closes);
+
+    // Cash never moves wallet money, whether or not the session closes.
+    QCOMPARE(rowById(venue, tables::members, member).walletBalance, balanceBefore);
+    QCOMPARE(venue.count("SELECT COUNT(*) FROM wallet_transactions"), ledgerBefore);
+    const auto logs = rowsOf(venue, tables::activityLogs);
+    if (!closes) {
+        QCOMPARE(rowById(venue, tables::sessions, id), started);
+        QCOMPARE(logs.size(), logsBefore);
+        return;
+    }
+
+    // Exactly what checkout(id, cash, cashier) leaves behind.
+    Session closed = started;
+    closed.status = SessionStatus::closed;
+    closed.endedAt = end;
+    closed.timeCost = charge.timeCost;
+    closed.ordersCost = charge.ordersCost;
+    closed.totalCost = charge.total;
+    closed.paymentMethod = PaymentMethod::cash;
+    closed.cashierId = cashierId;
+    closed.updatedAt = end;
+    QCOMPARE(rowById(venue, tables::sessions, id), closed);
+    QCOMPARE(await(venue.repo->activeSessionForStation(station)), std::optional<Session>());
+    QCOMPARE(logs.size(), logsBefore + 1);
+    QCOMPARE(logs.last().type, LogType::sessionCheckout);
+    QCOMPARE(logs.last().detail, kStationName + QStringLiteral(" \u00B7 cash"));
+    QCOMPARE(logs.last().amount, std::optional<double>(charge.total));
+    QCOMPARE(logs.last().ts, end);
+}
+
+void TestCheckout::checkoutIfSettledLeavesClosedSession_data() {
+    QTest::addColumn<bool>("atCounter");  // else by an earlier settle
+    QTest::newRow("checked out at the counter") << true;
+    QTest::newRow("closed by an earlier settle") << false;
+}
+
+void TestCheckout::checkoutIfSettledLeavesClosedSession() {
+    QFETCH(bool, atCounter);
+    TestVenue venue;
+    const QString cashier = insertCashier(venue, QStringLiteral("Cem"));
+    const QString station =
+        await(venue.repo->createStation(StationKind::playstation, kStationName, 30));
+    const QString id = settledBooking(venue, station);
+    if (atCounter) {
+        await(venue.repo->checkout(id, PaymentMethod::card, std::nullopt));
+    } else {
+        QCOMPARE(await(venue.repo->checkoutIfSettled(id, std::nullopt)), true);
+    }
+    const Session closed = rowById(venue, tables::sessions, id);
+    QCOMPARE(closed.status, SessionStatus::closed);
+    const qint64 logsBefore = venue.count("SELECT COUNT(*) FROM activity_logs");
+
+    venue.clock.advance(600);
+    QCOMPARE(await(venue.repo->checkoutIfSettled(id, cashier)), false);
+    QCOMPARE(rowById(venue, tables::sessions, id), closed);
+    QCOMPARE(venue.count("SELECT COUNT(*) FROM activity_logs"), logsBefore);
+}
+
+void TestCheckout::checkoutIfSettledSeesOrderLandedBeforeIt_data() {
+    QTest::addColumn<OrderLanding>("landing");
+    QTest::newRow("committed by the job holding the thread") << OrderLanding::insideBlockingJob;
+    QTest::newRow("added through the repository") << OrderLanding::repositoryQueued;
+}
+
+void TestCheckout::checkoutIfSettledSeesOrderLandedBeforeIt() {
+    QFETCH(OrderLanding, landing);
+    TestVenue venue;
+    const QString cashier = insertCashier(venue, QStringLiteral("Cem"));
+    const QString station =
+        await(venue.repo->createStation(StationKind::playstation, kStationName, 30));
+    const QString id = settledBooking(venue, station);
+    // The session-end monitor sees it settled...
+    QCOMPARE(await(venue.repo->chargeFor(id)).pending, 0.0);
+
+    // ...and an order lands after that look but before the settle runs.
+    DatabaseGate gate;
+    const QDateTime at = venue.clock.now();
+    const QFuture<void> blocker = venue.repo->database().run(
+        [wait = gate.waiter(), inside = landing == OrderLanding::insideBlockingJob, id,
+         at](Connection &c) {
+            wait();
+            if (inside) addOrderLine(c, id, 2, 4.5, at);
+        });
+    QFuture<void> ordered = QtFuture::makeReadyFuture();
+    if (landing == OrderLanding::repositoryQueued) {
+        ordered = venue.repo->addOrderItem(id, QStringLiteral("Snack"), 2, 4.5);
+    }
+    const QFuture<bool> settled = venue.repo->checkoutIfSettled(id, cashier);
+    QVERIFY(!settled.isFinished());
+    gate.open();
+
+    await(blocker);
+    await(ordered);
+    QCOMPARE(await(settled), false);
+    const Session session = rowById(venue, tables::sessions, id);
+    QCOMPARE(session.status, SessionStatus::active);
+    QCOMPARE(session.endedAt, std::nullopt);
+    QCOMPARE(session.totalCost, std::nullopt);
+    QCOMPARE(session.paymentMethod, std::nullopt);
+    QCOMPARE(session.cashierId, std::nullopt);
+    QCOMPARE(checkoutLogs(venue), 0);
+    // The order is still owed, for the staff to collect.
+    QCOMPARE(await(venue.repo->chargeFor(id)).pending, 9.0);
+}
+
+void TestCheckout::checkoutIfSettledDecidesAndClosesInOneJob() {
+    TestVenue venue;
+    const QString station =
+        await(venue.repo->createStation(StationKind::playstation, kStationName, 30));
+    const QString id = settledBooking(venue, station);
+
+    // With the thread held, the settle and a job right behind it queue up in that order.
+    DatabaseGate gate;
+    const QFuture<void> blocker =
+        venue.repo->database().run([wait = gate.waiter()](Connection &) { wait(); });
+    const QFuture<bool> settled = venue.repo->checkoutIfSettled(id, std::nullopt);
+    const QFuture<SessionStatus> seenNext = venue.repo->database().run(
+        [id](Connection &c) { return sql::byId(c, tables::sessions, id).status; });
+    gate.open();
+
+    await(blocker);
+    QCOMPARE(await(settled), true);
+    // Nothing could run between the decision and the close: the next job finds it closed.
+    QCOMPARE(await(seenNext), SessionStatus::closed);
+    QCOMPARE(checkoutLogs(venue), 1);
 }
 
 void TestCheckout::watchRevenueSinceFollowsCheckouts() {
