@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QStandardPaths>
+#include <QTextStream>
 
 #include <sqlite3.h>
 
@@ -55,7 +56,8 @@ private:
             const std::string mode =
                 connection->database().execAndGet("PRAGMA journal_mode = WAL").getString();
             connection->execute("PRAGMA synchronous = FULL");
-            schema::migrate(*connection);
+            const int found = schema::migrate(*connection);
+            if (found > schema::version) reportNewerFile(found);
             schema::ensureIndexes(*connection);
             connection->execute("PRAGMA foreign_keys = ON");
             connection->takeCommittedTables();
@@ -67,6 +69,13 @@ private:
             m_openError = std::current_exception();
             throw;
         }
+    }
+
+    // The only trace that this release runs on a newer release's file; the file keeps its
+    // version, so every opening says it again.
+    void reportNewerFile(int fileVersion) const {
+        QTextStream(stdout) << "database: " << m_path << " comes from a newer release (version "
+                            << fileVersion << "); opened without changes" << Qt::endl;
     }
 
     static void setTemporaryDirectoryOnce() {

@@ -234,8 +234,11 @@ void ensureIndexes(Connection &c) {
     transaction.commit();
 }
 
-void migrate(Connection &c) {
+int migrate(Connection &c) {
     const int from = userVersion(c);
+    // Marking it as ours would make the newer release run its own upgrade again on tables
+    // that already have it, and fail.
+    if (from > version) return from;
     SQLite::Transaction transaction(c.database(), SQLite::TransactionBehavior::IMMEDIATE);
     if (from == 0) {
         for (const auto &def : definitions()) create(c, def.name);
@@ -249,6 +252,7 @@ void migrate(Connection &c) {
     }
     if (from != version) c.execute("PRAGMA user_version = " + std::to_string(version));
     transaction.commit();
+    return from;
 }
 
 }  // namespace schema

@@ -19,7 +19,9 @@ std::string columnDefinition(std::string_view table, std::string_view column);
 
 // Creates a new file's tables, or upgrades an older one, then marks the file as the current
 // version. The whole upgrade is one transaction: a failing step leaves the file as it was.
-void migrate(Connection &connection);
+// A file from a newer release is left as it is, version included. Returns the version the
+// file had before.
+int migrate(Connection &connection);
 
 // Creates the indexes the reads need, if missing. Runs on every open whatever the file's
 // version: indexes change neither the tables nor the data, so older builds still open it.

@@ -7,10 +7,14 @@
 
 #include <SQLiteCpp/Database.h>
 
+#include <QTemporaryFile>
 #include <QtTest>
 
+#include <cstdio>
 #include <set>
 #include <tuple>
+
+#include <unistd.h>
 
 namespace {
 
@@ -138,6 +142,47 @@ int userVersionOf(const QString &path) {
     return db.execAndGet("PRAGMA user_version").getInt();
 }
 
+// What the process writes to its standard output while the capture lasts, whichever
+// thread writes it.
+class StdoutCapture {
+public:
+    StdoutCapture() {
+        std::fflush(stdout);
+        if (!m_file.open()) qFatal("no temporary file to capture standard output in");
+        m_saved = ::dup(STDOUT_FILENO);
+        ::dup2(m_file.handle(), STDOUT_FILENO);
+    }
+    ~StdoutCapture() { restore(); }
+    StdoutCapture(const StdoutCapture &) = delete;
+    StdoutCapture &operator=(const StdoutCapture &) = delete;
+
+    QStringList finish() {
+        restore();
+        m_file.seek(0);
+        return QString::fromUtf8(m_file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+
+private:
+    void restore() {
+        if (m_saved < 0) return;
+        std::fflush(stdout);
+        ::dup2(m_saved, STDOUT_FILENO);
+        ::close(m_saved);
+        m_saved = -1;
+    }
+
+    QTemporaryFile m_file;
+    int m_saved = -1;
+};
+
+QStringList rowsOf(const QString &path, const char *query) {
+    SQLite::Database db(path.toStdString(), SQLite::OPEN_READONLY);
+    SQLite::Statement statement(db, query);
+    QStringList rows;
+    while (statement.executeStep()) rows << QString::fromStdString(statement.getColumn(0));
+    return rows;
+}
+
 }  // namespace
 
 class TestSchema : public QObject {
@@ -145,7 +190,8 @@ class TestSchema : public QObject {
 private slots:
     void upgradesOlderFiles_data();
     void upgradesOlderFiles();
-    void leavesNewerFileAloneAndMarksIt();
+    void opensNewerFileWithoutDowngradingIt_data();
+    void opensNewerFileWithoutDowngradingIt();
     void failingStepLeavesFileUnchanged();
     void switchesForeignKeysOnAndUsesWal();
 };
@@ -165,10 +211,12 @@ void TestSchema::upgradesOlderFiles() {
         await(db.run([](Connection &) {}));
     }
     buildVersion(old, version);
+    StdoutCapture capture;
     {
         AppDatabase db(old);
         await(db.run([](Connection &) {}));
     }
+    QCOMPARE(capture.finish().filter(QStringLiteral("database: ")), QStringList());
     QCOMPARE(userVersionOf(old), 7);
     const auto expected = shapeOf(fresh);
     const auto upgraded = shapeOf(old);
@@ -188,22 +236,48 @@ void TestSchema::upgradesOlderFiles() {
     QCOMPARE(sessions.front().limitMinutes, std::nullopt);
 }
 
-void TestSchema::leavesNewerFileAloneAndMarksIt() {
+void TestSchema::opensNewerFileWithoutDowngradingIt_data() {
+    QTest::addColumn<int>("version");
+    QTest::newRow("the next release") << 8;
+    QTest::newRow("several releases ahead") << 12;
+}
+
+void TestSchema::opensNewerFileWithoutDowngradingIt() {
+    QFETCH(int, version);
     QTemporaryDir dir;
     const QString path = dir.filePath("future.sqlite");
     buildVersion(path, 6);
     {
         SQLite::Database raw(path.toStdString(), SQLite::OPEN_READWRITE);
         raw.exec("CREATE TABLE future_things (id TEXT)");
-        raw.exec("PRAGMA user_version = 8");
+        raw.exec("INSERT INTO future_things (id) VALUES ('f1')");
+        raw.exec("PRAGMA user_version = " + std::to_string(version));
     }
     const auto before = shapeOf(path);
+
+    StdoutCapture capture;
+    QList<Session> sessions;
     {
         AppDatabase db(path);
-        await(db.run([](Connection &) {}));
+        sessions =
+            await(db.run([](Connection &c) { return sql::select(c, tables::sessions, ""); }));
     }
-    QCOMPARE(userVersionOf(path), 7);
+    const QStringList output = capture.finish();
+
+    // Still marked as the newer release's, so that release does not run its upgrade again.
+    QCOMPARE(userVersionOf(path), version);
     QVERIFY(shapeOf(path) == before);  // no wallet_transactions, nothing added or removed
+    QCOMPARE(rowsOf(path, "SELECT id FROM future_things"), QStringList{"f1"});
+    QCOMPARE(rowsOf(path, "SELECT id FROM stations"), QStringList{"s1"});
+    QCOMPARE(sessions.size(), 1);
+    QCOMPARE(sessions.front().id, QStringLiteral("x1"));
+
+    const QString said = QStringLiteral(
+                             "database: %1 comes from a newer release (version %2); opened "
+                             "without changes")
+                             .arg(path)
+                             .arg(version);
+    QCOMPARE(output.filter(QStringLiteral("database: ")), QStringList{said});
 }
 
 void TestSchema::failingStepLeavesFileUnchanged() {
