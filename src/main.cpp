@@ -1,12 +1,12 @@
-#include "app/app_fonts.h"
-#include "app/ui_root.h"
-#include "common/app_logo.h"
 #include "providers/app_state.h"
 #include "providers/startup_maintenance.h"
+#include "ui/app/qml_modules.h"
+#include "ui/app/ui_root.h"
+#include "ui/base/app_fonts.h"
+#include "ui/common/app_logo.h"
+#include "util/desktop_notifier.h"
 #include "util/error_report.h"
-#include "util/session_alerts.h"
 
-#include <QtQml/qqmlextensionplugin.h>
 #include <QCommandLineParser>
 #include <QGuiApplication>
 #include <QIcon>
@@ -16,8 +16,6 @@
 
 #include <cstdlib>
 #include <exception>
-
-Q_IMPORT_QML_PLUGIN(ParlorboxPlugin)
 
 namespace {
 

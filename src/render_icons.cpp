@@ -1,6 +1,6 @@
 // Writes the application icon in the usual sizes, painted by the same code as the logo on
 // screen: render_icons <folder> writes <folder>/hicolor/<n>x<n>/apps/parlorbox.png.
-#include "common/app_logo.h"
+#include "ui/common/app_logo.h"
 
 #include <QDir>
 #include <QGuiApplication>

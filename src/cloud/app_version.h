@@ -5,6 +5,8 @@
 
 // This build's version text, from the project version the build was configured with.
 QString appVersionText();
+// "Parlorbox · v1.0.0": the name shown where the venue has none.
+QString appProductLine();
 
 // The application's own version, shown on the settings page. Compiled in, so it is known
 // from the start and never changes.

@@ -1,6 +1,7 @@
-#include "update_check.h"
+#include "cloud/update_check.h"
 
 #include "cloud/update_service.h"
+#include "util/when_done.h"
 
 UpdateCheck::UpdateCheck(UpdateService &service, QObject *parent)
     : QObject(parent), m_service(service) {
@@ -26,13 +27,9 @@ void UpdateCheck::run() {
         m_watcher->disconnect(this);
         m_watcher->deleteLater();
     }
-    auto *watcher = new QFutureWatcher<std::optional<UpdateInfo>>(this);
-    m_watcher = watcher;
-    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
-        const QFuture<std::optional<UpdateInfo>> future = watcher->future();
-        m_value = future.resultCount() > 0 ? future.result() : std::nullopt;
+    m_watcher = whenDone(this, m_service.check(), [this](QFuture<std::optional<UpdateInfo>> done) {
+        m_value = done.resultCount() > 0 ? done.result() : std::nullopt;
         m_state = m_value ? State::Available : State::UpToDate;
         emit changed();
     });
-    watcher->setFuture(m_service.check());
 }

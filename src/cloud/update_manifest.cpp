@@ -1,4 +1,4 @@
-#include "update_manifest.h"
+#include "cloud/update_manifest.h"
 
 #include <QHostAddress>
 #include <QJsonDocument>

@@ -1,4 +1,4 @@
-#include "update_service.h"
+#include "cloud/update_service.h"
 
 #include "cloud/update_manifest.h"
 

@@ -1,8 +1,8 @@
-#include "app_database.h"
+#include "data/app_database.h"
 
-#include "connection.h"
-#include "errors.h"
-#include "schema.h"
+#include "data/connection.h"
+#include "data/errors.h"
+#include "data/schema.h"
 
 #include <QDir>
 #include <QStandardPaths>

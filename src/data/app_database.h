@@ -1,7 +1,7 @@
 #pragma once
 
-#include "read_worker.h"
-#include "tables.h"
+#include "data/read_worker.h"
+#include "data/tables.h"
 
 #include <QFuture>
 #include <QObject>

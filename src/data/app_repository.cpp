@@ -1,6 +1,6 @@
-#include "app_repository.h"
+#include "data/app_repository.h"
 
-#include "table_ops.h"
+#include "data/table_ops.h"
 
 #include <QDir>
 #include <QStandardPaths>
@@ -10,8 +10,8 @@ Clock systemClock() {
     return [] { return QDateTime::currentDateTime(); };
 }
 
-AppRepository::AppRepository(AppDatabase &db, Clock clock, QString backupsDir)
-    : m_db(db), m_clock(std::move(clock)), m_backupsDir(std::move(backupsDir)) {}
+AppRepository::AppRepository(AppDatabase &db, Clock clock, QString backupsDir, QObject *parent)
+    : QObject(parent), m_db(db), m_clock(std::move(clock)), m_backupsDir(std::move(backupsDir)) {}
 
 QString AppRepository::defaultBackupsDir() {
     return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))

@@ -1,15 +1,16 @@
 #pragma once
 
-#include "app_database.h"
-#include "backup_entry.h"
-#include "live_query.h"
-#include "records.h"
+#include "data/app_database.h"
+#include "data/backup_entry.h"
+#include "data/live_query.h"
+#include "data/records.h"
 
 #include "domain/pricing.h"
 
 #include <QDateTime>
 #include <QFuture>
 #include <QList>
+#include <QObject>
 #include <QString>
 
 #include <functional>
@@ -26,10 +27,11 @@ Clock systemClock();
 // The one way into the venue's data. Every write runs as one transaction on the database
 // thread together with its activity-log entry and, where wallet money moves, its ledger
 // row; the returned future finishes after the commit. Errors reach the caller unchanged.
-class AppRepository {
+class AppRepository : public QObject {
+    Q_OBJECT
 public:
     explicit AppRepository(AppDatabase &db, Clock clock = systemClock(),
-                           QString backupsDir = defaultBackupsDir());
+                           QString backupsDir = defaultBackupsDir(), QObject *parent = nullptr);
 
     AppDatabase &database() const { return m_db; }
     QDateTime now() const { return m_clock(); }

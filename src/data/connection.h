@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tables.h"
+#include "data/tables.h"
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>

@@ -1,6 +1,6 @@
-#include "enums.h"
+#include "data/enums.h"
 
-#include "errors.h"
+#include "data/errors.h"
 
 template <StoredEnum E>
 E enumFromName(std::string_view name) {

@@ -1,4 +1,4 @@
-#include "live_query.h"
+#include "data/live_query.h"
 
 #include <QTimer>
 

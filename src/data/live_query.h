@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app_database.h"
-#include "read_pacing.h"
-#include "tables.h"
+#include "data/app_database.h"
+#include "data/read_pacing.h"
+#include "data/tables.h"
+#include "util/when_done.h"
 
-#include <QFutureWatcher>
 #include <QObject>
 #include <QPointer>
 #include <QThreadPool>
@@ -126,14 +126,12 @@ private:
             outcome.runTime = now() - began;
             return outcome;
         });
-        // The watcher is a child, so a query destroyed mid-run simply never hears back; and
-        // its result always arrives as an event, never inside this call.
-        auto *watcher = new QFutureWatcher<Outcome>(this);
-        connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
-            watcher->deleteLater();
+        // A query destroyed mid-run simply never hears back; and its result always arrives as
+        // an event, never inside this call.
+        whenDone(this, std::move(future), [this](QFuture<Outcome> done) {
             Outcome outcome;
             try {
-                outcome = watcher->future().takeResult();
+                outcome = done.takeResult();
             } catch (...) {  // the database could not run the job at all
                 outcome.error = std::current_exception();
                 outcome.sequence = m_db.commitSequence();
@@ -143,7 +141,6 @@ private:
             }
             finished(outcome.sequence, outcome.error, outcome.runTime);
         });
-        watcher->setFuture(future);
     }
 
     Fetch m_fetch;

@@ -1,4 +1,4 @@
-#include "pin.h"
+#include "data/pin.h"
 
 #include <QByteArray>
 

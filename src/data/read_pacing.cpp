@@ -1,4 +1,4 @@
-#include "read_pacing.h"
+#include "data/read_pacing.h"
 
 #include <QTimer>
 

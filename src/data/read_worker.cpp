@@ -1,7 +1,7 @@
-#include "read_worker.h"
+#include "data/read_worker.h"
 
-#include "connection.h"
-#include "errors.h"
+#include "data/connection.h"
+#include "data/errors.h"
 
 #include <sqlite3.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "enums.h"
-#include "field.h"
+#include "data/enums.h"
+#include "data/field.h"
 
 #include <QDateTime>
 #include <QString>

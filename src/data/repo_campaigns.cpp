@@ -1,7 +1,7 @@
 // Prepaid packages and their sale to members.
 
-#include "app_repository.h"
-#include "table_ops.h"
+#include "data/app_repository.h"
+#include "data/table_ops.h"
 
 bool campaignSellable(const Campaign &campaign, const QDateTime &now) {
     return campaign.active && (!campaign.validUntil || *campaign.validUntil > now);

@@ -1,7 +1,7 @@
 // Cashier accounts and the shifts they hold at the counter.
 
-#include "app_repository.h"
-#include "table_ops.h"
+#include "data/app_repository.h"
+#include "data/table_ops.h"
 
 #include "data/pin.h"
 

@@ -1,9 +1,9 @@
 // Pricing a session from its stored row and closing it with that bill.
 
-#include "app_repository.h"
+#include "data/app_repository.h"
 
-#include "errors.h"
-#include "table_ops.h"
+#include "data/errors.h"
+#include "data/table_ops.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "app_repository.h"
+#include "data/app_repository.h"
 
-#include "connection.h"
-#include "errors.h"
-#include "sql_value.h"
+#include "data/connection.h"
+#include "data/errors.h"
+#include "data/sql_value.h"
 
 #include <QByteArray>
 #include <QDir>

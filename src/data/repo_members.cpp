@@ -1,7 +1,7 @@
 // Members, the manual wallet adjustment and the one-time rebuilding of the wallet ledger.
 
-#include "app_repository.h"
-#include "table_ops.h"
+#include "data/app_repository.h"
+#include "data/table_ops.h"
 
 #include "domain/pricing.h"
 

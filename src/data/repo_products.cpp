@@ -1,7 +1,7 @@
 // The menu and the order lines of sessions.
 
-#include "app_repository.h"
-#include "table_ops.h"
+#include "data/app_repository.h"
+#include "data/table_ops.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The rows of a date range for the reports, the transactions and the activity log.
 
-#include "app_repository.h"
-#include "table_ops.h"
+#include "data/app_repository.h"
+#include "data/table_ops.h"
 
 namespace {
 

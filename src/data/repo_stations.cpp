@@ -1,8 +1,8 @@
 // Stations and the start of a session on one of them.
 
-#include "app_repository.h"
+#include "data/app_repository.h"
 
-#include "table_ops.h"
+#include "data/table_ops.h"
 
 namespace {
 

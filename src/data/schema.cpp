@@ -1,7 +1,7 @@
-#include "schema.h"
+#include "data/schema.h"
 
-#include "connection.h"
-#include "tables.h"
+#include "data/connection.h"
+#include "data/tables.h"
 
 #include <SQLiteCpp/Transaction.h>
 

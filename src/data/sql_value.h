@@ -1,6 +1,6 @@
 #pragma once
 
-#include "enums.h"
+#include "data/enums.h"
 
 #include <QDateTime>
 #include <QString>

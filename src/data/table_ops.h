@@ -1,9 +1,9 @@
 #pragma once
 
-#include "connection.h"
-#include "errors.h"
-#include "sql_value.h"
-#include "tables.h"
+#include "data/connection.h"
+#include "data/errors.h"
+#include "data/sql_value.h"
+#include "data/tables.h"
 
 #include <QList>
 

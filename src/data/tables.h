@@ -1,6 +1,6 @@
 #pragma once
 
-#include "records.h"
+#include "data/records.h"
 
 #include <QFlags>
 

@@ -1,4 +1,4 @@
-#include "app_localizations.h"
+#include "l10n/app_localizations.h"
 
 #include <QHash>
 #include <QTranslator>

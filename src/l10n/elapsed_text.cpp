@@ -1,6 +1,6 @@
-#include "elapsed_text.h"
+#include "l10n/elapsed_text.h"
 
-#include "app_localizations.h"
+#include "l10n/app_localizations.h"
 #include "util/formatting.h"
 
 QString elapsedText(const AppLocalizations &l10n, std::chrono::microseconds elapsed) {

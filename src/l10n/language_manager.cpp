@@ -1,6 +1,6 @@
-#include "language_manager.h"
+#include "l10n/language_manager.h"
 
-#include "app_localizations.h"
+#include "l10n/app_localizations.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

@@ -1,4 +1,4 @@
-#include "access_control.h"
+#include "providers/access_control.h"
 
 #include "data/pin.h"
 #include "providers/settings.h"

@@ -1,4 +1,4 @@
-#include "app_state.h"
+#include "providers/app_state.h"
 
 #include "util/chime.h"
 
@@ -41,6 +41,10 @@ AppDatabase &AppState::database() {
 AppRepository &AppState::repository() {
     return *_lazy(m_repository,
                   [&] { return std::make_unique<AppRepository>(database(), m_clock); });
+}
+
+VenueClock *AppState::clockProvider() {
+    return _lazy(m_clockObject, [&] { return std::make_unique<VenueClock>(m_clock); });
 }
 
 // --- settings
@@ -141,9 +145,8 @@ SessionEndAlerts *AppState::sessionEndAlertsProvider() {
                 return sessions->items();
             },
             [stations] { return stations->items(); },
-            SessionAlertSettings::fromNotifiers(sessionEndSoundProvider(),
-                                                sessionEndNotifyProvider(), localeProvider(),
-                                                currentCashierProvider()),
+            sessionAlertSettingsFrom(sessionEndSoundProvider(), sessionEndNotifyProvider(),
+                                     localeProvider(), currentCashierProvider()),
             desktopNotifier(), std::make_unique<MediaChime>(), this);
         alerts->start();
         return alerts;

@@ -6,6 +6,7 @@
 #include "cloud/update_service.h"
 #include "data/app_database.h"
 #include "data/app_repository.h"
+#include "floor/session_alerts.h"
 #include "l10n/language_manager.h"
 #include "providers/access_control.h"
 #include "providers/derived/active_session_by_station.h"
@@ -20,12 +21,13 @@
 #include "providers/models/sessions_model.h"
 #include "providers/models/stations_model.h"
 #include "providers/models/wallet_transactions_model.h"
+#include "providers/session_alert_settings.h"
 #include "providers/settings.h"
 #include "providers/settings_store.h"
 #include "providers/values/active_shift_value.h"
 #include "providers/values/session_value.h"
 #include "providers/values/today_revenue.h"
-#include "util/session_alerts.h"
+#include "providers/venue_clock.h"
 
 #include <QObject>
 #include <QString>
@@ -41,6 +43,8 @@
 // repository and the database, which closes last.
 class AppState : public QObject {
     Q_OBJECT
+    Q_PROPERTY(AppRepository *repositoryProvider READ repositoryProvider CONSTANT)
+    Q_PROPERTY(VenueClock *clockProvider READ clockProvider CONSTANT)
     Q_PROPERTY(ThemeModeSetting *themeModeProvider READ themeModeProvider CONSTANT)
     Q_PROPERTY(LocaleSetting *localeProvider READ localeProvider CONSTANT)
     Q_PROPERTY(VenueNameSetting *venueNameProvider READ venueNameProvider CONSTANT)
@@ -88,8 +92,10 @@ public:
     const std::shared_ptr<SettingsStore> &settingsStoreProvider() const { return m_store; }
     AppDatabase &database();
     AppRepository &repository();
+    AppRepository *repositoryProvider() { return &repository(); }
     // The run's clock, replaceable in tests; screens that measure time read it too.
     const Clock &clock() const { return m_clock; }
+    VenueClock *clockProvider();
 
     // Settings
     ThemeModeSetting *themeModeProvider();
@@ -159,6 +165,7 @@ private:
     Clock m_clock;
     std::unique_ptr<AppDatabase> m_database;
     std::unique_ptr<AppRepository> m_repository;
+    std::unique_ptr<VenueClock> m_clockObject;
 
     std::unique_ptr<ThemeModeSetting> m_themeMode;
     std::unique_ptr<LocaleSetting> m_locale;

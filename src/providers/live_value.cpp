@@ -1,4 +1,4 @@
-#include "live_value.h"
+#include "providers/live_value.h"
 
 void LiveValue::follow(std::shared_ptr<LiveQueryBase> query) {
     disconnect(m_connection);

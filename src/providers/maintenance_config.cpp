@@ -1,4 +1,4 @@
-#include "maintenance_config.h"
+#include "providers/maintenance_config.h"
 
 namespace keys = settings::keys;
 

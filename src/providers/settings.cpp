@@ -1,4 +1,4 @@
-#include "settings.h"
+#include "providers/settings.h"
 
 #include "data/pin.h"
 #include "util/formatting.h"

@@ -1,4 +1,4 @@
-#include "settings_store.h"
+#include "providers/settings_store.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "startup_maintenance.h"
+#include "providers/startup_maintenance.h"
 
 #include "data/app_repository.h"
 #include "providers/maintenance_config.h"

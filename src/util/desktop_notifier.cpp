@@ -1,10 +1,14 @@
 #include "util/desktop_notifier.h"
 
+#include <QCoreApplication>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QPointer>
 #include <QStringList>
+#include <QTextStream>
+#include <QTimer>
 #include <QVariantMap>
 
 #include <stdexcept>
@@ -60,4 +64,31 @@ void DesktopNotifier::notify(quint32 id, const QString &title, const QString &bo
                 m_serverIds.insert(id, reply.value());
                 emit delivered(id, reply.value());
             });
+}
+
+DesktopNotifier &desktopNotifier() {
+    static QPointer<DesktopNotifier> instance;
+    if (!instance) {
+        instance = new DesktopNotifier(QDBusConnection::sessionBus(), QCoreApplication::instance());
+    }
+    return *instance;
+}
+
+void setupSessionAlerts() {
+    QTimer::singleShot(notificationsInitDelay, QCoreApplication::instance(), [] {
+        QTextStream(stdout) << initDesktopNotifications(desktopNotifier()) << Qt::endl;
+    });
+}
+
+QString initDesktopNotifications(DesktopNotifier &notifier) {
+    try {
+        const bool ok = notifier.init();
+        return QStringLiteral("session_alerts: notifications init=") +
+               (ok ? QStringLiteral("true") : QStringLiteral("false"));
+    } catch (const std::exception &error) {
+        return QStringLiteral("session_alerts: notifications init failed: ") +
+               QString::fromUtf8(error.what());
+    } catch (...) {
+        return QStringLiteral("session_alerts: notifications init failed: unknown error");
+    }
 }

@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QString>
 
+#include <chrono>
+
 // Raises a desktop notification. Showing another one under the same `id` replaces the first.
 class Notifier {
 public:
@@ -42,3 +44,17 @@ private:
     // The service numbers notifications itself; replacing one needs the number it gave.
     QHash<quint32, quint32> m_serverIds;
 };
+
+// How long after start-up the desktop notifications are set up.
+inline constexpr std::chrono::seconds notificationsInitDelay{3};
+
+// The process's one desktop-notification client, on the session bus, owned by the
+// application object.
+DesktopNotifier &desktopNotifier();
+
+// Schedules the set-up of desktopNotifier() for notificationsInitDelay from now and returns
+// at once; the outcome goes to the diagnostic output. Needs the application object.
+void setupSessionAlerts();
+
+// Sets `notifier` up and returns the diagnostic line that tells how it went; never throws.
+QString initDesktopNotifications(DesktopNotifier &notifier);

@@ -1,4 +1,4 @@
-#include "error_report.h"
+#include "util/error_report.h"
 
 #include <QTextStream>
 

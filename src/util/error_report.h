@@ -1,7 +1,8 @@
 #pragma once
 
+#include "util/when_done.h"
+
 #include <QFuture>
-#include <QFutureWatcher>
 #include <QObject>
 #include <QString>
 
@@ -17,14 +18,11 @@ void reportError(const QString &component, const QString &message);
 // it ends. `context` bounds the watch: when it goes first, nothing is reported.
 template <class T>
 void reportFailure(const QString &component, QFuture<T> future, QObject *context) {
-    auto *watcher = new QFutureWatcher<T>(context);
-    QObject::connect(watcher, &QFutureWatcherBase::finished, watcher, [component, watcher] {
-        watcher->deleteLater();
+    whenDone(context, std::move(future), [component](QFuture<T> done) {
         try {
-            watcher->waitForFinished();  // rethrows the stored error
+            done.waitForFinished();  // rethrows the stored error
         } catch (...) {
             reportError(component, std::current_exception());
         }
     });
-    watcher->setFuture(future);
 }

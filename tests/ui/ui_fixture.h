@@ -1,13 +1,13 @@
 #pragma once
 
-#include "app/app_fonts.h"
-#include "app/ui_root.h"
 #include "data/connection.h"
 #include "providers/app_state.h"
 #include "providers/settings_store.h"
 #include "test_support.h"
+#include "ui/app/qml_modules.h"
+#include "ui/app/ui_root.h"
+#include "ui/base/app_fonts.h"
 
-#include <QtQml/qqmlextensionplugin.h>
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
@@ -16,8 +16,6 @@
 
 #include <functional>
 #include <memory>
-
-Q_IMPORT_QML_PLUGIN(ParlorboxPlugin)
 
 // The real root window over a fresh settings store and database in a temporary folder, on a
 // fake clock. `prepare` may fill the store (and so the settings) before the state is made.

@@ -1,5 +1,4 @@
 #include "util/desktop_notifier.h"
-#include "util/session_alerts.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>

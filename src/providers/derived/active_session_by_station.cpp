@@ -1,4 +1,4 @@
-#include "active_session_by_station.h"
+#include "providers/derived/active_session_by_station.h"
 
 ActiveSessionByStation::ActiveSessionByStation(Live<QList<Session>> activeSessions, QObject *parent)
     : QObject(parent), m_query(std::move(activeSessions)) {

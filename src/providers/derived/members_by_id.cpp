@@ -1,4 +1,4 @@
-#include "members_by_id.h"
+#include "providers/derived/members_by_id.h"
 
 MembersById::MembersById(Live<QList<Member>> members, QObject *parent)
     : QObject(parent), m_query(std::move(members)) {

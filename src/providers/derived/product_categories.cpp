@@ -1,4 +1,4 @@
-#include "product_categories.h"
+#include "providers/derived/product_categories.h"
 
 #include <QSet>
 

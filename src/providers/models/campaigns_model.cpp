@@ -1,6 +1,6 @@
-#include "campaigns_model.h"
+#include "providers/models/campaigns_model.h"
 
-#include "role_value.h"
+#include "providers/models/role_value.h"
 
 CampaignsModel::CampaignsModel(Live<QList<Campaign>> query, QObject *parent)
     : LiveListModel(std::move(query), parent) {

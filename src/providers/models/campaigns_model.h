@@ -1,6 +1,6 @@
 #pragma once
 
-#include "live_list_model.h"
+#include "providers/models/live_list_model.h"
 
 // All campaigns, in the order of watchCampaigns.
 class CampaignsModel : public LiveListModel<Campaign> {

@@ -1,6 +1,6 @@
-#include "cashiers_model.h"
+#include "providers/models/cashiers_model.h"
 
-#include "role_value.h"
+#include "providers/models/role_value.h"
 
 CashiersModel::CashiersModel(Live<QList<Cashier>> query, QObject *parent)
     : LiveListModel(std::move(query), parent) {

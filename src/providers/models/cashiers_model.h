@@ -1,6 +1,6 @@
 #pragma once
 
-#include "live_list_model.h"
+#include "providers/models/live_list_model.h"
 
 // All cashiers ordered by name. The stored PIN stays in C++ (items()); the model
 // only tells whether a cashier has one.

@@ -1,4 +1,4 @@
-#include "live_list_model.h"
+#include "providers/models/live_list_model.h"
 
 #include <QMetaEnum>
 

@@ -1,6 +1,6 @@
-#include "members_model.h"
+#include "providers/models/members_model.h"
 
-#include "role_value.h"
+#include "providers/models/role_value.h"
 
 MembersModel::MembersModel(Live<QList<Member>> query, QObject *parent)
     : LiveListModel(std::move(query), parent) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "live_list_model.h"
+#include "providers/models/live_list_model.h"
 
 // All members, in the order of watchMembers.
 class MembersModel : public LiveListModel<Member> {

@@ -1,6 +1,6 @@
-#include "order_items_model.h"
+#include "providers/models/order_items_model.h"
 
-#include "role_value.h"
+#include "providers/models/role_value.h"
 
 OrderItemsModel::OrderItemsModel(Live<QList<OrderItem>> query, QObject *parent)
     : LiveListModel(std::move(query), parent) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "live_list_model.h"
+#include "providers/models/live_list_model.h"
 
 // One session's order items, oldest first.
 class OrderItemsModel : public LiveListModel<OrderItem> {

@@ -1,6 +1,6 @@
-#include "products_model.h"
+#include "providers/models/products_model.h"
 
-#include "role_value.h"
+#include "providers/models/role_value.h"
 
 ProductsModel::ProductsModel(Live<QList<Product>> query, QObject *parent)
     : LiveListModel(std::move(query), parent) {

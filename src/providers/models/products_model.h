@@ -1,6 +1,6 @@
 #pragma once
 
-#include "live_list_model.h"
+#include "providers/models/live_list_model.h"
 
 // All products, in the order of watchProducts.
 class ProductsModel : public LiveListModel<Product> {

@@ -1,6 +1,6 @@
-#include "sessions_model.h"
+#include "providers/models/sessions_model.h"
 
-#include "role_value.h"
+#include "providers/models/role_value.h"
 
 SessionsModel::SessionsModel(Live<QList<Session>> query, QObject *parent)
     : LiveListModel(std::move(query), parent) {

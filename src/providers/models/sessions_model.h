@@ -1,6 +1,6 @@
 #pragma once
 
-#include "live_list_model.h"
+#include "providers/models/live_list_model.h"
 
 // Sessions: the active ones of the venue, or one member's, as its query delivers them.
 class SessionsModel : public LiveListModel<Session> {

@@ -1,6 +1,6 @@
-#include "stations_model.h"
+#include "providers/models/stations_model.h"
 
-#include "role_value.h"
+#include "providers/models/role_value.h"
 
 StationsModel::StationsModel(Live<QList<Station>> query, QObject *parent)
     : LiveListModel(std::move(query), parent) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "live_list_model.h"
+#include "providers/models/live_list_model.h"
 
 // All stations, in the order of watchStations.
 class StationsModel : public LiveListModel<Station> {

@@ -1,6 +1,6 @@
-#include "wallet_transactions_model.h"
+#include "providers/models/wallet_transactions_model.h"
 
-#include "role_value.h"
+#include "providers/models/role_value.h"
 
 WalletTransactionsModel::WalletTransactionsModel(Live<QList<WalletTransaction>> query,
                                                  QObject *parent)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "live_list_model.h"
+#include "providers/models/live_list_model.h"
 
 // One member's wallet ledger, newest first.
 class WalletTransactionsModel : public LiveListModel<WalletTransaction> {

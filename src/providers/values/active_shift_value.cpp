@@ -1,4 +1,4 @@
-#include "active_shift_value.h"
+#include "providers/values/active_shift_value.h"
 
 #include "providers/models/role_value.h"
 

@@ -1,4 +1,4 @@
-#include "session_value.h"
+#include "providers/values/session_value.h"
 
 #include "providers/models/role_value.h"
 

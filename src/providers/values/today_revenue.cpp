@@ -1,4 +1,4 @@
-#include "today_revenue.h"
+#include "providers/values/today_revenue.h"
 
 #include <chrono>
 #include <utility>

@@ -2,7 +2,11 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import QtQuick.Controls.Material
-import Parlorbox
+import Parlorbox.Base
+import Parlorbox.Common
+import Parlorbox.Lock
+import Parlorbox.Shell
+import Parlorbox.App
 
 // Messages from outside any screen (a session that ended while nobody looked): a strip at
 // the bottom of the window for eight seconds, or until closed.

@@ -1,7 +1,11 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
-import Parlorbox
+import Parlorbox.Base
+import Parlorbox.Common
+import Parlorbox.Lock
+import Parlorbox.Shell
+import Parlorbox.App
 
 // The root: the lock screen while locked, otherwise the home shell, in the theme, language
 // and writing direction of the settings, all switched live.

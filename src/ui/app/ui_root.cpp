@@ -1,4 +1,4 @@
-#include "ui_root.h"
+#include "ui/app/ui_root.h"
 
 #include "providers/app_state.h"
 
@@ -6,8 +6,8 @@
 #include <QQuickWindow>
 
 UiRoot::UiRoot(AppState &state) : m_state(state), m_scope(state) {
-    // The module's qmldir lives at qrc:/Parlorbox/qmldir; without this path only its C++
-    // types would be found, not the QML files of its folders.
+    // Each area's qmldir lives at qrc:/Parlorbox/<Area>/qmldir; without this path only the
+    // modules' C++ types would be found, not their QML files.
     m_engine.addImportPath(QStringLiteral("qrc:/"));
     QObject::connect(state.languageProvider(), &LanguageManager::languageChanged, &m_engine,
                      [this] { applyLanguage(); });
@@ -15,7 +15,7 @@ UiRoot::UiRoot(AppState &state) : m_state(state), m_scope(state) {
 }
 
 bool UiRoot::load() {
-    m_engine.load(QUrl(QStringLiteral("qrc:/Parlorbox/app/ParlorboxApp.qml")));
+    m_engine.load(QUrl(QStringLiteral("qrc:/Parlorbox/App/ParlorboxApp.qml")));
     return window() != nullptr;
 }
 

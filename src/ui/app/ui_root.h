@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app_scope.h"
+#include "ui/base/app_scope.h"
 
 #include <QQmlApplicationEngine>
 

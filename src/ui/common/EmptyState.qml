@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
-import Parlorbox
+import Parlorbox.Base
+import Parlorbox.Common
 
 // The placeholder of an empty list: an icon in a tinted circle, a title, an optional message
 // and, when both a label and an action are given, a button that runs the action.

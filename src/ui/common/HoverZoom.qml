@@ -1,5 +1,6 @@
 import QtQuick
-import Parlorbox
+import Parlorbox.Base
+import Parlorbox.Common
 
 // Enlarges its one child (a card) to 103 % while the mouse is over it. Touch does not hover,
 // so only the mouse triggers it.

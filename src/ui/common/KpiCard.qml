@@ -1,7 +1,8 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Parlorbox
+import Parlorbox.Base
+import Parlorbox.Common
 
 // A figure card: a small muted label above the value in large bold tabular figures, with the
 // icon drawn large and faint in the card's colour, cut off at the lower right corner.

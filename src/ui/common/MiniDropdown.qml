@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
-import Parlorbox
+import Parlorbox.Base
+import Parlorbox.Common
 
 // A compact drop-down: the chosen item (the first when none matches `value`), shortened
 // when narrow, and an arrow; a click opens a menu right below with one entry per item.

@@ -1,5 +1,6 @@
 import QtQuick
-import Parlorbox
+import Parlorbox.Base
+import Parlorbox.Common
 
 // Shows its children clipped to a rounded rectangle with smooth corners. The software
 // renderer (headless runs) cannot draw the shaped layer; there it clips to the rectangle.

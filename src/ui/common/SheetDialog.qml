@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
-import Parlorbox
+import Parlorbox.Base
+import Parlorbox.Common
 
 // The tablet and desktop form of AdaptiveSheet: a modal dialog holding its content to at most
 // maxContentWidth x maxContentHeight (and inside the window), clipped to its rounded corners.

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
-import Parlorbox
+import Parlorbox.Base
+import Parlorbox.Common
 
 // The handset form of AdaptiveSheet: a modal bottom sheet with a drag handle, as tall as its
 // content asks, at most 90 % of the window.

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
-import Parlorbox
+import Parlorbox.Base
+import Parlorbox.Common
 
 // One toast, made by Toast.show() in a window's overlay: it comes in, stays, goes and
 // destroys itself.

@@ -1,4 +1,4 @@
-#include "rounded_clip_effect.h"
+#include "ui/common/rounded_clip_effect.h"
 
 #include <QQuickWindow>
 #include <QSGDynamicTexture>

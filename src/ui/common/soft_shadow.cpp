@@ -1,4 +1,4 @@
-#include "soft_shadow.h"
+#include "ui/common/soft_shadow.h"
 
 #include <QPainter>
 #include <QQuickWindow>

@@ -2,7 +2,9 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
-import Parlorbox
+import Parlorbox.Base
+import Parlorbox.Common
+import Parlorbox.Lock
 
 // The whole window while the application is locked: a card where the person at the counter
 // chooses who they are, types a PIN when one is needed and signs in.
@@ -18,6 +20,12 @@ Item {
 
     LockScreenModel {
         id: lockModel
+        repository: App.state.repositoryProvider
+        cashiers: App.state.cashiersProvider
+        adminPin: App.state.pinProvider
+        venueName: App.state.venueNameProvider
+        language: App.state.languageProvider
+        lock: App.state.appLockedProvider
     }
 
     Rectangle {

@@ -1,11 +1,9 @@
-#include "lock_screen_model.h"
+#include "ui/lock/lock_screen_model.h"
 
-#include "app/app_scope.h"
 #include "data/pin.h"
-#include "providers/app_state.h"
 #include "util/error_report.h"
+#include "util/when_done.h"
 
-#include <QFutureWatcher>
 #include <QVariantMap>
 #include <QtConcurrent>
 
@@ -19,28 +17,34 @@ QVariantMap entry(const QString &value, const QString &label) {
 
 }  // namespace
 
-LockScreenModel::LockScreenModel(QObject *parent)
-    : LockScreenModel(*AppScope::current().state(), parent) {}
+LockScreenModel::LockScreenModel(const Inputs &inputs, QObject *parent)
+    : QObject(parent),
+      m_repository(inputs.repository),
+      m_cashiers(inputs.cashiers),
+      m_adminPin(inputs.adminPin),
+      m_venueName(inputs.venueName),
+      m_language(inputs.language),
+      m_lock(inputs.lock) {
+    start();
+}
 
-LockScreenModel::LockScreenModel(AppState &state, QObject *parent)
-    : QObject(parent), m_state(state) {
-    CashiersModel *cashiers = state.cashiersProvider();
+void LockScreenModel::start() {
+    Q_ASSERT(m_repository && m_cashiers && m_adminPin && m_venueName && m_language && m_lock);
+    CashiersModel *cashiers = m_cashiers;
     connect(cashiers, &QAbstractItemModel::modelReset, this, &LockScreenModel::refresh);
     connect(cashiers, &QAbstractItemModel::dataChanged, this, &LockScreenModel::refresh);
     connect(cashiers, &QAbstractItemModel::rowsInserted, this, &LockScreenModel::refresh);
     connect(cashiers, &QAbstractItemModel::rowsRemoved, this, &LockScreenModel::refresh);
     connect(cashiers, &QAbstractItemModel::layoutChanged, this, &LockScreenModel::refresh);
-    connect(state.pinProvider(), &PinSetting::valueChanged, this, &LockScreenModel::refresh);
-    connect(state.venueNameProvider(), &VenueNameSetting::valueChanged, this,
-            &LockScreenModel::refresh);
-    connect(state.languageProvider(), &LanguageManager::languageChanged, this,
-            &LockScreenModel::refresh);
+    connect(m_adminPin, &PinSetting::valueChanged, this, &LockScreenModel::refresh);
+    connect(m_venueName, &VenueNameSetting::valueChanged, this, &LockScreenModel::refresh);
+    connect(m_language, &LanguageManager::languageChanged, this, &LockScreenModel::refresh);
     refresh();
 }
 
 QList<Cashier> LockScreenModel::offered() const {
     QList<Cashier> active;
-    for (const Cashier &cashier : m_state.cashiersProvider()->items()) {
+    for (const Cashier &cashier : m_cashiers->items()) {
         if (cashier.active) active.append(cashier);
     }
     return active;
@@ -71,14 +75,14 @@ void LockScreenModel::refresh() {
 
     bool pinFieldVisible = false;
     if (m_selected == adminValue) {
-        pinFieldVisible = m_state.pinProvider()->isSet();
+        pinFieldVisible = m_adminPin->isSet();
     } else if (m_selected != selectValue) {
         const std::optional<Cashier> cashier = offeredCashier(m_selected);
         pinFieldVisible = cashier && cashier->pin.has_value();
     }
 
     const bool canSignIn = m_selected != selectValue && !m_busy;
-    const QString &venue = m_state.venueNameProvider()->value();
+    const QString &venue = m_venueName->value();
     const QString title = venue.isEmpty() ? QStringLiteral("Parlorbox") : venue;
 
     // Every value is stored before any signal goes out, so a listener reads a consistent whole.
@@ -119,8 +123,8 @@ void LockScreenModel::tryUnlock() {
     const QString typed = m_pin.trimmed();
 
     if (m_selected == adminValue) {
-        AppLocked &lock = *m_state.appLockedProvider();
-        if (!m_state.pinProvider()->isSet()) {
+        AppLocked &lock = *m_lock;
+        if (!m_adminPin->isSet()) {
             lock.unlockSetup();
         } else if (!lock.unlock(typed)) {
             rejectPin();
@@ -140,41 +144,37 @@ void LockScreenModel::tryUnlock() {
 void LockScreenModel::checkCashierPin(const Cashier &cashier, const QString &typed) {
     setBusy(true);
     // Argon2id takes tens of milliseconds: the window keeps drawing meanwhile.
-    auto *watcher = new QFutureWatcher<bool>(this);
-    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, cashier] {
-        watcher->deleteLater();
-        if (watcher->future().isCanceled() || !watcher->result()) {
-            setBusy(false);
-            rejectPin();
-            return;
-        }
-        openShiftAndUnlock(cashier);
-    });
-    watcher->setFuture(
-        QtConcurrent::run([stored = *cashier.pin, typed] { return pinMatches(stored, typed); }));
+    whenDone(this, QtConcurrent::run([stored = *cashier.pin, typed] {
+                 return pinMatches(stored, typed);
+             }),
+             [this, cashier](QFuture<bool> matched) {
+                 if (matched.isCanceled() || !matched.result()) {
+                     setBusy(false);
+                     rejectPin();
+                     return;
+                 }
+                 openShiftAndUnlock(cashier);
+             });
 }
 
 void LockScreenModel::openShiftAndUnlock(const Cashier &cashier) {
     setBusy(true);
-    auto *watcher = new QFutureWatcher<QString>(this);
-    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, cashier] {
-        watcher->deleteLater();
+    whenDone(this, m_repository->openShift(cashier), [this, cashier](QFuture<QString> opened) {
         setBusy(false);
         try {
-            watcher->waitForFinished();  // rethrows the operation's error
+            opened.waitForFinished();  // rethrows the operation's error
         } catch (...) {
             // The lock stays on; the person may try again.
             reportError(component, std::current_exception());
             return;
         }
-        if (watcher->isCanceled()) {
+        if (opened.isCanceled()) {
             reportError(component, QStringLiteral("the shift was not opened"));
             return;
         }
         // Last: the root replaces this screen with the home shell from here on.
-        m_state.appLockedProvider()->unlockAsCashier(cashier);
+        m_lock->unlockAsCashier(cashier);
     });
-    watcher->setFuture(m_state.repository().openShift(cashier));
 }
 
 void LockScreenModel::rejectPin() {

@@ -1,7 +1,13 @@
 #pragma once
 
+#include "data/app_repository.h"
 #include "data/records.h"
+#include "l10n/language_manager.h"
+#include "providers/access_control.h"
+#include "providers/models/cashiers_model.h"
+#include "providers/settings.h"
 
+#include <QtQml/qqmlparserstatus.h>
 #include <QtQml/qqmlregistration.h>
 #include <QList>
 #include <QObject>
@@ -10,14 +16,19 @@
 
 #include <optional>
 
-class AppState;
-
 // Who is signing in on the lock screen, the PIN typed so far and whether it was wrong. The
 // admin signs in with the admin PIN (or freely while none exists); a cashier with their own
 // PIN (or freely without one), which opens or resumes their shift before the lock lifts.
-class LockScreenModel : public QObject {
+class LockScreenModel : public QObject, public QQmlParserStatus {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
+    Q_PROPERTY(AppRepository *repository MEMBER m_repository REQUIRED)
+    Q_PROPERTY(CashiersModel *cashiers MEMBER m_cashiers REQUIRED)
+    Q_PROPERTY(PinSetting *adminPin MEMBER m_adminPin REQUIRED)
+    Q_PROPERTY(VenueNameSetting *venueName MEMBER m_venueName REQUIRED)
+    Q_PROPERTY(LanguageManager *language MEMBER m_language REQUIRED)
+    Q_PROPERTY(AppLocked *lock MEMBER m_lock REQUIRED)
     // The chooser's entries, each {value, label}: "__select", every active cashier in the
     // list's order (value: the cashier's id), then "__admin". Relabelled on language change.
     Q_PROPERTY(QVariantList entries READ entries NOTIFY entriesChanged)
@@ -37,9 +48,22 @@ public:
     static inline const QString selectValue = QStringLiteral("__select");
     static inline const QString adminValue = QStringLiteral("__admin");
 
-    // Over the state of the current application scope (as QML makes it).
-    explicit LockScreenModel(QObject *parent = nullptr);
-    explicit LockScreenModel(AppState &state, QObject *parent = nullptr);
+    // What the lock screen reads and changes.
+    struct Inputs {
+        AppRepository *repository = nullptr;
+        CashiersModel *cashiers = nullptr;
+        PinSetting *adminPin = nullptr;
+        VenueNameSetting *venueName = nullptr;
+        LanguageManager *language = nullptr;
+        AppLocked *lock = nullptr;
+    };
+
+    // As QML makes it: the inputs arrive as properties before it starts.
+    explicit LockScreenModel(QObject *parent = nullptr) : QObject(parent) {}
+    explicit LockScreenModel(const Inputs &inputs, QObject *parent = nullptr);
+
+    void classBegin() override {}
+    void componentComplete() override { start(); }
 
     const QVariantList &entries() const { return m_entries; }
     const QString &selected() const { return m_selected; }
@@ -70,6 +94,7 @@ signals:
     void titleChanged();
 
 private:
+    void start();
     QList<Cashier> offered() const;
     std::optional<Cashier> offeredCashier(const QString &id) const;
     // Recomputes everything derived from the inputs and announces what changed.
@@ -81,7 +106,13 @@ private:
     void checkCashierPin(const Cashier &cashier, const QString &typed);
     void openShiftAndUnlock(const Cashier &cashier);
 
-    AppState &m_state;
+    AppRepository *m_repository = nullptr;
+    CashiersModel *m_cashiers = nullptr;
+    PinSetting *m_adminPin = nullptr;
+    VenueNameSetting *m_venueName = nullptr;
+    LanguageManager *m_language = nullptr;
+    AppLocked *m_lock = nullptr;
+
     QString m_selected = selectValue;
     QString m_pin;
     bool m_wrongPin = false;

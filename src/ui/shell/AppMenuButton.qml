@@ -1,6 +1,8 @@
 import QtQuick
 import QtQuick.Controls
-import Parlorbox
+import Parlorbox.Base
+import Parlorbox.Common
+import Parlorbox.Shell
 
 // Opens the drawer on handsets; elsewhere widens or narrows the sidebar.
 IconButton {

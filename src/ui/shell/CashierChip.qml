@@ -2,7 +2,9 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
-import Parlorbox
+import Parlorbox.Base
+import Parlorbox.Common
+import Parlorbox.Shell
 
 // Who holds the counter; its menu ends the shift or locks.
 AbstractButton {
@@ -17,6 +19,12 @@ AbstractButton {
 
     CashierChipModel {
         id: chipModel
+        repository: App.state.repositoryProvider
+        activeShift: App.state.activeShiftProvider
+        role: App.state.sessionRoleProvider
+        currentCashier: App.state.currentCashierProvider
+        lock: App.state.appLockedProvider
+        language: App.state.languageProvider
     }
 
     background: Rectangle {

@@ -1,28 +1,51 @@
 import QtQuick
 
-// Keeps every page alive and shows only the selected one, fading it in over 160 ms each
-// time the selection changes (not on the first showing).
+// The shell's pages: each is made the first time it is shown and then kept alive, so its
+// scroll position, filters and inputs survive while another page is shown. Only the
+// selected page is visible; each change of selection fades it in over 160 ms (the first
+// showing is not faded). `pages` is the shell model's list of every page.
 Item {
     id: stack
 
     property int currentIndex: 0
-    default property alias pages: holder.data
-
-    Item {
-        id: holder
-        anchors.fill: parent
+    property var pages: []
+    // The page items made so far, by index (for tests).
+    function pageAt(index) {
+        const slot = slots.itemAt(index)
+        return slot ? slot.item : null
     }
 
-    function apply(fade) {
-        for (let i = 0; i < holder.children.length; ++i) {
-            const page = holder.children[i]
-            page.anchors.fill = holder
-            page.visible = i === stack.currentIndex
-        }
-        const shown = holder.children[stack.currentIndex]
-        if (fade && shown) {
-            fadeIn.target = shown
-            fadeIn.restart()
+    property bool _started: false
+
+    Repeater {
+        id: slots
+        model: stack.pages
+
+        delegate: Loader {
+            id: slot
+            required property var modelData
+            required property int index
+            readonly property bool current: index === stack.currentIndex
+
+            anchors.fill: parent
+            visible: current
+
+            function show(fade) {
+                if (!item) {
+                    if (modelData.source)
+                        setSource(modelData.source)
+                    else
+                        setSource(Qt.resolvedUrl("PagePlaceholder.qml"),
+                                  { titleKey: modelData.titleKey })
+                }
+                if (fade && item) {
+                    fadeIn.target = item
+                    fadeIn.restart()
+                }
+            }
+
+            onCurrentChanged: if (current) show(stack._started)
+            Component.onCompleted: if (current) show(false)
         }
     }
 
@@ -34,6 +57,5 @@ Item {
         duration: 160
     }
 
-    onCurrentIndexChanged: apply(true)
-    Component.onCompleted: apply(false)
+    Component.onCompleted: _started = true
 }

@@ -1,7 +1,9 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Parlorbox
+import Parlorbox.Base
+import Parlorbox.Common
+import Parlorbox.Shell
 
 // The main window of an unlocked application: the sidebar (a drawer on handsets), the top
 // panel, the update banner, the selected page and the status bar.
@@ -20,6 +22,12 @@ Item {
 
     ShellModel {
         id: shellModel
+        objectName: "shellModel"
+        rights: App.state.isAdminProvider
+        autoLock: App.state.autoLockProvider
+        pin: App.state.pinProvider
+        lock: App.state.appLockedProvider
+        clock: App.state.clockProvider
     }
 
     RowLayout {
@@ -57,17 +65,11 @@ Item {
             }
 
             FadeIndexedStack {
+                objectName: "pageStack"
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 currentIndex: shellModel.selectedIndex
-
-                PagePlaceholder { titleKey: "navStations" }
-                PagePlaceholder { titleKey: "navMembers" }
-                PagePlaceholder { titleKey: "navMenu" }
-                PagePlaceholder { titleKey: "navCampaigns" }
-                PagePlaceholder { titleKey: "navReports" }
-                PagePlaceholder { titleKey: "navTransactions" }
-                PagePlaceholder { titleKey: "navLogs" }
+                pages: shellModel.allPages
             }
 
             StatusBar {

@@ -1,7 +1,9 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
-import Parlorbox
+import Parlorbox.Base
+import Parlorbox.Common
+import Parlorbox.Shell
 
 // A round tool button showing one Material icon, with an optional tooltip.
 ToolButton {

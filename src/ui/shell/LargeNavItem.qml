@@ -1,6 +1,8 @@
 import QtQuick
 import QtQuick.Controls
-import Parlorbox
+import Parlorbox.Base
+import Parlorbox.Common
+import Parlorbox.Shell
 
 // One tile of the large sidebar: the icon above a short label.
 Item {

@@ -1,6 +1,8 @@
 import QtQuick
 import QtQuick.Controls
-import Parlorbox
+import Parlorbox.Base
+import Parlorbox.Common
+import Parlorbox.Shell
 
 // One entry of the classic sidebar: a 54-wide icon column and a label that fades with the
 // sidebar's width.

@@ -1,6 +1,8 @@
 import QtQuick
 import QtQuick.Controls
-import Parlorbox
+import Parlorbox.Base
+import Parlorbox.Common
+import Parlorbox.Shell
 
 // A page of the shell that is not built yet: its title, centred.
 Item {

@@ -2,7 +2,9 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
-import Parlorbox
+import Parlorbox.Base
+import Parlorbox.Common
+import Parlorbox.Shell
 
 // The settings, over the shell behind a dark barrier.
 Popup {

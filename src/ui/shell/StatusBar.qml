@@ -1,7 +1,9 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Parlorbox
+import Parlorbox.Base
+import Parlorbox.Common
+import Parlorbox.Shell
 
 // The thin bar under the page: the venue, stations in use, today's revenue and the clock.
 Rectangle {
@@ -12,6 +14,11 @@ Rectangle {
 
     StatusBarModel {
         id: statusModel
+        venueName: App.state.venueNameProvider
+        currency: App.state.currencyProvider
+        stations: App.state.stationsProvider
+        inUse: App.state.activeSessionByStationProvider
+        todayRevenue: App.state.todayRevenueProvider
     }
 
     Rectangle {

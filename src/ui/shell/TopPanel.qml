@@ -1,7 +1,9 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Parlorbox
+import Parlorbox.Base
+import Parlorbox.Common
+import Parlorbox.Shell
 
 // The bar above the page: menu button, page title, cashier chip, theme and lock buttons.
 Rectangle {

@@ -2,7 +2,9 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
-import Parlorbox
+import Parlorbox.Base
+import Parlorbox.Common
+import Parlorbox.Shell
 
 // A newer release: a strip under the top panel, taking no space otherwise.
 Rectangle {
@@ -15,6 +17,9 @@ Rectangle {
 
     UpdateBannerModel {
         id: bannerModel
+        check: App.state.updateCheckProvider
+        dismissed: App.state.updateDismissedProvider
+        language: App.state.languageProvider
     }
 
     RowLayout {

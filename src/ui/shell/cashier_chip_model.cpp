@@ -1,34 +1,29 @@
-#include "cashier_chip_model.h"
+#include "ui/shell/cashier_chip_model.h"
 
-#include "app_scope.h"
-#include "providers/app_state.h"
 #include "util/error_report.h"
 #include "util/formatting.h"
+#include "util/when_done.h"
 
-#include <QFutureWatcher>
+#include <QPointer>
 
-CashierChipModel::CashierChipModel(QObject *parent)
-    : QObject(parent), m_state(*AppScope::current().state()) {
-    connect(m_state.activeShiftProvider(), &ActiveShiftValue::valueChanged, this,
-            &CashierChipModel::changed);
-    connect(m_state.sessionRoleProvider(), &SessionRole::valueChanged, this,
-            &CashierChipModel::changed);
-    connect(m_state.currentCashierProvider(), &CurrentCashier::valueChanged, this,
-            &CashierChipModel::changed);
-    connect(m_state.languageProvider(), &LanguageManager::languageChanged, this,
-            &CashierChipModel::changed);
+void CashierChipModel::componentComplete() {
+    connect(m_activeShift, &ActiveShiftValue::valueChanged, this, &CashierChipModel::changed);
+    connect(m_role, &SessionRole::valueChanged, this, &CashierChipModel::changed);
+    connect(m_currentCashier, &CurrentCashier::valueChanged, this, &CashierChipModel::changed);
+    connect(m_language, &LanguageManager::languageChanged, this, &CashierChipModel::changed);
+    emit changed();
 }
 
 bool CashierChipModel::shiftIsMine() const {
-    const auto &current = m_state.currentCashierProvider()->value();
-    const auto &shift = m_state.activeShiftProvider()->value();
+    if (!m_currentCashier || !m_activeShift) return false;
+    const auto &current = m_currentCashier->value();
+    const auto &shift = m_activeShift->value();
     return current && shift && shift->cashierId == *current;
 }
 
 QString CashierChipModel::label() const {
-    if (shiftIsMine()) return m_state.activeShiftProvider()->value()->cashierName;
-    if (m_state.sessionRoleProvider()->role() == SessionRole::Role::admin)
-        return qtTrId("loginAdmin");
+    if (shiftIsMine()) return m_activeShift->value()->cashierName;
+    if (m_role && m_role->role() == SessionRole::Role::admin) return qtTrId("loginAdmin");
     return {};
 }
 
@@ -38,36 +33,35 @@ QString CashierChipModel::text() const {
 }
 
 QString CashierChipModel::tooltip() const {
-    const auto &shift = m_state.activeShiftProvider()->value();
-    if (!shift) return qtTrId("colCashier");
-    return qtTrId("shiftSince").arg(formatClock(shift->openedAt));
+    if (!shiftOpen()) return qtTrId("colCashier");
+    const Shift &shift = *m_activeShift->value();
+    return qtTrId("shiftSince").arg(formatClock(shift.openedAt));
 }
 
 bool CashierChipModel::shiftOpen() const {
-    return m_state.activeShiftProvider()->exists();
+    return m_activeShift && m_activeShift->exists();
 }
 
 void CashierChipModel::endShift() {
-    const auto &shift = m_state.activeShiftProvider()->value();
+    const auto shift = m_activeShift->value();
     if (!shift) {
         lockNow();
         return;
     }
-    auto *watcher = new QFutureWatcher<void>(&m_state);
-    connect(watcher, &QFutureWatcherBase::finished, watcher, [watcher, state = &m_state] {
-        watcher->deleteLater();
-        try {
-            watcher->waitForFinished();
-            state->currentCashierProvider()->set(std::nullopt);
-        } catch (...) {
-            reportError(QStringLiteral("cashier_chip"), std::current_exception());
-        }
-        state->appLockedProvider()->lock();
-    });
-    // The lock takes this chip away with the shell, so the watcher belongs to the state.
-    watcher->setFuture(m_state.repository().closeShift(shift->id));
+    // The lock takes this chip away with the shell, so the wait belongs to the repository,
+    // which lives for the run, and the rest is reached through guarded pointers.
+    whenDone(m_repository, m_repository->closeShift(shift->id),
+             [cashier = QPointer(m_currentCashier), lock = QPointer(m_lock)](QFuture<void> done) {
+                 try {
+                     done.waitForFinished();
+                     if (cashier) cashier->set(std::nullopt);
+                 } catch (...) {
+                     reportError(QStringLiteral("cashier_chip"), std::current_exception());
+                 }
+                 if (lock) lock->lock();
+             });
 }
 
 void CashierChipModel::lockNow() {
-    m_state.appLockedProvider()->lock();
+    m_lock->lock();
 }

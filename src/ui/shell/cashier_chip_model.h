@@ -1,15 +1,28 @@
 #pragma once
 
+#include "data/app_repository.h"
+#include "l10n/language_manager.h"
+#include "providers/access_control.h"
+#include "providers/settings.h"
+#include "providers/values/active_shift_value.h"
+
+#include <QtQml/qqmlparserstatus.h>
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QString>
 
-class AppState;
-
 // Who holds the counter, as the top panel's chip shows it, and its two actions.
-class CashierChipModel : public QObject {
+class CashierChipModel : public QObject, public QQmlParserStatus {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
+    Q_PROPERTY(AppRepository *repository MEMBER m_repository REQUIRED)
+    Q_PROPERTY(ActiveShiftValue *activeShift MEMBER m_activeShift REQUIRED)
+    Q_PROPERTY(SessionRole *role MEMBER m_role REQUIRED)
+    Q_PROPERTY(CurrentCashier *currentCashier MEMBER m_currentCashier REQUIRED)
+    Q_PROPERTY(AppLocked *lock MEMBER m_lock REQUIRED)
+    Q_PROPERTY(LanguageManager *language MEMBER m_language REQUIRED)
+
     // The cashier of my open shift, "Admin" for an admin, else empty.
     Q_PROPERTY(QString label READ label NOTIFY changed)
     // The chip's text: the label, or "No cashier".
@@ -19,7 +32,10 @@ class CashierChipModel : public QObject {
     // Any shift is open, so "End shift" is offered.
     Q_PROPERTY(bool shiftOpen READ shiftOpen NOTIFY changed)
 public:
-    explicit CashierChipModel(QObject *parent = nullptr);
+    explicit CashierChipModel(QObject *parent = nullptr) : QObject(parent) {}
+
+    void classBegin() override {}
+    void componentComplete() override;
 
     // The open shift belongs to the current cashier.
     bool shiftIsMine() const;
@@ -37,5 +53,10 @@ signals:
     void changed();
 
 private:
-    AppState &m_state;
+    AppRepository *m_repository = nullptr;
+    ActiveShiftValue *m_activeShift = nullptr;
+    SessionRole *m_role = nullptr;
+    CurrentCashier *m_currentCashier = nullptr;
+    AppLocked *m_lock = nullptr;
+    LanguageManager *m_language = nullptr;
 };

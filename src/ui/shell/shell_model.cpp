@@ -1,43 +1,31 @@
-#include "shell_model.h"
-
-#include "app_scope.h"
-#include "providers/app_state.h"
+#include "ui/shell/shell_model.h"
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QWindow>
 
-namespace {
+ShellModel::ShellModel(QObject *parent) : QObject(parent) {}
 
-struct PageEntry {
-    const char *titleKey;
-    const char16_t *icon;  // Material icon code point
-};
-
-// Navigation order: stations, members, menu, campaigns, reports, transactions, logs.
-constexpr PageEntry pageEntries[ShellModel::pageCount] = {
-    {"navStations", u"\uea28"},      // sports_esports
-    {"navMembers", u"\ue7fc"},       // people_outline
-    {"navMenu", u"\ue561"},          // restaurant_menu
-    {"navCampaigns", u"\ue8f6"},     // card_giftcard
-    {"navReports", u"\ue26a"},       // insert_chart_outlined
-    {"navTransactions", u"\uef6e"},  // receipt_long
-    {"navLogs", u"\uef42"},          // article
-};
-
-}  // namespace
-
-ShellModel::ShellModel(QObject *parent)
+ShellModel::ShellModel(AccessRights &rights, AutoLockSetting &autoLock, PinSetting &pin,
+                       AppLocked &lock, VenueClock &clock, QObject *parent)
     : QObject(parent),
-      m_state(*AppScope::current().state()),
-      m_clock(m_state.clock()),
-      m_lastActivity(m_clock()) {
-    connect(m_state.isAdminProvider(), &AccessRights::isAdminChanged, this,
-            &ShellModel::onRightsChanged);
+      m_rights(&rights),
+      m_autoLock(&autoLock),
+      m_pin(&pin),
+      m_lock(&lock),
+      m_clock(&clock) {
+    start();
+}
+
+void ShellModel::start() {
+    Q_ASSERT(m_rights && m_autoLock && m_pin && m_lock && m_clock);
+    m_lastActivity = m_clock->now();
+    connect(m_rights, &AccessRights::isAdminChanged, this, &ShellModel::onRightsChanged);
     m_autoLockTimer.setInterval(autoLockTickMs);
     connect(&m_autoLockTimer, &QTimer::timeout, this, &ShellModel::autoLockTick);
     m_autoLockTimer.start();
     QCoreApplication::instance()->installEventFilter(this);
+    // Bindings may have read the pages before the rights arrived.
+    emit pagesChanged();
 }
 
 bool ShellModel::eventFilter(QObject *watched, QEvent *event) {
@@ -53,59 +41,76 @@ bool ShellModel::eventFilter(QObject *watched, QEvent *event) {
     return false;
 }
 
+void ShellModel::setPageTable(QList<ShellPage> pages) {
+    m_table = std::move(pages);
+    m_selected = 0;
+    emit allPagesChanged();
+    emit pagesChanged();
+    emit selectedIndexChanged();
+}
+
+bool ShellModel::isOpen(int index) const {
+    if (index < 0 || index >= m_table.size()) return false;
+    return m_rights && m_rights->can(m_table[index].right);
+}
+
 void ShellModel::select(int index) {
-    if (index < 0 || index >= pageCount) return;
-    if (!isOpenTo(index, m_state.isAdminProvider()->isAdmin())) return;
-    if (index == m_selected) return;
+    if (!isOpen(index) || index == m_selected) return;
     m_selected = index;
     emit selectedIndexChanged();
 }
 
-bool ShellModel::isOpenTo(int index, bool isAdmin) {
-    return index <= 1 || isAdmin;
-}
-
 QVariantList ShellModel::pages() const {
-    const bool admin = m_state.isAdminProvider()->isAdmin();
     QVariantList list;
-    for (int i = 0; i < pageCount; ++i) {
-        if (!isOpenTo(i, admin)) continue;
+    for (int i = 0; i < m_table.size(); ++i) {
+        if (!isOpen(i)) continue;
+        const ShellPage &page = m_table[i];
         list.append(QVariantMap{
             {QStringLiteral("index"), i},
-            {QStringLiteral("titleKey"), QString::fromLatin1(pageEntries[i].titleKey)},
-            {QStringLiteral("icon"), QString::fromUtf16(pageEntries[i].icon)},
+            {QStringLiteral("id"), page.id},
+            {QStringLiteral("titleKey"), page.titleKey},
+            {QStringLiteral("icon"), page.icon},
+        });
+    }
+    return list;
+}
+
+QVariantList ShellModel::allPages() const {
+    QVariantList list;
+    for (int i = 0; i < m_table.size(); ++i) {
+        const ShellPage &page = m_table[i];
+        list.append(QVariantMap{
+            {QStringLiteral("index"), i},
+            {QStringLiteral("id"), page.id},
+            {QStringLiteral("titleKey"), page.titleKey},
+            {QStringLiteral("source"), page.source},
         });
     }
     return list;
 }
 
 QString ShellModel::titleKey() const {
-    return titleKeyOf(m_selected);
-}
-
-QString ShellModel::titleKeyOf(int index) {
-    if (index < 0 || index >= pageCount) return {};
-    return QString::fromLatin1(pageEntries[index].titleKey);
+    return m_selected < m_table.size() ? m_table[m_selected].titleKey : QString();
 }
 
 void ShellModel::touch() {
-    m_lastActivity = m_clock();
+    if (m_clock) m_lastActivity = m_clock->now();
 }
 
 void ShellModel::autoLockTick() {
-    const qint64 minutes = m_state.autoLockProvider()->value();
+    if (!m_autoLock || !m_pin || !m_lock || !m_clock) return;
+    const qint64 minutes = m_autoLock->value();
     if (minutes <= 0) return;
-    if (!m_state.pinProvider()->isSet()) return;
-    AppLocked &lock = *m_state.appLockedProvider();
-    if (lock.locked()) return;
-    const qint64 quietMinutes = m_lastActivity.secsTo(m_clock()) / 60;
-    if (quietMinutes >= minutes) lock.lock();
+    if (!m_pin->isSet()) return;
+    if (m_lock->locked()) return;
+    const qint64 quietMinutes = m_lastActivity.secsTo(m_clock->now()) / 60;
+    if (quietMinutes >= minutes) m_lock->lock();
 }
 
 void ShellModel::onRightsChanged() {
     // Admin rights can end while the shell shows an admin page (an admin PIN set in a run
-    // that started unlocked): fall back to the stations.
-    if (!isOpenTo(m_selected, m_state.isAdminProvider()->isAdmin())) {
+    // that started unlocked): fall back to the first page.
+    if (!isOpen(m_selected)) {
         m_selected = 0;
         emit selectedIndexChanged();
     }

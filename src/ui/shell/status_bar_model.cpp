@@ -1,33 +1,28 @@
-#include "status_bar_model.h"
+#include "ui/shell/status_bar_model.h"
 
-#include "app_scope.h"
-#include "providers/app_state.h"
+#include "cloud/app_version.h"
 #include "util/formatting.h"
 
-StatusBarModel::StatusBarModel(QObject *parent)
-    : QObject(parent), m_state(*AppScope::current().state()) {
-    connect(m_state.venueNameProvider(), &VenueNameSetting::valueChanged, this,
-            &StatusBarModel::changed);
-    connect(m_state.activeSessionByStationProvider(), &ActiveSessionByStation::changed, this,
-            &StatusBarModel::changed);
-    connect(m_state.stationsProvider(), &LiveListModelBase::countChanged, this,
-            &StatusBarModel::changed);
-    connect(m_state.todayRevenueProvider(), &TodayRevenue::valueChanged, this,
-            &StatusBarModel::changed);
-    connect(&AppScope::current(), &AppScope::currencyChanged, this, &StatusBarModel::changed);
+void StatusBarModel::componentComplete() {
+    connect(m_venueName, &VenueNameSetting::valueChanged, this, &StatusBarModel::changed);
+    // A new symbol redraws the amount.
+    connect(m_currency, &CurrencySetting::valueChanged, this, &StatusBarModel::changed);
+    connect(m_inUse, &ActiveSessionByStation::changed, this, &StatusBarModel::changed);
+    connect(m_stations, &LiveListModelBase::countChanged, this, &StatusBarModel::changed);
+    connect(m_todayRevenue, &TodayRevenue::valueChanged, this, &StatusBarModel::changed);
+    emit changed();
 }
 
 QString StatusBarModel::venueText() const {
-    const QString name = m_state.venueNameProvider()->value();
-    return name.isEmpty() ? AppScope::productLine() : name;
+    const QString name = m_venueName ? m_venueName->value() : QString();
+    return name.isEmpty() ? appProductLine() : name;
 }
 
 QString StatusBarModel::inUseText() const {
-    return QStringLiteral("%1/%2")
-        .arg(m_state.activeSessionByStationProvider()->count())
-        .arg(m_state.stationsProvider()->count());
+    if (!m_inUse || !m_stations) return {};
+    return QStringLiteral("%1/%2").arg(m_inUse->count()).arg(m_stations->count());
 }
 
 QString StatusBarModel::todayRevenueText() const {
-    return money(m_state.todayRevenueProvider()->value());
+    return m_todayRevenue ? money(m_todayRevenue->value()) : QString();
 }

@@ -1,39 +1,32 @@
-#include "update_banner_model.h"
-
-#include "app_scope.h"
-#include "providers/app_state.h"
+#include "ui/shell/update_banner_model.h"
 
 #include <QDesktopServices>
 
-UpdateBannerModel::UpdateBannerModel(QObject *parent)
-    : QObject(parent), m_state(*AppScope::current().state()) {
-    connect(m_state.updateCheckProvider(), &UpdateCheck::changed, this,
-            &UpdateBannerModel::changed);
-    connect(m_state.updateDismissedProvider(), &UpdateDismissed::valueChanged, this,
-            &UpdateBannerModel::changed);
-    connect(m_state.languageProvider(), &LanguageManager::languageChanged, this,
-            &UpdateBannerModel::changed);
+void UpdateBannerModel::componentComplete() {
+    connect(m_check, &UpdateCheck::changed, this, &UpdateBannerModel::changed);
+    connect(m_dismissed, &UpdateDismissed::valueChanged, this, &UpdateBannerModel::changed);
+    connect(m_language, &LanguageManager::languageChanged, this, &UpdateBannerModel::changed);
+    emit changed();
 }
 
 bool UpdateBannerModel::shown() const {
-    const UpdateCheck &check = *m_state.updateCheckProvider();
-    if (check.state() != UpdateCheck::State::Available) return false;
-    return check.mandatory() || !m_state.updateDismissedProvider()->value();
+    if (!m_check || m_check->state() != UpdateCheck::State::Available) return false;
+    return m_check->mandatory() || !m_dismissed->value();
 }
 
 QString UpdateBannerModel::text() const {
-    return qtTrId("updateAvailableBody").arg(m_state.updateCheckProvider()->version());
+    return m_check ? qtTrId("updateAvailableBody").arg(m_check->version()) : QString();
 }
 
 bool UpdateBannerModel::canPutOff() const {
-    return !m_state.updateCheckProvider()->mandatory();
+    return m_check && !m_check->mandatory();
 }
 
 void UpdateBannerModel::later() {
-    m_state.updateDismissedProvider()->dismiss();
+    m_dismissed->dismiss();
 }
 
 void UpdateBannerModel::download() {
-    const QUrl url = m_state.updateCheckProvider()->downloadUrl();
+    const QUrl url = m_check->downloadUrl();
     if (url.isValid()) QDesktopServices::openUrl(url);  // a browser that fails stays silent
 }

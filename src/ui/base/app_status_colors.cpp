@@ -1,4 +1,4 @@
-#include "app_status_colors.h"
+#include "ui/base/app_status_colors.h"
 
 #include <QVariant>
 

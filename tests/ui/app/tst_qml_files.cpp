@@ -24,7 +24,7 @@ void TstQmlFiles::compiles_data() {
             << QStringLiteral("qrc") + path;
         ++found;
     }
-    QVERIFY2(found > 0, "the module's QML files are not in the resources");
+    QVERIFY2(found > 0, "the modules' QML files are not in the resources");
 }
 
 void TstQmlFiles::compiles() {
@@ -39,11 +39,14 @@ void TstQmlFiles::compiles() {
     const bool singleton = file.readAll().contains("pragma Singleton");
     QQmlComponent component(&ui.engine());
     if (singleton) {
-        // A singleton is compiled when first used.
-        const QString name = QFileInfo(url).baseName();
-        component.setData(QStringLiteral("import QtQml\nimport Parlorbox\n"
-                                         "QtObject { property var probe: %1 }")
-                              .arg(name)
+        // A singleton is compiled when first used, through the module of its folder.
+        const QFileInfo info(url);
+        const QString module = info.path()
+                                   .mid(QStringLiteral("qrc:/").size())
+                                   .replace(QLatin1Char('/'), QLatin1Char('.'));
+        component.setData(QStringLiteral("import QtQml\nimport %1\n"
+                                         "QtObject { property var probe: %2 }")
+                              .arg(module, info.baseName())
                               .toUtf8(),
                           QUrl());
         std::unique_ptr<QObject> probe(component.create());

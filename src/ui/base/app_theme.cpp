@@ -1,7 +1,7 @@
-#include "app_theme.h"
+#include "ui/base/app_theme.h"
 
-#include "app_scope.h"
 #include "providers/settings.h"
+#include "ui/base/app_scope.h"
 
 #include <QGuiApplication>
 #include <QPalette>

@@ -1,8 +1,9 @@
-#include "app/app_theme.h"
 #include "data/table_ops.h"
-#include "shell/shell_model.h"
+#include "ui/base/app_theme.h"
+#include "ui/shell/shell_model.h"
 #include "ui_fixture.h"
 
+#include <QtQuickTest/quicktest.h>
 #include <QtTest>
 
 namespace {
@@ -62,6 +63,9 @@ private slots:
     void chipShowsTheCashierOfMyShift();
     void statusBarShowsProductLineWithoutVenueName();
     void pagesStayAliveAcrossSelection();
+    void pagesAreMadeWhenFirstShown();
+    void addedPageShowsOnlyForItsRight_data();
+    void addedPageShowsOnlyForItsRight();
     void arabicPutsTheSidebarOnTheRight();
     void themeButtonSwitchesAtOnce();
 };
@@ -319,6 +323,72 @@ void TstHomeShell::pagesStayAliveAcrossSelection() {
     QQuickItem *again = venue.waitFor("page_navStations");
     QCOMPARE(again, stations);
     QCOMPARE(again->property("scrollMark").toInt(), 42);
+}
+
+void TstHomeShell::pagesAreMadeWhenFirstShown() {
+    UiVenue venue(unlockedAtStart);
+    QVERIFY(venue.waitFor("homeShell"));
+    QObject *stack = venue.window()->findChild<QObject *>("pageStack");
+    QVERIFY(stack);
+    const auto pageAt = [stack](int index) {
+        QVariant page;
+        QMetaObject::invokeMethod(stack, "pageAt", Q_RETURN_ARG(QVariant, page),
+                                  Q_ARG(QVariant, index));
+        return page.value<QQuickItem *>();
+    };
+    QTRY_VERIFY(pageAt(0));
+    for (int index = 1; index < int(shellPages().size()); ++index) QVERIFY(!pageAt(index));
+
+    venue.click(venue.find("nav_navLogs"));
+    QVERIFY(venue.waitFor("page_navLogs"));
+    QQuickItem *logs = pageAt(6);
+    QVERIFY(logs);
+    QVERIFY(!pageAt(1));
+
+    venue.click(venue.find("nav_navStations"));
+    QVERIFY(venue.waitFor("page_navStations"));
+    QCOMPARE(pageAt(6), logs);  // kept, only hidden
+    QVERIFY(!logs->isVisible());
+}
+
+void TstHomeShell::addedPageShowsOnlyForItsRight_data() {
+    QTest::addColumn<int>("right");
+    QTest::addColumn<bool>("admin");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("everyone's page, cashier") << int(AccessRights::Feature::Floor) << false << true;
+    QTest::newRow("admin page, cashier")
+        << int(AccessRights::Feature::ReportsPage) << false << false;
+    QTest::newRow("admin page, admin") << int(AccessRights::Feature::ReportsPage) << true << true;
+}
+
+void TstHomeShell::addedPageShowsOnlyForItsRight() {
+    QFETCH(int, right);
+    QFETCH(bool, admin);
+    QFETCH(bool, shown);
+    UiVenue venue(withAdminPin);  // starts unlocked as nobody: no admin rights
+    QVERIFY(venue.waitFor("homeShell"));
+    auto *shell = venue.window()->findChild<ShellModel *>("shellModel");
+    QVERIFY(shell);
+    QList<ShellPage> pages = shellPages();
+    pages.append(ShellPage{QStringLiteral("extra"),
+                           QStringLiteral("navExtra"),
+                           QStringLiteral("\ue8b8"),
+                           AccessRights::Feature(right),
+                           {}});
+    shell->setPageTable(pages);
+    if (admin) QVERIFY(venue.state->appLockedProvider()->unlock(QStringLiteral("1234")));
+
+    QTRY_COMPARE(bool(venue.find("nav_navExtra")), shown);
+    QCOMPARE(shell->isOpen(int(pages.size()) - 1), shown);
+    if (!shown) {
+        shell->select(int(pages.size()) - 1);  // not even by a stray call
+        QCOMPARE(shell->selectedIndex(), 0);
+        return;
+    }
+    QVERIFY(QQuickTest::qWaitForPolish(venue.window()));  // the new entry has its place
+    venue.click(venue.find("nav_navExtra"));
+    QVERIFY(venue.waitFor("page_navExtra"));
+    QCOMPARE(shell->selectedIndex(), int(pages.size()) - 1);
 }
 
 void TstHomeShell::arabicPutsTheSidebarOnTheRight() {

@@ -1,11 +1,9 @@
 #include "data/table_ops.h"
-#include "providers/settings.h"
-#include "providers/settings_store.h"
+#include "floor/session_alerts.h"
 #include "test_support.h"
 #include "util/chime.h"
-#include "util/session_alerts.h"
 
-#include <QFile>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -145,6 +143,7 @@ private slots:
     void liftedLimitLeavesHandledSet();
     void sessionWithSomethingToPayStaysOpen_data();
     void sessionWithSomethingToPayStaysOpen();
+    void orderLandingBeforeTheAutoCloseKeepsItRunning();
     void sessionsOverAtStartAreClosedWithoutAlert();
     void noResultYetDoesNotPrime();
     void missingStationIsQuestionMark();
@@ -155,12 +154,7 @@ private slots:
     void autoCloseOfAnUnknownSessionIsIgnored();
     void notificationIdIsAFixedTextHash_data();
     void notificationIdIsAFixedTextHash();
-    void settingsReadFromNotifiers();
     void runsOnLiveQueries();
-
-    void chimeIsShipped();
-    void chimePlaysTwiceWithoutSoundDevice_data();
-    void chimePlaysTwiceWithoutSoundDevice();
 
 private:
     std::unique_ptr<Floor> m_floor;
@@ -337,6 +331,45 @@ void TestSessionAlerts::sessionWithSomethingToPayStaysOpen() {
     QVERIFY(!session.paymentMethod.has_value());
 }
 
+void TestSessionAlerts::orderLandingBeforeTheAutoCloseKeepsItRunning() {
+    Floor &f = *m_floor;
+    const QString id = f.start(QStringLiteral("PS5 #1"), 60, 30.0);  // the hour paid in advance
+    f.reload();
+    f.checkAt(kNoon);
+
+    // The database thread is busy when the monitor sees the session run out, settled; the
+    // counter's order is committed after that moment and before the monitor's close runs.
+    QSemaphore gate;
+    QFuture<void> counter = f.venue.db->run([&gate, id](Connection &c) {
+        gate.acquire();
+        OrderItemsCompanion line;
+        line.id = AppRepository::newId();
+        line.sessionId = id;
+        line.nameSnapshot = QStringLiteral("Cola");
+        line.unitPrice = 2.5;
+        line.quantity = 2;
+        line.createdAt = kNoon.addSecs(3599);
+        sql::insert(c, tables::orderItems, line);
+    });
+    f.checkAt(kNoon.addSecs(3600));
+    QCOMPARE(f.notifier.shown.size(), 1);
+    gate.release();
+    await(counter);
+
+    // Nobody collected the cola: the staff check the session out.
+    QTRY_COMPARE(f.leftOpen, QStringList{id});
+    QVERIFY(f.closed.isEmpty());
+    const Session session = f.stored(id);
+    QCOMPARE(session.status, SessionStatus::active);
+    QVERIFY(!session.paymentMethod.has_value());
+    const qint64 checkouts = f.venue.onConnection([](Connection &c) {
+        return c.database()
+            .execAndGet("SELECT COUNT(*) FROM \"activity_logs\" WHERE \"type\" = 'sessionCheckout'")
+            .getInt64();
+    });
+    QCOMPARE(checkouts, qint64(0));
+}
+
 void TestSessionAlerts::sessionsOverAtStartAreClosedWithoutAlert() {
     Floor &f = *m_floor;
     const QDateTime tenOClock = kNoon.addSecs(-2 * 3600);
@@ -509,41 +542,6 @@ void TestSessionAlerts::notificationIdIsAFixedTextHash() {
     QVERIFY(static_cast<qint32>(notificationIdFor(text)) >= 0);
 }
 
-void TestSessionAlerts::settingsReadFromNotifiers() {
-    QTemporaryDir dir;
-    auto store = std::make_shared<SettingsStore>(dir.filePath(QStringLiteral("settings.json")));
-    auto sound = std::make_unique<SessionEndSoundSetting>(store);
-    auto notify = std::make_unique<SessionEndNotifySetting>(store);
-    auto locale = std::make_unique<LocaleSetting>(store);
-    auto cashier = std::make_unique<CurrentCashier>(store);
-    const SessionAlertSettings read =
-        SessionAlertSettings::fromNotifiers(sound.get(), notify.get(), locale.get(), cashier.get());
-
-    QCOMPARE(read.soundOn(), true);
-    QCOMPARE(read.notifyOn(), true);
-    QCOMPARE(read.localeCode(), QStringLiteral("en"));
-    QCOMPARE(read.cashierId(), std::nullopt);
-
-    sound->set(false);
-    notify->set(false);
-    locale->set(QStringLiteral("tr"));
-    cashier->set(QStringLiteral("c-1"));
-    QCOMPARE(read.soundOn(), false);
-    QCOMPARE(read.notifyOn(), false);
-    QCOMPARE(read.localeCode(), QStringLiteral("tr"));
-    QCOMPARE(read.cashierId(), std::optional(QStringLiteral("c-1")));
-
-    sound.reset();
-    notify.reset();
-    locale.reset();
-    cashier.reset();
-    QCOMPARE(read.soundOn(), true);
-    QCOMPARE(read.notifyOn(), true);
-    QCOMPARE(read.localeCode(), QStringLiteral("en"));
-    QCOMPARE(read.cashierId(), std::nullopt);
-    store->flush();
-}
-
 void TestSessionAlerts::runsOnLiveQueries() {
     TestVenue venue;
     venue.clock.set(kNoon);
@@ -582,52 +580,6 @@ void TestSessionAlerts::runsOnLiveQueries() {
     // The closed session leaves the live list and then the handled set.
     QTRY_VERIFY((alerts.check(), alerts.handled().isEmpty()));
     QCOMPARE(chimes, 1);
-}
-
-void TestSessionAlerts::chimeIsShipped() {
-    QFile file(QStringLiteral(":/sounds/cabin_chime.mp3"));
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QByteArray head = file.read(3);
-    const bool mpegFrame =
-        head.size() == 3 && quint8(head[0]) == 0xff && (quint8(head[1]) & 0xe0) == 0xe0;
-    QVERIFY2(head.startsWith("ID3") || mpegFrame, "not an mp3 file");
-    QVERIFY(file.size() > 4096);
-    QCOMPARE(MediaChime::defaultSource(), QUrl(QStringLiteral("qrc:/sounds/cabin_chime.mp3")));
-}
-
-void TestSessionAlerts::chimePlaysTwiceWithoutSoundDevice_data() {
-    QTest::addColumn<QUrl>("source");
-    QTest::addColumn<bool>("playable");
-    QTest::newRow("shipped chime") << MediaChime::defaultSource() << true;
-    QTest::newRow("missing file") << QUrl(QStringLiteral("qrc:/sounds/missing.mp3")) << false;
-}
-
-void TestSessionAlerts::chimePlaysTwiceWithoutSoundDevice() {
-    QFETCH(QUrl, source);
-    QFETCH(bool, playable);
-    MediaChime chime(source);
-    int ended = 0;
-    int errors = 0;
-    connect(&chime.player(), &QMediaPlayer::mediaStatusChanged, this,
-            [&](QMediaPlayer::MediaStatus status) {
-                if (status == QMediaPlayer::EndOfMedia) ++ended;
-            });
-    connect(&chime.player(), &QMediaPlayer::errorOccurred, this, [&] { ++errors; });
-
-    // Each play ends, at the end of the sound or in an error; a hang fails the wait.
-    for (int round = 1; round <= 2; ++round) {
-        chime.play();
-        if (playable) {
-            QTRY_COMPARE_WITH_TIMEOUT(ended, round, 20000);
-        } else {
-            QTRY_VERIFY_WITH_TIMEOUT(errors >= 1, 20000);
-        }
-    }
-    if (playable) {
-        QCOMPARE(errors, 0);
-    } else {
-        QCOMPARE(ended, 0);
-    }
 }
 
 QTEST_GUILESS_MAIN(TestSessionAlerts)

@@ -1,9 +1,9 @@
-#include "app/app_scope.h"
-#include "app/app_theme.h"
-#include "common/app_logo.h"
 #include "providers/app_state.h"
 #include "providers/settings_store.h"
 #include "test_support.h"
+#include "ui/base/app_scope.h"
+#include "ui/base/app_theme.h"
+#include "ui/common/app_logo.h"
 
 #include <QtQml/qqmlextensionplugin.h>
 #include <QJSValue>
@@ -19,7 +19,8 @@
 #include <functional>
 #include <memory>
 
-Q_IMPORT_QML_PLUGIN(ParlorboxPlugin)
+Q_IMPORT_QML_PLUGIN(ParlorboxBasePlugin)
+Q_IMPORT_QML_PLUGIN(ParlorboxCommonPlugin)
 
 namespace {
 
@@ -44,11 +45,11 @@ struct Bench {
                                            clock.clock());
         scope = std::make_unique<AppScope>(*state);
         engine = std::make_unique<QQmlApplicationEngine>();
-        // The module's QML types are found through its qmldir in the resources.
+        // The modules' QML types are found through their qmldir files in the resources.
         engine->addImportPath(QStringLiteral("qrc:/"));
         const QByteArray qml =
             "import QtQuick\nimport QtQuick.Controls\n"
-            "import QtQuick.Controls.Material\nimport Parlorbox\n"
+            "import QtQuick.Controls.Material\nimport Parlorbox.Base\nimport Parlorbox.Common\n"
             "ApplicationWindow {\n"
             "    visible: true\n"
             "    width: " +

@@ -18,28 +18,11 @@
 #include <optional>
 
 class AppLocalizations;
-class CurrentCashier;
-class LocaleSetting;
-class SessionEndNotifySetting;
-class SessionEndSoundSetting;
 
-// How long after start-up the desktop notifications are set up.
-inline constexpr std::chrono::seconds notificationsInitDelay{3};
 // How often the monitor looks for sessions that ran out.
 inline constexpr std::chrono::seconds sessionAlertsInterval{1};
 // How long the in-app message of an ended session stays on screen.
 inline constexpr std::chrono::seconds inAppMessageDuration{8};
-
-// The process's one desktop-notification client, on the session bus, owned by the
-// application object.
-DesktopNotifier &desktopNotifier();
-
-// Schedules the set-up of desktopNotifier() for notificationsInitDelay from now and returns
-// at once; the outcome goes to the diagnostic output. Needs the application object.
-void setupSessionAlerts();
-
-// Sets `notifier` up and returns the diagnostic line that tells how it went; never throws.
-QString initDesktopNotifications(DesktopNotifier &notifier);
 
 // The id of a session's desktop notification: FNV-1a (32 bits) of the id's UTF-8 text with
 // the top bit cleared, so it is the same in every run and never negative.
@@ -60,13 +43,6 @@ struct SessionAlertSettings {
     std::function<bool()> notifyOn;
     std::function<QString()> localeCode;
     std::function<std::optional<QString>()> cashierId;
-
-    // Reads the current values of the notifiers. A notifier that is gone reads as its key's
-    // default (sound and notifications on, English, no cashier).
-    static SessionAlertSettings fromNotifiers(const SessionEndSoundSetting *sound,
-                                              const SessionEndNotifySetting *notify,
-                                              const LocaleSetting *locale,
-                                              const CurrentCashier *cashier);
 };
 
 // Watches the limited sessions and announces each one whose time has run out: one chime per

@@ -1,8 +1,9 @@
-#include "app_scope.h"
+#include "ui/base/app_scope.h"
 
-#include "app_theme.h"
+#include "cloud/app_version.h"
 #include "providers/app_state.h"
-#include "second_ticker.h"
+#include "ui/base/app_theme.h"
+#include "ui/base/second_ticker.h"
 #include "util/formatting.h"
 
 #include <QCoreApplication>
@@ -40,7 +41,7 @@ AppScope *AppScope::create(QQmlEngine *, QJSEngine *) {
 }
 
 QString AppScope::productLine() {
-    return QStringLiteral("Parlorbox · v%1").arg(QStringLiteral(PARLORBOX_VERSION));
+    return appProductLine();
 }
 
 QString AppScope::money(double amount) {

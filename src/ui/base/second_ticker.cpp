@@ -1,6 +1,6 @@
-#include "second_ticker.h"
+#include "ui/base/second_ticker.h"
 
-#include "app_scope.h"
+#include "ui/base/app_scope.h"
 #include "util/formatting.h"
 
 #include <QQmlEngine>

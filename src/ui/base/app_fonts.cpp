@@ -1,4 +1,4 @@
-#include "app_fonts.h"
+#include "ui/base/app_fonts.h"
 
 #include "util/error_report.h"
 

@@ -65,7 +65,7 @@ void TstAppRoot::stateTypesAreNamedInQml() {
     UiVenue venue;
     QQmlComponent component(&venue.ui->engine());
     component.setData(
-        QStringLiteral("import QtQml\nimport Parlorbox\nQtObject { property int v: %1 }")
+        QStringLiteral("import QtQml\nimport Parlorbox.Base\nQtObject { property int v: %1 }")
             .arg(expression)
             .toUtf8(),
         QUrl());
@@ -78,7 +78,7 @@ void TstAppRoot::bindingsFollowCommittedWrites() {
     UiVenue venue;
     QQmlComponent component(&venue.ui->engine());
     component.setData(
-        "import QtQml\nimport Parlorbox\n"
+        "import QtQml\nimport Parlorbox.Base\n"
         "QtObject { property int stations: App.state.stationsProvider.count }",
         QUrl());
     std::unique_ptr<QObject> probe(component.create());

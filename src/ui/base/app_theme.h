@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app_status_colors.h"
+#include "ui/base/app_status_colors.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QColor>

@@ -1,6 +1,6 @@
 #include "data/connection.h"
 #include "data/pin.h"
-#include "lock/lock_screen_model.h"
+#include "ui/lock/lock_screen_model.h"
 #include "ui_fixture.h"
 
 #include <QSignalSpy>
@@ -61,6 +61,18 @@ QString createCashier(AppState &state, const QString &name, const QString &pin =
         name, pin.isEmpty() ? std::nullopt : std::optional<QString>(pin)));
     if (!active) await(state.repository().updateCashier(id, name, false));
     return id;
+}
+
+// The lock screen's inputs, taken from the container as the screen hands them over.
+LockScreenModel::Inputs inputsOf(AppState &state) {
+    return LockScreenModel::Inputs{
+        .repository = &state.repository(),
+        .cashiers = state.cashiersProvider(),
+        .adminPin = state.pinProvider(),
+        .venueName = state.venueNameProvider(),
+        .language = state.languageProvider(),
+        .lock = state.appLockedProvider(),
+    };
 }
 
 QStringList labels(const LockScreenModel &model) {
@@ -177,7 +189,7 @@ private slots:
 
 void TstLockScreen::entriesOfferActiveCashiersBetweenSelectAndAdmin() {
     StateOnly v;
-    LockScreenModel model(*v.state);
+    LockScreenModel model(inputsOf(*v.state));
     QCOMPARE(labels(model), QStringList({"Select Cashier", "Admin"}));
     QCOMPARE(values(model), QStringList({noChoice, adminChoice}));
     QCOMPARE(model.selected(), noChoice);
@@ -218,7 +230,7 @@ void TstLockScreen::pinFieldVisibility() {
     QFETCH(bool, visible);
 
     StateOnly v(withAdminPin(adminPinSet ? hashPin(adminPin) : QString()));
-    LockScreenModel model(*v.state);
+    LockScreenModel model(inputsOf(*v.state));
     const QMap<QString, QString> ids = {
         {QStringLiteral("cashier"), createCashier(*v.state, QStringLiteral("Ann"))},
         {QStringLiteral("pinned"),
@@ -234,7 +246,7 @@ void TstLockScreen::pinFieldVisibility() {
 
 void TstLockScreen::choosingStartsAfresh() {
     StateOnly v(withAdminPin(hashPin(adminPin)));
-    LockScreenModel model(*v.state);
+    LockScreenModel model(inputsOf(*v.state));
     QVERIFY(!model.canSignIn());
 
     model.choose(adminChoice);
@@ -269,7 +281,7 @@ void TstLockScreen::choosingStartsAfresh() {
 
 void TstLockScreen::editingClearsTheError() {
     StateOnly v(withAdminPin(hashPin(adminPin)));
-    LockScreenModel model(*v.state);
+    LockScreenModel model(inputsOf(*v.state));
     model.choose(adminChoice);
     model.setPin(QStringLiteral("0000"));
     QSignalSpy wrongChanged(&model, &LockScreenModel::wrongPinChanged);
@@ -336,7 +348,7 @@ void TstLockScreen::signIn() {
 
     StateOnly v(withAdminPin(storedAdminPin));
     AppState &state = *v.state;
-    LockScreenModel model(state);
+    LockScreenModel model(inputsOf(state));
     QVERIFY(state.appLockedProvider()->locked());
 
     QString cashierId;
@@ -366,7 +378,7 @@ void TstLockScreen::signIn() {
 
 void TstLockScreen::busyWhileACashierSignsIn() {
     StateOnly v;
-    LockScreenModel model(*v.state);
+    LockScreenModel model(inputsOf(*v.state));
     const QString mia = createCashier(*v.state, QStringLiteral("Mia"), QStringLiteral("4321"));
     QTRY_COMPARE(model.entries().size(), 3);
     model.choose(mia);
@@ -389,7 +401,7 @@ void TstLockScreen::signingInAgainResumesTheOpenShift() {
     const QString mia = createCashier(state, QStringLiteral("Mia"));
 
     auto signInAsMia = [&] {
-        LockScreenModel model(state);
+        LockScreenModel model(inputsOf(state));
         QTRY_COMPARE(model.entries().size(), 3);
         model.choose(mia);
         model.tryUnlock();
@@ -411,7 +423,7 @@ void TstLockScreen::signingInAgainResumesTheOpenShift() {
 void TstLockScreen::failedShiftOpeningKeepsTheLock() {
     StateOnly v;
     AppState &state = *v.state;
-    LockScreenModel model(state);
+    LockScreenModel model(inputsOf(state));
     const QString mia = createCashier(state, QStringLiteral("Mia"));
     QTRY_COMPARE(model.entries().size(), 3);
     execute(state,
@@ -452,7 +464,7 @@ void TstLockScreen::modelGoneMidSignIn() {
 
     StateOnly v;
     AppState &state = *v.state;
-    auto model = std::make_unique<LockScreenModel>(state);
+    auto model = std::make_unique<LockScreenModel>(inputsOf(state));
     const QString mia = createCashier(state, QStringLiteral("Mia"), cashierPin);
     QTRY_COMPARE(model->entries().size(), 3);
     model->choose(mia);
@@ -482,7 +494,7 @@ void TstLockScreen::title() {
     StateOnly v([&](SettingsStore &s) {
         if (!venueName.isEmpty()) s.setString(QStringLiteral("venue_name"), venueName);
     });
-    LockScreenModel model(*v.state);
+    LockScreenModel model(inputsOf(*v.state));
     QCOMPARE(model.title(), title);
 
     QSignalSpy titleChanged(&model, &LockScreenModel::titleChanged);
@@ -495,7 +507,7 @@ void TstLockScreen::title() {
 
 void TstLockScreen::entriesFollowTheLanguage() {
     StateOnly v;
-    LockScreenModel model(*v.state);
+    LockScreenModel model(inputsOf(*v.state));
     QCOMPARE(labels(model), QStringList({"Select Cashier", "Admin"}));
     QSignalSpy entriesChanged(&model, &LockScreenModel::entriesChanged);
 

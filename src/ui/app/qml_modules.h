@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QtQml/qqmlextensionplugin.h>
+
+// Every screen area's QML module, linked statically. Include this in exactly one source
+// file of a program that shows the whole application.
+Q_IMPORT_QML_PLUGIN(ParlorboxBasePlugin)
+Q_IMPORT_QML_PLUGIN(ParlorboxCommonPlugin)
+Q_IMPORT_QML_PLUGIN(ParlorboxLockPlugin)
+Q_IMPORT_QML_PLUGIN(ParlorboxShellPlugin)
+Q_IMPORT_QML_PLUGIN(ParlorboxAppPlugin)

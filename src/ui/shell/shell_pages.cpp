@@ -1,0 +1,23 @@
+#include "ui/shell/shell_pages.h"
+
+const QList<ShellPage> &shellPages() {
+    using F = AccessRights::Feature;
+    static const QList<ShellPage> pages{
+        {u"stations"_qs, u"navStations"_qs, u"\uea28"_qs, F::Floor, {}},  // sports_esports
+        {u"members"_qs, u"navMembers"_qs, u"\ue7fc"_qs, F::Members, {}},  // people_outline
+        {u"menu"_qs, u"navMenu"_qs, u"\ue561"_qs, F::MenuPage, {}},       // restaurant_menu
+        {u"campaigns"_qs, u"navCampaigns"_qs, u"\ue8f6"_qs, F::CampaignsPage, {}},  // card_giftcard
+        {u"reports"_qs,
+         u"navReports"_qs,
+         u"\ue26a"_qs,
+         F::ReportsPage,
+         {}},  // insert_chart_outlined
+        {u"transactions"_qs,
+         u"navTransactions"_qs,
+         u"\uef6e"_qs,
+         F::TransactionsPage,
+         {}},                                                       // receipt_long
+        {u"logs"_qs, u"navLogs"_qs, u"\uef42"_qs, F::LogPage, {}},  // article
+    };
+    return pages;
+}
