@@ -66,11 +66,16 @@ public:
     // writer sees every commit counted before it started.
     quint64 commitSequence() const { return m_commitSequence.load(); }
 
+    // Live queries over this database that exist now. A figure that only grows means values
+    // are kept that nobody observes any more, each re-running after every commit.
+    int liveQueryCount() const { return m_liveQueries->load(); }
+
 signals:
     void committed(Tables tables, quint64 sequence);
 
 private:
     friend class DatabaseWorker;
+    friend class LiveQueryBase;
     using Task = std::function<void(DatabaseWorker &)>;
     void post(Task task);
     void postRead(ReadTask task);
@@ -79,6 +84,9 @@ private:
 
     QString m_path;
     std::atomic<quint64> m_commitSequence{0};
+    // Shared with the queries that count themselves in it, so that one let go of after the
+    // database still has something to count itself out of.
+    std::shared_ptr<std::atomic<int>> m_liveQueries = std::make_shared<std::atomic<int>>(0);
     // Set by the writer once it has opened a file in WAL mode: reads may go to the reader.
     std::atomic<bool> m_readsApart{false};
     QThread m_thread;

@@ -2,8 +2,14 @@
 
 #include <QTimer>
 
-LiveQueryBase::LiveQueryBase(AppDatabase &db, Tables reads) : m_db(db), m_reads(reads) {
+LiveQueryBase::LiveQueryBase(AppDatabase &db, Tables reads)
+    : m_db(db), m_reads(reads), m_counted(db.m_liveQueries) {
+    ++*m_counted;
     connect(&db, &AppDatabase::committed, this, &LiveQueryBase::onCommitted);
+}
+
+LiveQueryBase::~LiveQueryBase() {
+    --*m_counted;
 }
 
 QString LiveQueryBase::errorMessage() const {

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QThreadPool>
 
+#include <atomic>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -41,6 +42,8 @@ class LiveQueryBase : public QObject {
     Q_OBJECT
 public:
     enum class State { loading, ready, failed };
+
+    ~LiveQueryBase() override;
 
     State state() const { return m_state; }
     // The error of the last run when state() is failed.
@@ -88,6 +91,7 @@ private:
     ReadPacing::Clock::duration m_lastRunTime{};
     ReadPacing::Clock::time_point m_lastEnd{};
     std::shared_ptr<const int> m_lifetime = std::make_shared<const int>(0);
+    std::shared_ptr<std::atomic<int>> m_counted;  // the database's liveQueryCount()
 };
 
 template <class T>

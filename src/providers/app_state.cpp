@@ -11,12 +11,6 @@ T *_lazy(std::unique_ptr<T> &slot, Make &&make) {
     return slot.get();
 }
 
-template <class T, class Make>
-T *_member(std::map<QString, std::unique_ptr<T>> &family, const QString &key, Make &&make) {
-    std::unique_ptr<T> &slot = family[key];
-    return _lazy(slot, std::forward<Make>(make));
-}
-
 }  // namespace
 
 AppState::AppState(std::shared_ptr<SettingsStore> store, QString databasePath, Clock clock,
@@ -30,12 +24,14 @@ AppState::AppState(std::shared_ptr<SettingsStore> store, QString databasePath, C
 
 AppState::~AppState() {
     // Closing first lets every query run still queued finish while its value is alive; the
-    // members then go in reverse order of declaration, the database last.
+    // members then go in reverse order of declaration, the database last (or with the last
+    // family value somebody still holds).
     if (m_database) m_database->close().waitForFinished();
 }
 
 AppDatabase &AppState::database() {
-    return *_lazy(m_database, [&] { return std::make_unique<AppDatabase>(m_databasePath); });
+    if (!m_database) m_database = std::make_shared<AppDatabase>(m_databasePath);
+    return *m_database;
 }
 
 AppRepository &AppState::repository() {
@@ -243,27 +239,34 @@ TodayRevenue *AppState::todayRevenueProvider() {
 
 // --- families
 
-SessionValue *AppState::sessionProvider(const QString &sessionId) {
-    return _member(m_sessions, sessionId, [&] {
-        return std::make_unique<SessionValue>(repository().watchSession(sessionId), this);
+template <class T, class Make>
+std::shared_ptr<T> AppState::member(ValueFamily<T> &family, const QString &key, Make &&make) {
+    database();  // opened before the value, which keeps it
+    return family.get(key, m_database, std::forward<Make>(make));
+}
+
+std::shared_ptr<SessionValue> AppState::sessionProvider(const QString &sessionId) {
+    return member(m_sessions, sessionId, [&] {
+        return std::make_unique<SessionValue>(repository().watchSession(sessionId));
     });
 }
 
-OrderItemsModel *AppState::orderItemsProvider(const QString &sessionId) {
-    return _member(m_orderItems, sessionId, [&] {
-        return std::make_unique<OrderItemsModel>(repository().watchOrderItems(sessionId), this);
+std::shared_ptr<OrderItemsModel> AppState::orderItemsProvider(const QString &sessionId) {
+    return member(m_orderItems, sessionId, [&] {
+        return std::make_unique<OrderItemsModel>(repository().watchOrderItems(sessionId));
     });
 }
 
-SessionsModel *AppState::memberSessionsProvider(const QString &memberId) {
-    return _member(m_memberSessions, memberId, [&] {
-        return std::make_unique<SessionsModel>(repository().watchMemberSessions(memberId), this);
+std::shared_ptr<SessionsModel> AppState::memberSessionsProvider(const QString &memberId) {
+    return member(m_memberSessions, memberId, [&] {
+        return std::make_unique<SessionsModel>(repository().watchMemberSessions(memberId));
     });
 }
 
-WalletTransactionsModel *AppState::walletTransactionsProvider(const QString &memberId) {
-    return _member(m_walletTransactions, memberId, [&] {
+std::shared_ptr<WalletTransactionsModel> AppState::walletTransactionsProvider(
+    const QString &memberId) {
+    return member(m_walletTransactions, memberId, [&] {
         return std::make_unique<WalletTransactionsModel>(
-            repository().watchWalletTransactions(memberId), this);
+            repository().watchWalletTransactions(memberId));
     });
 }

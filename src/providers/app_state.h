@@ -24,6 +24,7 @@
 #include "providers/session_alert_settings.h"
 #include "providers/settings.h"
 #include "providers/settings_store.h"
+#include "providers/value_family.h"
 #include "providers/values/active_shift_value.h"
 #include "providers/values/session_value.h"
 #include "providers/values/today_revenue.h"
@@ -32,15 +33,23 @@
 #include <QObject>
 #include <QString>
 
-#include <map>
 #include <memory>
 
 // The one state container of a run. It owns the database (opened on first use), the
-// repository over it, the settings notifiers, the lock and every live value. Each value is
-// made the first time something asks for it and kept until the container goes, so a screen
-// that opens again finds the current value at once; families keep one value per key. The
-// values are parented to the container (QML never takes them over) and destroyed before the
+// repository over it, the settings notifiers, the lock and every live value but the
+// families'. Each of its own values is made the first time something asks for it and kept
+// until the container goes, so a screen that opens again finds the current value at once.
+// They are parented to the container (QML never takes them over) and destroyed before the
 // repository and the database, which closes last.
+//
+// The families (one value per session or member) are shared by their observers instead: a
+// value lives while somebody holds its handle, so the pages of a busy day do not leave a
+// query behind each that re-runs after every commit (see ValueFamily). A family value has no
+// parent. The view-model that holds the handle shows it to QML as a property (never as the
+// result of an invokable, which would hand an object without a parent over to QML) and lets
+// go of it when the page closes. A handle that outlives the container keeps the closed
+// database object alive: the value keeps its last result, or turns to an error for a run that
+// was still on its way, and is harmless to drop later.
 class AppState : public QObject {
     Q_OBJECT
     Q_PROPERTY(AppRepository *repositoryProvider READ repositoryProvider CONSTANT)
@@ -144,26 +153,28 @@ public:
     UpdateDismissed *updateDismissedProvider();
     AppVersion *appVersionProvider();
 
-    // Families: one value per key, kept for the run
-    Q_INVOKABLE SessionValue *sessionProvider(const QString &sessionId);
-    Q_INVOKABLE OrderItemsModel *orderItemsProvider(const QString &sessionId);
-    Q_INVOKABLE SessionsModel *memberSessionsProvider(const QString &memberId);
-    Q_INVOKABLE WalletTransactionsModel *walletTransactionsProvider(const QString &memberId);
+    // Families: one value per key while somebody holds it; a key observed again after its
+    // last handle went gets a new value, which starts loading from the current data.
+    std::shared_ptr<SessionValue> sessionProvider(const QString &sessionId);
+    std::shared_ptr<OrderItemsModel> orderItemsProvider(const QString &sessionId);
+    std::shared_ptr<SessionsModel> memberSessionsProvider(const QString &memberId);
+    std::shared_ptr<WalletTransactionsModel> walletTransactionsProvider(const QString &memberId);
 
 private:
-    template <class T>
-    using Family = std::map<QString, std::unique_ptr<T>>;
-
     // The notifier in `slot`, made over the store on first use.
     template <class T>
     T *setting(std::unique_ptr<T> &slot);
+    // The value of `key` in `family`, made by `make` when nobody holds one.
+    template <class T, class Make>
+    std::shared_ptr<T> member(ValueFamily<T> &family, const QString &key, Make &&make);
 
     // Declared in the order of dependence: members are destroyed in reverse, so every value
     // goes before the repository and the database it reads.
     std::shared_ptr<SettingsStore> m_store;
     QString m_databasePath;
     Clock m_clock;
-    std::unique_ptr<AppDatabase> m_database;
+    // Shared with the family values, which may outlive the container.
+    std::shared_ptr<AppDatabase> m_database;
     std::unique_ptr<AppRepository> m_repository;
     std::unique_ptr<VenueClock> m_clockObject;
 
@@ -205,8 +216,8 @@ private:
     std::unique_ptr<UpdateDismissed> m_updateDismissed;
     std::unique_ptr<AppVersion> m_appVersion;
 
-    Family<SessionValue> m_sessions;
-    Family<OrderItemsModel> m_orderItems;
-    Family<SessionsModel> m_memberSessions;
-    Family<WalletTransactionsModel> m_walletTransactions;
+    ValueFamily<SessionValue> m_sessions;
+    ValueFamily<OrderItemsModel> m_orderItems;
+    ValueFamily<SessionsModel> m_memberSessions;
+    ValueFamily<WalletTransactionsModel> m_walletTransactions;
 };

@@ -1,5 +1,7 @@
 #include "providers/live_value.h"
 
+#include <QScopedValueRollback>
+
 void LiveValue::follow(std::shared_ptr<LiveQueryBase> query) {
     disconnect(m_connection);
     m_query = std::move(query);
@@ -8,6 +10,7 @@ void LiveValue::follow(std::shared_ptr<LiveQueryBase> query) {
 }
 
 void LiveValue::onUpdated() {
+    const QScopedValueRollback delivering(m_delivering, true);
     refresh();
     if (m_status.update(*m_query)) emit statusChanged();
 }

@@ -16,6 +16,9 @@ class LiveValue : public QObject {
 public:
     LiveStatus::Status status() const { return m_status.status(); }
     QString errorMessage() const { return m_status.errorMessage(); }
+    // True while the value tells its observers of its query's news. An observer may let go of
+    // the value meanwhile; the value must then outlive the telling (see ValueFamily).
+    bool delivering() const { return m_delivering; }
 
 signals:
     void statusChanged();
@@ -37,4 +40,5 @@ private:
     std::shared_ptr<LiveQueryBase> m_query;
     QMetaObject::Connection m_connection;
     LiveStatusTracker m_status;
+    bool m_delivering = false;
 };

@@ -7,6 +7,8 @@
 #include "data/table_ops.h"
 
 #include <QFutureWatcher>
+#include <QScopeGuard>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QThread>
 #include <QtTest>
@@ -94,6 +96,8 @@ private slots:
     void slowRunSpacesOutItsReruns();
     void replacedResultIsReleased_data();
     void replacedResultIsReleased();
+    void databaseCountsItsLiveQueries();
+    void queryLetGoOfBeforeItsRunNeverReads();
     void failedOperationLeavesNoLogOrLedgerRow();
     void twoEntriesOfOneOperationShareTheirSecond();
 };
@@ -264,6 +268,60 @@ void TestLiveQuery::replacedResultIsReleased() {
     QTRY_VERIFY(first->thread.load() != nullptr);
     QCOMPARE(first->thread.load() != QThread::currentThread(), elsewhere);
     QCOMPARE(query->value()->size(), rows);
+}
+
+void TestLiveQuery::databaseCountsItsLiveQueries() {
+    TestVenue venue;
+    TestVenue other;
+    QCOMPARE(venue.db->liveQueryCount(), 0);
+    auto first = stationsQuery(*venue.db);
+    auto second = stationsQuery(*venue.db);
+    const auto elsewhere = stationsQuery(*other.db);
+    QCOMPARE(venue.db->liveQueryCount(), 2);
+    QCOMPARE(other.db->liveQueryCount(), 1);
+
+    // Another handle on a query is not another query.
+    auto firstAgain = first;
+    QCOMPARE(venue.db->liveQueryCount(), 2);
+    first.reset();
+    QCOMPARE(venue.db->liveQueryCount(), 2);
+    firstAgain.reset();
+    QCOMPARE(venue.db->liveQueryCount(), 1);
+
+    // A query let go of while a re-run may be under way is counted out at once.
+    QTRY_COMPARE(second->state(), LiveQueryBase::State::ready);
+    await(venue.db->transaction([](Connection &c) { addStation(c, "a"); }));
+    second.reset();
+    QCOMPARE(venue.db->liveQueryCount(), 0);
+    QVERIFY(settle(*venue.db));
+    QCOMPARE(venue.db->liveQueryCount(), 0);
+    QCOMPARE(other.db->liveQueryCount(), 1);
+}
+
+void TestLiveQuery::queryLetGoOfBeforeItsRunNeverReads() {
+    TestVenue venue;
+    await(venue.db->run([](Connection &) {}));  // open: live reads now have a thread of their own
+    // Hold that thread, so both first runs below wait in its queue.
+    auto gate = std::make_shared<QSemaphore>();
+    auto open = qScopeGuard([gate] { gate->release(); });
+    const QFuture<void> held = venue.db->read([gate](Connection &, quint64) { gate->acquire(); });
+
+    auto reads = std::make_shared<std::atomic<int>>(0);
+    const auto counted = [reads](Connection &c) {
+        ++*reads;
+        return allStations(c);
+    };
+    auto dropped = std::make_shared<LiveQuery<QList<Station>>>(*venue.db, Table::stations, counted);
+    const auto kept =
+        std::make_shared<LiveQuery<QList<Station>>>(*venue.db, Table::stations, counted);
+    dropped.reset();
+    open.dismiss();
+    gate->release();
+
+    QTRY_COMPARE(kept->state(), LiveQueryBase::State::ready);
+    QVERIFY(settle(*venue.db));
+    QCOMPARE(reads->load(), 1);  // the kept query's run only
+    QCOMPARE(venue.db->liveQueryCount(), 1);
 }
 
 void TestLiveQuery::failedOperationLeavesNoLogOrLedgerRow() {

@@ -35,6 +35,31 @@ private:
     bool m_released = false;
 };
 
+// Keeps the thread that serves live queries busy until released, so every run queued
+// meanwhile surely waits. Open the database first: until the writer has opened the file,
+// reads share its thread.
+class ReadGate {
+public:
+    explicit ReadGate(AppDatabase &db) : m_gate(std::make_shared<QSemaphore>()) {
+        m_held = db.read([gate = m_gate](Connection &, quint64) { gate->acquire(); });
+    }
+    ~ReadGate() { release(); }
+    ReadGate(const ReadGate &) = delete;
+    ReadGate &operator=(const ReadGate &) = delete;
+
+    void release() {
+        if (m_released) return;
+        m_released = true;
+        m_gate->release();
+        m_held.waitForFinished();
+    }
+
+private:
+    std::shared_ptr<QSemaphore> m_gate;
+    QFuture<void> m_held;
+    bool m_released = false;
+};
+
 // A temporary folder holding a settings store and a database file, and the state container
 // over both on a fake clock.
 struct StateVenue {

@@ -50,22 +50,34 @@ void TestAppState::valuesAreMadeOnceAndKept() {
     // Derived values share the live query of the list they come from.
     QCOMPARE(state.activeSessionsProvider()->query().use_count() >= 2, true);
 
-    // Everything is owned by the container, never by QML.
+    // Everything is owned by the container, never by QML; a family value by its handles
+    // alone, so that no parent can delete it under an observer.
     QCOMPARE(state.stationsProvider()->parent(), &state);
-    QCOMPARE(state.sessionProvider(u"x"_qs)->parent(), &state);
+    QCOMPARE(state.sessionProvider(u"x"_qs)->parent(), nullptr);
+    QCOMPARE(state.orderItemsProvider(u"x"_qs)->parent(), nullptr);
+    QCOMPARE(state.memberSessionsProvider(u"m"_qs)->parent(), nullptr);
+    QCOMPARE(state.walletTransactionsProvider(u"m"_qs)->parent(), nullptr);
 }
 
 void TestAppState::familiesKeepOneValuePerKey() {
     StateVenue venue;
     AppState &state = *venue.state;
-    QCOMPARE(state.sessionProvider(u"a"_qs), state.sessionProvider(u"a"_qs));
-    QVERIFY(state.sessionProvider(u"a"_qs) != state.sessionProvider(u"b"_qs));
-    QCOMPARE(state.orderItemsProvider(u"a"_qs), state.orderItemsProvider(u"a"_qs));
-    QVERIFY(state.orderItemsProvider(u"a"_qs) != state.orderItemsProvider(u"b"_qs));
-    QCOMPARE(state.memberSessionsProvider(u"m"_qs), state.memberSessionsProvider(u"m"_qs));
-    QVERIFY(state.memberSessionsProvider(u"m"_qs) != state.activeSessionsProvider());
-    QCOMPARE(state.walletTransactionsProvider(u"m"_qs), state.walletTransactionsProvider(u"m"_qs));
-    QVERIFY(state.walletTransactionsProvider(u"m"_qs) != state.walletTransactionsProvider(u"n"_qs));
+    // Held, as the pages hold them.
+    const auto sessionA = state.sessionProvider(u"a"_qs);
+    const auto sessionB = state.sessionProvider(u"b"_qs);
+    const auto itemsA = state.orderItemsProvider(u"a"_qs);
+    const auto itemsB = state.orderItemsProvider(u"b"_qs);
+    const auto memberSessions = state.memberSessionsProvider(u"m"_qs);
+    const auto ledgerM = state.walletTransactionsProvider(u"m"_qs);
+    const auto ledgerN = state.walletTransactionsProvider(u"n"_qs);
+    QCOMPARE(state.sessionProvider(u"a"_qs), sessionA);
+    QVERIFY(sessionA != sessionB);
+    QCOMPARE(state.orderItemsProvider(u"a"_qs), itemsA);
+    QVERIFY(itemsA != itemsB);
+    QCOMPARE(state.memberSessionsProvider(u"m"_qs), memberSessions);
+    QVERIFY(memberSessions.get() != state.activeSessionsProvider());
+    QCOMPARE(state.walletTransactionsProvider(u"m"_qs), ledgerM);
+    QVERIFY(ledgerM != ledgerN);
 }
 
 void TestAppState::qmlSeesTheValuesAsProperties() {
@@ -75,10 +87,13 @@ void TestAppState::qmlSeesTheValuesAsProperties() {
     QCOMPARE(state.property("todayRevenueProvider").value<TodayRevenue *>(),
              state.todayRevenueProvider());
     QCOMPARE(state.property("appLockedProvider").value<AppLocked *>(), state.appLockedProvider());
-    SessionValue *viaMeta = nullptr;
-    QVERIFY(QMetaObject::invokeMethod(
-        &state, "sessionProvider", Q_RETURN_ARG(SessionValue *, viaMeta), Q_ARG(QString, u"s"_qs)));
-    QCOMPARE(viaMeta, state.sessionProvider(u"s"_qs));
+    // A family value reaches QML only through the view-model holding its handle: QML would
+    // take over an object without a parent returned by an invokable.
+    const QMetaObject *meta = state.metaObject();
+    QCOMPARE(meta->indexOfMethod("sessionProvider(QString)"), -1);
+    QCOMPARE(meta->indexOfMethod("orderItemsProvider(QString)"), -1);
+    QCOMPARE(meta->indexOfMethod("memberSessionsProvider(QString)"), -1);
+    QCOMPARE(meta->indexOfMethod("walletTransactionsProvider(QString)"), -1);
 
     // A binding on a list reads the model's count and status properties.
     StationsModel *stations = state.stationsProvider();
@@ -150,10 +165,12 @@ void TestAppState::familiesFollowTheirRows() {
     const QString member = await(repo.createMember(u"Ada"_qs, 20));
     const QString session = await(repo.startSession(station, std::nullopt, member, true, 5));
 
-    OrderItemsModel *items = venue.state->orderItemsProvider(session);
-    SessionsModel *memberSessions = venue.state->memberSessionsProvider(member);
-    WalletTransactionsModel *ledger = venue.state->walletTransactionsProvider(member);
-    SessionValue *value = venue.state->sessionProvider(session);
+    const std::shared_ptr<OrderItemsModel> items = venue.state->orderItemsProvider(session);
+    const std::shared_ptr<SessionsModel> memberSessions =
+        venue.state->memberSessionsProvider(member);
+    const std::shared_ptr<WalletTransactionsModel> ledger =
+        venue.state->walletTransactionsProvider(member);
+    const std::shared_ptr<SessionValue> value = venue.state->sessionProvider(session);
     QTRY_COMPARE(memberSessions->count(), 1);
     QTRY_COMPARE(ledger->count(), 1);  // the prepayment
     QTRY_VERIFY(value->exists());
@@ -173,7 +190,7 @@ void TestAppState::familiesFollowTheirRows() {
 
 void TestAppState::sessionProviderForAnUnknownIdIsNone() {
     StateVenue venue;
-    SessionValue *value = venue.state->sessionProvider(u"gone"_qs);
+    const std::shared_ptr<SessionValue> value = venue.state->sessionProvider(u"gone"_qs);
     QTRY_COMPARE(value->status(), LiveStatus::Ready);
     QVERIFY(!value->exists());
     QCOMPARE(value->sessionId(), QString());

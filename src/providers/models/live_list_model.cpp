@@ -1,10 +1,14 @@
 #include "providers/models/live_list_model.h"
 
 #include <QMetaEnum>
+#include <QScopedValueRollback>
 
 LiveListModelBase::LiveListModelBase(const LiveQueryBase &query, QObject *parent)
     : QAbstractListModel(parent) {
-    connect(&query, &LiveQueryBase::updated, this, [this] { refresh(); });
+    connect(&query, &LiveQueryBase::updated, this, [this] {
+        const QScopedValueRollback delivering(m_delivering, true);
+        refresh();
+    });
 }
 
 void LiveListModelBase::updateStatus(const LiveQueryBase &query) {

@@ -24,6 +24,9 @@ public:
     LiveStatus::Status status() const { return m_status.status(); }
     QString errorMessage() const { return m_status.errorMessage(); }
     int count() const { return rowCount(); }
+    // True while the model tells its views of its query's news. A view may let go of the model
+    // meanwhile; the model must then outlive the telling (see ValueFamily).
+    bool delivering() const { return m_delivering; }
 
     QHash<int, QByteArray> roleNames() const override;
 
@@ -40,6 +43,7 @@ protected:
 
 private:
     LiveStatusTracker m_status;
+    bool m_delivering = false;
 };
 
 template <class T>
