@@ -1,3 +1,4 @@
+#include "stdout_capture.h"
 #include "test_support.h"
 
 #include "data/connection.h"
@@ -137,43 +138,14 @@ std::map<std::string, std::set<ColumnShape>> shapeOf(const QString &path) {
     return shape;
 }
 
+QStringList lines(const QString &text) {
+    return text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
 int userVersionOf(const QString &path) {
     SQLite::Database db(path.toStdString(), SQLite::OPEN_READONLY);
     return db.execAndGet("PRAGMA user_version").getInt();
 }
-
-// What the process writes to its standard output while the capture lasts, whichever
-// thread writes it.
-class StdoutCapture {
-public:
-    StdoutCapture() {
-        std::fflush(stdout);
-        if (!m_file.open()) qFatal("no temporary file to capture standard output in");
-        m_saved = ::dup(STDOUT_FILENO);
-        ::dup2(m_file.handle(), STDOUT_FILENO);
-    }
-    ~StdoutCapture() { restore(); }
-    StdoutCapture(const StdoutCapture &) = delete;
-    StdoutCapture &operator=(const StdoutCapture &) = delete;
-
-    QStringList finish() {
-        restore();
-        m_file.seek(0);
-        return QString::fromUtf8(m_file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    }
-
-private:
-    void restore() {
-        if (m_saved < 0) return;
-        std::fflush(stdout);
-        ::dup2(m_saved, STDOUT_FILENO);
-        ::close(m_saved);
-        m_saved = -1;
-    }
-
-    QTemporaryFile m_file;
-    int m_saved = -1;
-};
 
 QStringList rowsOf(const QString &path, const char *query) {
     SQLite::Database db(path.toStdString(), SQLite::OPEN_READONLY);
@@ -216,7 +188,7 @@ void TestSchema::upgradesOlderFiles() {
         AppDatabase db(old);
         await(db.run([](Connection &) {}));
     }
-    QCOMPARE(capture.finish().filter(QStringLiteral("database: ")), QStringList());
+    QCOMPARE(lines(capture.finish()).filter(QStringLiteral("database: ")), QStringList());
     QCOMPARE(userVersionOf(old), 7);
     const auto expected = shapeOf(fresh);
     const auto upgraded = shapeOf(old);
@@ -262,7 +234,7 @@ void TestSchema::opensNewerFileWithoutDowngradingIt() {
         sessions =
             await(db.run([](Connection &c) { return sql::select(c, tables::sessions, ""); }));
     }
-    const QStringList output = capture.finish();
+    const QStringList output = lines(capture.finish());
 
     // Still marked as the newer release's, so that release does not run its upgrade again.
     QCOMPARE(userVersionOf(path), version);

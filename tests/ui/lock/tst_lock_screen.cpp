@@ -1,5 +1,6 @@
 #include "data/connection.h"
 #include "data/pin.h"
+#include "stdout_capture.h"
 #include "ui/lock/lock_screen_model.h"
 #include "ui_fixture.h"
 
@@ -88,38 +89,6 @@ QStringList values(const LockScreenModel &model) {
         out.append(entry.toMap().value(QStringLiteral("value")).toString());
     return out;
 }
-
-// What the process writes to its standard output while the capture lasts.
-class StdoutCapture {
-public:
-    StdoutCapture() {
-        std::fflush(stdout);
-        m_file.open();
-        m_saved = ::dup(STDOUT_FILENO);
-        ::dup2(m_file.handle(), STDOUT_FILENO);
-    }
-    ~StdoutCapture() { restore(); }
-    StdoutCapture(const StdoutCapture &) = delete;
-    StdoutCapture &operator=(const StdoutCapture &) = delete;
-
-    QString finish() {
-        restore();
-        m_file.seek(0);
-        return QString::fromUtf8(m_file.readAll());
-    }
-
-private:
-    void restore() {
-        if (m_saved < 0) return;
-        std::fflush(stdout);
-        ::dup2(m_saved, STDOUT_FILENO);
-        ::close(m_saved);
-        m_saved = -1;
-    }
-
-    QTemporaryFile m_file;
-    int m_saved = -1;
-};
 
 // --- the real window
 
