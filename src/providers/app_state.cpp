@@ -1,5 +1,6 @@
 #include "providers/app_state.h"
 
+#include "providers/session_alert_settings.h"
 #include "util/chime.h"
 
 namespace {

@@ -21,7 +21,6 @@
 #include "providers/models/sessions_model.h"
 #include "providers/models/stations_model.h"
 #include "providers/models/wallet_transactions_model.h"
-#include "providers/session_alert_settings.h"
 #include "providers/settings.h"
 #include "providers/settings_store.h"
 #include "providers/value_family.h"

@@ -318,6 +318,8 @@ void TestFamilyValues::handleOutlivesTheContainer() {
     QString last;
     if (moment != Moment::firstRunOnItsWay) {
         QTRY_COMPARE(statusOf(held.get()), LiveStatus::Ready);
+        // The floor's own commits may still be on their way to the value: let them arrive.
+        QVERIFY(settle(venue.state->database()));
         last = shown(family, held.get());
     }
     // Without turning the event loop, so the news of the commit is still on its way.
