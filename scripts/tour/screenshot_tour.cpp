@@ -1,0 +1,232 @@
+// Photographs the floor of a small seeded venue: the stations page, the new-session dialog,
+// a session with orders and the checkout sheet warning of a wallet shortfall. One run is one
+// window size, theme and language, over a throw-away database; scripts/screenshots runs it
+// under a virtual display for every combination.
+//
+//   screenshot_tour --size 1366x800 --theme dark --lang ar --out DIR --form desktop
+
+#include "data/app_repository.h"
+#include "providers/app_state.h"
+#include "providers/settings_store.h"
+#include "ui/app/qml_modules.h"
+#include "ui/app/ui_root.h"
+#include "ui/base/app_fonts.h"
+
+#include <QCommandLineParser>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMouseEvent>
+#include <QMutex>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+// Time stands still at a busy early evening, so every picture shows the same figures.
+class StillClock {
+public:
+    QDateTime now() const {
+        QMutexLocker lock(&m_mutex);
+        return m_now;
+    }
+    void advance(qint64 seconds) {
+        QMutexLocker lock(&m_mutex);
+        m_now = m_now.addSecs(seconds);
+    }
+    Clock clock() {
+        return [this] { return now(); };
+    }
+
+private:
+    mutable QMutex m_mutex;
+    QDateTime m_now{QDate(2026, 12, 14), QTime(19, 30, 0)};
+};
+
+template <class T>
+T await(QFuture<T> future) {
+    future.waitForFinished();
+    if constexpr (!std::is_void_v<T>) return future.result();
+}
+
+void pause(int ms) {
+    QDeadlineTimer deadline(ms);
+    while (!deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(5);
+    }
+}
+
+QQuickItem *findIn(QQuickItem *root, const QString &name) {
+    if (!root || !root->isVisible()) return nullptr;
+    if (root->objectName() == name) return root;
+    const auto children = root->childItems();
+    for (QQuickItem *child : children)
+        if (QQuickItem *found = findIn(child, name)) return found;
+    return nullptr;
+}
+
+QQuickItem *waitFor(QQuickWindow *window, const QString &name) {
+    QDeadlineTimer deadline(8000);
+    while (!deadline.hasExpired()) {
+        if (QQuickItem *item = findIn(window->contentItem(), name)) return item;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(5);
+    }
+    std::printf("screenshot_tour: %s did not appear\n", qPrintable(name));
+    return nullptr;
+}
+
+bool click(QQuickWindow *window, const QString &name) {
+    QQuickItem *item = waitFor(window, name);
+    if (!item) return false;
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    for (auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, centre, window->mapToGlobal(centre), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(window, &event);
+    }
+    return true;
+}
+
+void shoot(QQuickWindow *window, const QString &path) {
+    pause(700);  // let sheets, fades and toasts finish moving
+    if (window->grabWindow().save(path))
+        std::printf("screenshots: %s\n", qPrintable(path));
+    else
+        std::printf("screenshot_tour: could not write %s\n", qPrintable(path));
+}
+
+// A small venue: stations of every kind, some running (booked and open), members with
+// wallets and a menu. "Maya Chen" owes more than her wallet holds on "Pool Table 1".
+void seed(AppRepository &repo, StillClock &clock) {
+    const QString maya = await(repo.createMember(QStringLiteral("Maya Chen"), 30.0));
+    const QString omar = await(repo.createMember(QStringLiteral("Omar Haddad"), 250.0));
+    await(repo.createMember(QStringLiteral("Lena Vogel"), 120.0));
+    await(repo.createMember(QStringLiteral("Kenji Sato"), -15.0));
+
+    const QString cola = await(repo.createProduct(
+        QStringLiteral("Cola"), 3.5, QStringLiteral("Drinks"), QStringLiteral("🥤")));
+    await(repo.createProduct(QStringLiteral("Espresso"), 4.0, QStringLiteral("Drinks"),
+                             QStringLiteral("☕")));
+    const QString nachos = await(repo.createProduct(
+        QStringLiteral("Nachos"), 8.5, QStringLiteral("Snacks"), QStringLiteral("🧀")));
+    await(repo.createProduct(QStringLiteral("Cheeseburger"), 12.0, QStringLiteral("Food"),
+                             QStringLiteral("🍔")));
+
+    struct Seat {
+        StationKind kind;
+        const char *name;
+        double rate;
+    };
+    const Seat seats[] = {
+        {StationKind::playstation, "PS5 Lounge 1", 60},
+        {StationKind::playstation, "PS5 Lounge 2", 60},
+        {StationKind::playstation, "PS4 Corner", 40},
+        {StationKind::xbox, "Xbox Series X", 55},
+        {StationKind::nintendo, "Switch Sofa", 35},
+        {StationKind::billiards, "Pool Table 1", 50},
+        {StationKind::billiards, "Pool Table 2", 50},
+        {StationKind::billiards, "Snooker", 70.5},
+        {StationKind::other, "VR Booth", 90},
+    };
+    QHash<QString, QString> ids;
+    for (const Seat &seat : seats)
+        ids.insert(QLatin1String(seat.name),
+                   await(repo.createStation(seat.kind, QLatin1String(seat.name), seat.rate)));
+
+    clock.advance(-(2 * 3600 + 10 * 60));
+    const QString pool = await(repo.startSession(ids.value(QStringLiteral("Pool Table 1")),
+                                                 std::nullopt, maya, false, 0.0));
+    await(repo.addOrderItem(pool, QStringLiteral("Cola"), 2, 3.5, cola));
+    await(repo.addOrderItem(pool, QStringLiteral("Nachos"), 1, 8.5, nachos));
+    await(repo.addOrderItem(pool, QStringLiteral("Birthday candles"), 1, 2.0));
+    clock.advance(35 * 60);
+    const QString ps =
+        await(repo.startSession(ids.value(QStringLiteral("PS5 Lounge 1")), 120, omar, true, 120.0));
+    await(repo.addOrderItem(ps, QStringLiteral("Cola"), 3, 3.5, cola));
+    clock.advance(40 * 60);
+    await(repo.startSession(ids.value(QStringLiteral("Xbox Series X")), std::nullopt, std::nullopt,
+                            false, 0.0));
+    clock.advance(30 * 60);
+    await(repo.startSession(ids.value(QStringLiteral("VR Booth")), 30, std::nullopt, false, 45.0));
+    clock.advance(25 * 60);
+
+    // Some of today's takings, so the revenue figure is not empty.
+    const QString earlier = await(
+        repo.startSession(ids.value(QStringLiteral("Snooker")), 60, std::nullopt, false, 70.5));
+    await(repo.checkout(earlier, PaymentMethod::cash, std::nullopt));
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+    QGuiApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.addOptions({{"size", "window size", "WxH", "1366x800"},
+                       {"theme", "light or dark", "theme", "light"},
+                       {"lang", "language code", "lang", "en"},
+                       {"form", "name of the form factor in file names", "form", "desktop"},
+                       {"out", "folder for the pictures", "dir", "."}});
+    parser.process(app);
+    int width = 1366, height = 800;
+    std::sscanf(qPrintable(parser.value("size")), "%dx%d", &width, &height);
+
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+    loadAppFonts();
+
+    QTemporaryDir dir;
+    StillClock clock;
+    auto store = await(SettingsStore::load(dir.filePath(QStringLiteral("settings.json"))));
+    await(store->setBool(QStringLiteral("start_locked"), false));
+    await(store->setString(QStringLiteral("theme_mode"), parser.value("theme")));
+    await(store->setString(QStringLiteral("locale"), parser.value("lang")));
+    await(store->setString(QStringLiteral("venue_name"), QStringLiteral("Cue Corner")));
+    await(store->setString(QStringLiteral("currency_symbol"), QStringLiteral("$")));
+    auto state = std::make_unique<AppState>(store, dir.filePath(QStringLiteral("parlorbox.sqlite")),
+                                            clock.clock());
+    seed(state->repository(), clock);
+
+    auto ui = std::make_unique<UiRoot>(*state);
+    if (!ui->load()) return 1;
+    QQuickWindow *window = ui->window();
+    window->resize(width, height);
+    window->show();
+
+    const QString out = QDir(parser.value("out")).absolutePath();
+    const QString suffix =
+        QStringLiteral("-%1-%2-%3.png")
+            .arg(parser.value("form"), parser.value("theme"), parser.value("lang"));
+    auto path = [&](const char *screen) { return out + QLatin1Char('/') + screen + suffix; };
+
+    if (!waitFor(window, QStringLiteral("stationCard_VR Booth"))) return 1;
+    shoot(window, path("floor"));
+
+    if (click(window, QStringLiteral("stationCard_Pool Table 2"))) {
+        waitFor(window, QStringLiteral("newSessionDialog"));
+        shoot(window, path("new-session"));
+        click(window, QStringLiteral("newSessionCancel"));
+        pause(400);
+    }
+
+    if (click(window, QStringLiteral("stationCard_Pool Table 1"))) {
+        waitFor(window, QStringLiteral("orderLine_2"));
+        shoot(window, path("session"));
+        if (click(window, QStringLiteral("checkoutButton")) &&
+            click(window, QStringLiteral("payWallet"))) {
+            waitFor(window, QStringLiteral("walletShortBanner"));
+            shoot(window, path("checkout"));
+        }
+    }
+    ui.reset();
+    state.reset();
+    return 0;
+}
