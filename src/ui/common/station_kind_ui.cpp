@@ -35,7 +35,7 @@ QString stationKindIcon(StationKind kind) {
 std::optional<StationKind> stationKindFromName(const QString &name) {
     const auto &names = EnumNames<StationKind>::names;
     for (std::size_t i = 0; i < names.size(); ++i) {
-        if (name == QLatin1StringView(names[i].data(), qsizetype(names[i].size())))
+        if (name == QLatin1String(names[i].data(), qsizetype(names[i].size())))
             return StationKind(i);
     }
     return std::nullopt;

@@ -6,6 +6,7 @@
 #include "util/formatting.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 
