@@ -10,7 +10,7 @@ Dialog {
 
     property string stationName
     // Called on confirmation.
-    property var onConfirmed: null
+    property var confirmAction: null
 
     objectName: "deleteStationDialog"
     parent: Overlay.overlay
@@ -44,8 +44,8 @@ Dialog {
     }
 
     onAccepted: {
-        if (typeof onConfirmed === "function")
-            onConfirmed()
+        if (typeof confirmAction === "function")
+            confirmAction()
     }
     onClosed: destroy()
 }

@@ -19,7 +19,7 @@ Item {
     implicitHeight: column.implicitHeight + 40
 
     NewSessionModel {
-        id: session
+        id: sessionModel
 
         state: dialog.appState
         stationId: dialog.stationId
@@ -57,7 +57,7 @@ Item {
 
                     Label {
                         anchors.centerIn: parent
-                        text: session.kindIcon
+                        text: sessionModel.kindIcon
                         color: AppTheme.status.accent
                         font.family: AppTheme.iconFontFamily
                         font.pixelSize: 24
@@ -75,7 +75,7 @@ Item {
                     }
                     Label {
                         Layout.fillWidth: true
-                        text: session.stationName
+                        text: sessionModel.stationName
                         elide: Text.ElideRight
                         color: AppTheme.status.mutedText
                         font.pixelSize: 13
@@ -93,41 +93,41 @@ Item {
             }
             SlideToggle {
                 Layout.fillWidth: true
-                value: session.timed
+                value: sessionModel.timed
                 leftName: "durationOpen"
                 leftLabel: qsTrId("durUnlimited")
                 leftIcon: "\ueb3d"  // all_inclusive
                 rightName: "durationTimed"
                 rightLabel: qsTrId("durTimed")
                 rightIcon: "\ue425"  // timer
-                onToggled: value => session.timed = value
+                onToggled: value => sessionModel.timed = value
             }
 
             ColumnLayout {
                 Layout.fillWidth: true
                 spacing: 10
-                enabled: session.timed
-                opacity: session.timed ? 1.0 : 0.4
+                enabled: sessionModel.timed
+                opacity: sessionModel.timed ? 1.0 : 0.4
 
                 RowLayout {
                     Layout.fillWidth: true
                     spacing: 8
 
                     Repeater {
-                        model: session.chips
+                        model: sessionModel.chips
 
                         AbstractButton {
                             id: chip
 
                             required property var modelData
-                            readonly property bool selected: session.limitMinutes
+                            readonly property bool selected: sessionModel.limitMinutes
                                                              === modelData.minutes
 
                             objectName: "durationChip_" + modelData.minutes
                             Layout.fillWidth: true
                             Layout.preferredWidth: 1
                             implicitHeight: 34
-                            onClicked: session.setLimit(modelData.minutes)
+                            onClicked: sessionModel.setLimit(modelData.minutes)
 
                             background: Rectangle {
                                 radius: 8
@@ -153,8 +153,8 @@ Item {
                     horizontalAlignment: Text.AlignHCenter
                     inputMethodHints: Qt.ImhDigitsOnly
                     rightPadding: minutesSuffix.implicitWidth + 16
-                    text: session.minutesText
-                    onTextEdited: session.minutesText = text
+                    text: sessionModel.minutesText
+                    onTextEdited: sessionModel.minutesText = text
 
                     Label {
                         id: minutesSuffix
@@ -173,25 +173,25 @@ Item {
             }
             SlideToggle {
                 Layout.fillWidth: true
-                value: session.payUpfront
+                value: sessionModel.payUpfront
                 leftName: "payLater"
                 leftLabel: qsTrId("payLater")
                 leftIcon: "\ue8b5"  // schedule
                 rightName: "payUpfront"
                 rightLabel: qsTrId("payUpfront")
                 rightIcon: "\ue53e"  // local_atm
-                onToggled: value => session.payUpfront = value
+                onToggled: value => sessionModel.payUpfront = value
             }
 
             TextField {
                 objectName: "prepaidField"
-                visible: session.prepaidFieldShown
+                visible: sessionModel.prepaidFieldShown
                 Layout.fillWidth: true
                 placeholderText: qsTrId("prepaidAmountField")
                 inputMethodHints: Qt.ImhFormattedNumbersOnly
                 leftPadding: prepaidPrefix.implicitWidth + 16
-                text: session.prepaidText
-                onTextEdited: session.prepaidText = text
+                text: sessionModel.prepaidText
+                onTextEdited: sessionModel.prepaidText = text
 
                 Label {
                     id: prepaidPrefix
@@ -199,20 +199,20 @@ Item {
                     anchors.left: parent.left
                     anchors.leftMargin: 8
                     anchors.verticalCenter: parent.verticalCenter
-                    text: session.currencySymbol
+                    text: sessionModel.currencySymbol
                     color: AppTheme.status.mutedText
                 }
             }
             Label {
                 objectName: "prepaidError"
-                visible: session.prepaidError !== ""
-                text: session.prepaidError
+                visible: sessionModel.prepaidError !== ""
+                text: sessionModel.prepaidError
                 color: AppTheme.status.danger
                 font.pixelSize: 12
             }
 
             RowLayout {
-                visible: session.walletSwitchShown
+                visible: sessionModel.walletSwitchShown
                 Layout.fillWidth: true
                 spacing: 8
 
@@ -229,8 +229,8 @@ Item {
                 }
                 Switch {
                     objectName: "walletSwitch"
-                    checked: session.useWallet
-                    onToggled: session.useWallet = checked
+                    checked: sessionModel.useWallet
+                    onToggled: sessionModel.useWallet = checked
                 }
             }
 
@@ -239,7 +239,7 @@ Item {
             }
             MemberField {
                 Layout.fillWidth: true
-                session: session
+                session: sessionModel
             }
 
             // Summary
@@ -259,14 +259,14 @@ Item {
 
                     Label {
                         Layout.alignment: Qt.AlignHCenter
-                        text: session.summaryLabel
+                        text: sessionModel.summaryLabel
                         color: AppTheme.status.mutedText
                         font.pixelSize: 12
                     }
                     Label {
                         objectName: "newSessionSummary"
                         Layout.alignment: Qt.AlignHCenter
-                        text: session.summaryText
+                        text: sessionModel.summaryText
                         color: AppTheme.status.accent
                         font: AppTheme.mono(Qt.font({ "pixelSize": 26, "weight": Font.Bold }))
                     }
@@ -293,7 +293,7 @@ Item {
                     highlighted: true
                     Material.accent: AppTheme.status.accent
                     Material.elevation: 0
-                    onClicked: session.startSession()
+                    onClicked: sessionModel.startSession()
                     contentItem: Row {
                         spacing: 6
 

@@ -129,7 +129,7 @@ Item {
                 // Deleting takes the station's sessions with it: ask first.
                 onClicked: confirmComponent.createObject(form.Window.window.contentItem, {
                     "stationName": formModel.name,
-                    "onConfirmed": () => formModel.deleteStation()
+                    "confirmAction": () => formModel.deleteStation()
                 }).open()
             }
             Item {

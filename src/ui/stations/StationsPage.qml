@@ -14,7 +14,7 @@ Item {
     objectName: "page_navStations"
 
     StationsPageModel {
-        id: floor
+        id: floorModel
 
         state: App.state
         ticker: Ticker
@@ -41,7 +41,7 @@ Item {
     function confirmDelete(stationId, name) {
         deleteDialogComponent.createObject(page.Window.window.contentItem, {
             "stationName": name,
-            "onConfirmed": () => floor.deleteStation(stationId)
+            "confirmAction": () => floorModel.deleteStation(stationId)
         }).open()
     }
 
@@ -70,22 +70,22 @@ Item {
     BusyIndicator {
         objectName: "stationsLoading"
         anchors.centerIn: parent
-        visible: floor.loading
+        visible: floorModel.loading
         running: visible
     }
     Label {
         objectName: "stationsError"
         anchors.centerIn: parent
         width: Math.min(implicitWidth, parent.width - 48)
-        visible: floor.errorText !== ""
-        text: floor.errorText
+        visible: floorModel.errorText !== ""
+        text: floorModel.errorText
         wrapMode: Text.Wrap
         horizontalAlignment: Text.AlignHCenter
         color: AppTheme.onSurface
     }
     EmptyState {
         anchors.fill: parent
-        visible: floor.noStations
+        visible: floorModel.noStations
         icon: "\uea28"  // sports_esports
         title: qsTrId("stationsEmpty")
         actionLabel: qsTrId("stationAdd")
@@ -97,11 +97,11 @@ Item {
         anchors.fill: parent
         anchors.margins: 16
         spacing: 12
-        visible: !floor.loading && floor.errorText === "" && !floor.noStations
+        visible: !floorModel.loading && floorModel.errorText === "" && !floorModel.noStations
 
         KpiStrip {
             Layout.fillWidth: true
-            floor: floor
+            floor: floorModel
         }
 
         RowLayout {
@@ -110,7 +110,7 @@ Item {
 
             FilterBar {
                 Layout.fillWidth: true
-                floor: floor
+                floor: floorModel
             }
             Button {
                 id: addButton
@@ -147,7 +147,7 @@ Item {
             EmptyState {
                 objectName: "stationsFilteredEmpty"
                 anchors.fill: parent
-                visible: floor.inUseCards.count === 0 && floor.idleCards.count === 0
+                visible: floorModel.inUseCards.count === 0 && floorModel.idleCards.count === 0
                 icon: "\uea28"  // sports_esports
                 title: qsTrId("stationsEmpty")
                 actionLabel: qsTrId("stationAdd")
@@ -160,7 +160,7 @@ Item {
 
                 objectName: "stationSections"
                 anchors.fill: parent
-                visible: !(floor.inUseCards.count === 0 && floor.idleCards.count === 0)
+                visible: !(floorModel.inUseCards.count === 0 && floorModel.idleCards.count === 0)
                 contentWidth: width
                 contentHeight: sectionColumn.implicitHeight
                 // Scrolls even when short, as a list does.
@@ -177,14 +177,14 @@ Item {
 
                     SectionHeader {
                         objectName: "section_inUse"
-                        visible: floor.inUseCards.count > 0
+                        visible: floorModel.inUseCards.count > 0
                         label: qsTrId("kpiInUse")
-                        count: floor.inUseCards.count
+                        count: floorModel.inUseCards.count
                     }
                     CardGrid {
-                        visible: floor.inUseCards.count > 0
+                        visible: floorModel.inUseCards.count > 0
                         width: parent.width
-                        cards: floor.inUseCards
+                        cards: floorModel.inUseCards
                         cardHeight: 224
                         isAdmin: App.state.isAdminProvider.isAdmin
                         onOpen: (stationId, running, sessionId) =>
@@ -194,14 +194,14 @@ Item {
                     }
                     SectionHeader {
                         objectName: "section_idle"
-                        visible: floor.idleCards.count > 0
+                        visible: floorModel.idleCards.count > 0
                         label: qsTrId("statusIdle")
-                        count: floor.idleCards.count
+                        count: floorModel.idleCards.count
                     }
                     CardGrid {
-                        visible: floor.idleCards.count > 0
+                        visible: floorModel.idleCards.count > 0
                         width: parent.width
-                        cards: floor.idleCards
+                        cards: floorModel.idleCards
                         cardHeight: 178
                         isAdmin: App.state.isAdminProvider.isAdmin
                         onOpen: (stationId, running, sessionId) =>

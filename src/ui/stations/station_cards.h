@@ -2,6 +2,7 @@
 
 #include "data/records.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QAbstractListModel>
 #include <QDateTime>
 #include <QList>
@@ -53,6 +54,7 @@ StationCard running(const Station &station, const Session &session, double order
 // One section of the floor: its cards in order.
 class StationCardsModel : public QAbstractListModel {
     Q_OBJECT
+    QML_ANONYMOUS
     Q_PROPERTY(int count READ count NOTIFY countChanged)
 public:
     enum Role {
