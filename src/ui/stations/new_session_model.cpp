@@ -22,9 +22,18 @@ NewSessionModel::NewSessionModel(AppState &state, const QString &stationId, QObj
 void NewSessionModel::load() {
     if (m_loaded || !m_state) return;
     m_loaded = true;
-    for (const Station &station : m_state->stationsProvider()->items()) {
-        if (station.id == m_stationId) m_station = station;
-    }
+    // The rate is the station's current one, also while the dialog is open.
+    StationsModel *stations = m_state->stationsProvider();
+    const auto findStation = [this, stations] {
+        m_station.reset();
+        for (const Station &station : stations->items()) {
+            if (station.id == m_stationId) m_station = station;
+        }
+        emit changed();
+    };
+    connect(stations, &QAbstractItemModel::modelReset, this, findStation);
+    connect(stations, &QAbstractItemModel::dataChanged, this, findStation);
+    findStation();
     // New members appear in the list; a chosen member keeps their latest name.
     MembersModel *members = m_state->membersProvider();
     connect(members, &QAbstractItemModel::modelReset, this, &NewSessionModel::changed);

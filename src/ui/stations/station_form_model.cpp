@@ -12,19 +12,28 @@ StationFormModel::StationFormModel(AppState &state, const QString &existing, QOb
 
 void StationFormModel::start() {
     if (!m_state) return;
-    if (!m_stationId.isEmpty()) {
-        for (const Station &station : m_state->stationsProvider()->items()) {
-            if (station.id == m_stationId) m_existing = station;
-        }
-    }
-    if (m_existing) {
-        m_name = m_existing->name;
-        m_kind = enumNameString(m_existing->kind);
-        m_rateText = amountText(m_existing->hourlyRate);
-    } else {
+    if (m_stationId.isEmpty()) {
         const double fallback = m_state->defaultRateProvider()->value();
         m_rateText = fallback > 0 ? amountText(fallback) : QString();
+        emit loaded();
+        emit fieldsChanged();
+        return;
     }
+    // The station list may still be on its way: fill the fields once it has the station.
+    StationsModel *stations = m_state->stationsProvider();
+    connect(stations, &QAbstractItemModel::modelReset, this, &StationFormModel::fillFromStation);
+    fillFromStation();
+}
+
+void StationFormModel::fillFromStation() {
+    if (m_existing) return;
+    for (const Station &station : m_state->stationsProvider()->items()) {
+        if (station.id == m_stationId) m_existing = station;
+    }
+    if (!m_existing) return;
+    m_name = m_existing->name;
+    m_kind = enumNameString(m_existing->kind);
+    m_rateText = amountText(m_existing->hourlyRate);
     emit loaded();
     emit fieldsChanged();
 }

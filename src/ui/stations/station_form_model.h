@@ -71,6 +71,7 @@ signals:
 
 private:
     void start();
+    void fillFromStation();
 
     AppState *m_state = nullptr;
     QString m_stationId;

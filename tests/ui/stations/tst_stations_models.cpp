@@ -26,6 +26,12 @@ struct StationSpec {
 struct Floor : StateVenue {
     SecondTicker ticker{clock.clock()};
 
+    // The lists the floor observes, observed from the start as on the running floor.
+    Floor() {
+        state->stationsProvider();
+        state->membersProvider();
+    }
+
     QString addStation(const QString &name, StationKind kind, double rate = 10.0) {
         return await(repo().createStation(kind, name, rate));
     }
@@ -70,7 +76,11 @@ Session session(double rate, std::optional<qint64> limit, double prepaid,
 class TstStationsModels : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { setCurrencySymbol(QStringLiteral("₺")); }
+    void initTestCase() {
+        setCurrencySymbol(QStringLiteral("₺"));
+        // The texts the models write, in English, for the whole run.
+        m_language.setLanguage(QStringLiteral("en"));
+    }
 
     void filtersAndCounts_data();
     void filtersAndCounts();
@@ -105,6 +115,9 @@ private slots:
     void memberEntriesFilterWithWalkInFirst();
     void startSendsTheChoices();
     void refusedPrepaidDoesNotStart();
+
+private:
+    LanguageManager m_language;
 };
 
 void TstStationsModels::filtersAndCounts_data() {
