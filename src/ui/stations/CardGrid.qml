@@ -26,9 +26,9 @@ Grid {
             width: (grid.width - (grid.columns - 1) * grid.spacing) / grid.columns
             height: grid.cardHeight
             isAdmin: grid.isAdmin
-            onOpen: grid.open(stationId, running, sessionId)
-            onEdit: grid.edit(stationId)
-            onRemove: grid.remove(stationId, name)
+            onOpen: (stationId, running, sessionId) => grid.open(stationId, running, sessionId)
+            onEdit: stationId => grid.edit(stationId)
+            onRemove: (stationId, name) => grid.remove(stationId, name)
         }
     }
 }

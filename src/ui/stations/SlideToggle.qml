@@ -6,7 +6,7 @@ import Parlorbox.Common
 // A two-option switch: a thumb slides under the left option (false) or the right (true).
 // It does not change `value` itself: the owner does, on `toggled`.
 Rectangle {
-    id: toggle
+    id: slide
 
     property bool value
     property string leftLabel
@@ -26,9 +26,9 @@ Rectangle {
     Rectangle {
         objectName: "slideToggleThumb"
         y: 3
-        x: toggle.value ? toggle.width / 2 : 3
-        width: toggle.width / 2 - 3
-        height: toggle.height - 6
+        x: slide.value ? slide.width / 2 : 3
+        width: slide.width / 2 - 3
+        height: slide.height - 6
         radius: 8
         color: AppTheme.status.accent
 
@@ -45,9 +45,9 @@ Rectangle {
 
         Repeater {
             model: [
-                { name: toggle.leftName, label: toggle.leftLabel, icon: toggle.leftIcon,
+                { name: slide.leftName, label: slide.leftLabel, icon: slide.leftIcon,
                   value: false },
-                { name: toggle.rightName, label: toggle.rightLabel, icon: toggle.rightIcon,
+                { name: slide.rightName, label: slide.rightLabel, icon: slide.rightIcon,
                   value: true }
             ]
 
@@ -55,12 +55,12 @@ Rectangle {
                 id: option
 
                 required property var modelData
-                readonly property bool chosen: toggle.value === modelData.value
+                readonly property bool chosen: slide.value === modelData.value
 
                 objectName: modelData.name
-                width: toggle.width / 2
-                height: toggle.height
-                onClicked: toggle.toggled(modelData.value)
+                width: slide.width / 2
+                height: slide.height
+                onClicked: slide.toggled(modelData.value)
 
                 contentItem: Item {
                     Row {

@@ -126,6 +126,7 @@ void NewSessionModel::setMemberFilter(const QString &value) {
 QVariantList NewSessionModel::memberEntries() const {
     QVariantList list{QVariantMap{{QStringLiteral("value"), QString()},
                                   {QStringLiteral("label"), qtTrId("walkIn")}}};
+    if (!m_state) return list;
     const QString filter = m_memberFilter.trimmed();
     for (const Member &member : m_state->membersProvider()->items()) {
         if (!filter.isEmpty() && !member.name.contains(filter, Qt::CaseInsensitive)) continue;
@@ -137,7 +138,7 @@ QVariantList NewSessionModel::memberEntries() const {
 
 void NewSessionModel::chooseMember(const QString &memberId) {
     m_member.reset();
-    if (!memberId.isEmpty()) {
+    if (m_state && !memberId.isEmpty()) {
         for (const Member &member : m_state->membersProvider()->items()) {
             if (member.id == memberId) m_member = member;
         }

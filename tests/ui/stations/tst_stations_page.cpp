@@ -31,7 +31,17 @@ void typeInto(UiVenue &venue, QQuickItem *field, const QString &text) {
     QTRY_VERIFY(field->hasActiveFocus());
     QTest::keySequence(venue.window(), QKeySequence::SelectAll);
     QTest::keyClick(venue.window(), Qt::Key_Backspace);
-    QTest::keyClicks(venue.window(), text);
+    for (const QChar c : text) QTest::keyClick(venue.window(), c.toLatin1());
+}
+
+// Waits until every sheet shown has finished opening, so clicks land where they are aimed.
+bool sheetsOpened(UiVenue &venue) {
+    return QTest::qWaitFor([&] {
+        const auto sheets = venue.window()->contentItem()->findChildren<QObject *>("adaptiveSheet");
+        return !sheets.isEmpty() && std::all_of(sheets.begin(), sheets.end(), [](QObject *s) {
+            return s->property("opened").toBool();
+        });
+    });
 }
 
 bool settled(UiVenue &venue) {
@@ -61,6 +71,7 @@ void TstStationsPage::addStationThroughTheForm() {
     venue.click(add);
     QQuickItem *form = venue.waitFor("stationForm");
     QVERIFY(form);
+    QVERIFY(sheetsOpened(venue));
     QCOMPARE(venue.find("stationFormRate")->property("text").toString(), QStringLiteral("50.0"));
     QVERIFY(!venue.find("stationFormDelete"));
 
@@ -100,6 +111,7 @@ void TstStationsPage::formDeleteAsksFirst() {
     QVERIFY(edit);
     venue.click(edit);
     QVERIFY(venue.waitFor("stationForm"));
+    QVERIFY(sheetsOpened(venue));
     QCOMPARE(venue.find("stationFormName")->property("text").toString(), QStringLiteral("Box"));
 
     // Delete asks; cancelling keeps the station and the form.
@@ -147,6 +159,7 @@ void TstStationsPage::startTimedPrepaidSessionMovesTheCard() {
     venue.click(venue.find("stationStart_PS 1"));
     QQuickItem *dialog = venue.waitFor("newSessionDialog");
     QVERIFY(dialog);
+    QVERIFY(sheetsOpened(venue));
     QVERIFY(dialog->width() <= 400);
     QQuickItem *summary = venue.find("newSessionSummary");
     QCOMPARE(summary->property("text").toString(), money(50) + "/hr");
