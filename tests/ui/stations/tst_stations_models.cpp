@@ -104,6 +104,7 @@ private slots:
     void formRefusesInvalidFields_data();
     void formRefusesInvalidFields();
     void formSavesNewAndEditedStations();
+    void formFillsOnceTheStationArrives();
 
     void prepaidAmount_data();
     void prepaidAmount();
@@ -544,6 +545,18 @@ void TstStationsModels::formSavesNewAndEditedStations() {
     QVERIFY(deleted.wait());
     floor.settle();
     QCOMPARE(floor.state->stationsProvider()->count(), 0);
+}
+
+void TstStationsModels::formFillsOnceTheStationArrives() {
+    StateVenue venue;  // nothing observes the station list yet
+    const QString id = await(venue.repo().createStation(StationKind::xbox, "Box", 12.5));
+    StationFormModel form(*venue.state, id);
+    QSignalSpy loaded(&form, &StationFormModel::loaded);
+    QTRY_VERIFY(form.editing());
+    QCOMPARE(loaded.count(), 1);
+    QCOMPARE(form.name(), QStringLiteral("Box"));
+    QCOMPARE(form.kind(), QStringLiteral("xbox"));
+    QCOMPARE(form.rateText(), QStringLiteral("12.5"));
 }
 
 void TstStationsModels::prepaidAmount_data() {
