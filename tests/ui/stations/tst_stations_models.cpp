@@ -16,12 +16,6 @@
 
 namespace {
 
-struct StationSpec {
-    QString name;
-    StationKind kind;
-    bool inUse;
-};
-
 // A venue over a real database, with the floor's models on its clock.
 struct Floor : StateVenue {
     SecondTicker ticker{clock.clock()};
