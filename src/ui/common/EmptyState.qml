@@ -16,6 +16,8 @@ Item {
     property string actionLabel
     // A function called without arguments, or null.
     property var action: null
+    // The button's object name, for screens whose tests reach it by their own name.
+    property string actionName: "emptyStateAction"
 
     readonly property bool hasAction: actionLabel !== "" && typeof action === "function"
 
@@ -71,7 +73,7 @@ Item {
         Button {
             id: actionButton
 
-            objectName: "emptyStateAction"
+            objectName: emptyState.actionName
             visible: emptyState.hasAction
             Layout.topMargin: 16
             Layout.alignment: Qt.AlignHCenter

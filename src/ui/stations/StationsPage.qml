@@ -1,11 +1,216 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
 import Parlorbox.Base
 import Parlorbox.Common
 import Parlorbox.Session
 import Parlorbox.Stations
 
-// The floor: every station of the venue as a card.
+// The floor: every station of the venue as a card, in use first, with the figures on top.
 Item {
+    id: page
+
     objectName: "page_navStations"
+
+    StationsPageModel {
+        id: floorModel
+
+        state: App.state
+        ticker: Ticker
+    }
+
+    // Opens the station form, for a new station when `stationId` is empty.
+    function showStationForm(stationId) {
+        pendingStationId = stationId
+        AdaptiveSheet.show(page, stationFormComponent, null, 560, 420)
+    }
+    property string pendingStationId
+
+    function openCard(stationId, running, sessionId) {
+        if (running) {
+            SessionLauncher.openSession(page, sessionId)
+            return
+        }
+        newSessionStationId = stationId
+        AdaptiveSheet.show(page, newSessionComponent, null, page.Window.window
+                           ? page.Window.window.height - 48 : 720, 400)
+    }
+    property string newSessionStationId
+
+    function confirmDelete(stationId, name) {
+        deleteDialogComponent.createObject(page.Window.window.contentItem, {
+            "stationName": name,
+            "confirmAction": () => floorModel.deleteStation(stationId)
+        }).open()
+    }
+
+    Component {
+        id: stationFormComponent
+
+        StationForm {
+            appState: App.state
+            stationId: page.pendingStationId
+        }
+    }
+    Component {
+        id: newSessionComponent
+
+        NewSessionDialog {
+            appState: App.state
+            stationId: page.newSessionStationId
+        }
+    }
+    Component {
+        id: deleteDialogComponent
+
+        DeleteStationDialog {}
+    }
+
+    BusyIndicator {
+        objectName: "stationsLoading"
+        anchors.centerIn: parent
+        visible: floorModel.loading
+        running: visible
+    }
+    Label {
+        objectName: "stationsError"
+        anchors.centerIn: parent
+        width: Math.min(implicitWidth, parent.width - 48)
+        visible: floorModel.errorText !== ""
+        text: floorModel.errorText
+        wrapMode: Text.Wrap
+        horizontalAlignment: Text.AlignHCenter
+        color: AppTheme.onSurface
+    }
+    EmptyState {
+        anchors.fill: parent
+        visible: floorModel.noStations
+        icon: "\uea28"  // sports_esports
+        title: qsTrId("stationsEmpty")
+        actionLabel: qsTrId("stationAdd")
+        action: () => page.showStationForm("")
+        actionName: "stationsEmptyAdd"
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: 16
+        spacing: 12
+        visible: !floorModel.loading && floorModel.errorText === "" && !floorModel.noStations
+
+        KpiStrip {
+            Layout.fillWidth: true
+            floor: floorModel
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 12
+
+            FilterBar {
+                Layout.fillWidth: true
+                floor: floorModel
+            }
+            Button {
+                id: addButton
+
+                objectName: "stationAddButton"
+                highlighted: true
+                Material.accent: AppTheme.status.accent
+                Material.elevation: 0
+                onClicked: page.showStationForm("")
+                contentItem: Row {
+                    spacing: 6
+
+                    Label {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: "\ue145"  // add
+                        color: "#FFFFFF"
+                        font.family: AppTheme.iconFontFamily
+                        font.pixelSize: 18
+                    }
+                    Label {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: qsTrId("stationAdd")
+                        color: "#FFFFFF"
+                        font: addButton.font
+                    }
+                }
+            }
+        }
+
+        Item {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+
+            EmptyState {
+                objectName: "stationsFilteredEmpty"
+                anchors.fill: parent
+                visible: floorModel.inUseCards.count === 0 && floorModel.idleCards.count === 0
+                icon: "\uea28"  // sports_esports
+                title: qsTrId("stationsEmpty")
+                actionLabel: qsTrId("stationAdd")
+                action: () => page.showStationForm("")
+                actionName: "stationsEmptyAdd"
+            }
+
+            Flickable {
+                id: sections
+
+                objectName: "stationSections"
+                anchors.fill: parent
+                visible: !(floorModel.inUseCards.count === 0 && floorModel.idleCards.count === 0)
+                contentWidth: width
+                contentHeight: sectionColumn.implicitHeight
+                // Scrolls even when short, as a list does.
+                boundsBehavior: Flickable.DragAndOvershootBounds
+                flickableDirection: Flickable.VerticalFlick
+                clip: true
+                ScrollBar.vertical: ScrollBar {}
+
+                Column {
+                    id: sectionColumn
+
+                    width: sections.width
+                    spacing: 12
+
+                    SectionHeader {
+                        objectName: "section_inUse"
+                        visible: floorModel.inUseCards.count > 0
+                        label: qsTrId("kpiInUse")
+                        count: floorModel.inUseCards.count
+                    }
+                    CardGrid {
+                        visible: floorModel.inUseCards.count > 0
+                        width: parent.width
+                        cards: floorModel.inUseCards
+                        cardHeight: 224
+                        isAdmin: App.state.isAdminProvider.isAdmin
+                        onOpen: (stationId, running, sessionId) =>
+                                page.openCard(stationId, running, sessionId)
+                        onEdit: stationId => page.showStationForm(stationId)
+                        onRemove: (stationId, name) => page.confirmDelete(stationId, name)
+                    }
+                    SectionHeader {
+                        objectName: "section_idle"
+                        visible: floorModel.idleCards.count > 0
+                        label: qsTrId("statusIdle")
+                        count: floorModel.idleCards.count
+                    }
+                    CardGrid {
+                        visible: floorModel.idleCards.count > 0
+                        width: parent.width
+                        cards: floorModel.idleCards
+                        cardHeight: 178
+                        isAdmin: App.state.isAdminProvider.isAdmin
+                        onOpen: (stationId, running, sessionId) =>
+                                page.openCard(stationId, running, sessionId)
+                        onEdit: stationId => page.showStationForm(stationId)
+                        onRemove: (stationId, name) => page.confirmDelete(stationId, name)
+                    }
+                }
+            }
+        }
+    }
 }

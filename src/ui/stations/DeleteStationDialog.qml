@@ -1,0 +1,51 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import Parlorbox.Base
+import Parlorbox.Common
+
+// Asks before a station goes: deleting it takes its sessions' history with it.
+Dialog {
+    id: dialog
+
+    property string stationName
+    // Called on confirmation.
+    property var confirmAction: null
+
+    objectName: "deleteStationDialog"
+    parent: Overlay.overlay
+    anchors.centerIn: parent
+    modal: true
+    title: qsTrId("actionDelete")
+    width: Math.min(360, parent ? parent.width - 48 : 360)
+
+    Label {
+        objectName: "deleteQuestion"
+        width: parent ? parent.width : implicitWidth
+        text: qsTrId("stationDeleteConfirm").arg(dialog.stationName)
+        wrapMode: Text.Wrap
+        color: AppTheme.onSurface
+    }
+
+    footer: DialogButtonBox {
+        Button {
+            objectName: "deleteCancel"
+            text: qsTrId("actionCancel")
+            flat: true
+            DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+        }
+        Button {
+            objectName: "deleteConfirm"
+            text: qsTrId("actionDelete")
+            flat: true
+            Material.foreground: AppTheme.status.danger
+            DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+        }
+    }
+
+    onAccepted: {
+        if (typeof confirmAction === "function")
+            confirmAction()
+    }
+    onClosed: destroy()
+}

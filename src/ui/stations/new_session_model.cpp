@@ -1,0 +1,183 @@
+#include "ui/stations/new_session_model.h"
+
+#include "domain/pricing.h"
+#include "ui/common/station_kind_ui.h"
+#include "ui/stations/amount_input.h"
+#include "util/error_report.h"
+#include "util/formatting.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int chipMinutes[] = {30, 60, 90, 120};
+
+}  // namespace
+
+NewSessionModel::NewSessionModel(AppState &state, const QString &stationId, QObject *parent)
+    : QObject(parent), m_state(&state), m_stationId(stationId) {
+    load();
+}
+
+void NewSessionModel::load() {
+    if (m_loaded || !m_state) return;
+    m_loaded = true;
+    // The rate is the station's current one, also while the dialog is open.
+    StationsModel *stations = m_state->stationsProvider();
+    const auto findStation = [this, stations] {
+        m_station.reset();
+        for (const Station &station : stations->items()) {
+            if (station.id == m_stationId) m_station = station;
+        }
+        emit changed();
+    };
+    connect(stations, &QAbstractItemModel::modelReset, this, findStation);
+    connect(stations, &QAbstractItemModel::dataChanged, this, findStation);
+    findStation();
+    // New members appear in the list; a chosen member keeps their latest name.
+    MembersModel *members = m_state->membersProvider();
+    connect(members, &QAbstractItemModel::modelReset, this, &NewSessionModel::changed);
+    connect(members, &QAbstractItemModel::dataChanged, this, &NewSessionModel::changed);
+    emit changed();
+}
+
+QString NewSessionModel::kindIcon() const {
+    return stationKindIcon(m_station ? m_station->kind : StationKind::other);
+}
+
+QString NewSessionModel::currencySymbol() const {
+    return ::currencySymbol();
+}
+
+void NewSessionModel::setTimed(bool value) {
+    if (value == m_timed) return;
+    m_timed = value;
+    emit changed();
+}
+
+QVariantList NewSessionModel::chips() const {
+    QVariantList list;
+    for (const int minutes : chipMinutes) {
+        const QString label =
+            minutes % 60 == 0 ? QStringLiteral("%1 %2").arg(minutes / 60).arg(qtTrId("unitHour"))
+                              : QStringLiteral("%1 %2").arg(minutes).arg(qtTrId("unitMin"));
+        list.append(
+            QVariantMap{{QStringLiteral("minutes"), minutes}, {QStringLiteral("label"), label}});
+    }
+    return list;
+}
+
+void NewSessionModel::setMinutesText(const QString &value) {
+    if (value == m_minutesText) return;
+    m_minutesText = value;
+    bool ok = false;
+    const int minutes = value.trimmed().toInt(&ok);
+    if (ok && minutes > 0) m_limitMinutes = minutes;
+    emit changed();
+}
+
+void NewSessionModel::setLimit(int minutes) {
+    if (minutes <= 0) return;
+    m_limitMinutes = minutes;
+    m_minutesText = QString::number(minutes);
+    emit changed();
+}
+
+void NewSessionModel::setPayUpfront(bool value) {
+    if (value == m_payUpfront) return;
+    // The wallet choice stays: without a prepayment it moves no money.
+    m_payUpfront = value;
+    emit changed();
+}
+
+void NewSessionModel::setUseWallet(bool value) {
+    if (value == m_useWallet) return;
+    m_useWallet = value;
+    emit changed();
+}
+
+void NewSessionModel::setPrepaidText(const QString &value) {
+    if (value == m_prepaidText) return;
+    m_prepaidText = value;
+    emit changed();
+}
+
+std::optional<double> NewSessionModel::prepaidAmount() const {
+    if (!m_payUpfront) return 0.0;
+    if (m_timed) return round2(m_limitMinutes / 60.0 * rate());
+    // Empty text or letters count as nothing prepaid; a negative or endless amount is
+    // refused.
+    const std::optional<double> typed = typedNumber(m_prepaidText);
+    if (!typed) return 0.0;
+    if (!std::isfinite(*typed) || *typed < 0) return std::nullopt;
+    return typed;
+}
+
+QString NewSessionModel::prepaidError() const {
+    return prepaidFieldShown() && !prepaidAmount() ? qtTrId("fieldRequired") : QString();
+}
+
+void NewSessionModel::setMemberFilter(const QString &value) {
+    if (value == m_memberFilter) return;
+    m_memberFilter = value;
+    emit changed();
+}
+
+QVariantList NewSessionModel::memberEntries() const {
+    QVariantList list{QVariantMap{{QStringLiteral("value"), QString()},
+                                  {QStringLiteral("label"), qtTrId("walkIn")}}};
+    if (!m_state) return list;
+    const QString filter = m_memberFilter.trimmed();
+    for (const Member &member : m_state->membersProvider()->items()) {
+        if (!filter.isEmpty() && !member.name.contains(filter, Qt::CaseInsensitive)) continue;
+        list.append(QVariantMap{{QStringLiteral("value"), member.id},
+                                {QStringLiteral("label"), member.name}});
+    }
+    return list;
+}
+
+void NewSessionModel::chooseMember(const QString &memberId) {
+    m_member.reset();
+    if (m_state && !memberId.isEmpty()) {
+        for (const Member &member : m_state->membersProvider()->items()) {
+            if (member.id == memberId) m_member = member;
+        }
+    }
+    if (!m_member) m_useWallet = false;
+    m_memberFilter.clear();
+    emit changed();
+}
+
+QString NewSessionModel::summaryLabel() const {
+    return m_payUpfront ? qtTrId("collectNow") : qtTrId("stationHourlyRate");
+}
+
+QString NewSessionModel::summaryText() const {
+    if (m_payUpfront) return money(prepaidAmount().value_or(0.0));
+    return money(rate()) + qtTrId("perHourShort");
+}
+
+void NewSessionModel::startSession() {
+    const std::optional<double> prepaid = prepaidAmount();
+    if (m_starting || !prepaid || !m_station) return;
+    m_starting = true;
+    const std::optional<qint64> limit =
+        m_timed ? std::optional<qint64>(m_limitMinutes) : std::nullopt;
+    const std::optional<QString> member =
+        m_member ? std::optional<QString>(m_member->id) : std::nullopt;
+    whenDone(
+        this,
+        m_state->repository().startSession(m_station->id, limit, member, m_useWallet, *prepaid),
+        [this](QFuture<QString> done) {
+            m_starting = false;
+            QString id;
+            try {
+                id = done.result();  // rethrows the operation's error
+            } catch (...) {
+                // The dialog stays open as it was.
+                reportError(QStringLiteral("stations"), std::current_exception());
+                return;
+            }
+            emit started(id);
+        });
+}

@@ -1,0 +1,154 @@
+#include "ui/stations/station_cards.h"
+
+#include "domain/pricing.h"
+#include "l10n/elapsed_text.h"
+#include "ui/common/station_kind_ui.h"
+#include "util/formatting.h"
+
+#include <QMetaEnum>
+
+#include <algorithm>
+#include <chrono>
+#include <utility>
+
+namespace {
+
+const QString noTime = QStringLiteral("--:--:--");
+
+}  // namespace
+
+namespace StationCards {
+
+QString rateFigure(double hourlyRate) {
+    return money(hourlyRate).remove(QStringLiteral(",00")) + qtTrId("perHourShort");
+}
+
+StationCard idle(const Station &station) {
+    StationCard card;
+    card.stationId = station.id;
+    card.name = station.name;
+    card.kind = enumNameString(station.kind);
+    card.kindLabel = stationKindLabel(station.kind);
+    card.icon = stationKindIcon(station.kind);
+    card.figure = rateFigure(station.hourlyRate);
+    card.hourlyRateText = money(station.hourlyRate);
+    return card;
+}
+
+StationCard running(const Station &station, const Session &session, double ordersTotal,
+                    const QDateTime &now, const QString &memberName, const AppLocalizations &l10n) {
+    using std::chrono::microseconds;
+    using std::chrono::milliseconds;
+    using std::chrono::minutes;
+    StationCard card = idle(station);
+    card.running = true;
+    card.sessionId = session.id;
+    const microseconds elapsed =
+        clampToLimit(milliseconds(session.startedAt.msecsTo(now)), session.limitMinutes);
+    const Charge charge = Pricing::charge(elapsed, session.limitMinutes, session.hourlyRateSnapshot,
+                                          ordersTotal, session.prepaidAmount);
+    card.figure = money(charge.total);
+    card.usedText = elapsedText(l10n, elapsed);
+    card.startText = formatClock(session.startedAt);
+    card.memberText = memberName.isEmpty() ? qtTrId("walkIn") : memberName;
+    card.limited = session.limitMinutes.has_value();
+    if (card.limited) {
+        const microseconds limit = minutes(*session.limitMinutes);
+        card.progress = limit.count() > 0
+                            ? std::clamp(double(elapsed.count()) / double(limit.count()), 0.0, 1.0)
+                            : 1.0;
+        card.barFill = card.progress > 0.0 ? card.progress : 0.02;
+        card.progressHigh = card.progress > 0.85;
+        card.remainingText = elapsedText(l10n, std::max(limit - elapsed, microseconds(0)));
+        card.endText = formatClock(session.startedAt.addSecs(*session.limitMinutes * 60));
+    } else {
+        card.remainingText = noTime;
+        card.endText = noTime;
+    }
+    return card;
+}
+
+}  // namespace StationCards
+
+void StationCardsModel::setCards(QList<StationCard> cards) {
+    const bool sameStations =
+        cards.size() == m_cards.size() &&
+        std::equal(cards.begin(), cards.end(), m_cards.begin(),
+                   [](const StationCard &a, const StationCard &b) {
+                       return a.stationId == b.stationId && a.running == b.running;
+                   });
+    if (sameStations) {
+        const QList<StationCard> old = std::exchange(m_cards, std::move(cards));
+        for (int i = 0; i < m_cards.size(); ++i) {
+            if (!(m_cards.at(i) == old.at(i))) emit dataChanged(index(i), index(i));
+        }
+        return;
+    }
+    const qsizetype before = m_cards.size();
+    beginResetModel();
+    m_cards = std::move(cards);
+    endResetModel();
+    if (m_cards.size() != before) emit countChanged();
+}
+
+int StationCardsModel::rowCount(const QModelIndex &parent) const {
+    return parent.isValid() ? 0 : int(m_cards.size());
+}
+
+QVariant StationCardsModel::data(const QModelIndex &index, int role) const {
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    const StationCard &card = m_cards.at(index.row());
+    switch (Role(role)) {
+        case StationIdRole:
+            return card.stationId;
+        case NameRole:
+            return card.name;
+        case KindRole:
+            return card.kind;
+        case KindLabelRole:
+            return card.kindLabel;
+        case IconRole:
+            return card.icon;
+        case RunningRole:
+            return card.running;
+        case SessionIdRole:
+            return card.sessionId;
+        case FigureRole:
+            return card.figure;
+        case HourlyRateTextRole:
+            return card.hourlyRateText;
+        case LimitedRole:
+            return card.limited;
+        case ProgressRole:
+            return card.progress;
+        case BarFillRole:
+            return card.barFill;
+        case ProgressHighRole:
+            return card.progressHigh;
+        case UsedTextRole:
+            return card.usedText;
+        case RemainingTextRole:
+            return card.remainingText;
+        case StartTextRole:
+            return card.startText;
+        case EndTextRole:
+            return card.endText;
+        case MemberTextRole:
+            return card.memberText;
+    }
+    return {};
+}
+
+QHash<int, QByteArray> StationCardsModel::roleNames() const {
+    // "StationIdRole" is the role "stationId".
+    QHash<int, QByteArray> names;
+    const QMetaEnum roles = QMetaEnum::fromType<Role>();
+    for (int i = 0; i < roles.keyCount(); ++i) {
+        QByteArray key = roles.key(i);
+        key.chop(4);
+        key[0] = char(QChar::toLower(uint(key[0])));
+        names.insert(roles.value(i), key);
+    }
+    return names;
+}

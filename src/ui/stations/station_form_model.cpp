@@ -1,0 +1,128 @@
+#include "ui/stations/station_form_model.h"
+
+#include "ui/common/station_kind_ui.h"
+#include "ui/stations/amount_input.h"
+#include "util/error_report.h"
+#include "util/formatting.h"
+
+StationFormModel::StationFormModel(AppState &state, const QString &existing, QObject *parent)
+    : QObject(parent), m_state(&state), m_stationId(existing) {
+    start();
+}
+
+void StationFormModel::start() {
+    if (!m_state) return;
+    if (m_stationId.isEmpty()) {
+        const double fallback = m_state->defaultRateProvider()->value();
+        m_rateText = fallback > 0 ? amountText(fallback) : QString();
+        emit loaded();
+        emit fieldsChanged();
+        return;
+    }
+    // The station list may still be on its way: fill the fields once it has the station.
+    StationsModel *stations = m_state->stationsProvider();
+    connect(stations, &QAbstractItemModel::modelReset, this, &StationFormModel::fillFromStation);
+    fillFromStation();
+}
+
+void StationFormModel::fillFromStation() {
+    if (m_existing) return;
+    for (const Station &station : m_state->stationsProvider()->items()) {
+        if (station.id == m_stationId) m_existing = station;
+    }
+    if (!m_existing) return;
+    m_name = m_existing->name;
+    m_kind = enumNameString(m_existing->kind);
+    m_rateText = amountText(m_existing->hourlyRate);
+    emit loaded();
+    emit fieldsChanged();
+}
+
+QString StationFormModel::title() const {
+    return editing() ? qtTrId("stationEdit") : qtTrId("stationAdd");
+}
+
+QString StationFormModel::currencySymbol() const {
+    return ::currencySymbol();
+}
+
+QVariantList StationFormModel::kindEntries() const {
+    QVariantList entries;
+    for (std::size_t k = 0; k < enumCount<StationKind>(); ++k) {
+        const auto kind = StationKind(k);
+        entries.append(QVariantMap{{QStringLiteral("value"), enumNameString(kind)},
+                                   {QStringLiteral("label"), stationKindLabel(kind)}});
+    }
+    return entries;
+}
+
+void StationFormModel::setName(const QString &value) {
+    if (value == m_name) return;
+    m_name = value;
+    emit fieldsChanged();
+}
+
+void StationFormModel::setKind(const QString &value) {
+    if (value == m_kind || !stationKindFromName(value)) return;
+    m_kind = value;
+    emit fieldsChanged();
+}
+
+void StationFormModel::setRateText(const QString &value) {
+    if (value == m_rateText) return;
+    m_rateText = value;
+    emit fieldsChanged();
+}
+
+QString StationFormModel::deleteQuestion() const {
+    return qtTrId("stationDeleteConfirm").arg(m_existing ? m_existing->name : m_name);
+}
+
+bool StationFormModel::save() {
+    const QString name = m_name.trimmed();
+    const std::optional<double> rate = parseAmount(m_rateText);
+    m_nameError = name.isEmpty() ? qtTrId("fieldRequired") : QString();
+    m_rateError = rate ? QString() : qtTrId("fieldRequired");
+    emit errorsChanged();
+    if (name.isEmpty() || !rate) return false;
+    if (m_busy) return true;
+    m_busy = true;
+    const StationKind kind = stationKindFromName(m_kind).value_or(StationKind::playstation);
+    AppRepository &repo = m_state->repository();
+    const auto done = [this](auto future) {
+        m_busy = false;
+        try {
+            future.waitForFinished();  // rethrows the operation's error
+        } catch (...) {
+            // The form stays open as it was.
+            reportError(QStringLiteral("stations"), std::current_exception());
+            return;
+        }
+        emit saved();
+    };
+    if (m_existing) {
+        Station changed = *m_existing;
+        changed.name = name;
+        changed.kind = kind;
+        changed.hourlyRate = *rate;
+        whenDone(this, repo.updateStation(changed), done);
+    } else {
+        whenDone(this, repo.createStation(kind, name, *rate), done);
+    }
+    return true;
+}
+
+void StationFormModel::deleteStation() {
+    if (!m_existing || m_busy) return;
+    m_busy = true;
+    whenDone(this, m_state->repository().deleteStation(m_existing->id), [this](QFuture<void> f) {
+        m_busy = false;
+        try {
+            f.waitForFinished();
+        } catch (...) {
+            reportError(QStringLiteral("stations"), std::current_exception());
+            return;
+        }
+        emit deleted();
+    });
+}

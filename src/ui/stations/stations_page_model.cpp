@@ -1,0 +1,277 @@
+#include "ui/stations/stations_page_model.h"
+
+#include "domain/pricing.h"
+#include "ui/common/station_kind_ui.h"
+#include "util/error_report.h"
+#include "util/formatting.h"
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cmath>
+
+namespace {
+
+const QString all = QStringLiteral("all");
+const QString inUse = QStringLiteral("inUse");
+const QString idle = QStringLiteral("idle");
+
+QVariantMap entry(const QString &value, const QString &label, int count) {
+    return {{QStringLiteral("value"), value},
+            {QStringLiteral("label"), label},
+            {QStringLiteral("count"), count}};
+}
+
+QString countedLabel(const QString &label, int count) {
+    return QStringLiteral("%1 (%2)").arg(label).arg(count);
+}
+
+}  // namespace
+
+StationsPageModel::StationsPageModel(AppState &state, SecondTicker &ticker, QObject *parent)
+    : QObject(parent), m_state(&state), m_ticker(&ticker) {
+    start();
+}
+
+StationsPageModel::~StationsPageModel() = default;
+
+void StationsPageModel::start() {
+    if (m_started || !m_state || !m_ticker) return;
+    m_started = true;
+    StationsModel *stations = m_state->stationsProvider();
+    const auto onData = [this] { rebuild(); };
+    connect(stations, &QAbstractItemModel::modelReset, this, onData);
+    connect(stations, &QAbstractItemModel::dataChanged, this, onData);
+    connect(stations, &LiveListModelBase::statusChanged, this, onData);
+    connect(m_state->activeSessionByStationProvider(), &ActiveSessionByStation::changed, this,
+            onData);
+    // The figures read the active list itself; the map above is built from it.
+    SessionsModel *active = m_state->activeSessionsProvider();
+    connect(active, &QAbstractItemModel::modelReset, this, onData);
+    connect(active, &QAbstractItemModel::dataChanged, this, onData);
+    connect(m_state->membersByIdProvider(), &MembersById::changed, this, onData);
+    connect(m_state->todayRevenueProvider(), &TodayRevenue::valueChanged, this,
+            &StationsPageModel::updateFigures);
+    connect(m_state->currencyProvider(), &CurrencySetting::valueChanged, this, onData);
+    LanguageManager *language = m_state->languageProvider();
+    connect(language, &LanguageManager::languageChanged, this, [this, language] {
+        m_l10n.emplace(lookupAppLocalizations(language->language()));
+        rebuild();
+    });
+    m_l10n.emplace(lookupAppLocalizations(language->language()));
+    connect(m_ticker, &SecondTicker::ticked, this, &StationsPageModel::tick);
+    rebuild();
+}
+
+bool StationsPageModel::passes(const Station &station, bool used, const QString &statusFilter,
+                               const QString &kindFilter) {
+    const bool statusOk =
+        statusFilter == all || (statusFilter == inUse && used) || (statusFilter == idle && !used);
+    return statusOk && (kindFilter == all || kindFilter == enumNameString(station.kind));
+}
+
+FloorFigures StationsPageModel::figures(int stationCount, const QList<Session> &activeSessions,
+                                        const QHash<QString, double> &ordersTotals, double revenue,
+                                        const QDateTime &now) {
+    using std::chrono::milliseconds;
+    FloorFigures f;
+    f.stations = stationCount;
+    f.revenue = revenue;
+    for (const Session &session : activeSessions) {
+        const double orders = ordersTotals.value(session.id, 0.0);
+        const double time =
+            Pricing::sessionTimeCost(milliseconds(session.startedAt.msecsTo(now)),
+                                     session.limitMinutes, session.hourlyRateSnapshot);
+        const double total = round2(time + orders);
+        const double prepaid = round2(session.prepaidAmount);
+        f.paid += prepaid;
+        f.pending += round2(std::max(0.0, total - prepaid));
+        f.total += total;
+    }
+    f.paid = round2(f.paid);
+    f.pending = round2(f.pending);
+    f.total = round2(f.total);
+    return f;
+}
+
+void StationsPageModel::followOrders() {
+    QHash<QString, std::shared_ptr<OrderItemsModel>> kept;
+    for (const Session &session : m_state->activeSessionsProvider()->items()) {
+        if (auto held = m_orders.take(session.id)) {
+            kept.insert(session.id, std::move(held));
+            continue;
+        }
+        auto orders = m_state->orderItemsProvider(session.id);
+        OrderItemsModel *model = orders.get();
+        // A change of one session's orders only moves the running figures.
+        const auto onOrders = [this] { rebuildRunning(); };
+        connect(model, &QAbstractItemModel::modelReset, this, onOrders);
+        connect(model, &QAbstractItemModel::dataChanged, this, onOrders);
+        kept.insert(session.id, std::move(orders));
+    }
+    // What is left belongs to sessions that ended: let go of them.
+    for (const auto &gone : std::as_const(m_orders)) gone->disconnect(this);
+    m_orders = std::move(kept);
+}
+
+double StationsPageModel::ordersTotal(const QString &sessionId) const {
+    const auto held = m_orders.constFind(sessionId);
+    if (held == m_orders.cend()) return 0.0;
+    QList<OrderLine> lines;
+    for (const OrderItem &item : (*held)->items()) lines.append({item.quantity, item.unitPrice});
+    return Pricing::ordersTotal(lines);
+}
+
+void StationsPageModel::rebuild() {
+    if (!m_started) return;
+    followOrders();
+    const QList<Station> &stations = m_state->stationsProvider()->items();
+    const ActiveSessionByStation &byStation = *m_state->activeSessionByStationProvider();
+
+    // The counts of each filter ignore the other one.
+    int used = 0;
+    std::array<int, enumCount<StationKind>()> perKind{};
+    for (const Station &station : stations) {
+        if (byStation.contains(station.id)) ++used;
+        ++perKind.at(std::size_t(station.kind));
+    }
+    const int total = int(stations.size());
+    m_statusTabs = {entry(all, qtTrId("filterAll"), total), entry(inUse, qtTrId("kpiInUse"), used),
+                    entry(idle, qtTrId("statusIdle"), total - used)};
+    m_kindEntries = {entry(all, countedLabel(qtTrId("filterAll"), total), total)};
+    for (std::size_t k = 0; k < perKind.size(); ++k) {
+        if (perKind.at(k) == 0) continue;
+        const auto kind = StationKind(k);
+        m_kindEntries.append(entry(enumNameString(kind),
+                                   countedLabel(stationKindLabel(kind), perKind.at(k)),
+                                   perKind.at(k)));
+    }
+
+    m_running.clear();
+    QList<Station> idleStations;
+    for (const Station &station : stations) {
+        const auto session = byStation.find(station.id);
+        if (!passes(station, session.has_value(), m_statusFilter, m_kindFilter)) continue;
+        if (session)
+            m_running.append({station, *session});
+        else
+            idleStations.append(station);
+    }
+    std::stable_sort(m_running.begin(), m_running.end(), [](const auto &a, const auto &b) {
+        return a.second.startedAt > b.second.startedAt;
+    });
+    std::stable_sort(idleStations.begin(), idleStations.end(),
+                     [](const Station &a, const Station &b) {
+                         if (a.kind != b.kind) return a.kind < b.kind;
+                         return a.name < b.name;  // code units: "Zeta" before "alpha"
+                     });
+    QList<StationCard> idleCards;
+    for (const Station &station : idleStations) idleCards.append(StationCards::idle(station));
+    m_idleCards.setCards(std::move(idleCards));
+    emit listChanged();
+    rebuildRunning();
+}
+
+void StationsPageModel::tick() {
+    rebuildRunning();
+}
+
+void StationsPageModel::rebuildRunning() {
+    if (!m_started) return;
+    const QDateTime now = m_ticker->now();
+    const MembersById &members = *m_state->membersByIdProvider();
+    QList<StationCard> cards;
+    for (const auto &[station, session] : std::as_const(m_running)) {
+        const QString member = session.memberId ? members.nameOf(*session.memberId) : QString();
+        cards.append(
+            StationCards::running(station, session, ordersTotal(session.id), now, member, *m_l10n));
+    }
+    m_inUseCards.setCards(std::move(cards));
+    updateFigures();
+}
+
+void StationsPageModel::updateFigures() {
+    if (!m_started) return;
+    const QList<Session> &active = m_state->activeSessionsProvider()->items();
+    QHash<QString, double> totals;
+    for (const Session &session : active) totals.insert(session.id, ordersTotal(session.id));
+    FloorFigures next = figures(int(m_state->stationsProvider()->items().size()), active, totals,
+                                m_state->todayRevenueProvider()->value(), m_ticker->now());
+    next.inUse = m_state->activeSessionByStationProvider()->count();
+    next.occupancy =
+        next.stations > 0 ? int(std::lround(double(next.inUse) / next.stations * 100.0)) : 0;
+    m_figures = next;
+    emit figuresChanged();
+}
+
+bool StationsPageModel::loading() const {
+    return m_state && m_state->stationsProvider()->status() == LiveStatus::Loading;
+}
+
+QString StationsPageModel::errorText() const {
+    if (!m_state || m_state->stationsProvider()->status() != LiveStatus::Error) return {};
+    return m_state->stationsProvider()->errorMessage();
+}
+
+bool StationsPageModel::noStations() const {
+    return m_state && m_state->stationsProvider()->status() == LiveStatus::Ready &&
+           m_state->stationsProvider()->items().isEmpty();
+}
+
+void StationsPageModel::setStatusFilter(const QString &value) {
+    if (value == m_statusFilter) return;
+    m_statusFilter = value;
+    emit filtersChanged();
+    rebuild();
+}
+
+void StationsPageModel::setKindFilter(const QString &value) {
+    if (value == m_kindFilter) return;
+    m_kindFilter = value;
+    emit filtersChanged();
+    rebuild();
+}
+
+QString StationsPageModel::shownKind() const {
+    for (const QVariant &offered : m_kindEntries) {
+        if (offered.toMap().value(QStringLiteral("value")).toString() == m_kindFilter)
+            return m_kindFilter;
+    }
+    return all;
+}
+
+QString StationsPageModel::occupancyText() const {
+    return qtTrId("occupancyPercent").arg(m_figures.occupancy);
+}
+
+QString StationsPageModel::inUseText() const {
+    return QStringLiteral("%1 / %2").arg(m_figures.inUse).arg(m_figures.stations);
+}
+
+QString StationsPageModel::revenueText() const {
+    return money(m_figures.revenue);
+}
+
+QString StationsPageModel::paidText() const {
+    return money(m_figures.paid);
+}
+
+QString StationsPageModel::pendingText() const {
+    return money(m_figures.pending);
+}
+
+QString StationsPageModel::totalText() const {
+    return money(m_figures.total);
+}
+
+std::optional<Station> StationsPageModel::station(const QString &id) const {
+    if (!m_state) return std::nullopt;
+    for (const Station &s : m_state->stationsProvider()->items()) {
+        if (s.id == id) return s;
+    }
+    return std::nullopt;
+}
+
+void StationsPageModel::deleteStation(const QString &stationId) {
+    reportFailure(QStringLiteral("stations"), m_state->repository().deleteStation(stationId), this);
+}
