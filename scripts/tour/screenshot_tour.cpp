@@ -25,6 +25,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -84,9 +85,24 @@ QQuickItem *waitFor(QQuickWindow *window, const QString &name) {
     return nullptr;
 }
 
+// Scrolls the nearest vertically scrolling ancestor until the item is in the window.
+void bringIntoView(QQuickItem *item) {
+    for (QQuickItem *p = item->parentItem(); p; p = p->parentItem()) {
+        if (!p->property("contentY").isValid() || !p->property("contentHeight").isValid()) continue;
+        const QPointF top = item->mapToItem(p, QPointF(0, 0));
+        if (top.y() >= 0 && top.y() + item->height() <= p->height()) return;
+        const qreal contentY = p->property("contentY").toReal() + top.y() - 8;
+        const qreal most = p->property("contentHeight").toReal() - p->height();
+        p->setProperty("contentY", std::clamp(contentY, 0.0, std::max(0.0, most)));
+        pause(200);
+        return;
+    }
+}
+
 bool click(QQuickWindow *window, const QString &name) {
     QQuickItem *item = waitFor(window, name);
     if (!item) return false;
+    bringIntoView(item);
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     for (auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
         QMouseEvent event(type, centre, window->mapToGlobal(centre), Qt::LeftButton,

@@ -14,7 +14,9 @@ TextField {
 
     objectName: "memberField"
     placeholderText: qsTrId("assignMember")
-    leftPadding: personIcon.implicitWidth + 16
+    // The person icon sits at the start of the line, which is the right in Arabic and Persian.
+    leftPadding: LayoutMirroring.enabled ? 8 : personIcon.implicitWidth + 16
+    rightPadding: LayoutMirroring.enabled ? personIcon.implicitWidth + 16 : 8
     text: session.memberName !== "" ? session.memberName : ""
     onTextEdited: {
         session.memberFilter = text

@@ -189,7 +189,8 @@ Item {
                 Layout.fillWidth: true
                 placeholderText: qsTrId("prepaidAmountField")
                 inputMethodHints: Qt.ImhFormattedNumbersOnly
-                leftPadding: prepaidPrefix.implicitWidth + 16
+                leftPadding: LayoutMirroring.enabled ? 8 : prepaidPrefix.implicitWidth + 16
+                rightPadding: LayoutMirroring.enabled ? prepaidPrefix.implicitWidth + 16 : 8
                 text: sessionModel.prepaidText
                 onTextEdited: sessionModel.prepaidText = text
 

@@ -26,7 +26,8 @@ Rectangle {
     Rectangle {
         objectName: "slideToggleThumb"
         y: 3
-        x: slide.value ? slide.width / 2 : 3
+        // The options swap sides in a right-to-left layout; so does the thumb.
+        x: slide.value !== slide.LayoutMirroring.enabled ? slide.width / 2 : 3
         width: slide.width / 2 - 3
         height: slide.height - 6
         radius: 8

@@ -93,7 +93,8 @@ Item {
             Layout.fillWidth: true
             placeholderText: qsTrId("stationHourlyRate")
             text: formModel.rateText
-            leftPadding: prefix.implicitWidth + 16
+            leftPadding: LayoutMirroring.enabled ? 8 : prefix.implicitWidth + 16
+            rightPadding: LayoutMirroring.enabled ? prefix.implicitWidth + 16 : 8
             inputMethodHints: Qt.ImhFormattedNumbersOnly
             onTextEdited: formModel.rateText = text
 

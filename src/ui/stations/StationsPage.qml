@@ -108,14 +108,38 @@ Item {
             Layout.fillWidth: true
             spacing: 12
 
-            FilterBar {
+            // On a handset the tabs and the drop-down scroll sideways beside the button.
+            Flickable {
+                id: filterScroller
+
                 Layout.fillWidth: true
-                floor: floorModel
+                Layout.minimumWidth: 0
+                implicitHeight: filterBar.implicitHeight
+                contentWidth: filterBar.width
+                contentHeight: height
+                flickableDirection: Flickable.HorizontalFlick
+                boundsBehavior: Flickable.StopAtBounds
+                clip: true
+
+                FilterBar {
+                    id: filterBar
+
+                    width: Math.max(implicitWidth, filterScroller.width)
+                    height: filterScroller.height
+                    floor: floorModel
+                }
             }
             Button {
                 id: addButton
 
+                // Only the icon where the window is narrow.
+                readonly property bool compact: page.width < 640
+
                 objectName: "stationAddButton"
+                Layout.minimumWidth: implicitWidth
+                Accessible.name: qsTrId("stationAdd")
+                ToolTip.visible: compact && hovered
+                ToolTip.text: qsTrId("stationAdd")
                 highlighted: true
                 Material.accent: AppTheme.status.accent
                 Material.elevation: 0
@@ -132,6 +156,7 @@ Item {
                     }
                     Label {
                         anchors.verticalCenter: parent.verticalCenter
+                        visible: !addButton.compact
                         text: qsTrId("stationAdd")
                         color: "#FFFFFF"
                         font: addButton.font
