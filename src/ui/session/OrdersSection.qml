@@ -98,12 +98,14 @@ ColumnLayout {
             spacing: 8
 
             Label {
+                objectName: "orderLineText_" + index
                 Layout.fillWidth: true
                 text: label
                 font.pixelSize: 14
                 elide: Text.ElideRight
             }
             Label {
+                objectName: "orderLineAmount_" + index
                 text: amountText
                 font: AppTheme.mono(Qt.font({ pixelSize: 14 }))
             }

@@ -239,6 +239,7 @@ Item {
                 color: AppTheme.status.danger
             }
             Label {
+                objectName: "sessionMissing"
                 anchors.centerIn: parent
                 visible: viewModel.phase === SessionPageModel.Missing
                 text: qsTrId("sessionTitle")
