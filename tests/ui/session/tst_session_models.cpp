@@ -1,3 +1,4 @@
+#include "l10n/language_manager.h"
 #include "ui/common/member_picker_model.h"
 #include "ui/session/checkout_model.h"
 #include "ui/session/custom_item_model.h"
@@ -37,6 +38,7 @@ Session runningSession(std::optional<qint64> limitMinutes, double rate = 60.0,
 class TstSessionModels : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void initials_data();
     void initials();
     void pickerInitial_data();
@@ -56,7 +58,16 @@ private slots:
     void openSessionHasNoLimitLine();
     void quantityStepsAndFloor();
     void orderLineLabelsAndAmounts();
+
+private:
+    LanguageManager m_languages;
 };
+
+void TstSessionModels::initTestCase() {
+    m_languages.setLanguage(QStringLiteral("en"));
+    setCurrencySymbol(QStringLiteral("₺"));
+    QCOMPARE(qtTrId("fieldRequired"), QStringLiteral("Required"));
+}
 
 void TstSessionModels::initials_data() {
     QTest::addColumn<QString>("name");
@@ -189,7 +200,8 @@ void TstSessionModels::walletChoice() {
     QVERIFY(!model.walletShort());
     model.setMethod(CheckoutModel::Wallet);
     QCOMPARE(model.walletShort(), shortOfDue);
-    QCOMPARE(model.walletNegativeText(), qtTrId("checkoutWalletNegative").arg(money(after)));
+    QCOMPARE(model.walletNegativeText(),
+             "Paying from wallet leaves the balance at " + money(after) + ".");
     model.setMethod(CheckoutModel::Card);
     QVERIFY(!model.walletShort());
 }
@@ -215,8 +227,10 @@ void TstSessionModels::walkInHasNoWallet() {
 void TstSessionModels::insufficientTextNamesBalanceDueAndAfter() {
     CheckoutModel model(50.0, 50.0, 30.0);
     QCOMPARE(model.insufficientText(),
-             qtTrId("checkoutInsufficientBody").arg(money(30.0), money(50.0)) + "\n" +
-                 qtTrId("checkoutWalletNegative").arg(money(-20.0)));
+             QStringLiteral("Balance ₺30,00, due ₺50,00. How do you want to proceed?\n"
+                            "Paying from wallet leaves the balance at -₺20,00."));
+    QCOMPARE(model.totalText(), QStringLiteral("Total: ₺50,00"));
+    QCOMPARE(model.balanceText(), QStringLiteral("Balance: ₺30,00"));
     QCOMPARE(CheckoutModel::paymentMethod(CheckoutModel::Card), PaymentMethod::card);
     QCOMPARE(CheckoutModel::paymentMethod(CheckoutModel::Wallet), PaymentMethod::wallet);
 }

@@ -75,8 +75,15 @@ struct SessionVenue {
             return false;
         }
         QQuickTest::qWaitForPolish(venue.window());
-        // Popups fade in; a click lands once they take input.
-        QTest::qWait(150);
+        // Sheets slide in and dialogs fade in: click once the item stands still.
+        QPointF last(-1, -1);
+        for (int i = 0; i < 40; ++i) {
+            QTest::qWait(50);
+            const QPointF at = item->mapToScene(QPointF());
+            if (at == last) break;
+            last = at;
+        }
+        QTest::qWait(120);
         venue.click(item);
         return true;
     }
