@@ -8,10 +8,10 @@ Dialog {
     id: dialog
 
     property var resultCallback: null
-    property var result
+    property var outcome
 
     function finish(value) {
-        result = value
+        outcome = value
         close()
     }
 
@@ -57,6 +57,6 @@ Dialog {
         resultCallback = null
         destroy()
         if (done)
-            done(result)
+            done(outcome)
     }
 }
