@@ -2,6 +2,7 @@
 #include "util/formatting.h"
 
 #include <QtQuickTest/quicktest.h>
+#include <QPointer>
 #include <QQmlComponent>
 #include <QtTest>
 
@@ -67,23 +68,27 @@ struct SessionVenue {
         return item ? item->property("text").toString() : QStringLiteral("<missing %1>").arg(name);
     }
 
-    // Clicks an item once it shows and its popup has settled.
+    // Clicks an item once it shows and stands still: sheets slide in, dialogs fade in, and a
+    // list rebuilt after a write replaces its rows.
     bool clickWhenShown(const QString &name) {
-        QQuickItem *item = venue.waitFor(name);
-        if (!item) {
+        QPointer<QQuickItem> item;
+        QPointF last(-1, -1);
+        int still = 0;
+        for (int i = 0; i < 100 && still < 3; ++i) {
+            QTest::qWait(40);
+            if (!item) {
+                item = venue.find(name);
+                still = 0;
+                continue;
+            }
+            const QPointF at = item->mapToScene(QPointF());
+            still = at == last ? still + 1 : 0;
+            last = at;
+        }
+        if (!item || still < 3) {
             qWarning() << "not shown:" << name;
             return false;
         }
-        QQuickTest::qWaitForPolish(venue.window());
-        // Sheets slide in and dialogs fade in: click once the item stands still.
-        QPointF last(-1, -1);
-        for (int i = 0; i < 40; ++i) {
-            QTest::qWait(50);
-            const QPointF at = item->mapToScene(QPointF());
-            if (at == last) break;
-            last = at;
-        }
-        QTest::qWait(120);
         venue.click(item);
         return true;
     }
@@ -221,8 +226,11 @@ void TstSessionPage::ordersAreAddedAndRemoved() {
     QCOMPARE(v.count("SELECT COUNT(*) FROM order_items"), 1);
     QVERIFY(v.clickWhenShown("productRow_Cola"));
     QVERIFY(v.clickWhenShown("quantityAdd"));
-    QTRY_COMPARE(v.count("SELECT COUNT(*) FROM order_items"), 2);
-    QTRY_VERIFY(v.venue.find("orderLine_1"));
+    // The same product again raises its line.
+    QTRY_COMPARE(v.count("SELECT COUNT(*) FROM order_items WHERE quantity = 3"), 1);
+    QCOMPARE(v.count("SELECT COUNT(*) FROM order_items"), 1);
+    QTRY_COMPARE(v.text("orderLineText_0"), QStringLiteral("3 × Cola"));
+    QTRY_VERIFY(!v.venue.find("productRow_Cola"));
 
     // A custom item: refused while its price is no finite number, then added with
     // quantity 1 for a quantity of 0.
@@ -236,19 +244,22 @@ void TstSessionPage::ordersAreAddedAndRemoved() {
     QVERIFY(v.clickWhenShown("customAdd"));
     QTest::qWait(200);
     QVERIFY(v.venue.find("customName"));
-    QCOMPARE(v.count("SELECT COUNT(*) FROM order_items"), 2);
+    QCOMPARE(v.count("SELECT COUNT(*) FROM order_items"), 1);
     v.venue.find("customPrice")->setProperty("text", QStringLiteral("3,5"));
     QVERIFY(v.clickWhenShown("customAdd"));
     QTRY_COMPARE(v.count("SELECT COUNT(*) FROM order_items WHERE name_snapshot = 'Chips' AND "
                          "quantity = 1 AND unit_price = 3.5 AND product_id IS NULL"),
                  1);
     QTRY_VERIFY(!v.venue.find("customName"));
-    QTRY_VERIFY(v.venue.find("orderLine_2"));
+    QTRY_VERIFY(v.venue.find("orderLine_1"));
+    QCOMPARE(v.text("orderLineText_1"), QStringLiteral("1 × Chips"));
+    QTRY_COMPARE(v.text("checkoutBarTotal"), money(11.0));
 
     // Lines go at once; the empty box comes back after the last.
-    for (int left = 2; left >= 0; --left) {
+    for (int left = 1; left >= 0; --left) {
         QVERIFY(v.clickWhenShown("orderRemove_0"));
         QTRY_COMPARE(v.count("SELECT COUNT(*) FROM order_items"), qint64(left));
+        QTRY_VERIFY(!v.venue.find("orderLine_" + QString::number(left)));
     }
     QTRY_VERIFY(v.venue.find("ordersEmpty"));
     QVERIFY(!v.venue.find("orderLine_0"));
