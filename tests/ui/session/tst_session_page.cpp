@@ -1,3 +1,5 @@
+#include "stdout_capture.h"
+#include "ui/base/app_theme.h"
 #include "ui_fixture.h"
 #include "util/formatting.h"
 
@@ -113,6 +115,8 @@ private slots:
     void walletShortPaysFromWalletAnyway_data();
     void walletShortPaysFromWalletAnyway();
     void missingSessionShowsTheTitleOnly();
+    void limitLineWarnsThenStopsTheTimer();
+    void failedCheckoutKeepsThePageOpen();
 
 private:
     void widths();
@@ -352,6 +356,43 @@ void TstSessionPage::missingSessionShowsTheTitleOnly() {
     QVERIFY(!v.venue.find("checkoutButton"));
     QVERIFY(!v.venue.find("sessionTitle"));
     QTRY_COMPARE(v.text("sessionMissing"), QStringLiteral("Session"));
+}
+
+void TstSessionPage::limitLineWarnsThenStopsTheTimer() {
+    SessionVenue v(1280);
+    const QString table = await(
+        v.venue.repo().createStation(StationKind::billiards, QStringLiteral("Table 2"), 60.0));
+    const QString booked = await(v.venue.repo().startSession(table, 60, std::nullopt, false, 0.0));
+    v.venue.clock.advance(54 * 60);
+    QVERIFY(v.open(booked));
+    const AppStatusColors colors = v.venue.ui->scope().theme()->status();
+    QQuickItem *line = v.venue.find("heroLimitLine");
+    QVERIFY(line);
+    QTRY_COMPARE(v.text("heroTimer"), QStringLiteral("00:54:00"));
+    QCOMPARE(line->property("color").value<QColor>(), colors.progressHigh);
+    QCOMPARE(v.text("amountDue"), money(60.0));
+
+    v.venue.clock.advance(21 * 60);
+    QTRY_COMPARE(line->property("color").value<QColor>(), colors.danger);
+    QCOMPARE(v.text("heroTimer"), QStringLiteral("01:00:00"));
+    QCOMPARE(v.text("checkoutBarTotal"), money(60.0));
+}
+
+void TstSessionPage::failedCheckoutKeepsThePageOpen() {
+    SessionVenue v(1280);
+    QVERIFY(v.open(v.sessionId));
+    QVERIFY(v.clickWhenShown("checkoutButton"));
+    QVERIFY(v.venue.waitFor("checkoutConfirm"));
+    // Closed at another till meanwhile: this checkout fails.
+    await(v.venue.repo().checkout(v.sessionId, PaymentMethod::cash, std::nullopt));
+    StdoutCapture capture;
+    QVERIFY(v.clickWhenShown("checkoutConfirm"));
+    QTest::qWait(500);
+    const QString output = capture.finish();
+    QVERIFY2(output.contains(QStringLiteral("session_page: ")), qPrintable(output));
+    QVERIFY2(output.contains(QStringLiteral("already checked out")), qPrintable(output));
+    QVERIFY(v.venue.find("sessionPage"));
+    QVERIFY(!v.venue.find("toastMessage"));
 }
 
 QTEST_MAIN(TstSessionPage)
