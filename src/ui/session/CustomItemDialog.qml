@@ -19,22 +19,32 @@ ChoiceDialog {
     contentItem: ColumnLayout {
         spacing: 4
 
+        Label {
+            text: qsTrId("fieldName")
+            font.pixelSize: 12
+            color: AppTheme.secondaryText
+        }
         TextField {
             id: nameField
             objectName: "customName"
             Layout.fillWidth: true
-            placeholderText: qsTrId("fieldName")
         }
         Label {
+            objectName: "customNameError"
             visible: dialog.form.nameError !== ""
             text: dialog.form.nameError
             color: AppTheme.status.danger
             font.pixelSize: 12
         }
 
+        Label {
+            text: qsTrId("fieldPrice")
+            font.pixelSize: 12
+            color: AppTheme.secondaryText
+            Layout.topMargin: 8
+        }
         RowLayout {
             Layout.fillWidth: true
-            Layout.topMargin: 8
             spacing: 6
             Label {
                 text: dialog.form.currencySymbol
@@ -45,23 +55,27 @@ ChoiceDialog {
                 id: priceField
                 objectName: "customPrice"
                 Layout.fillWidth: true
-                placeholderText: qsTrId("fieldPrice")
                 inputMethodHints: Qt.ImhFormattedNumbersOnly
             }
         }
         Label {
+            objectName: "customPriceError"
             visible: dialog.form.priceError !== ""
             text: dialog.form.priceError
             color: AppTheme.status.danger
             font.pixelSize: 12
         }
 
+        Label {
+            text: qsTrId("fieldQuantity")
+            font.pixelSize: 12
+            color: AppTheme.secondaryText
+            Layout.topMargin: 8
+        }
         TextField {
             id: quantityField
             objectName: "customQuantity"
             Layout.fillWidth: true
-            Layout.topMargin: 8
-            placeholderText: qsTrId("fieldQuantity")
             text: "1"
             inputMethodHints: Qt.ImhDigitsOnly
         }

@@ -246,7 +246,8 @@ void TstSessionPage::ordersAreAddedAndRemoved() {
     v.venue.find("customPrice")->setProperty("text", QStringLiteral("inf"));
     v.venue.find("customQuantity")->setProperty("text", QStringLiteral("0"));
     QVERIFY(v.clickWhenShown("customAdd"));
-    QTest::qWait(200);
+    QTRY_COMPARE(v.text("customPriceError"), QStringLiteral("Required"));
+    QVERIFY(!v.venue.find("customNameError"));
     QVERIFY(v.venue.find("customName"));
     QCOMPARE(v.count("SELECT COUNT(*) FROM order_items"), 1);
     v.venue.find("customPrice")->setProperty("text", QStringLiteral("3,5"));
