@@ -2,7 +2,6 @@
 
 #include "providers/models/products_model.h"
 
-#include <QtQml/qqmlparserstatus.h>
 #include <QtQml/qqmlregistration.h>
 #include <QAbstractListModel>
 #include <QList>
@@ -10,9 +9,8 @@
 
 // The products that can be ordered now (available ones, in the menu's order), as the
 // add-order sheet lists them.
-class AvailableProductsModel : public QAbstractListModel, public QQmlParserStatus {
+class AvailableProductsModel : public QAbstractListModel {
     Q_OBJECT
-    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     Q_PROPERTY(ProductsModel *products READ products WRITE setProducts REQUIRED)
     Q_PROPERTY(int count READ count NOTIFY countChanged)
@@ -28,9 +26,6 @@ public:
     void setProducts(ProductsModel *products);
     const QList<Product> &items() const { return m_items; }
     int count() const { return int(m_items.size()); }
-
-    void classBegin() override {}
-    void componentComplete() override { refresh(); }
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role) const override;

@@ -161,8 +161,13 @@ void TstSessionPage::opensAsDialogOrFullPage() {
     QTRY_COMPARE(v.text("heroTimer"), QStringLiteral("00:01:05"));
     QTRY_COMPARE(v.text("amountDue"), money(1.08));
 
+    // Closing lets go of the session's live values.
+    QPointer<QObject> session =
+        page->property("pageModel").value<QObject *>()->property("session").value<QObject *>();
+    QVERIFY(session);
     QVERIFY(v.clickWhenShown("sessionClose"));
     QTRY_VERIFY(!v.venue.find("sessionPage"));
+    QTRY_VERIFY(session.isNull());
 }
 
 void TstSessionPage::memberIsAssignedAndRemovedThroughThePicker_data() {
