@@ -48,8 +48,8 @@ Dialog {
         Rectangle {
             anchors.fill: parent
             radius: 12
-            // A darker ground in the dark theme, so the hero panel stands out on it.
-            color: AppTheme.dark ? AppTheme.background : AppTheme.surface
+            // The dark theme's surface is dark; its background is a lighter grey.
+            color: AppTheme.surface
             border.width: AppTheme.dark ? 1 : 0
             border.color: AppTheme.status.border
         }

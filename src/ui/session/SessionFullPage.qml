@@ -27,7 +27,7 @@ Popup {
     }
 
     background: Rectangle {
-        color: AppTheme.background
+        color: AppTheme.dark ? AppTheme.surface : AppTheme.background
     }
 
     contentItem: SessionPage {

@@ -134,7 +134,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         visible: !sessionPage.asDialog
-        color: AppTheme.background
+        color: AppTheme.dark ? AppTheme.surface : AppTheme.background
     }
 
     ColumnLayout {
