@@ -389,6 +389,10 @@ void TstSessionPage::failedCheckoutKeepsThePageOpen() {
     QVERIFY(v.open(v.sessionId));
     QVERIFY(v.clickWhenShown("checkoutButton"));
     QVERIFY(v.venue.waitFor("checkoutConfirm"));
+    // A walk-in pays by cash or card only.
+    QVERIFY(v.venue.find("payCash"));
+    QVERIFY(v.venue.find("payCard"));
+    QVERIFY(!v.venue.find("payWallet"));
     // Closed at another till meanwhile: this checkout fails.
     await(v.venue.repo().checkout(v.sessionId, PaymentMethod::cash, std::nullopt));
     StdoutCapture capture;
