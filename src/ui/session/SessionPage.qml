@@ -1,11 +1,292 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
 import Parlorbox.Base
 import Parlorbox.Common
 import Parlorbox.Session
 
-// One running session.
+// One running session, followed live: who it is billed to, the running figures, the orders,
+// and the checkout bar at its foot. Shown in a dialog (`asDialog`) or as a full page; either
+// way `closeRequested` asks the host to take it away.
 Item {
+    id: sessionPage
+    objectName: "sessionPage"
+
     property string sessionId
     property bool asDialog: false
+    readonly property SessionPageModel pageModel: viewModel
+    readonly property bool ready: viewModel.phase === SessionPageModel.Ready
+
+    // The amounts of the second the checkout bar was pressed, for the sheet it opens.
+    property double checkoutTotal: 0
+    property double checkoutDue: 0
+    property var checkoutBalance
+
+    signal closeRequested()
+
+    function close() {
+        viewModel.release()
+        closeRequested()
+    }
+
+    function openDialog(component, properties, callback) {
+        const window = sessionPage.Window.window
+        if (!window)
+            return null
+        const dialog = component.createObject(window.contentItem, properties)
+        if (!dialog)
+            return null
+        dialog.resultCallback = callback
+        dialog.open()
+        return dialog
+    }
+
+    function askQuantity(productName, callback) {
+        return openDialog(quantityDialog, { "productName": productName }, callback)
+    }
+
+    function askInsufficient(message, callback) {
+        return openDialog(insufficientDialog, { "message": message }, callback)
+    }
+
+    function addCustom() {
+        const dialog = openDialog(customItemDialog, {}, null)
+        if (!dialog)
+            return
+        dialog.resultCallback = ok => {
+            if (ok === true)
+                viewModel.addCustomItem(dialog.form.name, dialog.form.quantity, dialog.form.price)
+        }
+    }
+
+    function showMemberPicker(callback) {
+        return AdaptiveSheet.show(sessionPage, memberPicker, callback)
+    }
+
+    function assignMember() {
+        showMemberPicker(pick => {
+            if (pick !== undefined)
+                viewModel.assignMember(pick)
+        })
+    }
+
+    function addOrder() {
+        AdaptiveSheet.show(sessionPage, addOrderSheet, null)
+    }
+
+    function openCheckout() {
+        checkoutTotal = viewModel.total
+        checkoutDue = viewModel.due
+        checkoutBalance = viewModel.memberBalance
+        AdaptiveSheet.show(sessionPage, checkoutSheet, method => {
+            if (method !== undefined)
+                viewModel.checkout(method)
+        })
+    }
+
+    implicitWidth: 460
+    implicitHeight: ready ? 640 : (asDialog ? 320 : 640)
+
+    SessionPageModel {
+        id: viewModel
+        state: App.state
+        ticker: Ticker
+        sessionId: sessionPage.sessionId
+        onCheckedOut: message => {
+            App.toastRequested(message, "\uf17e")  // point_of_sale
+            sessionPage.close()
+        }
+    }
+
+    Component {
+        id: memberPicker
+        MemberPicker {}
+    }
+    Component {
+        id: addOrderSheet
+        AddOrderSheet {
+            page: sessionPage
+        }
+    }
+    Component {
+        id: checkoutSheet
+        CheckoutSheet {
+            page: sessionPage
+            total: sessionPage.checkoutTotal
+            due: sessionPage.checkoutDue
+            balance: sessionPage.checkoutBalance
+        }
+    }
+    Component {
+        id: quantityDialog
+        QuantityDialog {}
+    }
+    Component {
+        id: insufficientDialog
+        InsufficientBalanceDialog {}
+    }
+    Component {
+        id: customItemDialog
+        CustomItemDialog {}
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        visible: !sessionPage.asDialog
+        color: AppTheme.dark ? AppTheme.surface : AppTheme.background
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        // Dialog head: the station, the badge and a close button over a divider.
+        RowLayout {
+            visible: sessionPage.asDialog
+            Layout.fillWidth: true
+            Layout.leftMargin: 20
+            Layout.rightMargin: 8
+            Layout.topMargin: 8
+            Layout.bottomMargin: 8
+            spacing: 10
+
+            Label {
+                objectName: "sessionTitle"
+                Layout.fillWidth: true
+                visible: sessionPage.ready
+                text: viewModel.stationName
+                font.pixelSize: 18
+                font.weight: Font.DemiBold
+                elide: Text.ElideRight
+            }
+            Item {
+                Layout.fillWidth: true
+                visible: !sessionPage.ready
+            }
+            RunningBadge {
+                visible: sessionPage.ready
+            }
+            ToolButton {
+                objectName: "sessionClose"
+                text: "\ue5cd"  // close
+                font.family: AppTheme.iconFontFamily
+                font.pixelSize: 20
+                onClicked: sessionPage.close()
+            }
+        }
+        Rectangle {
+            visible: sessionPage.asDialog
+            Layout.fillWidth: true
+            implicitHeight: 1
+            color: AppTheme.outlineVariant
+        }
+
+        // Page head: an app bar with the back button.
+        Rectangle {
+            visible: !sessionPage.asDialog
+            Layout.fillWidth: true
+            implicitHeight: 56
+            color: AppTheme.appBar
+
+            RowLayout {
+                anchors.fill: parent
+                anchors.leftMargin: 4
+                anchors.rightMargin: 16
+                spacing: 8
+
+                ToolButton {
+                    objectName: "sessionClose"
+                    text: "\ue5c4"  // arrow_back
+                    font.family: AppTheme.iconFontFamily
+                    font.pixelSize: 22
+                    // The arrow points back in right-to-left layouts too.
+                    LayoutMirroring.enabled: false
+                    rotation: sessionPage.LayoutMirroring.enabled ? 180 : 0
+                    onClicked: sessionPage.close()
+                }
+                Label {
+                    objectName: "sessionTitle"
+                    Layout.fillWidth: true
+                    visible: sessionPage.ready
+                    text: viewModel.stationName
+                    font.pixelSize: 18
+                    font.weight: Font.DemiBold
+                    elide: Text.ElideRight
+                }
+                RunningBadge {
+                    visible: sessionPage.ready
+                }
+            }
+        }
+
+        Item {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+
+            BusyIndicator {
+                anchors.centerIn: parent
+                visible: viewModel.phase === SessionPageModel.Loading
+                running: visible
+            }
+            Label {
+                anchors.centerIn: parent
+                width: parent.width - 40
+                visible: viewModel.phase === SessionPageModel.Failed
+                text: viewModel.errorMessage
+                wrapMode: Text.Wrap
+                horizontalAlignment: Text.AlignHCenter
+                color: AppTheme.status.danger
+            }
+            Label {
+                objectName: "sessionMissing"
+                anchors.centerIn: parent
+                visible: viewModel.phase === SessionPageModel.Missing
+                text: qsTrId("sessionTitle")
+                font.pixelSize: 16
+                color: AppTheme.secondaryText
+            }
+
+            Flickable {
+                id: body
+                anchors.fill: parent
+                visible: sessionPage.ready
+                clip: true
+                contentWidth: width
+                contentHeight: content.implicitHeight + 32
+                boundsBehavior: Flickable.StopAtBounds
+                ScrollBar.vertical: ScrollBar {}
+
+                ColumnLayout {
+                    id: content
+                    x: 16
+                    y: 16
+                    width: body.width - 32
+                    spacing: 16
+
+                    MemberRow {
+                        Layout.fillWidth: true
+                        pageModel: viewModel
+                        onAssignRequested: sessionPage.assignMember()
+                    }
+                    HeroPanel {
+                        Layout.fillWidth: true
+                        pageModel: viewModel
+                    }
+                    OrdersSection {
+                        Layout.fillWidth: true
+                        pageModel: viewModel
+                        onAddRequested: sessionPage.addOrder()
+                    }
+                }
+            }
+        }
+
+        CheckoutBar {
+            visible: sessionPage.ready
+            Layout.fillWidth: true
+            pageModel: viewModel
+            onCheckoutRequested: sessionPage.openCheckout()
+        }
+    }
 }

@@ -1,0 +1,86 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Parlorbox.Base
+import Parlorbox.Session
+
+// The running total at the foot of the session page and the button that checks it out.
+Rectangle {
+    id: bar
+
+    required property SessionPageModel pageModel
+    signal checkoutRequested()
+
+    implicitHeight: row.implicitHeight + 24
+    color: AppTheme.surface
+
+    Rectangle {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        height: 1
+        color: AppTheme.outlineVariant
+    }
+
+    RowLayout {
+        id: row
+        anchors.fill: parent
+        anchors.leftMargin: 16
+        anchors.rightMargin: 16
+        spacing: 12
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: 2
+
+            RowLayout {
+                spacing: 0
+                Label {
+                    text: qsTrId("labelTotal") + "  "
+                    font.pixelSize: 13
+                    color: AppTheme.secondaryText
+                }
+                Label {
+                    objectName: "checkoutBarTotal"
+                    text: bar.pageModel.totalText
+                    font: AppTheme.mono(Qt.font({ pixelSize: 20, weight: Font.Bold }))
+                }
+            }
+            Label {
+                Layout.fillWidth: true
+                text: bar.pageModel.breakdownText
+                font: AppTheme.mono(Qt.font({ pixelSize: 11 }))
+                color: AppTheme.secondaryText
+                elide: Text.ElideRight
+            }
+        }
+
+        Button {
+            objectName: "checkoutButton"
+            implicitHeight: 44
+            leftPadding: 14
+            rightPadding: 14
+            background: Rectangle {
+                radius: 10
+                color: bar.pageModel.phase === SessionPageModel.Ready && parent.down
+                       ? Qt.darker(AppTheme.status.accent, 1.1) : AppTheme.status.accent
+            }
+            contentItem: RowLayout {
+                spacing: 8
+                Label {
+                    text: "\uf17e"  // point_of_sale
+                    font.family: AppTheme.iconFontFamily
+                    font.pixelSize: 18
+                    color: "white"
+                }
+                Label {
+                    text: bar.pageModel.checkoutText
+                    font: AppTheme.mono(Qt.font({ pixelSize: 14, weight: Font.DemiBold }))
+                    color: "white"
+                }
+            }
+            onClicked: bar.checkoutRequested()
+        }
+    }
+}

@@ -1,0 +1,119 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Parlorbox.Base
+import Parlorbox.Session
+
+// The choice of payment, shown through AdaptiveSheet with the amounts of the second the
+// checkout bar was pressed. Closes with a CheckoutModel.Method, or nothing when dismissed.
+Pane {
+    id: checkoutSheet
+
+    property QtObject sheet
+    // The session page, which shows the insufficient-balance dialog.
+    property Item page
+    property double total
+    property double due
+    // Undefined for a walk-in.
+    property var balance
+
+    function confirm() {
+        if (!checkout.walletShort) {
+            sheet.close(checkout.method)
+            return
+        }
+        page.askInsufficient(checkout.insufficientText, method => {
+            if (method !== undefined && checkoutSheet.sheet)
+                checkoutSheet.sheet.close(method)
+        })
+    }
+
+    implicitWidth: 420
+    implicitHeight: column.implicitHeight + topPadding + bottomPadding
+    padding: 20
+    background: null
+
+    CheckoutModel {
+        id: checkout
+        total: checkoutSheet.total
+        due: checkoutSheet.due
+        balance: checkoutSheet.balance
+    }
+
+    ButtonGroup {
+        id: methods
+    }
+
+    ColumnLayout {
+        id: column
+        anchors.left: parent.left
+        anchors.right: parent.right
+        spacing: 8
+
+        Label {
+            text: qsTrId("checkoutTitle")
+            font.pixelSize: 20
+            font.weight: Font.DemiBold
+        }
+        Label {
+            objectName: "checkoutSheetTotal"
+            text: checkout.totalText
+            font: AppTheme.mono(Qt.font({ pixelSize: 24, weight: Font.Bold }))
+        }
+        Label {
+            Layout.topMargin: 8
+            text: qsTrId("paymentMethod")
+            font.pixelSize: 13
+            color: AppTheme.secondaryText
+        }
+
+        RadioButton {
+            objectName: "payCash"
+            ButtonGroup.group: methods
+            checked: true
+            text: qsTrId("payCash")
+            onClicked: checkout.method = CheckoutModel.Cash
+        }
+        RadioButton {
+            objectName: "payCard"
+            ButtonGroup.group: methods
+            text: qsTrId("payCard")
+            onClicked: checkout.method = CheckoutModel.Card
+        }
+        RadioButton {
+            id: walletChoice
+            objectName: "payWallet"
+            visible: checkout.walletOffered
+            ButtonGroup.group: methods
+            text: qsTrId("payWallet")
+            onClicked: checkout.method = CheckoutModel.Wallet
+        }
+        Label {
+            visible: checkout.walletOffered
+            Layout.leftMargin: walletChoice.indicator ? walletChoice.indicator.width + 16 : 48
+            Layout.topMargin: -10
+            text: checkout.balanceText
+            font: AppTheme.mono(Qt.font({ pixelSize: 12 }))
+            color: AppTheme.secondaryText
+        }
+
+        WarnBanner {
+            objectName: "walletShortBanner"
+            visible: checkout.walletShort
+            Layout.fillWidth: true
+            Layout.topMargin: 8
+            tint: AppTheme.status.danger
+            text: checkout.walletNegativeText
+        }
+
+        Button {
+            objectName: "checkoutConfirm"
+            Layout.fillWidth: true
+            Layout.topMargin: 12
+            highlighted: true
+            text: qsTrId("checkout")
+            onClicked: checkoutSheet.confirm()
+        }
+    }
+}

@@ -1,0 +1,105 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Parlorbox.Base
+import Parlorbox.Session
+
+// A free-form order line. Ends with true once the form is valid (the read values are in
+// `form`), or undefined when cancelled.
+ChoiceDialog {
+    id: dialog
+
+    readonly property CustomItemModel form: CustomItemModel {}
+
+    title: qsTrId("orderCustom")
+
+    onOpened: nameField.forceActiveFocus()
+
+    contentItem: ColumnLayout {
+        spacing: 4
+
+        Label {
+            text: qsTrId("fieldName")
+            font.pixelSize: 12
+            color: AppTheme.secondaryText
+        }
+        TextField {
+            id: nameField
+            objectName: "customName"
+            Layout.fillWidth: true
+        }
+        Label {
+            objectName: "customNameError"
+            visible: dialog.form.nameError !== ""
+            text: dialog.form.nameError
+            color: AppTheme.status.danger
+            font.pixelSize: 12
+        }
+
+        Label {
+            text: qsTrId("fieldPrice")
+            font.pixelSize: 12
+            color: AppTheme.secondaryText
+            Layout.topMargin: 8
+        }
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 6
+            Label {
+                text: dialog.form.currencySymbol
+                font.pixelSize: 15
+                color: AppTheme.secondaryText
+            }
+            TextField {
+                id: priceField
+                objectName: "customPrice"
+                Layout.fillWidth: true
+                inputMethodHints: Qt.ImhFormattedNumbersOnly
+            }
+        }
+        Label {
+            objectName: "customPriceError"
+            visible: dialog.form.priceError !== ""
+            text: dialog.form.priceError
+            color: AppTheme.status.danger
+            font.pixelSize: 12
+        }
+
+        Label {
+            text: qsTrId("fieldQuantity")
+            font.pixelSize: 12
+            color: AppTheme.secondaryText
+            Layout.topMargin: 8
+        }
+        TextField {
+            id: quantityField
+            objectName: "customQuantity"
+            Layout.fillWidth: true
+            text: "1"
+            inputMethodHints: Qt.ImhDigitsOnly
+        }
+
+        RowLayout {
+            Layout.alignment: Qt.AlignRight
+            Layout.topMargin: 16
+            spacing: 8
+
+            Button {
+                objectName: "customAdd"
+                highlighted: true
+                text: qsTrId("actionAdd")
+                onClicked: {
+                    if (dialog.form.validate(nameField.text, priceField.text, quantityField.text))
+                        dialog.finish(true)
+                }
+            }
+            Button {
+                objectName: "customCancel"
+                flat: true
+                text: qsTrId("actionCancel")
+                onClicked: dialog.finish(undefined)
+            }
+        }
+    }
+}

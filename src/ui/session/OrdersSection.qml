@@ -1,0 +1,125 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Parlorbox.Base
+import Parlorbox.Session
+
+// The session's order lines, each removable at once, and the way to add more.
+ColumnLayout {
+    id: section
+
+    required property SessionPageModel pageModel
+    signal addRequested()
+
+    spacing: 8
+
+    RowLayout {
+        Layout.fillWidth: true
+
+        Label {
+            Layout.fillWidth: true
+            text: section.pageModel.ordersHeading
+            font: AppTheme.mono(Qt.font({ pixelSize: 12, weight: Font.DemiBold }))
+            color: AppTheme.secondaryText
+            elide: Text.ElideRight
+        }
+        Button {
+            objectName: "orderAddButton"
+            flat: true
+            text: qsTrId("orderAdd")
+            Material.foreground: AppTheme.status.accent
+            background: Rectangle {
+                implicitHeight: 34
+                radius: 8
+                color: "transparent"
+                border.width: 1
+                border.color: AppTheme.outline
+            }
+            contentItem: RowLayout {
+                spacing: 6
+                Label {
+                    text: "\ue145"  // add
+                    font.family: AppTheme.iconFontFamily
+                    font.pixelSize: 18
+                    color: AppTheme.status.accent
+                }
+                Label {
+                    text: qsTrId("orderAdd")
+                    font.pixelSize: 13
+                    font.weight: Font.Medium
+                    color: AppTheme.status.accent
+                }
+            }
+            onClicked: section.addRequested()
+        }
+    }
+
+    AbstractButton {
+        objectName: "ordersEmpty"
+        visible: !section.pageModel.hasOrders
+        Layout.fillWidth: true
+        implicitHeight: 96
+        background: Rectangle {
+            radius: 10
+            color: "transparent"
+            border.width: 1
+            border.color: AppTheme.outlineVariant
+        }
+        contentItem: ColumnLayout {
+            spacing: 6
+            Label {
+                Layout.alignment: Qt.AlignHCenter
+                text: "\ue8cc"  // shopping_cart
+                font.family: AppTheme.iconFontFamily
+                font.pixelSize: 28
+                color: AppTheme.status.mutedText
+            }
+            Label {
+                Layout.alignment: Qt.AlignHCenter
+                text: qsTrId("ordersEmpty")
+                color: AppTheme.secondaryText
+            }
+        }
+        onClicked: section.addRequested()
+    }
+
+    Repeater {
+        model: section.pageModel.orderLines
+
+        delegate: RowLayout {
+            required property int index
+            required property string itemId
+            required property string label
+            required property string amountText
+
+            objectName: "orderLine_" + index
+            Layout.fillWidth: true
+            spacing: 8
+
+            Label {
+                objectName: "orderLineText_" + index
+                Layout.fillWidth: true
+                text: label
+                font.pixelSize: 14
+                elide: Text.ElideRight
+            }
+            Label {
+                objectName: "orderLineAmount_" + index
+                text: amountText
+                font: AppTheme.mono(Qt.font({ pixelSize: 14 }))
+            }
+            ToolButton {
+                objectName: "orderRemove_" + index
+                implicitWidth: 32
+                implicitHeight: 32
+                padding: 0
+                text: "\ue5cd"  // close
+                font.family: AppTheme.iconFontFamily
+                font.pixelSize: 18
+                Material.foreground: AppTheme.status.mutedText
+                onClicked: section.pageModel.removeOrderItem(itemId)
+            }
+        }
+    }
+}

@@ -1,0 +1,242 @@
+#include "ui/session/session_page_model.h"
+
+#include "ui/base/app_theme.h"
+#include "ui/session/checkout_model.h"
+#include "util/error_report.h"
+#include "util/formatting.h"
+#include "util/when_done.h"
+
+namespace {
+const QString component = QStringLiteral("session_page");
+}
+
+SessionPageModel::SessionPageModel(QObject *parent) : QObject(parent) {}
+
+SessionPageModel::SessionPageModel(AppState &state, SecondTicker &ticker, const QString &sessionId,
+                                   QObject *parent)
+    : QObject(parent), m_state(&state), m_ticker(&ticker), m_sessionId(sessionId) {
+    componentComplete();
+}
+
+SessionPageModel::~SessionPageModel() = default;
+
+void SessionPageModel::componentComplete() {
+    if (!m_state || !m_ticker) return;
+    m_session = m_state->sessionProvider(m_sessionId);
+    m_orderItems = m_state->orderItemsProvider(m_sessionId);
+    connect(m_session.get(), &LiveValue::valueChanged, this, &SessionPageModel::refresh);
+    connect(m_session.get(), &LiveValue::statusChanged, this, &SessionPageModel::refresh);
+    connect(m_orderItems.get(), &QAbstractItemModel::modelReset, this, &SessionPageModel::refresh);
+    connect(m_orderItems.get(), &QAbstractItemModel::dataChanged, this, &SessionPageModel::refresh);
+    connect(m_orderItems.get(), &LiveListModelBase::countChanged, this, &SessionPageModel::refresh);
+    StationsModel *stations = m_state->stationsProvider();
+    connect(stations, &QAbstractItemModel::modelReset, this, &SessionPageModel::changed);
+    connect(stations, &QAbstractItemModel::dataChanged, this, &SessionPageModel::changed);
+    connect(m_state->membersByIdProvider(), &MembersById::changed, this,
+            &SessionPageModel::refresh);
+    connect(m_ticker, &SecondTicker::ticked, this, &SessionPageModel::figuresChanged);
+    refresh();
+}
+
+void SessionPageModel::refresh() {
+    m_lines.setItems(m_orderItems ? m_orderItems->items() : QList<OrderItem>());
+    emit changed();
+    emit figuresChanged();
+}
+
+void SessionPageModel::release() {
+    if (m_session) m_session->disconnect(this);
+    if (m_orderItems) m_orderItems->disconnect(this);
+    m_session.reset();
+    m_orderItems.reset();
+    emit changed();
+}
+
+const Session *SessionPageModel::current() const {
+    if (!m_session || !m_session->value()) return nullptr;
+    return &*m_session->value();
+}
+
+SessionPageModel::Phase SessionPageModel::phase() const {
+    if (!m_session) return Missing;
+    switch (m_session->status()) {
+        case LiveStatus::Loading:
+            return Loading;
+        case LiveStatus::Error:
+            return Failed;
+        case LiveStatus::Ready:
+            break;
+    }
+    return current() ? Ready : Missing;
+}
+
+QString SessionPageModel::errorMessage() const {
+    return m_session ? m_session->errorMessage() : QString();
+}
+
+QString SessionPageModel::stationName() const {
+    if (const Session *session = current()) {
+        for (const Station &station : m_state->stationsProvider()->items()) {
+            if (station.id == session->stationId) return station.name;
+        }
+    }
+    return qtTrId("sessionTitle");
+}
+
+std::optional<Member> SessionPageModel::member() const {
+    const Session *session = current();
+    if (!session || !session->memberId) return std::nullopt;
+    return m_state->membersByIdProvider()->find(*session->memberId);
+}
+
+QString SessionPageModel::memberName() const {
+    const auto found = member();
+    return found ? found->name : qtTrId("walkIn");
+}
+
+QString SessionPageModel::memberInitials() const {
+    const auto found = member();
+    return found ? initials(found->name) : QString();
+}
+
+QColor SessionPageModel::memberColor() const {
+    const auto found = member();
+    return found ? AppTheme::avatarColor(found->id) : QColor();
+}
+
+QVariant SessionPageModel::memberBalance() const {
+    const auto found = member();
+    return found ? QVariant(found->walletBalance) : QVariant();
+}
+
+QString SessionPageModel::balanceText() const {
+    const auto found = member();
+    if (!found) return {};
+    return qtTrId("memberBalance") + QStringLiteral(": ") + money(found->walletBalance);
+}
+
+bool SessionPageModel::balanceNegative() const {
+    const auto found = member();
+    return found && found->walletBalance < 0;
+}
+
+double SessionPageModel::ordersTotal() const {
+    QList<OrderLine> lines;
+    for (const OrderItem &item : m_lines.items()) lines.append({item.quantity, item.unitPrice});
+    return Pricing::ordersTotal(lines);
+}
+
+QString SessionPageModel::ordersTotalText() const {
+    return money(ordersTotal());
+}
+
+QString SessionPageModel::ordersHeading() const {
+    return qtTrId("labelOrdersCost").toUpper() + QStringLiteral("  ·  ") + ordersTotalText();
+}
+
+HeroFigures SessionPageModel::hero() const {
+    const Session *session = current();
+    if (!session || !m_ticker) return {};
+    return heroFigures(*session, ordersTotal(), m_ticker->now());
+}
+
+Charge SessionPageModel::barFigures() const {
+    const Session *session = current();
+    if (!session || !m_ticker) return {};
+    return barCharge(*session, ordersTotal(), m_ticker->now());
+}
+
+QString SessionPageModel::startedText() const {
+    const Session *session = current();
+    if (!session) return {};
+    return qtTrId("labelStarted") + QLatin1Char(' ') +
+           session->startedAt.toString(QStringLiteral("HH:mm"));
+}
+
+QString SessionPageModel::rateText() const {
+    const Session *session = current();
+    if (!session) return {};
+    return money(session->hourlyRateSnapshot) + qtTrId("perHourShort");
+}
+
+QString SessionPageModel::timerText() const {
+    return formatDuration(hero().elapsed);
+}
+
+QString SessionPageModel::amountDueText() const {
+    return money(hero().charge.pending);
+}
+
+bool SessionPageModel::hasLimit() const {
+    const Session *session = current();
+    return session && session->limitMinutes && *session->limitMinutes >= 1;
+}
+
+SessionPageModel::Level SessionPageModel::level() const {
+    switch (hero().level) {
+        case LimitLevel::none:
+            return NoLimit;
+        case LimitLevel::mid:
+            return Mid;
+        case LimitLevel::high:
+            return High;
+        case LimitLevel::over:
+            return Over;
+    }
+    return NoLimit;
+}
+
+QString SessionPageModel::totalText() const {
+    return money(total());
+}
+
+QString SessionPageModel::breakdownText() const {
+    const Charge charge = barFigures();
+    return qtTrId("labelTimeCost") + QLatin1Char(' ') + money(charge.timeCost) +
+           QStringLiteral(" · ") + qtTrId("labelOrdersCost") + QLatin1Char(' ') +
+           money(ordersTotal());
+}
+
+QString SessionPageModel::checkoutText() const {
+    return qtTrId("checkout") + QStringLiteral("  ·  ") + money(total());
+}
+
+void SessionPageModel::assignMember(const QString &memberId) {
+    const std::optional<QString> member =
+        memberId.isEmpty() ? std::nullopt : std::optional(memberId);
+    reportFailure(component, m_state->repository().assignMember(m_sessionId, member), this);
+}
+
+void SessionPageModel::addProduct(const QString &productId, int quantity) {
+    for (const Product &product : m_state->productsProvider()->items()) {
+        if (product.id != productId) continue;
+        reportFailure(component,
+                      m_state->repository().addOrderItem(m_sessionId, product.name, quantity,
+                                                         product.price, product.id),
+                      this);
+        return;
+    }
+}
+
+void SessionPageModel::addCustomItem(const QString &name, int quantity, double price) {
+    reportFailure(component, m_state->repository().addOrderItem(m_sessionId, name, quantity, price),
+                  this);
+}
+
+void SessionPageModel::removeOrderItem(const QString &itemId) {
+    reportFailure(component, m_state->repository().removeOrderItem(itemId), this);
+}
+
+void SessionPageModel::checkout(int method) {
+    const PaymentMethod paid = CheckoutModel::paymentMethod(CheckoutModel::Method(method));
+    const std::optional<QString> cashier = m_state->currentCashierProvider()->value();
+    whenDone(this, m_state->repository().checkout(m_sessionId, paid, cashier),
+             [this](QFuture<Charge> done) {
+                 try {
+                     const Charge charge = done.result();
+                     emit checkedOut(qtTrId("checkoutDone").arg(money(charge.total)));
+                 } catch (...) {
+                     reportError(component, std::current_exception());
+                 }
+             });
+}

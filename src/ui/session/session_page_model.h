@@ -1,0 +1,146 @@
+#pragma once
+
+#include "providers/app_state.h"
+#include "ui/base/second_ticker.h"
+#include "ui/session/order_lines_model.h"
+#include "ui/session/session_figures.h"
+
+#include <QtQml/qqmlparserstatus.h>
+#include <QtQml/qqmlregistration.h>
+#include <QColor>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QVariant>
+
+#include <memory>
+#include <optional>
+
+// One session as its page shows it, live: the station, the member it is billed to, the
+// orders, and the running figures of the hero panel and the checkout bar, which advance with
+// the shared ticker. It holds the session's family values until the page closes.
+class SessionPageModel : public QObject, public QQmlParserStatus {
+    Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
+    QML_ELEMENT
+    Q_PROPERTY(AppState *state MEMBER m_state REQUIRED)
+    Q_PROPERTY(SecondTicker *ticker MEMBER m_ticker REQUIRED)
+    Q_PROPERTY(QString sessionId MEMBER m_sessionId REQUIRED)
+
+    Q_PROPERTY(Phase phase READ phase NOTIFY changed)
+    Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY changed)
+    // The session's family values, for whoever wants to bind to them directly.
+    Q_PROPERTY(SessionValue *session READ session NOTIFY changed)
+    Q_PROPERTY(OrderItemsModel *orderItems READ orderItems NOTIFY changed)
+    Q_PROPERTY(QString stationName READ stationName NOTIFY changed)
+
+    Q_PROPERTY(bool hasMember READ hasMember NOTIFY changed)
+    Q_PROPERTY(QString memberName READ memberName NOTIFY changed)
+    Q_PROPERTY(QString memberInitials READ memberInitials NOTIFY changed)
+    Q_PROPERTY(QColor memberColor READ memberColor NOTIFY changed)
+    // The member's wallet balance; undefined for a walk-in.
+    Q_PROPERTY(QVariant memberBalance READ memberBalance NOTIFY changed)
+    Q_PROPERTY(QString balanceText READ balanceText NOTIFY changed)
+    Q_PROPERTY(bool balanceNegative READ balanceNegative NOTIFY changed)
+
+    Q_PROPERTY(OrderLinesModel *orderLines READ orderLines CONSTANT)
+    Q_PROPERTY(bool hasOrders READ hasOrders NOTIFY changed)
+    Q_PROPERTY(double ordersTotal READ ordersTotal NOTIFY changed)
+    Q_PROPERTY(QString ordersTotalText READ ordersTotalText NOTIFY changed)
+    // "ORDERS  ·  ₺12,00"
+    Q_PROPERTY(QString ordersHeading READ ordersHeading NOTIFY changed)
+
+    // Hero panel
+    Q_PROPERTY(QString startedText READ startedText NOTIFY changed)
+    Q_PROPERTY(QString rateText READ rateText NOTIFY changed)
+    Q_PROPERTY(QString timerText READ timerText NOTIFY figuresChanged)
+    Q_PROPERTY(QString amountDueText READ amountDueText NOTIFY figuresChanged)
+    Q_PROPERTY(bool hasLimit READ hasLimit NOTIFY changed)
+    Q_PROPERTY(double progress READ progress NOTIFY figuresChanged)
+    Q_PROPERTY(Level level READ level NOTIFY figuresChanged)
+
+    // Checkout bar
+    Q_PROPERTY(double total READ total NOTIFY figuresChanged)
+    Q_PROPERTY(double due READ due NOTIFY figuresChanged)
+    Q_PROPERTY(QString totalText READ totalText NOTIFY figuresChanged)
+    Q_PROPERTY(QString breakdownText READ breakdownText NOTIFY figuresChanged)
+    Q_PROPERTY(QString checkoutText READ checkoutText NOTIFY figuresChanged)
+public:
+    enum Phase { Loading, Failed, Missing, Ready };
+    Q_ENUM(Phase)
+    enum Level { NoLimit, Mid, High, Over };
+    Q_ENUM(Level)
+
+    explicit SessionPageModel(QObject *parent = nullptr);
+    // Ready to use, for tests.
+    SessionPageModel(AppState &state, SecondTicker &ticker, const QString &sessionId,
+                     QObject *parent = nullptr);
+    ~SessionPageModel() override;
+
+    void classBegin() override {}
+    void componentComplete() override;
+
+    Phase phase() const;
+    QString errorMessage() const;
+    SessionValue *session() const { return m_session.get(); }
+    OrderItemsModel *orderItems() const { return m_orderItems.get(); }
+    QString stationName() const;
+
+    std::optional<Member> member() const;
+    bool hasMember() const { return member().has_value(); }
+    QString memberName() const;
+    QString memberInitials() const;
+    QColor memberColor() const;
+    QVariant memberBalance() const;
+    QString balanceText() const;
+    bool balanceNegative() const;
+
+    OrderLinesModel *orderLines() { return &m_lines; }
+    bool hasOrders() const { return m_lines.rowCount() > 0; }
+    double ordersTotal() const;
+    QString ordersTotalText() const;
+    QString ordersHeading() const;
+
+    HeroFigures hero() const;
+    Charge barFigures() const;
+    QString startedText() const;
+    QString rateText() const;
+    QString timerText() const;
+    QString amountDueText() const;
+    bool hasLimit() const;
+    double progress() const { return hero().progress; }
+    Level level() const;
+
+    double total() const { return barFigures().total; }
+    double due() const { return barFigures().pending; }
+    QString totalText() const;
+    QString breakdownText() const;
+    QString checkoutText() const;
+
+    // "" assigns no member (a walk-in).
+    Q_INVOKABLE void assignMember(const QString &memberId);
+    Q_INVOKABLE void addProduct(const QString &productId, int quantity);
+    Q_INVOKABLE void addCustomItem(const QString &name, int quantity, double price);
+    Q_INVOKABLE void removeOrderItem(const QString &itemId);
+    // Closes the session with the method (a CheckoutModel::Method); checkedOut follows.
+    Q_INVOKABLE void checkout(int method);
+    // Lets go of the session's family values; the page is closing.
+    Q_INVOKABLE void release();
+
+signals:
+    void changed();
+    void figuresChanged();
+    // The session is closed; `message` is the confirmation for the counter.
+    void checkedOut(const QString &message);
+
+private:
+    void refresh();
+    const Session *current() const;
+
+    AppState *m_state = nullptr;
+    SecondTicker *m_ticker = nullptr;
+    QString m_sessionId;
+    std::shared_ptr<SessionValue> m_session;
+    std::shared_ptr<OrderItemsModel> m_orderItems;
+    OrderLinesModel m_lines;
+};

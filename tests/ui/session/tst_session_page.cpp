@@ -1,0 +1,409 @@
+#include "stdout_capture.h"
+#include "ui/base/app_theme.h"
+#include "ui_fixture.h"
+#include "util/formatting.h"
+
+#include <QtQuickTest/quicktest.h>
+#include <QPointer>
+#include <QQmlComponent>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+void unlockedAtStart(SettingsStore &s) {
+    s.setBool(QStringLiteral("start_locked"), false);
+}
+
+// A venue at the counter with one running walk-in session on "PS5 One" (60/hr), a member
+// with 30 in the wallet, an available product and one taken off the menu.
+struct SessionVenue {
+    UiVenue venue;
+    QString stationId;
+    QString memberId;
+    QString sessionId;
+    std::unique_ptr<QObject> launcher;
+
+    explicit SessionVenue(int width) : venue(unlockedAtStart, width) {
+        AppRepository &repo = venue.repo();
+        stationId =
+            await(repo.createStation(StationKind::playstation, QStringLiteral("PS5 One"), 60.0));
+        memberId = await(repo.createMember(QStringLiteral("Ada Lovelace"), 30.0));
+        await(repo.createProduct(QStringLiteral("Cola"), 2.5, QStringLiteral("Drinks"),
+                                 std::nullopt));
+        await(repo.createProduct(QStringLiteral("Old Pie"), 4.0, std::nullopt, std::nullopt,
+                                 std::nullopt, false));
+        sessionId = startWalkIn();
+    }
+
+    QString startWalkIn() {
+        return await(venue.repo().startSession(stationId, std::nullopt, std::nullopt, false, 0.0));
+    }
+
+    // Opens the session the way the floor does, through the launcher singleton.
+    QQuickItem *open(const QString &id) {
+        if (!launcher) {
+            QQmlComponent component(&venue.ui->engine());
+            component.setData(
+                "import QtQuick\nimport Parlorbox.Session\n"
+                "QtObject { function open(host, id) {"
+                " return SessionLauncher.openSession(host, id) } }",
+                QUrl());
+            launcher.reset(component.create());
+            if (!launcher) qWarning() << component.errorString();
+        }
+        if (!launcher) return nullptr;
+        QVariant shown;
+        QMetaObject::invokeMethod(
+            launcher.get(), "open", Q_RETURN_ARG(QVariant, shown),
+            Q_ARG(QVariant, QVariant::fromValue<QObject *>(venue.window()->contentItem())),
+            Q_ARG(QVariant, id));
+        if (!shown.value<QObject *>()) return nullptr;
+        // Ready once the session has loaded and its timer shows.
+        if (!venue.waitFor(QStringLiteral("heroTimer"))) return nullptr;
+        return venue.find(QStringLiteral("sessionPage"));
+    }
+
+    QString text(const QString &name) const {
+        QQuickItem *item = venue.find(name);
+        return item ? item->property("text").toString() : QStringLiteral("<missing %1>").arg(name);
+    }
+
+    // Clicks an item once it shows and stands still: sheets slide in, dialogs fade in, and a
+    // list rebuilt after a write replaces its rows.
+    bool clickWhenShown(const QString &name) {
+        QPointer<QQuickItem> item;
+        QPointF last(-1, -1);
+        int still = 0;
+        for (int i = 0; i < 100 && still < 3; ++i) {
+            QTest::qWait(40);
+            if (!item) {
+                item = venue.find(name);
+                still = 0;
+                continue;
+            }
+            const QPointF at = item->mapToScene(QPointF());
+            still = at == last ? still + 1 : 0;
+            last = at;
+        }
+        if (!item || still < 3) {
+            qWarning() << "not shown:" << name;
+            return false;
+        }
+        venue.click(item);
+        return true;
+    }
+
+    qint64 count(const QString &sql) { return venue.count(sql.toStdString()); }
+};
+
+}  // namespace
+
+class TstSessionPage : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void opensAsDialogOrFullPage_data();
+    void opensAsDialogOrFullPage();
+    void memberIsAssignedAndRemovedThroughThePicker_data();
+    void memberIsAssignedAndRemovedThroughThePicker();
+    void ordersAreAddedAndRemoved_data();
+    void ordersAreAddedAndRemoved();
+    void walletShortChoosesCardInstead_data();
+    void walletShortChoosesCardInstead();
+    void walletShortPaysFromWalletAnyway_data();
+    void walletShortPaysFromWalletAnyway();
+    void missingSessionShowsTheTitleOnly();
+    void limitLineWarnsThenStopsTheTimer();
+    void failedCheckoutKeepsThePageOpen();
+
+private:
+    void widths();
+};
+
+void TstSessionPage::initTestCase() {
+    setCurrencySymbol(QStringLiteral("₺"));
+}
+
+void TstSessionPage::widths() {
+    QTest::addColumn<int>("width");
+    QTest::newRow("dialog on a wide window") << 1280;
+    QTest::newRow("full page on a handset") << 420;
+}
+
+void TstSessionPage::opensAsDialogOrFullPage_data() {
+    widths();
+}
+
+void TstSessionPage::opensAsDialogOrFullPage() {
+    QFETCH(int, width);
+    SessionVenue v(width);
+    QVERIFY(v.venue.waitFor("homeShell"));
+    QQuickItem *page = v.open(v.sessionId);
+    QVERIFY(page);
+    QTRY_COMPARE(v.text("sessionTitle"), QStringLiteral("PS5 One"));
+    QCOMPARE(v.text("heroTimer"), QStringLiteral("00:00:00"));
+    QCOMPARE(page->property("asDialog").toBool(), width >= 640);
+    if (width >= 640) {
+        QVERIFY(page->width() <= 460);
+        QVERIFY(page->height() <= 640);
+    } else {
+        QCOMPARE(page->width(), qreal(width));
+    }
+    // A walk-in session.
+    QCOMPARE(v.text("sessionMemberName"), QStringLiteral("Walk-in"));
+    QVERIFY(!v.venue.find("sessionMemberBalance"));
+    QCOMPARE(v.text("assignMemberButton"), QStringLiteral("Assign member"));
+
+    // The timer follows the shared clock.
+    v.venue.clock.advance(65);
+    QTRY_COMPARE(v.text("heroTimer"), QStringLiteral("00:01:05"));
+    QTRY_COMPARE(v.text("amountDue"), money(1.08));
+
+    // Closing lets go of the session's live values.
+    QPointer<QObject> session =
+        page->property("pageModel").value<QObject *>()->property("session").value<QObject *>();
+    QVERIFY(session);
+    QVERIFY(v.clickWhenShown("sessionClose"));
+    QTRY_VERIFY(!v.venue.find("sessionPage"));
+    QTRY_VERIFY(session.isNull());
+}
+
+void TstSessionPage::memberIsAssignedAndRemovedThroughThePicker_data() {
+    widths();
+}
+
+void TstSessionPage::memberIsAssignedAndRemovedThroughThePicker() {
+    QFETCH(int, width);
+    SessionVenue v(width);
+    QVERIFY(v.open(v.sessionId));
+
+    QVERIFY(v.clickWhenShown("assignMemberButton"));
+    QVERIFY(v.clickWhenShown("memberPick_Ada Lovelace"));
+    QTRY_COMPARE(v.text("sessionMemberName"), QStringLiteral("Ada Lovelace"));
+    QTRY_COMPARE(v.text("sessionMemberBalance"), "Balance: " + money(30.0));
+    QCOMPARE(v.text("assignMemberButton"), QStringLiteral("Change member"));
+    QCOMPARE(v.count("SELECT COUNT(*) FROM sessions WHERE member_id = '" + v.memberId + "'"), 1);
+    QTRY_VERIFY(!v.venue.find("memberPickerWalkIn"));
+
+    QVERIFY(v.clickWhenShown("assignMemberButton"));
+    QVERIFY(v.clickWhenShown("memberPickerWalkIn"));
+    QTRY_COMPARE(v.text("sessionMemberName"), QStringLiteral("Walk-in"));
+    QTRY_VERIFY(!v.venue.find("sessionMemberBalance"));
+    QCOMPARE(v.text("assignMemberButton"), QStringLiteral("Assign member"));
+    QCOMPARE(v.count("SELECT COUNT(*) FROM sessions WHERE member_id IS NOT NULL"), 0);
+}
+
+void TstSessionPage::ordersAreAddedAndRemoved_data() {
+    widths();
+}
+
+void TstSessionPage::ordersAreAddedAndRemoved() {
+    QFETCH(int, width);
+    SessionVenue v(width);
+    QVERIFY(v.open(v.sessionId));
+    QVERIFY(v.venue.find("ordersEmpty"));
+
+    // A product twice through the quantity dialog.
+    QVERIFY(v.clickWhenShown("orderAddButton"));
+    QVERIFY(v.venue.waitFor("productRow_Cola"));
+    QVERIFY(!v.venue.find("productRow_Old Pie"));
+    QVERIFY(v.clickWhenShown("productRow_Cola"));
+    QQuickItem *minus = v.venue.waitFor("quantityMinus");
+    QVERIFY(minus);
+    QVERIFY(!minus->isEnabled());
+    QVERIFY(v.clickWhenShown("quantityPlus"));
+    QTRY_COMPARE(v.text("quantityValue"), QStringLiteral("2"));
+    QVERIFY(minus->isEnabled());
+    QVERIFY(v.clickWhenShown("quantityAdd"));
+    QTRY_COMPARE(v.count("SELECT COUNT(*) FROM order_items WHERE quantity = 2 AND "
+                         "name_snapshot = 'Cola' AND unit_price = 2.5 AND product_id IS NOT NULL"),
+                 1);
+    QTRY_VERIFY(!v.venue.find("productRow_Cola"));  // the sheet closed
+    QVERIFY(v.venue.waitFor("orderLine_0"));
+    QCOMPARE(v.text("orderLineText_0"), QStringLiteral("2 × Cola"));
+    QCOMPARE(v.text("orderLineAmount_0"), money(5.0));
+    QVERIFY(!v.venue.find("ordersEmpty"));
+
+    // Cancelling the quantity keeps the sheet; the next Add closes it.
+    QVERIFY(v.clickWhenShown("orderAddButton"));
+    QVERIFY(v.clickWhenShown("productRow_Cola"));
+    QVERIFY(v.clickWhenShown("quantityCancel"));
+    QTRY_VERIFY(!v.venue.find("quantityCancel"));
+    QVERIFY(v.venue.find("productRow_Cola"));
+    QCOMPARE(v.count("SELECT COUNT(*) FROM order_items"), 1);
+    QVERIFY(v.clickWhenShown("productRow_Cola"));
+    QVERIFY(v.clickWhenShown("quantityAdd"));
+    // The same product again raises its line.
+    QTRY_COMPARE(v.count("SELECT COUNT(*) FROM order_items WHERE quantity = 3"), 1);
+    QCOMPARE(v.count("SELECT COUNT(*) FROM order_items"), 1);
+    QTRY_COMPARE(v.text("orderLineText_0"), QStringLiteral("3 × Cola"));
+    QTRY_VERIFY(!v.venue.find("productRow_Cola"));
+
+    // A custom item: refused while its price is no finite number, then added with
+    // quantity 1 for a quantity of 0.
+    QVERIFY(v.clickWhenShown("orderAddButton"));
+    QVERIFY(v.clickWhenShown("orderCustomRow"));
+    QQuickItem *name = v.venue.waitFor("customName");
+    QVERIFY(name);
+    name->setProperty("text", QStringLiteral("Chips"));
+    v.venue.find("customPrice")->setProperty("text", QStringLiteral("inf"));
+    v.venue.find("customQuantity")->setProperty("text", QStringLiteral("0"));
+    QVERIFY(v.clickWhenShown("customAdd"));
+    QTRY_COMPARE(v.text("customPriceError"), QStringLiteral("Required"));
+    QVERIFY(!v.venue.find("customNameError"));
+    QVERIFY(v.venue.find("customName"));
+    QCOMPARE(v.count("SELECT COUNT(*) FROM order_items"), 1);
+    v.venue.find("customPrice")->setProperty("text", QStringLiteral("3,5"));
+    QVERIFY(v.clickWhenShown("customAdd"));
+    QTRY_COMPARE(v.count("SELECT COUNT(*) FROM order_items WHERE name_snapshot = 'Chips' AND "
+                         "quantity = 1 AND unit_price = 3.5 AND product_id IS NULL"),
+                 1);
+    QTRY_VERIFY(!v.venue.find("customName"));
+    QTRY_VERIFY(v.venue.find("orderLine_1"));
+    QCOMPARE(v.text("orderLineText_1"), QStringLiteral("1 × Chips"));
+    QTRY_COMPARE(v.text("checkoutBarTotal"), money(11.0));
+
+    // Lines go at once; the empty box comes back after the last.
+    for (int left = 1; left >= 0; --left) {
+        QVERIFY(v.clickWhenShown("orderRemove_0"));
+        QTRY_COMPARE(v.count("SELECT COUNT(*) FROM order_items"), qint64(left));
+        QTRY_VERIFY(!v.venue.find("orderLine_" + QString::number(left)));
+    }
+    QTRY_VERIFY(v.venue.find("ordersEmpty"));
+    QVERIFY(!v.venue.find("orderLine_0"));
+}
+
+void TstSessionPage::walletShortChoosesCardInstead_data() {
+    widths();
+}
+
+void TstSessionPage::walletShortChoosesCardInstead() {
+    QFETCH(int, width);
+    SessionVenue v(width);
+    await(v.venue.repo().assignMember(v.sessionId, v.memberId));
+    await(v.venue.repo().addOrderItem(v.sessionId, QStringLiteral("Platter"), 1, 50.0));
+    QVERIFY(v.open(v.sessionId));
+    QTRY_COMPARE(v.text("checkoutBarTotal"), money(50.0));
+
+    QVERIFY(v.clickWhenShown("checkoutButton"));
+    QVERIFY(v.venue.waitFor("payCard"));
+    QVERIFY(!v.venue.find("walletShortBanner"));
+    QVERIFY(v.clickWhenShown("payWallet"));
+    QQuickItem *banner = v.venue.waitFor("walletShortBanner");
+    QVERIFY(banner);
+    QCOMPARE(banner->property("text").toString(),
+             "Paying from wallet leaves the balance at " + money(-20.0) + ".");
+    QVERIFY(v.clickWhenShown("checkoutConfirm"));
+    QVERIFY(v.clickWhenShown("insufficientCard"));
+
+    QTRY_COMPARE(v.count("SELECT COUNT(*) FROM sessions WHERE status = 'closed' AND "
+                         "payment_method = 'card'"),
+                 1);
+    QTRY_VERIFY(v.venue.find("toastMessage"));
+    QCOMPARE(v.text("toastMessage"), "Collected " + money(50.0));
+    QTRY_VERIFY(!v.venue.find("sessionPage"));
+    QCOMPARE(v.count("SELECT COUNT(*) FROM members WHERE wallet_balance = 30"), 1);
+}
+
+void TstSessionPage::walletShortPaysFromWalletAnyway_data() {
+    widths();
+}
+
+void TstSessionPage::walletShortPaysFromWalletAnyway() {
+    QFETCH(int, width);
+    SessionVenue v(width);
+    await(v.venue.repo().addOrderItem(v.sessionId, QStringLiteral("Platter"), 1, 50.0));
+    QVERIFY(v.open(v.sessionId));
+    QVERIFY(v.clickWhenShown("assignMemberButton"));
+    QVERIFY(v.clickWhenShown("memberPick_Ada Lovelace"));
+    QTRY_COMPARE(v.text("sessionMemberName"), QStringLiteral("Ada Lovelace"));
+
+    QVERIFY(v.clickWhenShown("checkoutButton"));
+    QVERIFY(v.clickWhenShown("payWallet"));
+    QVERIFY(v.venue.waitFor("walletShortBanner"));
+    QVERIFY(v.clickWhenShown("checkoutConfirm"));
+    // Cancelling the dialog leaves the sheet open with its choice.
+    QVERIFY(v.clickWhenShown("insufficientCancel"));
+    QTRY_VERIFY(!v.venue.find("insufficientCancel"));
+    QVERIFY(v.venue.find("walletShortBanner"));
+    QVERIFY(v.clickWhenShown("checkoutConfirm"));
+    QVERIFY(v.clickWhenShown("insufficientWallet"));
+
+    QTRY_COMPARE(v.count("SELECT COUNT(*) FROM sessions WHERE status = 'closed' AND "
+                         "payment_method = 'wallet'"),
+                 1);
+    QCOMPARE(v.count("SELECT COUNT(*) FROM members WHERE wallet_balance = -20"), 1);
+    QCOMPARE(v.count("SELECT COUNT(*) FROM wallet_transactions WHERE kind = 'sessionCharge' "
+                     "AND amount = -50 AND balance_after = -20"),
+             1);
+    QTRY_VERIFY(!v.venue.find("sessionPage"));
+}
+
+void TstSessionPage::missingSessionShowsTheTitleOnly() {
+    SessionVenue v(1280);
+    QVariant shown;
+    QQmlComponent component(&v.venue.ui->engine());
+    component.setData(
+        "import QtQuick\nimport Parlorbox.Session\n"
+        "QtObject { function open(host, id) {"
+        " return SessionLauncher.openSession(host, id) } }",
+        QUrl());
+    std::unique_ptr<QObject> launcher(component.create());
+    QVERIFY2(launcher, qPrintable(component.errorString()));
+    QMetaObject::invokeMethod(
+        launcher.get(), "open", Q_RETURN_ARG(QVariant, shown),
+        Q_ARG(QVariant, QVariant::fromValue<QObject *>(v.venue.window()->contentItem())),
+        Q_ARG(QVariant, QStringLiteral("no-such-session")));
+    QVERIFY(v.venue.waitFor("sessionPage"));
+    QTRY_VERIFY(v.venue.find("sessionClose"));
+    QVERIFY(!v.venue.find("heroTimer"));
+    QVERIFY(!v.venue.find("checkoutButton"));
+    QVERIFY(!v.venue.find("sessionTitle"));
+    QTRY_COMPARE(v.text("sessionMissing"), QStringLiteral("Session"));
+}
+
+void TstSessionPage::limitLineWarnsThenStopsTheTimer() {
+    SessionVenue v(1280);
+    const QString table = await(
+        v.venue.repo().createStation(StationKind::billiards, QStringLiteral("Table 2"), 60.0));
+    const QString booked = await(v.venue.repo().startSession(table, 60, std::nullopt, false, 0.0));
+    v.venue.clock.advance(54 * 60);
+    QVERIFY(v.open(booked));
+    const AppStatusColors colors = v.venue.ui->scope().theme()->status();
+    QQuickItem *line = v.venue.find("heroLimitLine");
+    QVERIFY(line);
+    QTRY_COMPARE(v.text("heroTimer"), QStringLiteral("00:54:00"));
+    QCOMPARE(line->property("color").value<QColor>(), colors.progressHigh);
+    QCOMPARE(v.text("amountDue"), money(60.0));
+
+    v.venue.clock.advance(21 * 60);
+    QTRY_COMPARE(line->property("color").value<QColor>(), colors.danger);
+    QCOMPARE(v.text("heroTimer"), QStringLiteral("01:00:00"));
+    QCOMPARE(v.text("checkoutBarTotal"), money(60.0));
+}
+
+void TstSessionPage::failedCheckoutKeepsThePageOpen() {
+    SessionVenue v(1280);
+    QVERIFY(v.open(v.sessionId));
+    QVERIFY(v.clickWhenShown("checkoutButton"));
+    QVERIFY(v.venue.waitFor("checkoutConfirm"));
+    // A walk-in pays by cash or card only.
+    QVERIFY(v.venue.find("payCash"));
+    QVERIFY(v.venue.find("payCard"));
+    QVERIFY(!v.venue.find("payWallet"));
+    // Closed at another till meanwhile: this checkout fails.
+    await(v.venue.repo().checkout(v.sessionId, PaymentMethod::cash, std::nullopt));
+    StdoutCapture capture;
+    QVERIFY(v.clickWhenShown("checkoutConfirm"));
+    QTest::qWait(500);
+    const QString output = capture.finish();
+    QVERIFY2(output.contains(QStringLiteral("session_page: ")), qPrintable(output));
+    QVERIFY2(output.contains(QStringLiteral("already checked out")), qPrintable(output));
+    QVERIFY(v.venue.find("sessionPage"));
+    QVERIFY(!v.venue.find("toastMessage"));
+}
+
+QTEST_MAIN(TstSessionPage)
+#include "tst_session_page.moc"
