@@ -3,6 +3,7 @@
 // when the wallet does not cover what is due, once by card and once from the wallet anyway.
 
 #include "live_settle.h"
+#include "ui/base/second_ticker.h"
 #include "ui_fixture.h"
 #include "util/formatting.h"
 
@@ -39,14 +40,16 @@ void typeInto(UiVenue &venue, const QString &fieldName, const QString &text) {
 void clickName(UiVenue &venue, const QString &name) {
     QQuickItem *item = venue.waitFor(name);
     QVERIFY2(item, qPrintable(name + " did not appear"));
-    // Sheets and dialogs slide and fade in: click once the item has stopped moving.
+    // Sheets and dialogs slide and fade in, lists move as lines come: click once the item has
+    // stayed in one place for a few frames.
     QPointF last(-1e9, -1e9);
+    int still = 0;
     QVERIFY(QTest::qWaitFor([&] {
+        QTest::qWait(40);
         const QPointF now = item->mapToScene(QPointF(0, 0));
-        const bool still = now == last && item->opacity() == 1.0;
+        still = now == last && item->opacity() == 1.0 ? still + 1 : 0;
         last = now;
-        if (!still) QTest::qWait(40);
-        return still;
+        return still >= 3;
     }));
     venue.click(item);
 }
@@ -59,6 +62,7 @@ void addProduct(UiVenue &venue, const QString &product, int quantity) {
     for (int i = 1; i < quantity; ++i) clickName(venue, "quantityPlus");
     QTRY_COMPARE(textOf(venue.find("quantityValue")), QString::number(quantity));
     clickName(venue, "quantityAdd");
+    QTRY_VERIFY(!venue.find("quantityValue"));
     QTRY_VERIFY(!venue.find("productRow_" + product));
 }
 
@@ -125,6 +129,7 @@ void TstFloorVisit::wholeVisit() {
     typeInto(venue, "customName", QStringLiteral("Cake"));
     typeInto(venue, "customPrice", QStringLiteral("6,5"));
     clickName(venue, "customAdd");
+    QTRY_VERIFY(!venue.find("customName"));
     QTRY_VERIFY(venue.find("orderLine_1"));
     QCOMPARE(venue.count("SELECT COUNT(*) FROM order_items WHERE name_snapshot = 'Cake' AND "
                          "unit_price = 6.5 AND quantity = 1 AND product_id IS NULL"),
@@ -155,6 +160,8 @@ void TstFloorVisit::wholeVisit() {
     QTRY_COMPARE(textOf(UiVenue::findIn(revenue, "kpiCardValue")), money(35.5));
 
     // Once more, open-ended and paid later: an hour later 50 is due against 5; wallet anyway.
+    // The toast goes first: it sits over the lower part of the window.
+    QTRY_VERIFY_WITH_TIMEOUT(!venue.find("toastMessage"), 10000);
     clickName(venue, "stationStart_Table nine");
     QVERIFY(venue.waitFor("newSessionDialog"));
     clickName(venue, "memberField");
@@ -163,11 +170,16 @@ void TstFloorVisit::wholeVisit() {
     clickName(venue, "newSessionStart");
     QTRY_VERIFY(!venue.find("newSessionDialog"));
     QTRY_VERIFY(!venue.find("stationStart_Table nine"));
+    QCOMPARE(venue.count("SELECT COUNT(*) FROM sessions WHERE status = 'active' AND "
+                         "limit_minutes IS NULL AND prepaid_amount = 0 AND member_id IS NOT NULL"),
+             1);
     venue.clock.advance(3600);
+    venue.ui->scope().ticker()->tick();  // the screens read the hour at once, not a second later
     clickName(venue, "stationCard_Table nine");
     QVERIFY(venue.waitFor("sessionPage"));
     clickName(venue, "checkoutButton");
     clickName(venue, "payWallet");
+    QTRY_VERIFY(venue.find("payWallet")->property("checked").toBool());
     QVERIFY(venue.waitFor("walletShortBanner"));
     clickName(venue, "checkoutConfirm");
     clickName(venue, "insufficientWallet");
