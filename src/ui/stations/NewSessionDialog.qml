@@ -183,6 +183,12 @@ Item {
                 onToggled: value => sessionModel.payUpfront = value
             }
 
+            Label {
+                visible: sessionModel.prepaidFieldShown
+                text: qsTrId("prepaidAmountField")
+                color: AppTheme.status.mutedText
+                font.pixelSize: 12
+            }
             TextField {
                 objectName: "prepaidField"
                 visible: sessionModel.prepaidFieldShown

@@ -48,6 +48,12 @@ Item {
             font.weight: Font.DemiBold
         }
 
+        // Above the field too: a filled field hides its placeholder.
+        Label {
+            text: qsTrId("fieldName")
+            color: AppTheme.status.mutedText
+            font.pixelSize: 12
+        }
         TextField {
             id: nameField
 
@@ -88,6 +94,11 @@ Item {
             onActivated: index => formModel.kind = formModel.kindEntries[index].value
         }
 
+        Label {
+            text: qsTrId("stationHourlyRate")
+            color: AppTheme.status.mutedText
+            font.pixelSize: 12
+        }
         TextField {
             objectName: "stationFormRate"
             Layout.fillWidth: true
