@@ -1,7 +1,8 @@
 // The floor as the counter sees it: the real root window on the stations page with 40
-// stations, 30 of them running, rendered offscreen. One tick is the shared ticker moving on
-// by a second and the frame that follows it (bindings, layout and rendering of everything
-// that changed), measured beside the floor of the same frame rendered with nothing changed.
+// stations, 30 of them running, rendered offscreen by the window's own render loop. One tick
+// is the shared ticker moving on by a second and the frame that follows it (models, bindings,
+// layout and rendering of everything that changed), measured beside a frame with nothing
+// changed.
 
 #include "bench_figures.h"
 
@@ -136,39 +137,50 @@ void BM_FloorTick(benchmark::State &state) {
         return;
     }
     SecondTicker *ticker = ui->scope().ticker();
+    // The frame the window's own render loop draws: only what changed is painted again.
+    bool swapped = false;
+    QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] { swapped = true; });
+    auto nextFrame = [&] {
+        QDeadlineTimer deadline(2000);
+        while (!swapped && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents,
+                                            5);
+        swapped = false;
+    };
     // Let the first frames, fonts and caches settle.
     for (int i = 0; i < 30; ++i) {
         clock.advance(1);
         ticker->tick();
-        QCoreApplication::processEvents();
-        (void)window->grabWindow();
+        nextFrame();
     }
 
-    Samples tick, still;
+    Samples tick, still, bindings;
     for (auto _ : state) {
         for (int i = 0; i < options.ticks; ++i) {
             clock.advance(1);
+            swapped = false;
             auto t = SteadyClock::now();
             ticker->tick();
-            QCoreApplication::processEvents();
-            QImage frame = window->grabWindow();
+            bindings.add(SteadyClock::now() - t);
+            nextFrame();
             tick.add(SteadyClock::now() - t);
-            benchmark::DoNotOptimize(frame);
 
             t = SteadyClock::now();
-            QCoreApplication::processEvents();
-            frame = window->grabWindow();
+            window->update();
+            nextFrame();
             still.add(SteadyClock::now() - t);
-            benchmark::DoNotOptimize(frame);
         }
     }
     const auto size = std::to_string(options.width) + "×" + std::to_string(options.height);
     recordFigure({"Floor", "one tick, 40 stations / 30 running, " + size, "p99", tick.p99(),
-                  "the same frame with nothing changed (p99)", still.p99(), "p99 ≤ 8 ms",
+                  "a frame with nothing changed (p99)", still.p99(), "p99 ≤ 8 ms",
                   tick.p99() <= 8.0, tick.size()});
     recordFigure({"Floor", "one tick, 40 stations / 30 running, " + size, "median", tick.median(),
-                  "the same frame with nothing changed (median)", still.median(), "", true,
-                  tick.size()});
+                  "a frame with nothing changed (median)", still.median(), "", true, tick.size()});
+    recordFigure({"Floor", "of which the tick's models and bindings, before the frame", "median",
+                  bindings.median(), "", 0, "", true, bindings.size()});
+    recordFigure({"Floor", "of which the tick's models and bindings, before the frame", "p99",
+                  bindings.p99(), "", 0, "", true, bindings.size()});
     ui.reset();
     appState.reset();
 }
@@ -176,6 +188,9 @@ void BM_FloorTick(benchmark::State &state) {
 }  // namespace
 
 int main(int argc, char **argv) {
+    // A window asks for its next frame after an idle pause of 5 ms by default; measure the
+    // work, not the pause.
+    qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
     QGuiApplication app(argc, argv);
     QQuickStyle::setStyle(QStringLiteral("Material"));
     loadAppFonts();

@@ -14,22 +14,6 @@ Item {
 
     implicitHeight: 74
 
-    readonly property var cards: [
-        { name: "kpi_occupancy", label: qsTrId("kpiOccupancy"), value: floor.occupancyText,
-          icon: "\ue9e4", color: AppTheme.status.accent },  // speed
-        { name: "kpi_inUse", label: qsTrId("kpiInUse"), value: floor.inUseText,
-          icon: "\uea28", color: AppTheme.status.success },  // sports_esports
-        { name: "kpi_revenue", label: qsTrId("kpiRevenue"), value: floor.revenueText,
-          icon: "\ue850", color: AppTheme.status.accent },  // account_balance_wallet
-        { name: "kpi_paid", label: qsTrId("kpiPaid"), value: floor.paidText,
-          icon: "\ue5ca", color: AppTheme.status.success },  // check
-        { name: "kpi_pending", label: qsTrId("kpiPending"), value: floor.pendingText,
-          icon: "\ue88b", color: AppTheme.status.warning,  // hourglass_empty
-          valueColor: floor.pendingDue ? AppTheme.status.warning : "transparent" },
-        { name: "kpi_total", label: qsTrId("kpiTotal"), value: floor.totalText,
-          icon: "\ue8b0", color: AppTheme.status.accent }  // receipt
-    ]
-
     Flickable {
         anchors.fill: parent
         contentWidth: row.width
@@ -44,22 +28,62 @@ Item {
             spacing: 10
             height: parent.height
 
-            Repeater {
-                model: strip.cards
-
-                KpiCard {
-                    required property var modelData
-
-                    objectName: modelData.name
-                    width: strip.cardWidth
-                    height: 74
-                    label: modelData.label
-                    value: modelData.value
-                    icon: modelData.icon
-                    color: modelData.color
-                    valueColor: modelData.valueColor !== undefined ? modelData.valueColor
-                                                                   : "transparent"
-                }
+            // Six cards written out rather than repeated over a list of their values: a list
+            // built from the figures would be new every second and make the cards anew.
+            KpiCard {
+                objectName: "kpi_occupancy"
+                width: strip.cardWidth
+                height: 74
+                label: qsTrId("kpiOccupancy")
+                value: strip.floor.occupancyText
+                icon: "\ue9e4"  // speed
+                color: AppTheme.status.accent
+            }
+            KpiCard {
+                objectName: "kpi_inUse"
+                width: strip.cardWidth
+                height: 74
+                label: qsTrId("kpiInUse")
+                value: strip.floor.inUseText
+                icon: "\uea28"  // sports_esports
+                color: AppTheme.status.success
+            }
+            KpiCard {
+                objectName: "kpi_revenue"
+                width: strip.cardWidth
+                height: 74
+                label: qsTrId("kpiRevenue")
+                value: strip.floor.revenueText
+                icon: "\ue850"  // account_balance_wallet
+                color: AppTheme.status.accent
+            }
+            KpiCard {
+                objectName: "kpi_paid"
+                width: strip.cardWidth
+                height: 74
+                label: qsTrId("kpiPaid")
+                value: strip.floor.paidText
+                icon: "\ue5ca"  // check
+                color: AppTheme.status.success
+            }
+            KpiCard {
+                objectName: "kpi_pending"
+                width: strip.cardWidth
+                height: 74
+                label: qsTrId("kpiPending")
+                value: strip.floor.pendingText
+                icon: "\ue88b"  // hourglass_empty
+                color: AppTheme.status.warning
+                valueColor: strip.floor.pendingDue ? AppTheme.status.warning : "transparent"
+            }
+            KpiCard {
+                objectName: "kpi_total"
+                width: strip.cardWidth
+                height: 74
+                label: qsTrId("kpiTotal")
+                value: strip.floor.totalText
+                icon: "\ue8b0"  // receipt
+                color: AppTheme.status.accent
             }
         }
     }

@@ -70,6 +70,32 @@ StationCard running(const Station &station, const Session &session, double order
 
 }  // namespace StationCards
 
+QList<int> StationCardsModel::changedRoles(const StationCard &was, const StationCard &is) {
+    QList<int> roles;
+    auto check = [&](auto field, Role role) {
+        if (!(was.*field == is.*field)) roles.append(role);
+    };
+    check(&StationCard::stationId, StationIdRole);
+    check(&StationCard::name, NameRole);
+    check(&StationCard::kind, KindRole);
+    check(&StationCard::kindLabel, KindLabelRole);
+    check(&StationCard::icon, IconRole);
+    check(&StationCard::running, RunningRole);
+    check(&StationCard::sessionId, SessionIdRole);
+    check(&StationCard::figure, FigureRole);
+    check(&StationCard::hourlyRateText, HourlyRateTextRole);
+    check(&StationCard::limited, LimitedRole);
+    check(&StationCard::progress, ProgressRole);
+    check(&StationCard::barFill, BarFillRole);
+    check(&StationCard::progressHigh, ProgressHighRole);
+    check(&StationCard::usedText, UsedTextRole);
+    check(&StationCard::remainingText, RemainingTextRole);
+    check(&StationCard::startText, StartTextRole);
+    check(&StationCard::endText, EndTextRole);
+    check(&StationCard::memberText, MemberTextRole);
+    return roles;
+}
+
 void StationCardsModel::setCards(QList<StationCard> cards) {
     const bool sameStations =
         cards.size() == m_cards.size() &&
@@ -80,7 +106,10 @@ void StationCardsModel::setCards(QList<StationCard> cards) {
     if (sameStations) {
         const QList<StationCard> old = std::exchange(m_cards, std::move(cards));
         for (int i = 0; i < m_cards.size(); ++i) {
-            if (!(m_cards.at(i) == old.at(i))) emit dataChanged(index(i), index(i));
+            // A running card changes a few figures a second: naming them spares every other
+            // binding of the card.
+            const QList<int> roles = changedRoles(old.at(i), m_cards.at(i));
+            if (!roles.isEmpty()) emit dataChanged(index(i), index(i), roles);
         }
         return;
     }

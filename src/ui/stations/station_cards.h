@@ -79,6 +79,9 @@ public:
     };
     Q_ENUM(Role)
 
+    // The roles whose values differ between two states of one card.
+    static QList<int> changedRoles(const StationCard &was, const StationCard &is);
+
     explicit StationCardsModel(QObject *parent = nullptr) : QAbstractListModel(parent) {}
 
     int count() const { return int(m_cards.size()); }
