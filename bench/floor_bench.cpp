@@ -90,7 +90,8 @@ constexpr StationKind kinds[] = {StationKind::playstation, StationKind::xbox, St
                                  StationKind::billiards, StationKind::other};
 
 // 40 stations, 8 of each kind; 30 running since some time in the last two hours, every
-// other one booked for two hours, each with two order lines; a few of them billed to members.
+// other one booked for five hours (none ends while the ticks are measured), each with two
+// order lines; a few of them billed to members.
 void seed(AppRepository &repo, BenchClock &clock) {
     QStringList members;
     for (int m = 0; m < 10; ++m)
@@ -106,7 +107,7 @@ void seed(AppRepository &repo, BenchClock &clock) {
         const std::optional<QString> member =
             i % 3 == 0 ? std::optional<QString>(members.at(i % members.size())) : std::nullopt;
         const QString session = await(
-            repo.startSession(stations.at(i), booked ? std::optional<qint64>(120) : std::nullopt,
+            repo.startSession(stations.at(i), booked ? std::optional<qint64>(300) : std::nullopt,
                               member, false, booked ? 100.0 : 0.0));
         await(repo.addOrderItem(session, QStringLiteral("Cola"), 2, 3.5, std::nullopt));
         await(repo.addOrderItem(session, QStringLiteral("Nachos"), 1, 7.25, std::nullopt));

@@ -269,23 +269,34 @@ HoverZoom {
         }
     }
 
-    component CardRow: RowLayout {
+    // A row of a figure and its label, anchored rather than laid out: the figures change
+    // every second and a layout would be redone for every card each time.
+    component CardRow: Item {
         property string label
         property string value
         property bool mono: false
         property bool muted: false
 
         Layout.fillWidth: true
-        spacing: 8
+        implicitHeight: Math.max(rowLabel.implicitHeight, rowValue.implicitHeight)
 
         Label {
-            Layout.fillWidth: true
+            id: rowLabel
+
+            anchors.left: parent.left
+            anchors.right: rowValue.left
+            anchors.rightMargin: 8
+            anchors.verticalCenter: parent.verticalCenter
             text: parent.label
             elide: Text.ElideRight
             color: AppTheme.status.mutedText
             font.pixelSize: 12
         }
         Label {
+            id: rowValue
+
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
             text: parent.value
             color: parent.muted ? AppTheme.status.mutedText : AppTheme.onSurface
             font: parent.mono ? AppTheme.mono(Qt.font({ "pixelSize": 13 }))
