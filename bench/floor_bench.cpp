@@ -35,6 +35,10 @@ namespace {
 
 using SteadyClock = std::chrono::steady_clock;
 
+// Unmeasured time between two ticks: not the whole idle second, to keep a run short, but more
+// than the delay after which the window collects its garbage.
+constexpr int idleBetweenTicksMs = 150;
+
 struct Options {
     int width = 1366;
     int height = 800;
@@ -148,6 +152,12 @@ void BM_FloorTick(benchmark::State &state) {
                                             5);
         swapped = false;
     };
+    auto idle = [](int ms) {
+        QDeadlineTimer deadline(ms);
+        while (!deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents,
+                                            int(std::max<qint64>(1, deadline.remainingTime())));
+    };
     // Let the first frames, fonts and caches settle.
     for (int i = 0; i < 30; ++i) {
         clock.advance(1);
@@ -170,6 +180,9 @@ void BM_FloorTick(benchmark::State &state) {
             window->update();
             nextFrame();
             still.add(SteadyClock::now() - t);
+
+            // The floor is idle for most of each second; the window does its upkeep then.
+            idle(idleBetweenTicksMs);
         }
     }
     const auto size = std::to_string(options.width) + "×" + std::to_string(options.height);

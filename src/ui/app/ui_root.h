@@ -23,7 +23,11 @@ public:
 private:
     void applyLanguage();
 
+    static constexpr int collectEveryTicks = 15;
+    static constexpr int collectDelayMs = 100;
+
     AppState &m_state;
     AppScope m_scope;  // before the engine: the screens hold on to it until the engine goes
     QQmlApplicationEngine m_engine;
+    int m_ticksSinceCollect = 0;
 };

@@ -272,6 +272,8 @@ HoverZoom {
     // A row of a figure and its label, anchored rather than laid out: the figures change
     // every second and a layout would be redone for every card each time.
     component CardRow: Item {
+        id: cardRow
+
         property string label
         property string value
         property bool mono: false
@@ -287,7 +289,7 @@ HoverZoom {
             anchors.right: rowValue.left
             anchors.rightMargin: 8
             anchors.verticalCenter: parent.verticalCenter
-            text: parent.label
+            text: cardRow.label
             elide: Text.ElideRight
             color: AppTheme.status.mutedText
             font.pixelSize: 12
@@ -297,9 +299,9 @@ HoverZoom {
 
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
-            text: parent.value
-            color: parent.muted ? AppTheme.status.mutedText : AppTheme.onSurface
-            font: parent.mono ? AppTheme.mono(Qt.font({ "pixelSize": 13 }))
+            text: cardRow.value
+            color: cardRow.muted ? AppTheme.status.mutedText : AppTheme.onSurface
+            font: cardRow.mono ? AppTheme.mono(Qt.font({ "pixelSize": 13 }))
                               : Qt.font({ "pixelSize": 13 })
         }
     }
