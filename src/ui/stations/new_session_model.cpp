@@ -2,7 +2,7 @@
 
 #include "domain/pricing.h"
 #include "ui/common/station_kind_ui.h"
-#include "ui/stations/amount_input.h"
+#include "util/amount_input.h"
 #include "util/error_report.h"
 #include "util/formatting.h"
 

@@ -1,7 +1,7 @@
 #include "ui/stations/station_form_model.h"
 
 #include "ui/common/station_kind_ui.h"
-#include "ui/stations/amount_input.h"
+#include "util/amount_input.h"
 #include "util/error_report.h"
 #include "util/formatting.h"
 

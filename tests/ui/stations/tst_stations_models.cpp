@@ -1,7 +1,6 @@
 #include "../../providers/state_fixture.h"
 #include "live_settle.h"
 #include "ui/base/second_ticker.h"
-#include "ui/stations/amount_input.h"
 #include "ui/stations/new_session_model.h"
 #include "ui/stations/station_cards.h"
 #include "ui/stations/station_form_model.h"
@@ -91,8 +90,6 @@ private slots:
     void runningCard_data();
     void runningCard();
 
-    void amountInput_data();
-    void amountInput();
     void prefill_data();
     void prefill();
     void formRefusesInvalidFields_data();
@@ -398,31 +395,6 @@ void TstStationsModels::runningCard() {
     QCOMPARE(card.progressHigh, high);
     QCOMPARE(card.figure, figure);
     QCOMPARE(card.memberText, QStringLiteral("Walk-in"));
-}
-
-void TstStationsModels::amountInput_data() {
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("valid");
-    QTest::addColumn<double>("value");
-    QTest::newRow("comma") << "12,5" << true << 12.5;
-    QTest::newRow("point") << "12.5" << true << 12.5;
-    QTest::newRow("zero") << "0" << true << 0.0;
-    QTest::newRow("spaces") << " 7 " << true << 7.0;
-    QTest::newRow("negative") << "-1" << false << 0.0;
-    QTest::newRow("letters") << "abc" << false << 0.0;
-    QTest::newRow("empty") << "" << false << 0.0;
-    QTest::newRow("inf") << "inf" << false << 0.0;
-    QTest::newRow("nan") << "nan" << false << 0.0;
-    QTest::newRow("too large") << "1e999" << false << 0.0;
-}
-
-void TstStationsModels::amountInput() {
-    QFETCH(QString, text);
-    QFETCH(bool, valid);
-    QFETCH(double, value);
-    const std::optional<double> parsed = parseAmount(text);
-    QCOMPARE(parsed.has_value(), valid);
-    if (valid) QCOMPARE(*parsed, value);
 }
 
 void TstStationsModels::prefill_data() {

@@ -1,4 +1,4 @@
-#include "ui/stations/amount_input.h"
+#include "util/amount_input.h"
 
 #include <QLocale>
 
