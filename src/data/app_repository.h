@@ -92,8 +92,12 @@ public:
     QFuture<void> adjustWallet(const QString &memberId, std::optional<QString> cashierId,
                                double amount);
     Live<QList<Member>> watchMembers();
-    Live<QList<WalletTransaction>> watchWalletTransactions(const QString &memberId);
-    Live<QList<Session>> watchMemberSessions(const QString &memberId);
+    // A member's ledger, newest first, and their sessions, latest start first; the newest
+    // `limit` rows only when given, so that a regular's detail opens without reading years.
+    Live<QList<WalletTransaction>> watchWalletTransactions(
+        const QString &memberId, std::optional<qint64> limit = std::nullopt);
+    Live<QList<Session>> watchMemberSessions(const QString &memberId,
+                                             std::optional<qint64> limit = std::nullopt);
     QFuture<void> backfillWalletLedgerIfEmpty();
 
     // Campaigns

@@ -71,18 +71,26 @@ Live<QList<Member>> AppRepository::watchMembers() {
     });
 }
 
-Live<QList<WalletTransaction>> AppRepository::watchWalletTransactions(const QString &memberId) {
-    return watch<QList<WalletTransaction>>(Table::walletTransactions, [memberId](Connection &c) {
-        return sql::select(c, tables::walletTransactions,
-                           "WHERE \"member_id\" = ? ORDER BY \"created_at\" DESC", memberId);
-    });
+Live<QList<WalletTransaction>> AppRepository::watchWalletTransactions(const QString &memberId,
+                                                                      std::optional<qint64> limit) {
+    // A negative LIMIT is none. Ties in time keep the index's order, so a longer page starts
+    // with the shorter one.
+    return watch<QList<WalletTransaction>>(
+        Table::walletTransactions, [memberId, rows = limit.value_or(-1)](Connection &c) {
+            return sql::select(c, tables::walletTransactions,
+                               "WHERE \"member_id\" = ? ORDER BY \"created_at\" DESC LIMIT ?",
+                               memberId, rows);
+        });
 }
 
-Live<QList<Session>> AppRepository::watchMemberSessions(const QString &memberId) {
-    return watch<QList<Session>>(Table::sessions, [memberId](Connection &c) {
-        return sql::select(c, tables::sessions,
-                           "WHERE \"member_id\" = ? ORDER BY \"started_at\" DESC", memberId);
-    });
+Live<QList<Session>> AppRepository::watchMemberSessions(const QString &memberId,
+                                                        std::optional<qint64> limit) {
+    return watch<QList<Session>>(
+        Table::sessions, [memberId, rows = limit.value_or(-1)](Connection &c) {
+            return sql::select(c, tables::sessions,
+                               "WHERE \"member_id\" = ? ORDER BY \"started_at\" DESC LIMIT ?",
+                               memberId, rows);
+        });
 }
 
 namespace {

@@ -3,6 +3,8 @@
 #include "providers/session_alert_settings.h"
 #include "util/chime.h"
 
+#include <QPointer>
+
 namespace {
 
 // The value in `slot`, made by `make` the first time.
@@ -260,7 +262,12 @@ std::shared_ptr<OrderItemsModel> AppState::orderItemsProvider(const QString &ses
 
 std::shared_ptr<SessionsModel> AppState::memberSessionsProvider(const QString &memberId) {
     return member(m_memberSessions, memberId, [&] {
-        return std::make_unique<SessionsModel>(repository().watchMemberSessions(memberId));
+        return std::make_unique<SessionsModel>(
+            // The value may outlive the container; a page asked for after that reads nothing.
+            [repo = QPointer(&repository()), memberId](qint64 limit) -> Live<QList<Session>> {
+                return repo ? repo->watchMemberSessions(memberId, limit) : nullptr;
+            },
+            kMemberHistoryPage);
     });
 }
 
@@ -268,6 +275,11 @@ std::shared_ptr<WalletTransactionsModel> AppState::walletTransactionsProvider(
     const QString &memberId) {
     return member(m_walletTransactions, memberId, [&] {
         return std::make_unique<WalletTransactionsModel>(
-            repository().watchWalletTransactions(memberId));
+            // The value may outlive the container; a page asked for after that reads nothing.
+            [repo = QPointer(&repository()),
+             memberId](qint64 limit) -> Live<QList<WalletTransaction>> {
+                return repo ? repo->watchWalletTransactions(memberId, limit) : nullptr;
+            },
+            kMemberHistoryPage);
     });
 }

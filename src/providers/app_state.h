@@ -156,6 +156,9 @@ public:
     // last handle went gets a new value, which starts loading from the current data.
     std::shared_ptr<SessionValue> sessionProvider(const QString &sessionId);
     std::shared_ptr<OrderItemsModel> orderItemsProvider(const QString &sessionId);
+    // A member's sessions and ledger are paged, newest first: a regular of many years opens at
+    // once and reads further as the list is scrolled.
+    static constexpr qint64 kMemberHistoryPage = 50;
     std::shared_ptr<SessionsModel> memberSessionsProvider(const QString &memberId);
     std::shared_ptr<WalletTransactionsModel> walletTransactionsProvider(const QString &memberId);
 

@@ -216,6 +216,10 @@ void TestMembers::adjustWalletTopUpThenDeduct() {
                  (Movements{{WalletTxnKind::deduct, -80.0}, {WalletTxnKind::topup, 50.0}}));
     QCOMPARE(ledger->value()->at(0).balanceAfter, std::optional<double>(-20.0));
     QCOMPARE(ledger->value()->at(1).balanceAfter, std::optional<double>(60.0));
+
+    const auto newest = venue.repo->watchWalletTransactions(memberId, 1);
+    QTRY_COMPARE(newest->state(), LiveQueryBase::State::ready);
+    QCOMPARE(movementsOf(*newest->value()), (Movements{{WalletTxnKind::deduct, -80.0}}));
 }
 
 void TestMembers::updateMemberReplacesNameAndPhone() {
@@ -391,8 +395,14 @@ void TestMembers::watchMemberSessionsNewestStartFirst() {
     QTRY_COMPARE(sessions->state(), LiveQueryBase::State::ready);
     QCOMPARE(idsOf(*sessions->value()), (QStringList{third, second, first}));
 
+    // A page holds the newest ones; a new session pushes the oldest of the page out.
+    const auto page = venue.repo->watchMemberSessions(memberId, 2);
+    QTRY_COMPARE(page->state(), LiveQueryBase::State::ready);
+    QCOMPARE(idsOf(*page->value()), (QStringList{third, second}));
+
     const QString latest = insertSession(venue, stationId, memberId, t0.addSecs(9000));
     QTRY_COMPARE(idsOf(*sessions->value()), (QStringList{latest, third, second, first}));
+    QTRY_COMPARE(idsOf(*page->value()), (QStringList{latest, third}));
 }
 
 QTEST_GUILESS_MAIN(TestMembers)

@@ -150,6 +150,7 @@ private slots:
     void campaignCashierAndLedgerRoles();
     void editedRowIsDataChangedNotReset();
     void errorEmptiesTheModelUntilTheQueryRecovers();
+    void pagedLedgerGrowsAtItsEnd();
 };
 
 void TestListModels::followsCommittedWrites_data() {
@@ -392,6 +393,49 @@ void TestListModels::errorEmptiesTheModelUntilTheQueryRecovers() {
     QTRY_COMPARE(model.status(), LiveStatus::Ready);
     QCOMPARE(model.errorMessage(), QString());
     QCOMPARE(model.count(), 3);
+}
+
+void TestListModels::pagedLedgerGrowsAtItsEnd() {
+    TestVenue venue;
+    const QString memberId = await(venue.repo->createMember(u"Regular"_qs, 0));
+    for (int i = 1; i <= 5; ++i) {
+        venue.clock.advance(60);
+        await(venue.repo->adjustWallet(memberId, std::nullopt, double(i)));
+    }
+    WalletTransactionsModel ledger(
+        [&](qint64 limit) { return venue.repo->watchWalletTransactions(memberId, limit); }, 2);
+    // No QAbstractItemModelTester here: it fetches every page itself.
+    QTRY_COMPARE(ledger.count(), 2);
+    const auto amounts = [&] {
+        QList<double> out;
+        for (const WalletTransaction &row : ledger.items()) out.append(row.amount);
+        return out;
+    };
+    QCOMPARE(amounts(), (QList<double>{5, 4}));
+    QVERIFY(ledger.hasMore());
+
+    // The rows on show stay; the older ones are inserted after them, not reset.
+    QSignalSpy resets(&ledger, &QAbstractItemModel::modelReset);
+    QSignalSpy inserts(&ledger, &QAbstractItemModel::rowsInserted);
+    ledger.loadMore();
+    QCOMPARE(ledger.count(), 2);  // until the longer page has arrived
+    QTRY_COMPARE(ledger.count(), 4);
+    QCOMPARE(amounts(), (QList<double>{5, 4, 3, 2}));
+    QCOMPARE(resets.count(), 0);
+    QCOMPARE(inserts.count(), 1);
+    QCOMPARE(inserts.at(0).at(1).toInt(), 2);
+    QCOMPARE(inserts.at(0).at(2).toInt(), 3);
+
+    ledger.loadMore();
+    QTRY_COMPARE(ledger.count(), 5);
+    QTRY_VERIFY(!ledger.hasMore());
+    ledger.loadMore();  // nothing older: no new query
+    QCOMPARE(ledger.count(), 5);
+
+    // A new movement still shows at the top of the longer page.
+    venue.clock.advance(60);
+    await(venue.repo->adjustWallet(memberId, std::nullopt, 6.0));
+    QTRY_COMPARE(amounts(), (QList<double>{6, 5, 4, 3, 2, 1}));
 }
 
 QTEST_GUILESS_MAIN(TestListModels)

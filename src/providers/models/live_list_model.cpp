@@ -5,10 +5,22 @@
 
 LiveListModelBase::LiveListModelBase(const LiveQueryBase &query, QObject *parent)
     : QAbstractListModel(parent) {
-    connect(&query, &LiveQueryBase::updated, this, [this] {
+    follow(query);
+}
+
+void LiveListModelBase::follow(const LiveQueryBase &query) {
+    disconnect(m_following);
+    m_following = connect(&query, &LiveQueryBase::updated, this, [this] {
         const QScopedValueRollback delivering(m_delivering, true);
         refresh();
     });
+}
+
+void LiveListModelBase::updateHasMore() {
+    const bool more = canFetchMore(QModelIndex());
+    if (more == m_hasMore) return;
+    m_hasMore = more;
+    emit hasMoreChanged();
 }
 
 void LiveListModelBase::updateStatus(const LiveQueryBase &query) {

@@ -7,6 +7,11 @@ SessionsModel::SessionsModel(Live<QList<Session>> query, QObject *parent)
     refresh();
 }
 
+SessionsModel::SessionsModel(Pages pages, qint64 pageSize, QObject *parent)
+    : LiveListModel(std::move(pages), pageSize, parent) {
+    refresh();
+}
+
 QVariant SessionsModel::roleData(const Session &row, int role) const {
     switch (role) {
         case IdRole:

@@ -27,6 +27,8 @@ public:
     Q_ENUM(Role)
 
     explicit SessionsModel(Live<QList<Session>> query, QObject *parent = nullptr);
+    // Paged: the newest `pageSize` rows first (see LiveListModel).
+    SessionsModel(Pages pages, qint64 pageSize, QObject *parent = nullptr);
 
 protected:
     QVariant roleData(const Session &row, int role) const override;

@@ -8,6 +8,11 @@ WalletTransactionsModel::WalletTransactionsModel(Live<QList<WalletTransaction>> 
     refresh();
 }
 
+WalletTransactionsModel::WalletTransactionsModel(Pages pages, qint64 pageSize, QObject *parent)
+    : LiveListModel(std::move(pages), pageSize, parent) {
+    refresh();
+}
+
 QVariant WalletTransactionsModel::roleData(const WalletTransaction &row, int role) const {
     switch (role) {
         case IdRole:

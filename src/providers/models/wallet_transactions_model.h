@@ -20,6 +20,8 @@ public:
 
     explicit WalletTransactionsModel(Live<QList<WalletTransaction>> query,
                                      QObject *parent = nullptr);
+    // Paged: the newest `pageSize` rows first (see LiveListModel).
+    WalletTransactionsModel(Pages pages, qint64 pageSize, QObject *parent = nullptr);
 
 protected:
     QVariant roleData(const WalletTransaction &row, int role) const override;
