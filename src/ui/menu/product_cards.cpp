@@ -15,7 +15,7 @@ ProductCard ProductCard::of(const Product &product, qsizetype position, qsizetyp
     card.categoryText =
         ProductLook::isBlank(product.category) ? QStringLiteral("—") : product.category->trimmed();
     card.glyph = ProductLook::glyph(product);
-    card.color = ProductLook::color(product);
+    card.glyphColor = ProductLook::color(product);
     card.priceText = money(product.price);
     card.available = product.available;
     card.canMoveUp = position > 0;
@@ -60,8 +60,8 @@ QVariant ProductCardsModel::data(const QModelIndex &index, int role) const {
             return card.categoryText;
         case GlyphRole:
             return card.glyph;
-        case ColorRole:
-            return card.color;
+        case GlyphColorRole:
+            return card.glyphColor;
         case PriceTextRole:
             return card.priceText;
         case AvailableRole:

@@ -14,7 +14,7 @@ struct ProductCard {
     QString name;
     QString categoryText;  // the trimmed category, or "—"
     QString glyph;
-    QColor color;
+    QColor glyphColor;
     QString priceText;
     bool available = true;
     // Whether the card has a neighbour before / after it in its grid.
@@ -37,7 +37,7 @@ public:
         NameRole,
         CategoryTextRole,
         GlyphRole,
-        ColorRole,
+        GlyphColorRole,
         PriceTextRole,
         AvailableRole,
         CanMoveUpRole,
