@@ -314,16 +314,20 @@ Item {
                     model: formModel.suggestions
 
                     delegate: ItemDelegate {
-                        required property string display
+                        id: suggestion
 
-                        objectName: "categorySuggestion_" + display
+                        // "display" would clash with the button's own property.
+                        required property var model
+                        readonly property string category: model.display
+
+                        objectName: "categorySuggestion_" + category
                         width: ListView.view.width
                         height: 36
-                        text: display
+                        text: category
                         // The category field keeps the focus, so the list stays till the pick.
                         focusPolicy: Qt.NoFocus
                         onClicked: {
-                            formModel.category = display
+                            formModel.category = suggestion.category
                             form.suggestionPicked = true
                         }
                     }
