@@ -62,8 +62,13 @@ Rectangle {
                 font: AppTheme.mono(Qt.font({ "pixelSize": 18, "weight": Font.Bold }))
             }
         }
+        // Takes what the glyph, price and button leave, however long its texts.
         ColumnLayout {
             Layout.fillWidth: true
+            Layout.preferredWidth: 0
+            Layout.minimumWidth: 0
+            // On narrow cards the badge is cut rather than drawn over the price.
+            clip: true
             spacing: 2
 
             Label {
@@ -80,7 +85,8 @@ Rectangle {
                 spacing: 6
 
                 Label {
-                    Layout.fillWidth: !soldOut.visible
+                    Layout.fillWidth: true
+                    Layout.minimumWidth: 0
                     Layout.maximumWidth: implicitWidth
                     text: card.categoryText
                     elide: Text.ElideRight
