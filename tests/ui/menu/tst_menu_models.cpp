@@ -59,10 +59,9 @@ struct Menu : StateVenue {
     }
 };
 
-QStringList tabValues(const MenuPageModel &page) {
+QStringList tabValues(MenuPageModel &page) {
     QStringList list;
-    for (const CategoryTab &tab : const_cast<MenuPageModel &>(page).tabs()->tabs())
-        list << tab.value;
+    for (const CategoryTab &tab : page.tabs()->tabs()) list << tab.value;
     return list;
 }
 

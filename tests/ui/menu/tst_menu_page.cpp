@@ -114,12 +114,22 @@ private slots:
     void initTestCase() { setCurrencySymbol(QStringLiteral("₺")); }
     void productsAddedOnTheMenuAndSoldOutLeaveTheOrderSheet_data();
     void productsAddedOnTheMenuAndSoldOutLeaveTheOrderSheet();
+    void cardMenuRepricesMovesAndDeletes_data();
+    void cardMenuRepricesMovesAndDeletes();
+    void searchAndTabStayWhileAnotherPageShows();
+
+private:
+    static void widths();
 };
 
-void TstMenuPage::productsAddedOnTheMenuAndSoldOutLeaveTheOrderSheet_data() {
+void TstMenuPage::widths() {
     QTest::addColumn<int>("width");
     QTest::newRow("desktop, sheets as dialogs") << 1280;
     QTest::newRow("handset, sheets as bottom drawers") << 420;
+}
+
+void TstMenuPage::productsAddedOnTheMenuAndSoldOutLeaveTheOrderSheet_data() {
+    widths();
 }
 
 void TstMenuPage::productsAddedOnTheMenuAndSoldOutLeaveTheOrderSheet() {
@@ -198,6 +208,128 @@ void TstMenuPage::productsAddedOnTheMenuAndSoldOutLeaveTheOrderSheet() {
     QVERIFY(c.clickWhenShown("orderAddButton"));
     QVERIFY(c.venue.waitFor("productRow_Cola"));
     QVERIFY(!c.venue.find("productRow_Tea"));
+}
+
+void TstMenuPage::cardMenuRepricesMovesAndDeletes_data() {
+    widths();
+}
+
+void TstMenuPage::cardMenuRepricesMovesAndDeletes() {
+    QFETCH(int, width);
+    Counter c(width);
+    AppRepository &repo = c.venue.repo();
+    await(repo.createProduct("Cola", 2.5, QStringLiteral("Drinks"), std::nullopt));
+    await(repo.createProduct("Tea", 12.0, QStringLiteral("Drinks"), std::nullopt));
+    await(repo.createProduct("Water", 1.0, std::nullopt, std::nullopt));
+    QVERIFY(c.openMenuPage());
+    QVERIFY(c.venue.waitFor("productCard_Cola"));
+
+    // A new price by Enter, with a comma.
+    QVERIFY(c.clickWhenShown("productMenu_Cola"));
+    QVERIFY(c.clickWhenShown("productMenuQuickPrice"));
+    QVERIFY(c.venue.waitFor("quickPriceField"));
+    QCOMPARE(c.text("quickPriceTitle"), QStringLiteral("Quick price · Cola"));
+    QCOMPARE(c.text("quickPriceField"), QStringLiteral("2.5"));
+    QVERIFY(c.typeInto("quickPriceField", "3,5"));
+    QTest::keyClick(c.venue.window(), Qt::Key_Return);
+    QTRY_VERIFY(!c.venue.find("quickPriceField"));
+    QTRY_COMPARE(c.count("SELECT COUNT(*) FROM products WHERE name = 'Cola' AND price = 3.5"), 1);
+    QTRY_COMPARE(Counter::textIn(c.venue.find("productCard_Cola"), "productPrice"), money(3.5));
+
+    // A price that is no amount closes the sheet and changes nothing.
+    QVERIFY(c.clickWhenShown("productMenu_Tea"));
+    QVERIFY(c.clickWhenShown("productMenuQuickPrice"));
+    QVERIFY(c.venue.waitFor("quickPriceField"));
+    QCOMPARE(c.text("quickPriceField"), QStringLiteral("12.0"));
+    QVERIFY(c.typeInto("quickPriceField", "-1"));
+    QVERIFY(c.clickWhenShown("quickPriceSave"));
+    QTRY_VERIFY(!c.venue.find("quickPriceField"));
+    QVERIFY(c.settled());
+    QCOMPARE(c.count("SELECT COUNT(*) FROM products WHERE name = 'Tea' AND price = 12"), 1);
+
+    // Cola is first of its section: it only moves down, and swaps with Tea.
+    QVERIFY(c.clickWhenShown("productMenu_Cola"));
+    QVERIFY(c.venue.waitFor("productMenuMoveDown"));
+    QVERIFY(!c.venue.find("productMenuMoveUp"));
+    QVERIFY(c.clickWhenShown("productMenuMoveDown"));
+    QTRY_COMPARE(c.count("SELECT sort_order FROM products WHERE name = 'Cola'"), 2);
+    QCOMPARE(c.count("SELECT sort_order FROM products WHERE name = 'Tea'"), 1);
+    QCOMPARE(c.count("SELECT sort_order FROM products WHERE name = 'Water'"), 3);
+    QTRY_VERIFY(c.venue.find("productCard_Tea")->mapToScene({}).x() <
+                    c.venue.find("productCard_Cola")->mapToScene({}).x() ||
+                c.venue.find("productCard_Tea")->mapToScene({}).y() <
+                    c.venue.find("productCard_Cola")->mapToScene({}).y());
+    // Water is alone in its section: no moves at all.
+    QTRY_VERIFY(!c.venue.find("productMenuEdit"));
+    QVERIFY(c.clickWhenShown("productMenu_Water"));
+    QVERIFY(c.venue.waitFor("productMenuDelete"));
+    QVERIFY(!c.venue.find("productMenuMoveUp"));
+    QVERIFY(!c.venue.find("productMenuMoveDown"));
+
+    // Delete goes at once and takes the Uncategorized tab and section with it.
+    QVERIFY(c.venue.find("categoryTab___none"));
+    QVERIFY(c.venue.find("categorySection___none"));
+    QVERIFY(c.clickWhenShown("productMenuDelete"));
+    QTRY_COMPARE(c.count("SELECT COUNT(*) FROM products"), 2);
+    QTRY_VERIFY(!c.venue.find("productCard_Water"));
+    QVERIFY(!c.venue.find("categoryTab___none"));
+    QVERIFY(!c.venue.find("categorySection___none"));
+
+    // Edit opens the form with the product in it.
+    QVERIFY(c.clickWhenShown("productMenu_Tea"));
+    QVERIFY(c.clickWhenShown("productMenuEdit"));
+    QVERIFY(c.venue.waitFor("productForm"));
+    QCOMPARE(c.text("productFormName"), QStringLiteral("Tea"));
+    QCOMPARE(c.text("productFormPrice"), QStringLiteral("12.0"));
+    QVERIFY(c.clickWhenShown("emojiChip_3"));
+    QCOMPARE(c.text("productPreviewGlyph"), QStringLiteral("🍵"));
+    QVERIFY(c.clickWhenShown("colorDot_7"));
+    QVERIFY(c.clickWhenShown("productFormSave"));
+    QTRY_VERIFY(!c.venue.find("productForm"));
+    QCOMPARE(c.count("SELECT COUNT(*) FROM products WHERE name = 'Tea' AND emoji = '🍵' AND "
+                     "color_value = 4293870660 AND price = 12 AND category = 'Drinks'"),
+             1);
+}
+
+void TstMenuPage::searchAndTabStayWhileAnotherPageShows() {
+    Counter c(1280);
+    AppRepository &repo = c.venue.repo();
+    await(repo.createProduct("Cola", 2.5, QStringLiteral("Drinks"), std::nullopt));
+    await(repo.createProduct("Tea", 1.5, QStringLiteral("Drinks"), std::nullopt));
+    await(repo.createProduct("Cake", 4.0, QStringLiteral("Snacks"), std::nullopt));
+    QVERIFY(c.openMenuPage());
+    QVERIFY(c.venue.waitFor("productCard_Cake"));
+    QVERIFY(!c.venue.find("productSearchClear"));
+
+    QVERIFY(c.typeInto("productSearch", "co"));
+    QTRY_VERIFY(!c.venue.find("productCard_Tea"));
+    QVERIFY(c.venue.find("productCard_Cola"));
+    QVERIFY(!c.venue.find("categorySection_Snacks"));
+    QCOMPARE(Counter::textIn(c.venue.find("categorySection_Drinks"), "sectionCount"),
+             QStringLiteral("1"));
+    // The tabs keep counting everything.
+    QCOMPARE(Counter::textIn(c.venue.find("categoryTab_Drinks"), "categoryTabCount"),
+             QStringLiteral("2"));
+    QVERIFY(c.clickWhenShown("categoryTab_Snacks"));
+    QTRY_VERIFY(c.venue.find("menuNoResults"));
+    QCOMPARE(c.text("menuNoResults"), QStringLiteral("No matches."));
+
+    // Another page and back: search and tab are as they were.
+    QVERIFY(c.clickWhenShown("nav_navStations"));
+    QTRY_VERIFY(!c.venue.find("page_navMenu"));
+    QVERIFY(c.clickWhenShown("nav_navMenu"));
+    QVERIFY(c.venue.waitFor("page_navMenu"));
+    QCOMPARE(c.text("productSearch"), QStringLiteral("co"));
+    QVERIFY(c.venue.find("menuNoResults"));
+
+    QVERIFY(c.clickWhenShown("productSearchClear"));
+    QTRY_COMPARE(c.text("productSearch"), QString());
+    QTRY_VERIFY(c.venue.find("productCard_Cake"));
+    QVERIFY(!c.venue.find("productCard_Cola"));
+    QVERIFY(!c.venue.find("categorySection_Snacks"));  // one grid without a header
+    QVERIFY(c.clickWhenShown("categoryTab_all"));
+    QTRY_VERIFY(c.venue.find("categorySection_Snacks"));
+    QVERIFY(c.venue.find("productCard_Tea"));
 }
 
 QTEST_MAIN(TstMenuPage)
