@@ -1,6 +1,7 @@
 #include "../../providers/state_fixture.h"
 #include "l10n/language_manager.h"
 #include "live_settle.h"
+#include "stdout_capture.h"
 #include "ui/base/app_theme.h"
 #include "ui/menu/menu_page_model.h"
 #include "ui/menu/product_cards.h"
@@ -123,6 +124,7 @@ private slots:
     void formValidation_data();
     void formValidation();
     void formSavesTrimmedChoicesAndEditsInPlace();
+    void formStaysWhenSavingFails();
     void preview_data();
     void preview();
     void automaticColourFollowsTheNameOnceTheCategoryIsCleared();
@@ -599,6 +601,27 @@ void TstMenuModels::formSavesTrimmedChoicesAndEditsInPlace() {
     QVERIFY(tea.available);
     QCOMPARE(tea.sortOrder, 2);
     QCOMPARE(menu.count("SELECT COUNT(*) FROM products"), 2);
+}
+
+void TstMenuModels::formStaysWhenSavingFails() {
+    Menu menu;
+    ProductFormModel form(*menu.state, QString());
+    QSignalSpy saved(&form, &ProductFormModel::saved);
+    // The database refuses names over 120 characters.
+    form.setName(QString(121, QLatin1Char('x')));
+    form.setPriceText("2");
+    StdoutCapture capture;
+    QVERIFY(form.save());
+    menu.settle();
+    QTRY_VERIFY(capture.finish().startsWith(QStringLiteral("menu: ")));
+    QCOMPARE(saved.count(), 0);
+    QCOMPARE(menu.count("SELECT COUNT(*) FROM products"), 0);
+    // The fields are as they were and a corrected name saves.
+    QCOMPARE(form.priceText(), QStringLiteral("2"));
+    form.setName("Tea");
+    QVERIFY(form.save());
+    QVERIFY(saved.wait());
+    QCOMPARE(menu.count("SELECT COUNT(*) FROM products WHERE name = 'Tea' AND price = 2"), 1);
 }
 
 void TstMenuModels::preview_data() {
