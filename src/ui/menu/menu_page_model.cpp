@@ -68,11 +68,10 @@ QList<QList<Product>> MenuPageModel::groupsOf(const QList<Product> &visibleProdu
     QMap<QString, QList<Product>> named;
     QList<Product> blank;
     for (const Product &product : visibleProducts) {
-        const QString key = ProductLook::categoryKey(product);
         if (ProductLook::isBlank(product.category))
             blank.append(product);
         else
-            named[key].append(product);
+            named[product.category->trimmed()].append(product);
     }
     QList<QList<Product>> groups(named.cbegin(), named.cend());
     if (!blank.isEmpty()) groups.append(blank);
