@@ -1,13 +1,259 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
 import Parlorbox.Base
 import Parlorbox.Common
+import Parlorbox.Menu
 
+// The venue's product catalogue: search, category tabs and the products as cards, grouped by
+// category on the "All" tab.
 Item {
+    id: page
+
     objectName: "page_navMenu"
 
-    Label {
+    MenuPageModel {
+        id: menuModel
+
+        state: App.state
+    }
+
+    // Opens the product form, for a new product when `productId` is empty.
+    function showProductForm(productId) {
+        pendingProductId = productId
+        AdaptiveSheet.show(page, productFormComponent, null, 660, 460)
+    }
+    function showQuickPrice(productId) {
+        pendingProductId = productId
+        AdaptiveSheet.show(page, quickPriceComponent, null, 220, 340)
+    }
+    property string pendingProductId
+
+    Component {
+        id: productFormComponent
+
+        ProductForm {
+            appState: App.state
+            productId: page.pendingProductId
+        }
+    }
+    Component {
+        id: quickPriceComponent
+
+        QuickPriceSheet {
+            appState: App.state
+            productId: page.pendingProductId
+        }
+    }
+
+    BusyIndicator {
+        objectName: "menuLoading"
         anchors.centerIn: parent
-        text: qsTrId("navMenu")
+        visible: menuModel.loading
+        running: visible
+    }
+    Label {
+        objectName: "menuError"
+        anchors.centerIn: parent
+        width: Math.min(implicitWidth, parent.width - 48)
+        visible: menuModel.errorText !== ""
+        text: menuModel.errorText
+        wrapMode: Text.Wrap
+        horizontalAlignment: Text.AlignHCenter
+        color: AppTheme.onSurface
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+        visible: !menuModel.loading && menuModel.errorText === ""
+
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.margins: 16
+            spacing: 12
+
+            TextField {
+                id: search
+
+                objectName: "productSearch"
+                Layout.preferredWidth: 240
+                Layout.preferredHeight: 38
+                topPadding: 8
+                bottomPadding: 8
+                // Room for the search symbol at the start and the clear button at the end.
+                leftPadding: 36
+                rightPadding: 36
+                placeholderText: qsTrId("searchProducts")
+                text: menuModel.query
+                onTextEdited: menuModel.query = text
+
+                Label {
+                    anchors.left: parent.left
+                    anchors.leftMargin: 8
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: "\ue8b6"  // search
+                    color: AppTheme.status.mutedText
+                    font.family: AppTheme.iconFontFamily
+                    font.pixelSize: 20
+                }
+                ToolButton {
+                    objectName: "productSearchClear"
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 32
+                    height: 32
+                    padding: 0
+                    visible: menuModel.query !== ""
+                    text: "\ue5cd"  // close
+                    font.family: AppTheme.iconFontFamily
+                    font.pixelSize: 18
+                    onClicked: menuModel.query = ""
+                }
+            }
+
+            Flickable {
+                id: tabScroller
+
+                Layout.fillWidth: true
+                Layout.minimumWidth: 0
+                Layout.preferredHeight: 38
+                contentWidth: tabs.implicitWidth
+                contentHeight: height
+                flickableDirection: Flickable.HorizontalFlick
+                boundsBehavior: Flickable.StopAtBounds
+                clip: true
+
+                CategoryTabs {
+                    id: tabs
+
+                    height: tabScroller.height
+                    menu: menuModel
+                }
+            }
+
+            Button {
+                id: addButton
+
+                // Only the icon where the window is narrow.
+                readonly property bool compact: page.width < 640
+
+                objectName: "productAddButton"
+                Layout.minimumWidth: implicitWidth
+                Accessible.name: qsTrId("productAdd")
+                ToolTip.visible: compact && hovered
+                ToolTip.text: qsTrId("productAdd")
+                highlighted: true
+                Material.accent: AppTheme.status.accent
+                Material.elevation: 0
+                onClicked: page.showProductForm("")
+                contentItem: Row {
+                    spacing: 6
+
+                    Label {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: "\ue145"  // add
+                        color: "#FFFFFF"
+                        font.family: AppTheme.iconFontFamily
+                        font.pixelSize: 18
+                    }
+                    Label {
+                        anchors.verticalCenter: parent.verticalCenter
+                        visible: !addButton.compact
+                        text: qsTrId("productAdd")
+                        color: "#FFFFFF"
+                        font: addButton.font
+                    }
+                }
+            }
+        }
+
+        Rectangle {
+            Layout.fillWidth: true
+            implicitHeight: 1
+            color: AppTheme.outlineVariant
+        }
+
+        Item {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+
+            EmptyState {
+                anchors.fill: parent
+                visible: menuModel.noProducts
+                icon: "\ue541"  // local_cafe
+                title: qsTrId("menuEmpty")
+                message: qsTrId("menuEmptyHint")
+                actionLabel: qsTrId("productAdd")
+                action: () => page.showProductForm("")
+                actionName: "menuEmptyAdd"
+            }
+            Label {
+                objectName: "menuNoResults"
+                anchors.centerIn: parent
+                visible: menuModel.noResults
+                text: qsTrId("noResults")
+                color: AppTheme.status.mutedText
+            }
+
+            Flickable {
+                id: sections
+
+                objectName: "productSections"
+                anchors.fill: parent
+                visible: menuModel.sections.count > 0
+                contentWidth: width
+                contentHeight: sectionColumn.implicitHeight + 32
+                boundsBehavior: Flickable.DragAndOvershootBounds
+                flickableDirection: Flickable.VerticalFlick
+                clip: true
+                ScrollBar.vertical: ScrollBar {}
+
+                Column {
+                    id: sectionColumn
+
+                    x: 16
+                    y: 16
+                    width: sections.width - 32
+                    spacing: 16
+
+                    Repeater {
+                        model: menuModel.sections
+
+                        Column {
+                            id: section
+
+                            required property string key
+                            required property string title
+                            required property bool headed
+                            required property int count
+                            required property var cards
+
+                            width: sectionColumn.width
+                            spacing: 10
+
+                            CategorySectionHeader {
+                                objectName: "categorySection_" + section.key
+                                visible: section.headed
+                                width: parent.width
+                                title: section.title
+                                count: section.count
+                            }
+                            ProductGrid {
+                                width: parent.width
+                                cards: section.cards
+                                onOpen: productId => page.showProductForm(productId)
+                                onQuickPrice: productId => page.showQuickPrice(productId)
+                                onToggleAvailable: productId => menuModel.toggleAvailable(productId)
+                                onMoveUp: productId => menuModel.moveUp(productId)
+                                onMoveDown: productId => menuModel.moveDown(productId)
+                                onRemove: productId => menuModel.deleteProduct(productId)
+                            }
+                        }
+                    }
+                }
+            }
+        }
     }
 }

@@ -1,0 +1,37 @@
+import QtQuick
+import Parlorbox.Base
+import Parlorbox.Common
+import Parlorbox.Menu
+
+// The cards of one grid: as many columns as fit with cards at most 250 wide, 10 apart.
+Grid {
+    id: grid
+
+    property var cards
+
+    signal open(string productId)
+    signal quickPrice(string productId)
+    signal toggleAvailable(string productId)
+    signal moveUp(string productId)
+    signal moveDown(string productId)
+    signal remove(string productId)
+
+    readonly property int maxCardWidth: 250
+    columns: Math.max(1, Math.ceil((width + spacing) / (maxCardWidth + spacing)))
+    spacing: 10
+
+    Repeater {
+        model: grid.cards
+
+        ProductCard {
+            width: (grid.width - (grid.columns - 1) * grid.spacing) / grid.columns
+            height: 76
+            onOpen: productId => grid.open(productId)
+            onQuickPrice: productId => grid.quickPrice(productId)
+            onToggleAvailable: productId => grid.toggleAvailable(productId)
+            onMoveUp: productId => grid.moveUp(productId)
+            onMoveDown: productId => grid.moveDown(productId)
+            onRemove: productId => grid.remove(productId)
+        }
+    }
+}

@@ -1,0 +1,87 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Parlorbox.Base
+import Parlorbox.Common
+import Parlorbox.Menu
+
+// A new price for one product, in an adaptive sheet. Saving closes the sheet; a price that
+// is no amount is ignored.
+Item {
+    id: sheetContent
+
+    property var sheet
+    property QtObject appState
+    property string productId
+
+    objectName: "quickPriceSheet"
+    implicitWidth: 340
+    implicitHeight: column.implicitHeight + 40
+
+    QuickPriceModel {
+        id: priceModel
+
+        state: sheetContent.appState
+        productId: sheetContent.productId
+    }
+
+    function save() {
+        priceModel.save()
+        sheetContent.sheet.close(true)
+    }
+
+    ColumnLayout {
+        id: column
+
+        anchors.fill: parent
+        anchors.margins: 20
+        spacing: 8
+
+        Label {
+            objectName: "quickPriceTitle"
+            Layout.fillWidth: true
+            text: priceModel.title
+            elide: Text.ElideRight
+            color: AppTheme.onSurface
+            font.pixelSize: 16
+            font.weight: Font.DemiBold
+        }
+        Label {
+            text: qsTrId("fieldPrice")
+            color: AppTheme.status.mutedText
+            font.pixelSize: 12
+        }
+        TextField {
+            objectName: "quickPriceField"
+            Layout.fillWidth: true
+            text: priceModel.priceText
+            focus: true
+            leftPadding: LayoutMirroring.enabled ? 8 : prefix.implicitWidth + 16
+            rightPadding: LayoutMirroring.enabled ? prefix.implicitWidth + 16 : 8
+            inputMethodHints: Qt.ImhFormattedNumbersOnly
+            onTextEdited: priceModel.priceText = text
+            onAccepted: sheetContent.save()
+            Component.onCompleted: forceActiveFocus()
+
+            Label {
+                id: prefix
+
+                anchors.left: parent.left
+                anchors.leftMargin: 8
+                anchors.verticalCenter: parent.verticalCenter
+                text: priceModel.currencySymbol
+                color: AppTheme.status.mutedText
+            }
+        }
+        Button {
+            objectName: "quickPriceSave"
+            Layout.alignment: Qt.AlignRight
+            highlighted: true
+            Material.accent: AppTheme.status.accent
+            Material.elevation: 0
+            text: qsTrId("actionSave")
+            onClicked: sheetContent.save()
+        }
+    }
+}

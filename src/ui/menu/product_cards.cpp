@@ -1,0 +1,90 @@
+#include "ui/menu/product_cards.h"
+
+#include "ui/menu/product_look.h"
+#include "util/formatting.h"
+
+#include <QMetaEnum>
+
+#include <algorithm>
+#include <utility>
+
+ProductCard ProductCard::of(const Product &product, qsizetype position, qsizetype count) {
+    ProductCard card;
+    card.productId = product.id;
+    card.name = product.name;
+    card.categoryText =
+        ProductLook::isBlank(product.category) ? QStringLiteral("—") : product.category->trimmed();
+    card.glyph = ProductLook::glyph(product);
+    card.glyphColor = ProductLook::color(product);
+    card.priceText = money(product.price);
+    card.available = product.available;
+    card.canMoveUp = position > 0;
+    card.canMoveDown = position + 1 < count;
+    return card;
+}
+
+void ProductCardsModel::setCards(QList<ProductCard> cards) {
+    const bool sameProducts = cards.size() == m_cards.size() &&
+                              std::equal(cards.begin(), cards.end(), m_cards.begin(),
+                                         [](const ProductCard &a, const ProductCard &b) {
+                                             return a.productId == b.productId;
+                                         });
+    if (sameProducts) {
+        const QList<ProductCard> old = std::exchange(m_cards, std::move(cards));
+        for (int i = 0; i < m_cards.size(); ++i) {
+            if (!(old.at(i) == m_cards.at(i))) emit dataChanged(index(i), index(i));
+        }
+        return;
+    }
+    const qsizetype before = m_cards.size();
+    beginResetModel();
+    m_cards = std::move(cards);
+    endResetModel();
+    if (m_cards.size() != before) emit countChanged();
+}
+
+int ProductCardsModel::rowCount(const QModelIndex &parent) const {
+    return parent.isValid() ? 0 : int(m_cards.size());
+}
+
+QVariant ProductCardsModel::data(const QModelIndex &index, int role) const {
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    const ProductCard &card = m_cards.at(index.row());
+    switch (Role(role)) {
+        case ProductIdRole:
+            return card.productId;
+        case NameRole:
+            return card.name;
+        case CategoryTextRole:
+            return card.categoryText;
+        case GlyphRole:
+            return card.glyph;
+        case GlyphColorRole:
+            return card.glyphColor;
+        case PriceTextRole:
+            return card.priceText;
+        case AvailableRole:
+            return card.available;
+        case CanMoveUpRole:
+            return card.canMoveUp;
+        case CanMoveDownRole:
+            return card.canMoveDown;
+    }
+    return {};
+}
+
+QHash<int, QByteArray> ProductCardsModel::roleNames() const {
+    return roleNamesOf(QMetaEnum::fromType<Role>());
+}
+
+QHash<int, QByteArray> roleNamesOf(const QMetaEnum &roles) {
+    QHash<int, QByteArray> names;
+    for (int i = 0; i < roles.keyCount(); ++i) {
+        QByteArray key = roles.key(i);
+        key.chop(4);
+        key[0] = char(QChar::toLower(uint(key[0])));
+        names.insert(roles.value(i), key);
+    }
+    return names;
+}

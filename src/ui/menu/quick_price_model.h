@@ -1,0 +1,52 @@
+#pragma once
+
+#include "data/records.h"
+#include "providers/app_state.h"
+
+#include <QtQml/qqmlparserstatus.h>
+#include <QtQml/qqmlregistration.h>
+#include <QObject>
+#include <QString>
+
+#include <optional>
+
+// The quick-price sheet: a new price for one product, everything else left as it is.
+class QuickPriceModel : public QObject, public QQmlParserStatus {
+    Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
+    QML_ELEMENT
+    Q_PROPERTY(AppState *state MEMBER m_state REQUIRED)
+    Q_PROPERTY(QString productId MEMBER m_productId REQUIRED)
+
+    Q_PROPERTY(QString title READ title NOTIFY loaded)
+    Q_PROPERTY(QString currencySymbol READ currencySymbol CONSTANT)
+    Q_PROPERTY(QString priceText READ priceText WRITE setPriceText NOTIFY priceTextChanged)
+public:
+    explicit QuickPriceModel(QObject *parent = nullptr) : QObject(parent) {}
+    // For tests: starts at once.
+    QuickPriceModel(AppState &state, const QString &productId, QObject *parent = nullptr);
+
+    void classBegin() override {}
+    void componentComplete() override { start(); }
+
+    QString title() const;
+    QString currencySymbol() const;
+    const QString &priceText() const { return m_priceText; }
+    void setPriceText(const QString &value);
+
+    // Writes the typed price when it is an amount; anything else is ignored without a word.
+    // True when a write was started.
+    Q_INVOKABLE bool save();
+
+signals:
+    void loaded();
+    void priceTextChanged();
+
+private:
+    void start();
+
+    AppState *m_state = nullptr;
+    QString m_productId;
+    std::optional<Product> m_product;
+    QString m_priceText;
+};
