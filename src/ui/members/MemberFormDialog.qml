@@ -1,0 +1,180 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Parlorbox.Base
+import Parlorbox.Members
+
+// Registers a member (no memberId) or edits one; an edited member can be deleted after a
+// question. Destroys itself once closed.
+Dialog {
+    id: dialog
+
+    property string memberId
+
+    objectName: "memberForm"
+    parent: Overlay.overlay
+    anchors.centerIn: parent
+    modal: true
+    title: formModel.editing ? qsTrId("memberEdit") : qsTrId("memberAdd")
+    width: Math.min(400, parent ? parent.width - 32 : 400)
+
+    MemberFormModel {
+        id: formModel
+
+        state: App.state
+        memberId: dialog.memberId
+        onSaved: dialog.close()
+        onDeleted: dialog.close()
+    }
+
+    function confirmDelete() {
+        deleteComponent.createObject(dialog.parent, {
+            "question": formModel.deleteQuestion
+        }).open()
+    }
+
+    Component {
+        id: deleteComponent
+
+        Dialog {
+            id: question
+
+            property string question
+
+            objectName: "memberDeleteDialog"
+            parent: Overlay.overlay
+            anchors.centerIn: parent
+            modal: true
+            title: qsTrId("memberDelete")
+            width: Math.min(380, parent ? parent.width - 48 : 380)
+
+            Label {
+                objectName: "memberDeleteQuestion"
+                width: parent ? parent.width : implicitWidth
+                text: question.question
+                wrapMode: Text.Wrap
+                color: AppTheme.onSurface
+            }
+
+            footer: DialogButtonBox {
+                Button {
+                    objectName: "memberDeleteCancel"
+                    text: qsTrId("actionCancel")
+                    flat: true
+                    DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+                }
+                Button {
+                    objectName: "memberDeleteConfirm"
+                    text: qsTrId("actionDelete")
+                    highlighted: true
+                    Material.accent: AppTheme.status.danger
+                    Material.elevation: 0
+                    DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+                }
+            }
+
+            onAccepted: formModel.deleteMember()
+            onClosed: destroy()
+        }
+    }
+
+    ColumnLayout {
+        width: parent ? parent.width : implicitWidth
+        spacing: 6
+
+        Label {
+            text: qsTrId("fieldName")
+            color: AppTheme.status.mutedText
+            font.pixelSize: 12
+        }
+        TextField {
+            objectName: "memberFormName"
+            Layout.fillWidth: true
+            text: formModel.name
+            focus: true
+            onTextEdited: formModel.name = text
+            onAccepted: formModel.save()
+            Component.onCompleted: forceActiveFocus()
+        }
+        Label {
+            objectName: "memberFormNameError"
+            visible: formModel.nameError !== ""
+            text: formModel.nameError
+            color: AppTheme.status.danger
+            font.pixelSize: 12
+        }
+
+        Label {
+            Layout.topMargin: 6
+            text: qsTrId("fieldPhone")
+            color: AppTheme.status.mutedText
+            font.pixelSize: 12
+        }
+        TextField {
+            objectName: "memberFormPhone"
+            Layout.fillWidth: true
+            text: formModel.phone
+            inputMethodHints: Qt.ImhDialableCharactersOnly
+            onTextEdited: formModel.phone = text
+            onAccepted: formModel.save()
+        }
+
+        Label {
+            Layout.topMargin: 6
+            visible: !formModel.editing
+            text: qsTrId("initialBalance")
+            color: AppTheme.status.mutedText
+            font.pixelSize: 12
+        }
+        TextField {
+            objectName: "memberFormBalance"
+            Layout.fillWidth: true
+            visible: !formModel.editing
+            text: formModel.initialBalanceText
+            inputMethodHints: Qt.ImhFormattedNumbersOnly
+            leftPadding: LayoutMirroring.enabled ? 8 : prefix.implicitWidth + 16
+            rightPadding: LayoutMirroring.enabled ? prefix.implicitWidth + 16 : 8
+            onTextEdited: formModel.initialBalanceText = text
+            onAccepted: formModel.save()
+
+            Label {
+                id: prefix
+
+                anchors.left: parent.left
+                anchors.leftMargin: 8
+                anchors.verticalCenter: parent.verticalCenter
+                text: formModel.currencySymbol
+                color: AppTheme.status.mutedText
+            }
+        }
+    }
+
+    footer: DialogButtonBox {
+        Button {
+            objectName: "memberFormDelete"
+            visible: formModel.editing
+            text: qsTrId("memberDelete")
+            flat: true
+            Material.foreground: AppTheme.status.danger
+            onClicked: dialog.confirmDelete()
+        }
+        Button {
+            objectName: "memberFormCancel"
+            text: qsTrId("actionCancel")
+            flat: true
+            onClicked: dialog.close()
+        }
+        Button {
+            objectName: "memberFormSave"
+            text: qsTrId("actionSave")
+            highlighted: true
+            enabled: !formModel.busy
+            Material.accent: AppTheme.status.accent
+            Material.elevation: 0
+            onClicked: formModel.save()
+        }
+    }
+
+    onClosed: destroy()
+}

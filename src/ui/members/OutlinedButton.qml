@@ -1,0 +1,17 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import Parlorbox.Base
+
+// A secondary action: accent text inside a thin rounded outline.
+Button {
+    flat: true
+    Material.foreground: AppTheme.status.accent
+    background: Rectangle {
+        implicitHeight: 36
+        radius: 8
+        color: parent.hovered ? AppTheme.status.subtleFill : "transparent"
+        border.width: 1
+        border.color: AppTheme.outline
+    }
+}

@@ -1,0 +1,92 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Parlorbox.Base
+import Parlorbox.Members
+
+// Adds money to a member's wallet or deducts it. Destroys itself once closed.
+Dialog {
+    id: dialog
+
+    required property string memberId
+    property bool adding: true
+
+    objectName: "walletDialog"
+    parent: Overlay.overlay
+    anchors.centerIn: parent
+    modal: true
+    title: adding ? qsTrId("walletAdd") : qsTrId("walletSubtract")
+    width: Math.min(360, parent ? parent.width - 48 : 360)
+
+    WalletDialogModel {
+        id: walletModel
+
+        state: App.state
+        memberId: dialog.memberId
+        adding: dialog.adding
+        onSaved: dialog.close()
+    }
+
+    ColumnLayout {
+        width: parent ? parent.width : implicitWidth
+        spacing: 6
+
+        Label {
+            text: qsTrId("fieldAmount")
+            color: AppTheme.status.mutedText
+            font.pixelSize: 12
+        }
+        TextField {
+            id: amountField
+
+            objectName: "walletAmount"
+            Layout.fillWidth: true
+            text: walletModel.amountText
+            focus: true
+            inputMethodHints: Qt.ImhFormattedNumbersOnly
+            leftPadding: LayoutMirroring.enabled ? 8 : prefix.implicitWidth + 16
+            rightPadding: LayoutMirroring.enabled ? prefix.implicitWidth + 16 : 8
+            onTextEdited: walletModel.amountText = text
+            onAccepted: walletModel.save()
+            Component.onCompleted: forceActiveFocus()
+
+            Label {
+                id: prefix
+
+                anchors.left: parent.left
+                anchors.leftMargin: 8
+                anchors.verticalCenter: parent.verticalCenter
+                text: walletModel.currencySymbol
+                color: AppTheme.status.mutedText
+            }
+        }
+        Label {
+            objectName: "walletAmountError"
+            visible: walletModel.amountError !== ""
+            text: walletModel.amountError
+            color: AppTheme.status.danger
+            font.pixelSize: 12
+        }
+    }
+
+    footer: DialogButtonBox {
+        Button {
+            objectName: "walletCancel"
+            text: qsTrId("actionCancel")
+            flat: true
+            onClicked: dialog.close()
+        }
+        Button {
+            objectName: "walletSave"
+            text: qsTrId("actionSave")
+            highlighted: true
+            enabled: !walletModel.busy
+            Material.accent: AppTheme.status.accent
+            Material.elevation: 0
+            onClicked: walletModel.save()
+        }
+    }
+
+    onClosed: destroy()
+}

@@ -1,0 +1,113 @@
+#include "ui/members/member_list.h"
+
+#include "ui/base/app_theme.h"
+#include "util/formatting.h"
+
+#include <QColor>
+
+QList<Member> filterMembers(const QList<Member> &members, const QString &search,
+                            const QString &balanceFilter) {
+    const QString needle = search.trimmed().toLower();
+    const bool withBalance = balanceFilter == u"withBalance";
+    const bool noBalance = balanceFilter == u"noBalance";
+    QList<Member> kept;
+    kept.reserve(members.size());
+    for (const Member &member : members) {
+        if (withBalance && !(member.walletBalance > 0)) continue;
+        if (noBalance && member.walletBalance > 0) continue;
+        if (!needle.isEmpty() && !member.name.contains(needle, Qt::CaseInsensitive) &&
+            !(member.phone && member.phone->contains(needle, Qt::CaseInsensitive))) {
+            continue;
+        }
+        kept.append(member);
+    }
+    return kept;
+}
+
+QString memberInitial(const QString &name) {
+    if (name.isEmpty()) return QStringLiteral("?");
+    // A character outside the basic plane is two code units; keep it whole.
+    const int length = name.at(0).isHighSurrogate() && name.size() > 1 ? 2 : 1;
+    return name.left(length).toUpper();
+}
+
+void MemberRowsModel::setMembers(QList<Member> members) {
+    bool sameRows = members.size() == m_members.size();
+    for (qsizetype i = 0; sameRows && i < members.size(); ++i)
+        sameRows = members.at(i).id == m_members.at(i).id;
+    if (sameRows) {
+        const QList<Member> old = std::exchange(m_members, std::move(members));
+        for (int i = 0; i < m_members.size(); ++i) {
+            if (!(m_members.at(i) == old.at(i))) emit dataChanged(index(i), index(i));
+        }
+        return;
+    }
+    const qsizetype before = m_members.size();
+    beginResetModel();
+    m_members = std::move(members);
+    endResetModel();
+    if (m_members.size() != before) emit countChanged();
+}
+
+void MemberRowsModel::setSelectedId(const QString &id) {
+    if (id == m_selectedId) return;
+    const int oldRow = rowOf(m_selectedId);
+    m_selectedId = id;
+    const int newRow = rowOf(id);
+    for (const int row : {oldRow, newRow}) {
+        if (row >= 0) emit dataChanged(index(row), index(row), {SelectedRole});
+    }
+}
+
+void MemberRowsModel::refreshTexts() {
+    if (!m_members.isEmpty()) emit dataChanged(index(0), index(int(m_members.size()) - 1));
+}
+
+int MemberRowsModel::rowOf(const QString &id) const {
+    if (id.isEmpty()) return -1;
+    for (int i = 0; i < m_members.size(); ++i) {
+        if (m_members.at(i).id == id) return i;
+    }
+    return -1;
+}
+
+int MemberRowsModel::rowCount(const QModelIndex &parent) const {
+    return parent.isValid() ? 0 : int(m_members.size());
+}
+
+QVariant MemberRowsModel::data(const QModelIndex &index, int role) const {
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    const Member &member = m_members.at(index.row());
+    switch (role) {
+        case MemberIdRole:
+            return member.id;
+        case NameRole:
+            return member.name;
+        case PhoneRole:
+            return member.phone.value_or(QString());
+        case InitialRole:
+            return memberInitial(member.name);
+        case AvatarColorRole:
+            return AppTheme::avatarColor(member.id);
+        case RegisteredRole:
+            return formatDate(member.createdAt);
+        case BalanceRole:
+            return money(member.walletBalance);
+        case SelectedRole:
+            return !m_selectedId.isEmpty() && member.id == m_selectedId;
+        default:
+            return {};
+    }
+}
+
+QHash<int, QByteArray> MemberRowsModel::roleNames() const {
+    return {{MemberIdRole, "memberId"},
+            {NameRole, "name"},
+            {PhoneRole, "phone"},
+            {InitialRole, "initial"},
+            {AvatarColorRole, "avatarColor"},
+            {RegisteredRole, "registered"},
+            {BalanceRole, "balance"},
+            {SelectedRole, "selected"}};
+}

@@ -1,0 +1,58 @@
+#include "ui/members/wallet_dialog_model.h"
+
+#include "util/amount_input.h"
+#include "util/error_report.h"
+#include "util/formatting.h"
+#include "util/when_done.h"
+
+WalletDialogModel::WalletDialogModel(AppState &state, const QString &memberId, bool adding,
+                                     QObject *parent)
+    : QObject(parent), m_state(&state), m_memberId(memberId), m_adding(adding) {}
+
+std::optional<double> WalletDialogModel::walletAmount(const QString &text) {
+    const std::optional<double> amount = parseAmount(text);
+    if (!amount || *amount <= 0) return std::nullopt;
+    return amount;
+}
+
+void WalletDialogModel::setAmountText(const QString &text) {
+    if (text == m_amountText) return;
+    m_amountText = text;
+    emit amountTextChanged();
+}
+
+QString WalletDialogModel::currencySymbol() const {
+    return ::currencySymbol();
+}
+
+void WalletDialogModel::save() {
+    if (m_busy || !m_state) return;
+    const std::optional<double> amount = walletAmount(m_amountText);
+    const QString error = amount ? QString() : qtTrId("fieldRequired");
+    if (error != m_amountError) {
+        m_amountError = error;
+        emit amountErrorChanged();
+    }
+    if (!amount) return;
+    setBusy(true);
+    const std::optional<QString> cashier = m_state->currentCashierProvider()->value();
+    const double signedAmount = m_adding ? *amount : -*amount;
+    whenDone(this, m_state->repository().adjustWallet(m_memberId, cashier, signedAmount),
+             [this](QFuture<void> done) {
+                 setBusy(false);
+                 try {
+                     done.waitForFinished();  // rethrows the operation's error
+                 } catch (...) {
+                     // The dialog stays open as it was.
+                     reportError(QStringLiteral("members"), std::current_exception());
+                     return;
+                 }
+                 emit saved();
+             });
+}
+
+void WalletDialogModel::setBusy(bool busy) {
+    if (busy == m_busy) return;
+    m_busy = busy;
+    emit busyChanged();
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "providers/app_state.h"
+
+#include <QtQml/qqmlregistration.h>
+#include <QObject>
+#include <QString>
+
+#include <optional>
+
+// The wallet dialog: adds money to a member's wallet or deducts it. Deducting more than the
+// balance is allowed and takes the wallet below zero. While the change is on its way the
+// dialog is busy and a second press books nothing.
+class WalletDialogModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(AppState *state MEMBER m_state REQUIRED)
+    Q_PROPERTY(QString memberId MEMBER m_memberId REQUIRED)
+    // True adds, false deducts.
+    Q_PROPERTY(bool adding MEMBER m_adding NOTIFY addingChanged)
+    Q_PROPERTY(QString amountText READ amountText WRITE setAmountText NOTIFY amountTextChanged)
+    Q_PROPERTY(QString amountError READ amountError NOTIFY amountErrorChanged)
+    Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
+    Q_PROPERTY(QString currencySymbol READ currencySymbol CONSTANT)
+public:
+    explicit WalletDialogModel(QObject *parent = nullptr) : QObject(parent) {}
+    // For tests.
+    WalletDialogModel(AppState &state, const QString &memberId, bool adding,
+                      QObject *parent = nullptr);
+
+    // The amount a text asks for: a finite number above 0, "," read as ".".
+    static std::optional<double> walletAmount(const QString &text);
+
+    const QString &amountText() const { return m_amountText; }
+    void setAmountText(const QString &text);
+    const QString &amountError() const { return m_amountError; }
+    bool busy() const { return m_busy; }
+    QString currencySymbol() const;
+
+    // Checks the amount; when valid, moves the money and says `saved` once it is written.
+    Q_INVOKABLE void save();
+
+signals:
+    void addingChanged();
+    void amountTextChanged();
+    void amountErrorChanged();
+    void busyChanged();
+    void saved();
+
+private:
+    void setBusy(bool busy);
+
+    AppState *m_state = nullptr;
+    QString m_memberId;
+    bool m_adding = true;
+    QString m_amountText;
+    QString m_amountError;
+    bool m_busy = false;
+};
