@@ -1,5 +1,6 @@
-// Photographs the floor of a small seeded venue: the stations page, the new-session dialog,
-// a session with orders and the checkout sheet warning of a wallet shortfall. One run is one
+// Photographs a small seeded venue: the stations page, the new-session dialog, the members page
+// with a member's ledger, the package sale, the menu, the campaigns, a session with orders and
+// the checkout sheet warning of a wallet shortfall. One run is one
 // window size, theme and language, over a throw-away database; scripts/screenshots runs it
 // under a virtual display for every combination.
 //
@@ -180,6 +181,33 @@ void seed(AppRepository &repo, StillClock &clock) {
     const QString earlier = await(
         repo.startSession(ids.value(QStringLiteral("Snooker")), 60, std::nullopt, false, 70.5));
     await(repo.checkout(earlier, PaymentMethod::cash, std::nullopt));
+
+    // Packages, and a wallet with a history.
+    const QString gold = await(repo.createCampaign(QStringLiteral("Gold pack"), 100.0, 20.0));
+    await(repo.createCampaign(QStringLiteral("Weekend boost"), 50.0, 10.0, clock.now().addDays(7)));
+    await(repo.createCampaign(QStringLiteral("Starter"), 20.0, 0.0));
+    await(repo.createCampaign(QStringLiteral("Summer pass"), 200.0, 50.0, std::nullopt, false));
+    await(repo.createCampaign(QStringLiteral("Spring deal"), 80.0, 15.0, clock.now().addDays(-3)));
+    await(repo.adjustWallet(omar, std::nullopt, 100.0));
+    Campaign offer;
+    offer.id = gold;
+    offer.name = QStringLiteral("Gold pack");
+    offer.payAmount = 100.0;
+    offer.bonusAmount = 20.0;
+    offer.active = true;
+    await(repo.purchaseCampaign(offer, std::nullopt, omar, PaymentMethod::card));
+    await(repo.adjustWallet(omar, std::nullopt, -12.5));
+}
+
+// Opens a page of the shell from the sidebar, or from the drawer on a handset.
+bool openPage(QQuickWindow *window, const QString &titleKey) {
+    if (!findIn(window->contentItem(), QStringLiteral("sidebar")) &&
+        !click(window, QStringLiteral("menuButton")))
+        return false;
+    pause(400);
+    if (!click(window, QStringLiteral("nav_") + titleKey)) return false;
+    pause(400);
+    return waitFor(window, QStringLiteral("page_") + titleKey) != nullptr;
 }
 
 }  // namespace
@@ -232,6 +260,33 @@ int main(int argc, char **argv) {
         click(window, QStringLiteral("newSessionCancel"));
         pause(400);
     }
+
+    // The members page with a member's ledger, and the package sale.
+    if (openPage(window, QStringLiteral("navMembers")) &&
+        click(window, QStringLiteral("memberRow_Omar Haddad")) &&
+        click(window, QStringLiteral("tabTransactions"))) {
+        waitFor(window, QStringLiteral("ledgerRow_2"));
+        shoot(window, path("members"));
+        if (click(window, QStringLiteral("packageBuyButton"))) {
+            waitFor(window, QStringLiteral("campaignBuyConfirm"));
+            shoot(window, path("package-sale"));
+            click(window, QStringLiteral("campaignBuyCancel"));
+            pause(400);
+        }
+        if (findIn(window->contentItem(), QStringLiteral("memberDetailBack"))) {
+            click(window, QStringLiteral("memberDetailBack"));
+            pause(400);
+        }
+    }
+    if (openPage(window, QStringLiteral("navMenu"))) {
+        waitFor(window, QStringLiteral("categorySection_Drinks"));
+        shoot(window, path("menu"));
+    }
+    if (openPage(window, QStringLiteral("navCampaigns"))) {
+        waitFor(window, QStringLiteral("campaignCard_Gold pack"));
+        shoot(window, path("campaigns"));
+    }
+    openPage(window, QStringLiteral("navStations"));
 
     if (click(window, QStringLiteral("stationCard_Pool Table 1"))) {
         waitFor(window, QStringLiteral("orderLine_2"));
