@@ -25,8 +25,7 @@ void CampaignBuyModel::start() {
     rebuildOffers();
 }
 
-QList<Campaign> CampaignBuyModel::sellable(const QList<Campaign> &campaigns,
-                                           const QDateTime &now) {
+QList<Campaign> CampaignBuyModel::sellable(const QList<Campaign> &campaigns, const QDateTime &now) {
     QList<Campaign> offered;
     for (const Campaign &campaign : campaigns) {
         if (campaignSellable(campaign, now)) offered.append(campaign);

@@ -84,12 +84,11 @@ CampaignCard card(const Campaign &campaign, const QDateTime &now) {
 }  // namespace CampaignCards
 
 void CampaignCardsModel::setCards(QList<CampaignCard> cards) {
-    const bool sameCampaigns =
-        cards.size() == m_cards.size() &&
-        std::equal(cards.begin(), cards.end(), m_cards.begin(),
-                   [](const CampaignCard &a, const CampaignCard &b) {
-                       return a.campaignId == b.campaignId;
-                   });
+    const bool sameCampaigns = cards.size() == m_cards.size() &&
+                               std::equal(cards.begin(), cards.end(), m_cards.begin(),
+                                          [](const CampaignCard &a, const CampaignCard &b) {
+                                              return a.campaignId == b.campaignId;
+                                          });
     if (sameCampaigns) {
         const QList<CampaignCard> old = std::exchange(m_cards, std::move(cards));
         for (int i = 0; i < m_cards.size(); ++i) {

@@ -57,8 +57,7 @@ void CampaignFormModel::start() {
     }
     // The list may still be on its way: fill the fields once it has the campaign.
     CampaignsModel *campaigns = m_state->campaignsProvider();
-    connect(campaigns, &QAbstractItemModel::modelReset, this,
-            &CampaignFormModel::fillFromCampaign);
+    connect(campaigns, &QAbstractItemModel::modelReset, this, &CampaignFormModel::fillFromCampaign);
     fillFromCampaign();
 }
 

@@ -136,9 +136,8 @@ void TstCampaignModels::status() {
     QCOMPARE(CampaignCards::statusName(CampaignCards::status(c, noon)), status);
     const CampaignCard card = CampaignCards::card(c, noon);
     QCOMPARE(card.status, status);
-    const QHash<QString, QString> texts{{"disabled", "Disabled"},
-                                        {"expired", "Expired"},
-                                        {"active", "Active"}};
+    const QHash<QString, QString> texts{
+        {"disabled", "Disabled"}, {"expired", "Expired"}, {"active", "Active"}};
     QCOMPARE(card.statusText, texts.value(status));
     QCOMPARE(card.toggleText, active ? QStringLiteral("Disabled") : QStringLiteral("Active"));
     QCOMPARE(campaignSellable(c, noon), sellable);
@@ -270,8 +269,8 @@ void TstCampaignModels::firstOfferIsChosenWithItsCredit() {
     // Bonus 0: the pay amount alone, and the credit is the pay amount.
     QCOMPARE(offers->data(offers->index(1), CampaignOffersModel::PriceTextRole).toString(),
              QStringLiteral("₺100,00"));
-    buy.setSelectedId(offers->data(offers->index(1), CampaignOffersModel::CampaignIdRole)
-                          .toString());
+    buy.setSelectedId(
+        offers->data(offers->index(1), CampaignOffersModel::CampaignIdRole).toString());
     QCOMPARE(buy.creditText(), QStringLiteral("Wallet credit: ₺100,00"));
     // Only an offered campaign can be chosen.
     const QString chosen = buy.selectedId();
@@ -404,14 +403,27 @@ void TstCampaignModels::saveRefusesInvalidFields_data() {
     QTest::addColumn<QString>("pay");
     QTest::addColumn<QString>("bonus");
     QTest::addColumn<QStringList>("errors");  // name, pay, bonus
-    QTest::newRow("blank name") << "  " << "10" << "" << QStringList{"Required", "", ""};
-    QTest::newRow("pay 0") << "Gold" << "0" << "" << QStringList{"", "Required", ""};
-    QTest::newRow("pay -5") << "Gold" << "-5" << "1" << QStringList{"", "Required", ""};
-    QTest::newRow("pay inf") << "Gold" << "inf" << "1" << QStringList{"", "Required", ""};
-    QTest::newRow("bonus -1") << "Gold" << "10" << "-1" << QStringList{"", "", "Required"};
-    QTest::newRow("bonus nan") << "Gold" << "10" << "nan" << QStringList{"", "", "Required"};
-    QTest::newRow("all three") << "" << "abc" << "-1"
-                               << QStringList{"Required", "Required", "Required"};
+    QTest::newRow("blank name") << "  "
+                                << "10"
+                                << "" << QStringList{"Required", "", ""};
+    QTest::newRow("pay 0") << "Gold"
+                           << "0"
+                           << "" << QStringList{"", "Required", ""};
+    QTest::newRow("pay -5") << "Gold"
+                            << "-5"
+                            << "1" << QStringList{"", "Required", ""};
+    QTest::newRow("pay inf") << "Gold"
+                             << "inf"
+                             << "1" << QStringList{"", "Required", ""};
+    QTest::newRow("bonus -1") << "Gold"
+                              << "10"
+                              << "-1" << QStringList{"", "", "Required"};
+    QTest::newRow("bonus nan") << "Gold"
+                               << "10"
+                               << "nan" << QStringList{"", "", "Required"};
+    QTest::newRow("all three") << ""
+                               << "abc"
+                               << "-1" << QStringList{"Required", "Required", "Required"};
 }
 
 void TstCampaignModels::saveRefusesInvalidFields() {
@@ -469,10 +481,10 @@ void TstCampaignModels::pickedDayEndsAt2359_data() {
     QTest::addColumn<QDate>("date");
     QTest::addColumn<QString>("expiry");
     QTest::newRow("today") << "2026-03-07" << QDate(2026, 3, 7) << "Valid until: 07.03.2026";
-    QTest::newRow("end of the month") << "2026-03-31" << QDate(2026, 3, 31)
-                                      << "Valid until: 31.03.2026";
-    QTest::newRow("last pickable day") << "2029-01-01" << QDate(2029, 1, 1)
-                                       << "Valid until: 01.01.2029";
+    QTest::newRow("end of the month")
+        << "2026-03-31" << QDate(2026, 3, 31) << "Valid until: 31.03.2026";
+    QTest::newRow("last pickable day")
+        << "2029-01-01" << QDate(2029, 1, 1) << "Valid until: 01.01.2029";
 }
 
 void TstCampaignModels::pickedDayEndsAt2359() {
@@ -518,8 +530,8 @@ void TstCampaignModels::pickerBounds_data() {
         << noon << OptionalDateTime(QDateTime(QDate(2031, 5, 5), QTime(23, 59)))
         << QDate(2026, 3, 7) << QDate(2029, 1, 1) << QDate(2029, 1, 1);
     QTest::newRow("late in December: into the next year")
-        << QDateTime(QDate(2026, 12, 20), QTime(22, 0)) << OptionalDateTime()
-        << QDate(2026, 12, 20) << QDate(2029, 1, 1) << QDate(2027, 1, 19);
+        << QDateTime(QDate(2026, 12, 20), QTime(22, 0)) << OptionalDateTime() << QDate(2026, 12, 20)
+        << QDate(2029, 1, 1) << QDate(2027, 1, 19);
 }
 
 void TstCampaignModels::pickerBounds() {
@@ -550,8 +562,10 @@ void TstCampaignModels::formFillsFromTheCampaign_data() {
     QTest::addColumn<bool>("active");
     QTest::addColumn<QString>("payText");
     QTest::addColumn<QString>("bonusText");
-    QTest::newRow("whole amounts") << 1000.0 << 200.0 << true << "1000.0" << "200.0";
-    QTest::newRow("no bonus: empty") << 12.5 << 0.0 << false << "12.5" << "";
+    QTest::newRow("whole amounts") << 1000.0 << 200.0 << true << "1000.0"
+                                   << "200.0";
+    QTest::newRow("no bonus: empty") << 12.5 << 0.0 << false << "12.5"
+                                     << "";
 }
 
 void TstCampaignModels::formFillsFromTheCampaign() {

@@ -47,14 +47,15 @@ struct CampaignsVenue {
     bool openSale(const QString &memberId) {
         if (!launcher) {
             QQmlComponent component(&venue.ui->engine());
-            component.setData("import QtQuick\nimport Parlorbox.Campaigns\n"
-                              "QtObject {\n"
-                              " property Component dialog: Component { CampaignBuyDialog {} }\n"
-                              " function open(host, id) {\n"
-                              "  const shown = dialog.createObject(host, { memberId: id })\n"
-                              "  shown.open()\n"
-                              "  return shown } }",
-                              QUrl());
+            component.setData(
+                "import QtQuick\nimport Parlorbox.Campaigns\n"
+                "QtObject {\n"
+                " property Component dialog: Component { CampaignBuyDialog {} }\n"
+                " function open(host, id) {\n"
+                "  const shown = dialog.createObject(host, { memberId: id })\n"
+                "  shown.open()\n"
+                "  return shown } }",
+                QUrl());
             launcher.reset(component.create());
             if (!launcher) qWarning() << component.errorString();
         }
@@ -216,6 +217,7 @@ void TstCampaignsPage::createWithAPickedDate() {
              1);
     QQuickItem *card = v.venue.waitFor("campaignCard_Gold");
     QVERIFY(card);
+    QVERIFY(QQuickTest::qWaitForPolish(v.venue.window()));
     QVERIFY(card->width() <= 340);
     QCOMPARE(card->height(), 116.0);
     QCOMPARE(v.text("campaignStatus_Gold"), QStringLiteral("Active"));
@@ -242,14 +244,20 @@ void TstCampaignsPage::cardMenuTogglesAndDeletes() {
     // No bonus: no bonus line.
     QVERIFY(!v.venue.find("campaignBonus_Silver"));
     QCOMPARE(v.text("campaignExpiry_Silver"), QStringLiteral("No expiry"));
-    // Newest first, ten apart.
+    // Newest first, ten apart: three in a row on a desktop, two on a handset.
+    QVERIFY(QQuickTest::qWaitForPolish(v.venue.window()));
     QQuickItem *old = v.venue.find("campaignCard_Old");
+    QQuickItem *silver = v.venue.find("campaignCard_Silver");
     QQuickItem *gold = v.venue.find("campaignCard_Gold");
+    QVERIFY(old->width() <= 340);
+    QCOMPARE(silver->y(), old->y());
+    QCOMPARE(silver->x() - old->x(), old->width() + 10);
     if (width >= 1024) {
-        QCOMPARE(old->y(), gold->y());
+        QCOMPARE(gold->y(), old->y());
         QCOMPARE(gold->x() - old->x(), old->width() * 2 + 20);
     } else {
-        QCOMPARE(gold->y() - old->y(), 2 * (116.0 + 10));
+        QCOMPARE(gold->x(), old->x());
+        QCOMPARE(gold->y() - old->y(), 116.0 + 10);
     }
 
     QVERIFY(v.clickWhenShown("campaignMenu_Gold"));

@@ -108,16 +108,18 @@ void TstDatePicker::onlyDaysWithinTheBoundsArePicked() {
     QCOMPARE(changed.count(), allowed ? 1 : 0);
     QCOMPARE(picker.selectedDay(),
              allowed ? picker.dayKey(year, month, day) : QStringLiteral("2026-04-06"));
-    if (allowed)
-        QCOMPARE(picker.selectedDay(), QDate(year, month + 1, day).toString(Qt::ISODate));
+    if (allowed) QCOMPARE(picker.selectedDay(), QDate(year, month + 1, day).toString(Qt::ISODate));
 }
 
 void TstDatePicker::monthTitleFollowsTheLanguage_data() {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("title");
-    QTest::newRow("English") << "en" << "March 2026";
-    QTest::newRow("German") << "de" << "März 2026";
-    QTest::newRow("French") << "fr" << "mars 2026";
+    QTest::newRow("English") << "en"
+                             << "March 2026";
+    QTest::newRow("German") << "de"
+                            << "März 2026";
+    QTest::newRow("French") << "fr"
+                            << "mars 2026";
 }
 
 void TstDatePicker::monthTitleFollowsTheLanguage() {
