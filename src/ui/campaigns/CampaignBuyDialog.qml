@@ -69,15 +69,19 @@ Dialog {
 
                 objectName: "campaignOffer_" + name
                 Layout.fillWidth: true
+                // Read by accessibility; the content below shows it with the price.
+                text: name
                 ButtonGroup.group: offerGroup
                 checked: buyModel.selectedId === campaignId
                 onClicked: buyModel.selectedId = campaignId
                 contentItem: Column {
-                    leftPadding: offer.indicator.width + offer.spacing
+                    // Beside the indicator, which mirrors to the right.
+                    leftPadding: offer.mirrored ? 0 : offer.indicator.width + offer.spacing
+                    rightPadding: offer.mirrored ? offer.indicator.width + offer.spacing : 0
                     spacing: 2
 
                     Label {
-                        width: parent.width - parent.leftPadding
+                        width: parent.width - parent.leftPadding - parent.rightPadding
                         text: offer.name
                         elide: Text.ElideRight
                         color: AppTheme.onSurface
@@ -85,7 +89,7 @@ Dialog {
                         font.weight: Font.Medium
                     }
                     Label {
-                        width: parent.width - parent.leftPadding
+                        width: parent.width - parent.leftPadding - parent.rightPadding
                         text: offer.priceText
                         elide: Text.ElideRight
                         color: AppTheme.secondaryText
@@ -134,25 +138,31 @@ Dialog {
         }
     }
 
-    footer: DialogButtonBox {
-        background: null
-        padding: 12
+    footer: RowLayout {
+        spacing: 8
 
+        Item {
+            Layout.fillWidth: true
+        }
         Button {
             objectName: "campaignBuyCancel"
+            Layout.bottomMargin: 12
+            Layout.alignment: Qt.AlignBottom
             flat: true
             text: qsTrId("actionCancel")
-            DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+            onClicked: buyDialog.close()
         }
         Button {
             objectName: "campaignBuyConfirm"
+            Layout.rightMargin: 20
+            Layout.bottomMargin: 12
+            Layout.alignment: Qt.AlignBottom
             enabled: buyModel.canBuy
             highlighted: true
             Material.accent: AppTheme.status.accent
             Material.elevation: 0
             text: qsTrId("campaignBuy")
-            // Not the accept role: the dialog stays until the sale is written.
-            DialogButtonBox.buttonRole: DialogButtonBox.ActionRole
+            // The dialog stays until the sale is written.
             onClicked: buyModel.buy()
         }
     }

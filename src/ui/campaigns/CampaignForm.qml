@@ -86,6 +86,7 @@ Item {
             spacing: 12
 
             AmountField {
+                Layout.alignment: Qt.AlignTop
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
                 label: qsTrId("campaignPayAmount")
@@ -95,6 +96,7 @@ Item {
                 onEdited: value => formModel.payText = value
             }
             AmountField {
+                Layout.alignment: Qt.AlignTop
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
                 label: qsTrId("campaignBonus")
