@@ -1,4 +1,5 @@
 #include "live_settle.h"
+#include "stdout_capture.h"
 #include "ui_fixture.h"
 #include "util/formatting.h"
 
@@ -132,6 +133,7 @@ private slots:
     void sellByCard();
     void saleOfferFollowsTheList_data();
     void saleOfferFollowsTheList();
+    void failedSaleKeepsTheDialogOpen();
 
 private:
     void widths();
@@ -387,6 +389,32 @@ void TstCampaignsPage::saleOfferFollowsTheList() {
     QTRY_VERIFY(!v.saleDialog());
     QVERIFY(v.settled());
     QCOMPARE(v.count("SELECT COUNT(*) FROM campaign_purchases"), 0);
+}
+
+void TstCampaignsPage::failedSaleKeepsTheDialogOpen() {
+    CampaignsVenue v(1280);
+    const QString memberId = await(v.repo().createMember(QStringLiteral("Gone"), 0.0));
+    v.addCampaign(QStringLiteral("Gold"), 1000, 200);
+    QVERIFY(v.venue.waitFor("homeShell"));
+    QVERIFY(v.settled());
+    QVERIFY(v.openSale(memberId));
+    QVERIFY(v.venue.waitFor("campaignOffer_Gold"));
+    // Removed at another till meanwhile: the sale fails.
+    await(v.repo().deleteMember(memberId));
+    QVERIFY(v.settled());
+    StdoutCapture capture;
+    QVERIFY(v.clickWhenShown("campaignBuyConfirm"));
+    QQuickItem *buy = v.venue.find("campaignBuyConfirm");
+    QTRY_VERIFY(buy->isEnabled());
+    QVERIFY(v.settled());
+    QTest::qWait(300);
+    const QString output = capture.finish();
+    QVERIFY2(output.contains(QStringLiteral("campaigns: ")), qPrintable(output));
+    QVERIFY(v.saleDialog());
+    QVERIFY(v.venue.find("campaignOffer_Gold"));
+    QVERIFY(!v.venue.find("toastMessage"));
+    QCOMPARE(v.count("SELECT COUNT(*) FROM campaign_purchases"), 0);
+    QCOMPARE(v.count("SELECT COUNT(*) FROM wallet_transactions"), 0);
 }
 
 QTEST_MAIN(TstCampaignsPage)
