@@ -1,0 +1,110 @@
+#include "ui/campaigns/campaign_buy_model.h"
+
+#include "domain/pricing.h"
+#include "util/error_report.h"
+#include "util/formatting.h"
+
+CampaignBuyModel::CampaignBuyModel(AppState &state, const QString &memberId, QObject *parent)
+    : QObject(parent), m_state(&state), m_memberId(memberId) {
+    start();
+}
+
+void CampaignBuyModel::start() {
+    if (m_started || !m_state) return;
+    m_started = true;
+    CampaignsModel *campaigns = m_state->campaignsProvider();
+    const auto onCampaigns = [this] { rebuildOffers(); };
+    connect(campaigns, &QAbstractItemModel::modelReset, this, onCampaigns);
+    connect(campaigns, &QAbstractItemModel::dataChanged, this, onCampaigns);
+    connect(m_state->membersByIdProvider(), &MembersById::changed, this,
+            &CampaignBuyModel::memberChanged);
+    connect(m_state->currencyProvider(), &CurrencySetting::valueChanged, this, [this] {
+        rebuildOffers();
+        emit selectionChanged();
+    });
+    rebuildOffers();
+}
+
+QList<Campaign> CampaignBuyModel::sellable(const QList<Campaign> &campaigns, const QDateTime &now) {
+    QList<Campaign> offered;
+    for (const Campaign &campaign : campaigns) {
+        if (campaignSellable(campaign, now)) offered.append(campaign);
+    }
+    return offered;
+}
+
+void CampaignBuyModel::rebuildOffers() {
+    QList<Campaign> offered = sellable(m_state->campaignsProvider()->items(), m_state->clock()());
+    // The chosen campaign stays chosen while it is offered, with its current figures.
+    std::optional<Campaign> next;
+    for (const Campaign &campaign : offered) {
+        if (m_selected && campaign.id == m_selected->id) next = campaign;
+    }
+    if (!next && !offered.isEmpty()) next = offered.first();
+    const bool wasNone = noneOffered();
+    m_offers.setOffers(std::move(offered));
+    if (wasNone != noneOffered()) emit offersChanged();
+    if (next != m_selected) {
+        const bool couldBuy = canBuy();
+        m_selected = std::move(next);
+        emit selectionChanged();
+        if (couldBuy != canBuy()) emit canBuyChanged();
+    }
+}
+
+QString CampaignBuyModel::title() const {
+    const QString name = m_state ? m_state->membersByIdProvider()->nameOf(m_memberId) : QString();
+    return qtTrId("campaignBuy") + QStringLiteral(" · ") + name;
+}
+
+void CampaignBuyModel::setSelectedId(const QString &id) {
+    if (id == selectedId()) return;
+    for (const Campaign &campaign : m_offers.offers()) {
+        if (campaign.id != id) continue;
+        m_selected = campaign;
+        emit selectionChanged();
+        return;
+    }
+}
+
+QString CampaignBuyModel::creditText() const {
+    if (!m_selected) return {};
+    return qtTrId("campaignCredit")
+        .arg(money(round2(m_selected->payAmount + m_selected->bonusAmount)));
+}
+
+void CampaignBuyModel::setMethod(Method value) {
+    if (value == m_method) return;
+    m_method = value;
+    emit methodChanged();
+}
+
+void CampaignBuyModel::setBusy(bool value) {
+    if (value == m_busy) return;
+    const bool couldBuy = canBuy();
+    m_busy = value;
+    emit busyChanged();
+    if (couldBuy != canBuy()) emit canBuyChanged();
+}
+
+bool CampaignBuyModel::buy() {
+    // A second press while the first sale runs would credit the wallet twice.
+    if (!canBuy()) return false;
+    setBusy(true);
+    const PaymentMethod method = m_method == Card ? PaymentMethod::card : PaymentMethod::cash;
+    QFuture<double> sale = m_state->repository().purchaseCampaign(
+        *m_selected, m_state->currentCashierProvider()->value(), m_memberId, method);
+    // A failure is reported and leaves the dialog as it was, ready for another try.
+    reportFailure(QStringLiteral("campaigns"), sale, this);
+    whenDone(this, sale, [this](QFuture<double> done) {
+        setBusy(false);
+        double credited = 0.0;
+        try {
+            credited = done.result();
+        } catch (...) {
+            return;
+        }
+        emit purchased(qtTrId("campaignPurchased").arg(money(credited)));
+    });
+    return true;
+}

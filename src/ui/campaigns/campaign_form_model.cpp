@@ -1,0 +1,177 @@
+#include "ui/campaigns/campaign_form_model.h"
+
+#include "ui/campaigns/campaign_cards.h"
+#include "util/amount_input.h"
+#include "util/error_report.h"
+#include "util/formatting.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const QString isoDay = QStringLiteral("yyyy-MM-dd");
+
+}  // namespace
+
+CampaignFormModel::CampaignFormModel(AppState &state, const QString &existing, QObject *parent)
+    : QObject(parent), m_state(&state), m_campaignId(existing) {
+    start();
+}
+
+std::optional<double> CampaignFormModel::payAmount(const QString &text) {
+    const std::optional<double> value = typedNumber(text);
+    if (!value || !std::isfinite(*value) || !(*value > 0)) return std::nullopt;
+    return value;
+}
+
+std::optional<double> CampaignFormModel::bonusAmount(const QString &text) {
+    if (text.trimmed().isEmpty()) return 0.0;
+    return parseAmount(text);
+}
+
+QDateTime CampaignFormModel::endOfDay(const QDate &day) {
+    return QDateTime(day, QTime(23, 59), Qt::LocalTime);
+}
+
+QDate CampaignFormModel::firstPickableDay(const QDateTime &now) {
+    return now.date();
+}
+
+QDate CampaignFormModel::lastPickableDay(const QDateTime &now) {
+    return QDate(now.date().year() + 3, 1, 1);
+}
+
+QDate CampaignFormModel::initialPickerDay(const std::optional<QDateTime> &validUntil,
+                                          const QDateTime &now) {
+    const QDate first = firstPickableDay(now);
+    const QDate wanted = validUntil ? validUntil->date() : first.addDays(30);
+    return std::clamp(wanted, first, lastPickableDay(now));
+}
+
+void CampaignFormModel::start() {
+    if (!m_state) return;
+    if (m_campaignId.isEmpty()) {
+        emit loaded();
+        return;
+    }
+    // The list may still be on its way: fill the fields once it has the campaign.
+    CampaignsModel *campaigns = m_state->campaignsProvider();
+    connect(campaigns, &QAbstractItemModel::modelReset, this, &CampaignFormModel::fillFromCampaign);
+    fillFromCampaign();
+}
+
+void CampaignFormModel::fillFromCampaign() {
+    if (m_existing) return;
+    for (const Campaign &campaign : m_state->campaignsProvider()->items()) {
+        if (campaign.id == m_campaignId) m_existing = campaign;
+    }
+    if (!m_existing) return;
+    m_name = m_existing->name;
+    m_payText = amountText(m_existing->payAmount);
+    m_bonusText = m_existing->bonusAmount > 0 ? amountText(m_existing->bonusAmount) : QString();
+    m_active = m_existing->active;
+    m_validUntil = m_existing->validUntil;
+    emit loaded();
+    emit fieldsChanged();
+    emit dateChanged();
+}
+
+QDateTime CampaignFormModel::now() const {
+    return m_state->clock()();
+}
+
+QString CampaignFormModel::title() const {
+    return editing() ? qtTrId("campaignEdit") : qtTrId("campaignAdd");
+}
+
+QString CampaignFormModel::currencySymbol() const {
+    return ::currencySymbol();
+}
+
+void CampaignFormModel::setName(const QString &value) {
+    if (value == m_name) return;
+    m_name = value;
+    emit fieldsChanged();
+}
+
+void CampaignFormModel::setPayText(const QString &value) {
+    if (value == m_payText) return;
+    m_payText = value;
+    emit fieldsChanged();
+}
+
+void CampaignFormModel::setBonusText(const QString &value) {
+    if (value == m_bonusText) return;
+    m_bonusText = value;
+    emit fieldsChanged();
+}
+
+void CampaignFormModel::setActive(bool value) {
+    if (value == m_active) return;
+    m_active = value;
+    emit fieldsChanged();
+}
+
+QString CampaignFormModel::expiryText() const {
+    return CampaignCards::expiryText(m_validUntil);
+}
+
+QString CampaignFormModel::pickerFirstDay() const {
+    return m_state ? firstPickableDay(now()).toString(isoDay) : QString();
+}
+
+QString CampaignFormModel::pickerLastDay() const {
+    return m_state ? lastPickableDay(now()).toString(isoDay) : QString();
+}
+
+QString CampaignFormModel::pickerInitialDay() const {
+    return m_state ? initialPickerDay(m_validUntil, now()).toString(isoDay) : QString();
+}
+
+void CampaignFormModel::pickDay(const QString &day) {
+    const QDate picked = QDate::fromString(day, isoDay);
+    if (!picked.isValid()) return;
+    m_validUntil = endOfDay(picked);
+    emit dateChanged();
+}
+
+void CampaignFormModel::clearDate() {
+    if (!m_validUntil) return;
+    m_validUntil.reset();
+    emit dateChanged();
+}
+
+bool CampaignFormModel::save() {
+    const QString name = m_name.trimmed();
+    const std::optional<double> pay = payAmount(m_payText);
+    const std::optional<double> bonus = bonusAmount(m_bonusText);
+    const QString required = qtTrId("fieldRequired");
+    m_nameError = name.isEmpty() ? required : QString();
+    m_payError = pay ? QString() : required;
+    m_bonusError = bonus ? QString() : required;
+    emit errorsChanged();
+    if (name.isEmpty() || !pay || !bonus) return false;
+    if (m_busy) return true;
+    m_busy = true;
+    AppRepository &repo = m_state->repository();
+    const auto done = [this](auto future) {
+        m_busy = false;
+        try {
+            future.waitForFinished();  // rethrows the operation's error
+        } catch (...) {
+            // The form stays open as it was.
+            reportError(QStringLiteral("campaigns"), std::current_exception());
+            return;
+        }
+        emit saved();
+    };
+    if (m_existing) {
+        whenDone(this,
+                 repo.updateCampaign(m_existing->id, name, *pay, *bonus, m_validUntil, m_active),
+                 done);
+    } else {
+        whenDone(this, repo.createCampaign(name, *pay, *bonus, m_validUntil, m_active), done);
+    }
+    return true;
+}
