@@ -366,6 +366,14 @@ void TestListModels::editedRowIsDataChangedNotReset() {
     QCOMPARE(changes.at(0).at(1).value<QModelIndex>().row(), row);
     QCOMPARE(model.data(model.index(row, 0), MembersModel::NameRole), QVariant(u"Ada L."_qs));
     QCOMPARE(model.data(model.index(row, 0), MembersModel::PhoneRole), QVariant());
+
+    // A new row, even one at the end, is told by a reset: observers listen for resets.
+    QSignalSpy inserts(&model, &QAbstractItemModel::rowsInserted);
+    await(venue.repo->createMember(u"Zed"_qs, 0));
+    QTRY_COMPARE(model.count(), 3);
+    QCOMPARE(model.items().last().name, u"Zed"_qs);
+    QCOMPARE(resets.count(), 1);
+    QCOMPARE(inserts.count(), 0);
 }
 
 void TestListModels::errorEmptiesTheModelUntilTheQueryRecovers() {

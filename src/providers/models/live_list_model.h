@@ -124,8 +124,10 @@ protected:
 private:
     void apply(QList<T> rows) {
         if (rows == m_rows) return;
-        if (rows.size() > m_rows.size() && startsWithSameIds(rows)) {
+        if (m_pages && !m_rows.isEmpty() && rows.size() > m_rows.size() &&
+            startsWithSameIds(rows)) {
             // A longer page: the rows shown stay where they are and the older ones follow.
+            // (Other lists keep telling their observers of a new row by a reset.)
             const qsizetype before = m_rows.size();
             for (qsizetype i = 0; i < before; ++i) {
                 if (!(m_rows.at(i) == rows.at(i))) {

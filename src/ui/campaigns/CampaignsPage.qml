@@ -126,12 +126,14 @@ Item {
                 Grid {
                     id: grid
 
+                    // At least 280 wide, so that a handset shows one whole card per row.
+                    readonly property int minCardWidth: 280
                     readonly property int maxCardWidth: 340
 
                     x: 16
                     y: 16
                     width: parent.width - 32
-                    columns: Math.max(1, Math.ceil((width + spacing) / (maxCardWidth + spacing)))
+                    columns: Math.max(1, Math.floor((width + spacing) / (minCardWidth + spacing)))
                     spacing: 10
 
                     Repeater {

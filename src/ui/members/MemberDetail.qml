@@ -204,6 +204,17 @@ Item {
 
             objectName: "memberTabs"
             Layout.fillWidth: true
+            background: Rectangle {
+                color: "transparent"
+
+                Rectangle {
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.bottom: parent.bottom
+                    height: 1
+                    color: AppTheme.outlineVariant
+                }
+            }
 
             TabButton {
                 objectName: "tabOverview"
@@ -217,7 +228,8 @@ Item {
             }
             TabButton {
                 objectName: "tabSessions"
-                text: qsTrId("tabSessions")
+                // "&" would mark a shortcut letter.
+                text: qsTrId("tabSessions").replace(/&/g, "&&")
                 width: implicitWidth
             }
         }

@@ -25,8 +25,6 @@ void MemberDetailModel::start() {
             &MemberDetailModel::refreshStationNames);
     connect(stations, &QAbstractItemModel::dataChanged, this,
             &MemberDetailModel::refreshStationNames);
-    connect(stations, &QAbstractItemModel::rowsInserted, this,
-            &MemberDetailModel::refreshStationNames);
     connect(m_state->currencyProvider(), &CurrencySetting::valueChanged, this, [this] {
         m_ledger.refreshTexts();
         m_sessions.refreshTexts();

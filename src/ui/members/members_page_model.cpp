@@ -21,12 +21,10 @@ void MembersPageModel::start() {
     };
     connect(members, &QAbstractItemModel::modelReset, this, onMembers);
     connect(members, &QAbstractItemModel::dataChanged, this, onMembers);
-    connect(members, &QAbstractItemModel::rowsInserted, this, onMembers);
     connect(members, &LiveListModelBase::statusChanged, this, &MembersPageModel::listChanged);
     SessionsModel *active = m_state->activeSessionsProvider();
     connect(active, &QAbstractItemModel::modelReset, this, &MembersPageModel::updateFigures);
     connect(active, &QAbstractItemModel::dataChanged, this, &MembersPageModel::updateFigures);
-    connect(active, &QAbstractItemModel::rowsInserted, this, &MembersPageModel::updateFigures);
     connect(m_state->todayRevenueProvider(), &TodayRevenue::valueChanged, this,
             &MembersPageModel::figuresChanged);
     connect(m_state->currencyProvider(), &CurrencySetting::valueChanged, this, [this] {

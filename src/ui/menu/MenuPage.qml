@@ -69,15 +69,22 @@ Item {
         spacing: 0
         visible: !menuModel.loading && menuModel.errorText === ""
 
-        RowLayout {
+        // One row; on a handset the tabs take a row of their own below the search.
+        GridLayout {
+            readonly property bool narrow: page.width < 640
+
             Layout.fillWidth: true
             Layout.margins: 16
-            spacing: 12
+            columnSpacing: 12
+            rowSpacing: 8
 
             TextField {
                 id: search
 
                 objectName: "productSearch"
+                Layout.row: 0
+                Layout.column: 0
+                Layout.fillWidth: parent.narrow
                 Layout.preferredWidth: 240
                 Layout.preferredHeight: 38
                 topPadding: 8
@@ -116,6 +123,9 @@ Item {
             Flickable {
                 id: tabScroller
 
+                Layout.row: parent.narrow ? 1 : 0
+                Layout.column: parent.narrow ? 0 : 1
+                Layout.columnSpan: parent.narrow ? 2 : 1
                 Layout.fillWidth: true
                 Layout.minimumWidth: 0
                 Layout.preferredHeight: 38
@@ -140,6 +150,8 @@ Item {
                 readonly property bool compact: page.width < 640
 
                 objectName: "productAddButton"
+                Layout.row: 0
+                Layout.column: parent.narrow ? 1 : 2
                 Layout.minimumWidth: implicitWidth
                 Accessible.name: qsTrId("productAdd")
                 ToolTip.visible: compact && hovered

@@ -3,7 +3,8 @@ import Parlorbox.Base
 import Parlorbox.Common
 import Parlorbox.Menu
 
-// The cards of one grid: as many columns as fit with cards at most 250 wide, 10 apart.
+// The cards of one grid, 10 apart: as many columns as fit cards at least 230 wide (so that a
+// handset shows one readable card per row), each at most 250 wide.
 Grid {
     id: grid
 
@@ -16,15 +17,17 @@ Grid {
     signal moveDown(string productId)
     signal remove(string productId)
 
+    readonly property int minCardWidth: 230
     readonly property int maxCardWidth: 250
-    columns: Math.max(1, Math.ceil((width + spacing) / (maxCardWidth + spacing)))
+    columns: Math.max(1, Math.floor((width + spacing) / (minCardWidth + spacing)))
     spacing: 10
 
     Repeater {
         model: grid.cards
 
         ProductCard {
-            width: (grid.width - (grid.columns - 1) * grid.spacing) / grid.columns
+            width: Math.min(grid.maxCardWidth,
+                            (grid.width - (grid.columns - 1) * grid.spacing) / grid.columns)
             height: 76
             onOpen: productId => grid.open(productId)
             onQuickPrice: productId => grid.quickPrice(productId)

@@ -246,20 +246,22 @@ void TstCampaignsPage::cardMenuTogglesAndDeletes() {
     // No bonus: no bonus line.
     QVERIFY(!v.venue.find("campaignBonus_Silver"));
     QCOMPARE(v.text("campaignExpiry_Silver"), QStringLiteral("No expiry"));
-    // Newest first, ten apart: three in a row on a desktop, two on a handset.
+    // Newest first, ten apart: three in a row on a desktop, one whole card per row on a handset.
     QVERIFY(QQuickTest::qWaitForPolish(v.venue.window()));
     QQuickItem *old = v.venue.find("campaignCard_Old");
     QQuickItem *silver = v.venue.find("campaignCard_Silver");
     QQuickItem *gold = v.venue.find("campaignCard_Gold");
     QVERIFY(old->width() <= 340);
-    QCOMPARE(silver->y(), old->y());
-    QCOMPARE(silver->x() - old->x(), old->width() + 10);
     if (width >= 1024) {
+        QCOMPARE(silver->y(), old->y());
+        QCOMPARE(silver->x() - old->x(), old->width() + 10);
         QCOMPARE(gold->y(), old->y());
         QCOMPARE(gold->x() - old->x(), old->width() * 2 + 20);
     } else {
-        QCOMPARE(gold->x(), old->x());
-        QCOMPARE(gold->y() - old->y(), 116.0 + 10);
+        QCOMPARE(old->width(), 340.0);
+        QCOMPARE(silver->x(), old->x());
+        QCOMPARE(silver->y() - old->y(), 116.0 + 10);
+        QCOMPARE(gold->y() - old->y(), 2 * (116.0 + 10));
     }
 
     QVERIFY(v.clickWhenShown("campaignMenu_Gold"));

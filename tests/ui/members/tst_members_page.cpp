@@ -75,13 +75,30 @@ void TstMembersPage::registerFindTopUpAndOverdraw() {
     // The ledger, newest first, with the balance after each movement.
     QVERIFY(ui.clickWhenShown(QStringLiteral("tabTransactions")));
     QTRY_COMPARE(ui.text(QStringLiteral("ledgerTitle_0")), QStringLiteral("Deduction"));
-    QVERIFY(ui.text(QStringLiteral("ledgerSubtitle_0")).endsWith(QStringLiteral("Balance: ") + money(-15.5)));
+    QVERIFY(ui.text(QStringLiteral("ledgerSubtitle_0"))
+                .endsWith(QStringLiteral("Balance: ") + money(-15.5)));
     QCOMPARE(ui.text(QStringLiteral("ledgerAmount_0")), money(-50.5));
     QCOMPARE(ui.text(QStringLiteral("ledgerTitle_1")), QStringLiteral("Top-up"));
-    QVERIFY(ui.text(QStringLiteral("ledgerSubtitle_1")).endsWith(QStringLiteral("Balance: ") + money(35)));
+    QVERIFY(ui.text(QStringLiteral("ledgerSubtitle_1"))
+                .endsWith(QStringLiteral("Balance: ") + money(35)));
     QCOMPARE(ui.text(QStringLiteral("ledgerAmount_1")), QStringLiteral("+") + money(15));
     QCOMPARE(venue.count("SELECT COUNT(*) FROM wallet_transactions"), 2);
     QCOMPARE(venue.count("SELECT COUNT(*) FROM members WHERE wallet_balance = -15.5"), 1);
+
+    // Sell her a package by card: the credit shows in the balance, the ledger and the toast.
+    await(venue.repo().createCampaign(QStringLiteral("Gold"), 100, 20));
+    QVERIFY(ui.clickWhenShown(QStringLiteral("packageBuyButton")));
+    QVERIFY(ui.clickWhenShown(QStringLiteral("campaignOffer_Gold")));
+    QVERIFY(ui.clickWhenShown(QStringLiteral("campaignPayCard")));
+    QVERIFY(ui.clickWhenShown(QStringLiteral("campaignBuyConfirm")));
+    QTRY_COMPARE(ui.text(QStringLiteral("toastMessage")),
+                 QStringLiteral("Package loaded: ") + money(120));
+    QTRY_VERIFY(!venue.find(QStringLiteral("campaignBuyConfirm")));
+    QTRY_COMPARE(ui.text(QStringLiteral("memberWalletBalance")), money(104.5));
+    QTRY_COMPARE(ui.text(QStringLiteral("ledgerTitle_0")), QStringLiteral("Package sale  ·  Gold"));
+    QCOMPARE(ui.text(QStringLiteral("ledgerAmount_0")), QStringLiteral("+") + money(120));
+    QCOMPARE(venue.count("SELECT COUNT(*) FROM campaign_purchases WHERE payment_method = 'card'"),
+             1);
 }
 
 void TstMembersPage::detailBesideTheListFrom820_data() {
