@@ -144,8 +144,7 @@ Item {
             Layout.fillWidth: true
             implicitHeight: 64
             radius: 12
-            color: Qt.rgba(AppTheme.status.accent.r, AppTheme.status.accent.g,
-                           AppTheme.status.accent.b, AppTheme.dark ? 0.2 : 0.1)
+            color: AppTheme.primaryContainer
 
             RowLayout {
                 anchors.fill: parent
@@ -157,12 +156,12 @@ Item {
                     text: "\ue850"  // account_balance_wallet
                     font.family: AppTheme.iconFontFamily
                     font.pixelSize: 26
-                    color: AppTheme.status.accent
+                    color: AppTheme.onPrimaryContainer
                 }
                 Label {
                     Layout.fillWidth: true
                     text: qsTrId("detailWalletTotal")
-                    color: AppTheme.status.accent
+                    color: AppTheme.onPrimaryContainer
                     elide: Text.ElideRight
                 }
                 Label {
@@ -170,7 +169,7 @@ Item {
                     text: detailModel.balanceText
                     font: AppTheme.mono(Qt.font({ "pixelSize": 22, "weight": Font.Bold }))
                     color: detailModel.balance < 0 ? AppTheme.status.danger
-                                                   : AppTheme.status.accent
+                                                   : AppTheme.onPrimaryContainer
                 }
             }
         }
@@ -204,6 +203,7 @@ Item {
 
             objectName: "memberTabs"
             Layout.fillWidth: true
+            Material.accent: AppTheme.dark ? AppTheme.onPrimaryContainer : AppTheme.status.accent
             background: Rectangle {
                 color: "transparent"
 

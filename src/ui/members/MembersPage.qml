@@ -103,9 +103,11 @@ Item {
                     icon: "\ue7fb"  // people
                     title: qsTrId("memberSelectPrompt")
                 }
+                // Made once and kept: choosing another member only changes what it shows.
                 Loader {
                     anchors.fill: parent
-                    active: page.sideBySide && pageModel.selectedMemberId !== ""
+                    active: page.sideBySide
+                    visible: pageModel.selectedMemberId !== ""
                     sourceComponent: MemberDetail {
                         memberId: pageModel.selectedMemberId
                         closable: true

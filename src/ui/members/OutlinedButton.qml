@@ -6,7 +6,8 @@ import Parlorbox.Base
 // A secondary action: accent text inside a thin rounded outline.
 Button {
     flat: true
-    Material.foreground: AppTheme.status.accent
+    // The accent is too dark to read on the dark theme's surfaces.
+    Material.foreground: AppTheme.dark ? AppTheme.onPrimaryContainer : AppTheme.status.accent
     background: Rectangle {
         implicitHeight: 36
         radius: 8
