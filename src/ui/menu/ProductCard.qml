@@ -80,14 +80,16 @@ Rectangle {
                 font.pixelSize: 14
                 font.weight: Font.DemiBold
             }
-            RowLayout {
+            // The category takes what it needs of the line, short of the badge.
+            Row {
+                id: categoryLine
+
                 Layout.fillWidth: true
                 spacing: 6
 
                 Label {
-                    Layout.fillWidth: true
-                    Layout.minimumWidth: 0
-                    Layout.maximumWidth: implicitWidth
+                    width: Math.min(implicitWidth, categoryLine.width
+                                    - (soldOut.visible ? soldOut.width + categoryLine.spacing : 0))
                     text: card.categoryText
                     elide: Text.ElideRight
                     maximumLineCount: 1
@@ -99,8 +101,9 @@ Rectangle {
 
                     objectName: "productSoldOut"
                     visible: !card.available
-                    implicitWidth: soldOutLabel.implicitWidth + 10
-                    implicitHeight: 16
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: soldOutLabel.implicitWidth + 10
+                    height: 16
                     radius: 4
                     color: Qt.rgba(AppTheme.status.danger.r, AppTheme.status.danger.g,
                                    AppTheme.status.danger.b, 0.14)
@@ -114,9 +117,6 @@ Rectangle {
                         font.pixelSize: 10
                         font.weight: Font.DemiBold
                     }
-                }
-                Item {
-                    Layout.fillWidth: true
                 }
             }
         }
