@@ -3,12 +3,16 @@
 #include "ui_fixture.h"
 
 #include <QPointer>
+#include <QQmlComponent>
 #include <QtTest>
+
+#include <memory>
 
 // Drives the real root the way a person at the counter does: clicks on what has appeared and
 // stopped moving, and keys typed one by one.
 struct UiDriver {
     UiVenue &venue;
+    std::unique_ptr<QObject> launcher;
 
     QString text(const QString &name) const {
         QQuickItem *item = venue.find(name);
@@ -68,6 +72,28 @@ struct UiDriver {
         if (drawer && !QTest::qWaitFor([&] { return !drawer->property("visible").toBool(); }))
             return false;
         return venue.waitFor(QStringLiteral("page_") + titleKey) != nullptr;
+    }
+
+    // Opens a session the way the floor does, through the launcher singleton; true once its
+    // timer shows.
+    bool openSession(const QString &id) {
+        if (!launcher) {
+            QQmlComponent component(&venue.ui->engine());
+            component.setData(
+                "import QtQuick\nimport Parlorbox.Session\n"
+                "QtObject { function open(host, id) {"
+                " return SessionLauncher.openSession(host, id) } }",
+                QUrl());
+            launcher.reset(component.create());
+            if (!launcher) qWarning() << component.errorString();
+        }
+        if (!launcher) return false;
+        QVariant shown;
+        QMetaObject::invokeMethod(
+            launcher.get(), "open", Q_RETURN_ARG(QVariant, shown),
+            Q_ARG(QVariant, QVariant::fromValue<QObject *>(venue.window()->contentItem())),
+            Q_ARG(QVariant, id));
+        return shown.value<QObject *>() && venue.waitFor(QStringLiteral("heroTimer"));
     }
 
     // Waits until no toast is on screen, so that it covers nothing that is clicked next.

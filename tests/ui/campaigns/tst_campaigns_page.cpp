@@ -1,5 +1,6 @@
 #include "live_settle.h"
 #include "stdout_capture.h"
+#include "ui_driver.h"
 #include "ui_fixture.h"
 #include "util/formatting.h"
 
@@ -32,17 +33,9 @@ struct CampaignsVenue {
         return await(repo().createCampaign(name, pay, bonus, validUntil, active));
     }
 
-    // Opens the page from the sidebar, or from the drawer on a handset.
-    bool openPage() {
-        if (!venue.waitFor(QStringLiteral("homeShell"))) return false;
-        if (venue.find(QStringLiteral("menuButton")) &&
-            !venue.find(QStringLiteral("nav_navCampaigns"))) {
-            if (!clickWhenShown(QStringLiteral("menuButton"))) return false;
-        }
-        if (!clickWhenShown(QStringLiteral("nav_navCampaigns"))) return false;
-        return venue.waitFor(QStringLiteral("page_navCampaigns")) != nullptr &&
-               QTest::qWaitFor([this] { return !venue.find(QStringLiteral("drawerSidebar")); });
-    }
+    UiDriver ui{venue};
+
+    bool openPage() { return ui.openPage(QStringLiteral("navCampaigns")); }
 
     // Opens the sale dialog the way the members page does.
     bool openSale(const QString &memberId) {
@@ -74,46 +67,9 @@ struct CampaignsVenue {
             QStringLiteral("campaignBuyDialog"));
     }
 
-    QString text(const QString &name) const {
-        QQuickItem *item = venue.find(name);
-        return item ? item->property("text").toString() : QStringLiteral("<missing %1>").arg(name);
-    }
-
-    // Clicks an item once it shows and stands still: sheets slide in, dialogs fade in, and a
-    // list rebuilt after a write replaces its cards.
-    bool clickWhenShown(const QString &name) {
-        QPointer<QQuickItem> item;
-        QPointF last(-1, -1);
-        int still = 0;
-        for (int i = 0; i < 100 && still < 3; ++i) {
-            QTest::qWait(40);
-            if (!item) {
-                item = venue.find(name);
-                still = 0;
-                continue;
-            }
-            const QPointF at = item->mapToScene(QPointF());
-            still = at == last ? still + 1 : 0;
-            last = at;
-        }
-        if (!item || still < 3) {
-            qWarning() << "not shown:" << name;
-            return false;
-        }
-        venue.click(item);
-        return true;
-    }
-
-    // Replaces the text of a field, typed key by key.
-    bool typeInto(const QString &name, const QString &text) {
-        if (!clickWhenShown(name)) return false;
-        QQuickItem *field = venue.find(name);
-        if (!QTest::qWaitFor([field] { return field->hasActiveFocus(); })) return false;
-        QTest::keySequence(venue.window(), QKeySequence::SelectAll);
-        QTest::keyClick(venue.window(), Qt::Key_Backspace);
-        for (const QChar c : text) QTest::keyClick(venue.window(), c.toLatin1());
-        return field->property("text").toString() == text;
-    }
+    QString text(const QString &name) const { return ui.text(name); }
+    bool clickWhenShown(const QString &name) { return ui.clickWhenShown(name); }
+    bool typeInto(const QString &name, const QString &text) { return ui.typeInto(name, text); }
 
     qint64 count(const QString &sql) { return venue.count(sql.toStdString()); }
     bool settled() { return settle(venue.state->database()); }

@@ -1,4 +1,5 @@
 #include "live_settle.h"
+#include "ui_driver.h"
 #include "ui_fixture.h"
 #include "util/formatting.h"
 
@@ -19,88 +20,20 @@ void unlockedAtStart(SettingsStore &s) {
 // The counter at a given window width, driven by clicks and keys only.
 struct Counter {
     UiVenue venue;
-    std::unique_ptr<QObject> launcher;
 
     explicit Counter(int width) : venue(unlockedAtStart, width) {}
 
-    QString text(const QString &name) const {
-        QQuickItem *item = venue.find(name);
-        return item ? item->property("text").toString() : QStringLiteral("<missing %1>").arg(name);
-    }
+    UiDriver ui{venue};
+
+    QString text(const QString &name) const { return ui.text(name); }
     static QString textIn(QQuickItem *root, const QString &name) {
         QQuickItem *item = UiVenue::findIn(root, name);
         return item ? item->property("text").toString() : QStringLiteral("<missing %1>").arg(name);
     }
-
-    // Clicks an item once it shows and stands still: sheets slide in, dialogs and menus fade
-    // in, and a list rebuilt after a write replaces its cards.
-    bool clickWhenShown(const QString &name) {
-        QPointer<QQuickItem> item;
-        QPointF last(-1, -1);
-        int still = 0;
-        for (int i = 0; i < 100 && still < 3; ++i) {
-            QTest::qWait(40);
-            if (!item) {
-                item = venue.find(name);
-                still = 0;
-                continue;
-            }
-            const QPointF at = item->mapToScene(QPointF());
-            still = at == last ? still + 1 : 0;
-            last = at;
-        }
-        if (!item || still < 3) {
-            qWarning() << "not shown:" << name;
-            return false;
-        }
-        venue.click(item);
-        return true;
-    }
-
-    // Replaces the text of a field by `text`, typed key by key.
-    bool typeInto(const QString &name, const QString &text) {
-        if (!clickWhenShown(name)) return false;
-        QQuickItem *field = venue.find(name);
-        if (!QTest::qWaitFor([&] { return field->hasActiveFocus(); })) return false;
-        QTest::keySequence(venue.window(), QKeySequence::SelectAll);
-        QTest::keyClick(venue.window(), Qt::Key_Backspace);
-        for (const QChar c : text) QTest::keyClick(venue.window(), c.toLatin1());
-        return field->property("text").toString() == text;
-    }
-
-    // Opens the menu page from the navigation: the sidebar, or the drawer on a handset.
-    bool openMenuPage() {
-        if (!venue.waitFor(QStringLiteral("homeShell"))) return false;
-        if (!venue.find(QStringLiteral("sidebar")) && !clickWhenShown(QStringLiteral("menuButton")))
-            return false;
-        if (!clickWhenShown(QStringLiteral("nav_navMenu"))) return false;
-        // The handset's drawer takes clicks until it has closed.
-        auto *drawer = venue.window()->findChild<QObject *>(QStringLiteral("navigationDrawer"));
-        if (drawer && !QTest::qWaitFor([&] { return !drawer->property("visible").toBool(); }))
-            return false;
-        return venue.waitFor(QStringLiteral("page_navMenu")) != nullptr;
-    }
-
-    // Opens a session the way the floor does, through the launcher singleton.
-    bool openSession(const QString &id) {
-        QQmlComponent component(&venue.ui->engine());
-        component.setData(
-            "import QtQuick\nimport Parlorbox.Session\n"
-            "QtObject { function open(host, id) {"
-            " return SessionLauncher.openSession(host, id) } }",
-            QUrl());
-        launcher.reset(component.create());
-        if (!launcher) {
-            qWarning() << component.errorString();
-            return false;
-        }
-        QVariant shown;
-        QMetaObject::invokeMethod(
-            launcher.get(), "open", Q_RETURN_ARG(QVariant, shown),
-            Q_ARG(QVariant, QVariant::fromValue<QObject *>(venue.window()->contentItem())),
-            Q_ARG(QVariant, id));
-        return shown.value<QObject *>() && venue.waitFor(QStringLiteral("heroTimer"));
-    }
+    bool clickWhenShown(const QString &name) { return ui.clickWhenShown(name); }
+    bool typeInto(const QString &name, const QString &text) { return ui.typeInto(name, text); }
+    bool openMenuPage() { return ui.openPage(QStringLiteral("navMenu")); }
+    bool openSession(const QString &id) { return ui.openSession(id); }
 
     qint64 count(const QString &sql) { return venue.count(sql.toStdString()); }
     bool settled() { return settle(venue.state->database()); }

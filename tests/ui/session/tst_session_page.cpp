@@ -1,5 +1,6 @@
 #include "stdout_capture.h"
 #include "ui/base/app_theme.h"
+#include "ui_driver.h"
 #include "ui_fixture.h"
 #include "util/formatting.h"
 
@@ -23,7 +24,6 @@ struct SessionVenue {
     QString stationId;
     QString memberId;
     QString sessionId;
-    std::unique_ptr<QObject> launcher;
 
     explicit SessionVenue(int width) : venue(unlockedAtStart, width) {
         AppRepository &repo = venue.repo();
@@ -41,59 +41,14 @@ struct SessionVenue {
         return await(venue.repo().startSession(stationId, std::nullopt, std::nullopt, false, 0.0));
     }
 
+    UiDriver ui{venue};
+
     // Opens the session the way the floor does, through the launcher singleton.
     QQuickItem *open(const QString &id) {
-        if (!launcher) {
-            QQmlComponent component(&venue.ui->engine());
-            component.setData(
-                "import QtQuick\nimport Parlorbox.Session\n"
-                "QtObject { function open(host, id) {"
-                " return SessionLauncher.openSession(host, id) } }",
-                QUrl());
-            launcher.reset(component.create());
-            if (!launcher) qWarning() << component.errorString();
-        }
-        if (!launcher) return nullptr;
-        QVariant shown;
-        QMetaObject::invokeMethod(
-            launcher.get(), "open", Q_RETURN_ARG(QVariant, shown),
-            Q_ARG(QVariant, QVariant::fromValue<QObject *>(venue.window()->contentItem())),
-            Q_ARG(QVariant, id));
-        if (!shown.value<QObject *>()) return nullptr;
-        // Ready once the session has loaded and its timer shows.
-        if (!venue.waitFor(QStringLiteral("heroTimer"))) return nullptr;
-        return venue.find(QStringLiteral("sessionPage"));
+        return ui.openSession(id) ? venue.find(QStringLiteral("sessionPage")) : nullptr;
     }
-
-    QString text(const QString &name) const {
-        QQuickItem *item = venue.find(name);
-        return item ? item->property("text").toString() : QStringLiteral("<missing %1>").arg(name);
-    }
-
-    // Clicks an item once it shows and stands still: sheets slide in, dialogs fade in, and a
-    // list rebuilt after a write replaces its rows.
-    bool clickWhenShown(const QString &name) {
-        QPointer<QQuickItem> item;
-        QPointF last(-1, -1);
-        int still = 0;
-        for (int i = 0; i < 100 && still < 3; ++i) {
-            QTest::qWait(40);
-            if (!item) {
-                item = venue.find(name);
-                still = 0;
-                continue;
-            }
-            const QPointF at = item->mapToScene(QPointF());
-            still = at == last ? still + 1 : 0;
-            last = at;
-        }
-        if (!item || still < 3) {
-            qWarning() << "not shown:" << name;
-            return false;
-        }
-        venue.click(item);
-        return true;
-    }
+    QString text(const QString &name) const { return ui.text(name); }
+    bool clickWhenShown(const QString &name) { return ui.clickWhenShown(name); }
 
     qint64 count(const QString &sql) { return venue.count(sql.toStdString()); }
 };
