@@ -83,34 +83,7 @@ CampaignCard card(const Campaign &campaign, const QDateTime &now) {
 
 }  // namespace CampaignCards
 
-void CampaignCardsModel::setCards(QList<CampaignCard> cards) {
-    const bool sameCampaigns = cards.size() == m_cards.size() &&
-                               std::equal(cards.begin(), cards.end(), m_cards.begin(),
-                                          [](const CampaignCard &a, const CampaignCard &b) {
-                                              return a.campaignId == b.campaignId;
-                                          });
-    if (sameCampaigns) {
-        const QList<CampaignCard> old = std::exchange(m_cards, std::move(cards));
-        for (int i = 0; i < m_cards.size(); ++i) {
-            if (!(old.at(i) == m_cards.at(i))) emit dataChanged(index(i), index(i));
-        }
-        return;
-    }
-    const qsizetype before = m_cards.size();
-    beginResetModel();
-    m_cards = std::move(cards);
-    endResetModel();
-    if (m_cards.size() != before) emit countChanged();
-}
-
-int CampaignCardsModel::rowCount(const QModelIndex &parent) const {
-    return parent.isValid() ? 0 : int(m_cards.size());
-}
-
-QVariant CampaignCardsModel::data(const QModelIndex &index, int role) const {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
-        return {};
-    const CampaignCard &card = m_cards.at(index.row());
+QVariant CampaignCardsModel::rowData(const CampaignCard &card, int role) const {
     switch (Role(role)) {
         case CampaignIdRole:
             return card.campaignId;

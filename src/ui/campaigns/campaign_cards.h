@@ -2,8 +2,9 @@
 
 #include "data/records.h"
 
+#include "ui/base/keyed_rows_model.h"
+
 #include <QtQml/qqmlregistration.h>
-#include <QAbstractListModel>
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -49,10 +50,11 @@ CampaignCard card(const Campaign &campaign, const QDateTime &now);
 }  // namespace CampaignCards
 
 // The campaign cards, in the order of the campaign list.
-class CampaignCardsModel : public QAbstractListModel {
+using CampaignCardsModelRows = KeyedRowsModel<CampaignCard, &CampaignCard::campaignId>;
+
+class CampaignCardsModel : public CampaignCardsModelRows {
     Q_OBJECT
     QML_ANONYMOUS
-    Q_PROPERTY(int count READ count NOTIFY countChanged)
 public:
     enum Role {
         CampaignIdRole = Qt::UserRole + 1,
@@ -68,20 +70,14 @@ public:
     };
     Q_ENUM(Role)
 
-    explicit CampaignCardsModel(QObject *parent = nullptr) : QAbstractListModel(parent) {}
+    explicit CampaignCardsModel(QObject *parent = nullptr) : CampaignCardsModelRows(parent) {}
 
-    int count() const { return int(m_cards.size()); }
-    const QList<CampaignCard> &cards() const { return m_cards; }
+    const QList<CampaignCard> &cards() const { return rows(); }
     // Shows `cards`: the same campaigns in the same order only redraw the ones that changed.
-    void setCards(QList<CampaignCard> cards);
+    void setCards(QList<CampaignCard> cards) { setRows(std::move(cards)); }
 
-    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
-    QVariant data(const QModelIndex &index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
-signals:
-    void countChanged();
-
-private:
-    QList<CampaignCard> m_cards;
+protected:
+    QVariant rowData(const CampaignCard &row, int role) const override;
 };

@@ -2,23 +2,7 @@
 
 #include "ui/campaigns/campaign_cards.h"
 
-void CampaignOffersModel::setOffers(QList<Campaign> offers) {
-    if (offers == m_offers) return;
-    const qsizetype before = m_offers.size();
-    beginResetModel();
-    m_offers = std::move(offers);
-    endResetModel();
-    if (m_offers.size() != before) emit countChanged();
-}
-
-int CampaignOffersModel::rowCount(const QModelIndex &parent) const {
-    return parent.isValid() ? 0 : int(m_offers.size());
-}
-
-QVariant CampaignOffersModel::data(const QModelIndex &index, int role) const {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
-        return {};
-    const Campaign &offer = m_offers.at(index.row());
+QVariant CampaignOffersModel::rowData(const Campaign &offer, int role) const {
     switch (Role(role)) {
         case CampaignIdRole:
             return offer.id;

@@ -2,15 +2,17 @@
 
 #include "data/records.h"
 
+#include "ui/base/keyed_rows_model.h"
+
 #include <QtQml/qqmlregistration.h>
-#include <QAbstractListModel>
 #include <QList>
 
 // The campaigns a member may buy, as the sale dialog lists them.
-class CampaignOffersModel : public QAbstractListModel {
+using CampaignOffersModelRows = KeyedRowsModel<Campaign, &Campaign::id>;
+
+class CampaignOffersModel : public CampaignOffersModelRows {
     Q_OBJECT
     QML_ANONYMOUS
-    Q_PROPERTY(int count READ count NOTIFY countChanged)
 public:
     enum Role {
         CampaignIdRole = Qt::UserRole + 1,
@@ -20,19 +22,13 @@ public:
     };
     Q_ENUM(Role)
 
-    explicit CampaignOffersModel(QObject *parent = nullptr) : QAbstractListModel(parent) {}
+    explicit CampaignOffersModel(QObject *parent = nullptr) : CampaignOffersModelRows(parent) {}
 
-    int count() const { return int(m_offers.size()); }
-    const QList<Campaign> &offers() const { return m_offers; }
-    void setOffers(QList<Campaign> offers);
+    const QList<Campaign> &offers() const { return rows(); }
+    void setOffers(QList<Campaign> offers) { setRows(std::move(offers)); }
 
-    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
-    QVariant data(const QModelIndex &index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
-signals:
-    void countChanged();
-
-private:
-    QList<Campaign> m_offers;
+protected:
+    QVariant rowData(const Campaign &row, int role) const override;
 };

@@ -31,24 +31,6 @@ QString memberInitial(const QString &name) {
     return name.left(length).toUpper();
 }
 
-void MemberRowsModel::setMembers(QList<Member> members) {
-    bool sameRows = members.size() == m_members.size();
-    for (qsizetype i = 0; sameRows && i < members.size(); ++i)
-        sameRows = members.at(i).id == m_members.at(i).id;
-    if (sameRows) {
-        const QList<Member> old = std::exchange(m_members, std::move(members));
-        for (int i = 0; i < m_members.size(); ++i) {
-            if (!(m_members.at(i) == old.at(i))) emit dataChanged(index(i), index(i));
-        }
-        return;
-    }
-    const qsizetype before = m_members.size();
-    beginResetModel();
-    m_members = std::move(members);
-    endResetModel();
-    if (m_members.size() != before) emit countChanged();
-}
-
 void MemberRowsModel::setSelectedId(const QString &id) {
     if (id == m_selectedId) return;
     const int oldRow = rowOf(m_selectedId);
@@ -60,25 +42,18 @@ void MemberRowsModel::setSelectedId(const QString &id) {
 }
 
 void MemberRowsModel::refreshTexts() {
-    if (!m_members.isEmpty()) emit dataChanged(index(0), index(int(m_members.size()) - 1));
+    if (count() > 0) emit dataChanged(index(0), index(count() - 1));
 }
 
 int MemberRowsModel::rowOf(const QString &id) const {
     if (id.isEmpty()) return -1;
-    for (int i = 0; i < m_members.size(); ++i) {
-        if (m_members.at(i).id == id) return i;
+    for (int i = 0; i < count(); ++i) {
+        if (rows().at(i).id == id) return i;
     }
     return -1;
 }
 
-int MemberRowsModel::rowCount(const QModelIndex &parent) const {
-    return parent.isValid() ? 0 : int(m_members.size());
-}
-
-QVariant MemberRowsModel::data(const QModelIndex &index, int role) const {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
-        return {};
-    const Member &member = m_members.at(index.row());
+QVariant MemberRowsModel::rowData(const Member &member, int role) const {
     switch (role) {
         case MemberIdRole:
             return member.id;

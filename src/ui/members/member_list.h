@@ -1,9 +1,9 @@
 #pragma once
 
 #include "data/records.h"
+#include "ui/base/keyed_rows_model.h"
 
 #include <QtQml/qqmlregistration.h>
-#include <QAbstractListModel>
 #include <QList>
 #include <QString>
 
@@ -16,11 +16,12 @@ QList<Member> filterMembers(const QList<Member> &members, const QString &search,
 // The letter on a member's avatar: the name's first character in upper case, "?" for none.
 QString memberInitial(const QString &name);
 
+using MemberRows = KeyedRowsModel<Member, &Member::id>;
+
 // The rows of the member list, one per member, as the list shows them.
-class MemberRowsModel : public QAbstractListModel {
+class MemberRowsModel : public MemberRows {
     Q_OBJECT
     QML_ANONYMOUS
-    Q_PROPERTY(int count READ count NOTIFY countChanged)
 public:
     enum Role {
         MemberIdRole = Qt::UserRole + 1,
@@ -33,27 +34,23 @@ public:
         SelectedRole,
     };
 
-    using QAbstractListModel::QAbstractListModel;
+    explicit MemberRowsModel(QObject *parent = nullptr) : MemberRows(parent) {}
 
     // Shows `members`; the same members in the same order only refresh their rows.
-    void setMembers(QList<Member> members);
+    void setMembers(QList<Member> members) { setRows(std::move(members)); }
     void setSelectedId(const QString &id);
     // Refreshes every row's texts (the currency or the language changed).
     void refreshTexts();
 
-    const QList<Member> &members() const { return m_members; }
-    int count() const { return int(m_members.size()); }
+    const QList<Member> &members() const { return rows(); }
 
-    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
-    QVariant data(const QModelIndex &index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
-signals:
-    void countChanged();
+protected:
+    QVariant rowData(const Member &member, int role) const override;
 
 private:
     int rowOf(const QString &id) const;
 
-    QList<Member> m_members;
     QString m_selectedId;
 };

@@ -23,34 +23,7 @@ ProductCard ProductCard::of(const Product &product, qsizetype position, qsizetyp
     return card;
 }
 
-void ProductCardsModel::setCards(QList<ProductCard> cards) {
-    const bool sameProducts = cards.size() == m_cards.size() &&
-                              std::equal(cards.begin(), cards.end(), m_cards.begin(),
-                                         [](const ProductCard &a, const ProductCard &b) {
-                                             return a.productId == b.productId;
-                                         });
-    if (sameProducts) {
-        const QList<ProductCard> old = std::exchange(m_cards, std::move(cards));
-        for (int i = 0; i < m_cards.size(); ++i) {
-            if (!(old.at(i) == m_cards.at(i))) emit dataChanged(index(i), index(i));
-        }
-        return;
-    }
-    const qsizetype before = m_cards.size();
-    beginResetModel();
-    m_cards = std::move(cards);
-    endResetModel();
-    if (m_cards.size() != before) emit countChanged();
-}
-
-int ProductCardsModel::rowCount(const QModelIndex &parent) const {
-    return parent.isValid() ? 0 : int(m_cards.size());
-}
-
-QVariant ProductCardsModel::data(const QModelIndex &index, int role) const {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
-        return {};
-    const ProductCard &card = m_cards.at(index.row());
+QVariant ProductCardsModel::rowData(const ProductCard &card, int role) const {
     switch (Role(role)) {
         case ProductIdRole:
             return card.productId;

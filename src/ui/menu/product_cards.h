@@ -2,8 +2,9 @@
 
 #include "data/records.h"
 
+#include "ui/base/keyed_rows_model.h"
+
 #include <QtQml/qqmlregistration.h>
-#include <QAbstractListModel>
 #include <QColor>
 #include <QList>
 #include <QString>
@@ -27,10 +28,11 @@ struct ProductCard {
 };
 
 // The cards of one grid, in order.
-class ProductCardsModel : public QAbstractListModel {
+using ProductCardsModelRows = KeyedRowsModel<ProductCard, &ProductCard::productId>;
+
+class ProductCardsModel : public ProductCardsModelRows {
     Q_OBJECT
     QML_ANONYMOUS
-    Q_PROPERTY(int count READ count NOTIFY countChanged)
 public:
     enum Role {
         ProductIdRole = Qt::UserRole + 1,
@@ -45,22 +47,16 @@ public:
     };
     Q_ENUM(Role)
 
-    explicit ProductCardsModel(QObject *parent = nullptr) : QAbstractListModel(parent) {}
+    explicit ProductCardsModel(QObject *parent = nullptr) : ProductCardsModelRows(parent) {}
 
-    int count() const { return int(m_cards.size()); }
-    const QList<ProductCard> &cards() const { return m_cards; }
+    const QList<ProductCard> &cards() const { return rows(); }
     // Shows `cards`: the same products in the same order only redraw what changed.
-    void setCards(QList<ProductCard> cards);
+    void setCards(QList<ProductCard> cards) { setRows(std::move(cards)); }
 
-    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
-    QVariant data(const QModelIndex &index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
-signals:
-    void countChanged();
-
-private:
-    QList<ProductCard> m_cards;
+protected:
+    QVariant rowData(const ProductCard &row, int role) const override;
 };
 
 // "ProductIdRole" is the role "productId".
