@@ -157,13 +157,8 @@ bool CampaignFormModel::save() {
     AppRepository &repo = m_state->repository();
     const auto done = [this](auto future) {
         m_busy = false;
-        try {
-            future.waitForFinished();  // rethrows the operation's error
-        } catch (...) {
-            // The form stays open as it was.
-            reportError(QStringLiteral("campaigns"), std::current_exception());
-            return;
-        }
+        if (!succeeded(QStringLiteral("campaigns"), future))
+            return;  // the form stays open as it was
         emit saved();
     };
     if (m_existing) {

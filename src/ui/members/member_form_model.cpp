@@ -93,13 +93,8 @@ template <class T>
 void MemberFormModel::finish(QFuture<T> future, void (MemberFormModel::*done)()) {
     whenDone(this, std::move(future), [this, done](QFuture<T> finished) {
         setBusy(false);
-        try {
-            finished.waitForFinished();  // rethrows the operation's error
-        } catch (...) {
-            // The form stays open as it was.
-            reportError(QStringLiteral("members"), std::current_exception());
-            return;
-        }
+        if (!succeeded(QStringLiteral("members"), finished))
+            return;  // the form stays open as it was
         emit(this->*done)();
     });
 }

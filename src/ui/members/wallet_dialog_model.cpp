@@ -40,13 +40,8 @@ void WalletDialogModel::save() {
     whenDone(this, m_state->repository().adjustWallet(m_memberId, cashier, signedAmount),
              [this](QFuture<void> done) {
                  setBusy(false);
-                 try {
-                     done.waitForFinished();  // rethrows the operation's error
-                 } catch (...) {
-                     // The dialog stays open as it was.
-                     reportError(QStringLiteral("members"), std::current_exception());
-                     return;
-                 }
+                 if (!succeeded(QStringLiteral("members"), done))
+                     return;  // the dialog stays open as it was
                  emit saved();
              });
 }

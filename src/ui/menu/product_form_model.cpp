@@ -169,13 +169,7 @@ bool ProductFormModel::save() {
     AppRepository &repo = m_state->repository();
     const auto done = [this](auto future) {
         m_busy = false;
-        try {
-            future.waitForFinished();  // rethrows the operation's error
-        } catch (...) {
-            // The form stays open as it was.
-            reportError(QStringLiteral("menu"), std::current_exception());
-            return;
-        }
+        if (!succeeded(QStringLiteral("menu"), future)) return;  // the form stays open as it was
         emit saved();
     };
     if (m_existing) {

@@ -91,13 +91,8 @@ bool StationFormModel::save() {
     AppRepository &repo = m_state->repository();
     const auto done = [this](auto future) {
         m_busy = false;
-        try {
-            future.waitForFinished();  // rethrows the operation's error
-        } catch (...) {
-            // The form stays open as it was.
-            reportError(QStringLiteral("stations"), std::current_exception());
-            return;
-        }
+        if (!succeeded(QStringLiteral("stations"), future))
+            return;  // the form stays open as it was
         emit saved();
     };
     if (m_existing) {
@@ -117,12 +112,7 @@ void StationFormModel::deleteStation() {
     m_busy = true;
     whenDone(this, m_state->repository().deleteStation(m_existing->id), [this](QFuture<void> f) {
         m_busy = false;
-        try {
-            f.waitForFinished();
-        } catch (...) {
-            reportError(QStringLiteral("stations"), std::current_exception());
-            return;
-        }
+        if (!succeeded(QStringLiteral("stations"), f)) return;
         emit deleted();
     });
 }
