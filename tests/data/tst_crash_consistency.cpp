@@ -584,6 +584,8 @@ void TestCrashConsistency::confirmedWorkSurvivesKills() {
             acks.clear();
         }
     }
+    // A damaged file is worth reading.
+    if (failures > 0) dir.setAutoRemove(false);
     qInfo("crash: %d kills, %d failures, %lld operations acknowledged", kills, failures,
           static_cast<long long>(acknowledged));
     QVERIFY(acknowledged > 0);
