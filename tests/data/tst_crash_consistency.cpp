@@ -350,8 +350,16 @@ private:
             if (!sql::maybeById(m_c, tables::cashiers, ack.id)) missing("no cashier row");
         } else if (ack.kind == "start") {
             const auto session = sql::maybeById(m_c, tables::sessions, ack.id);
-            if (!session || session->startedAt != ack.at) missing("no session started then");
+            if (!session || session->startedAt != ack.at) return missing("no session started then");
             if (!logged(m_c, LogType::sessionStart, ack.at)) missing("no log row");
+            // The driver prepays from the wallet only.
+            if (session->memberId && session->prepaidAmount > 0) {
+                const auto row = ledgerRow(m_c, *session->memberId, ack.at);
+                if (!row || row->kind != WalletTxnKind::prepaid ||
+                    !sameMoney(row->amount, -session->prepaidAmount)) {
+                    missing("no ledger row for the prepaid time");
+                }
+            }
         } else if (ack.kind == "order") {
             if (count(m_c, "SELECT COUNT(*) FROM \"order_items\" WHERE \"session_id\" = ?",
                       ack.id) == 0) {
@@ -425,6 +433,11 @@ private:
                 fail(QStringLiteral("session %1 is half closed").arg(s.id));
             } else if (closed && !logged(m_c, LogType::sessionCheckout, *s.endedAt)) {
                 fail(QStringLiteral("session %1 closed without its log row").arg(s.id));
+            } else if (closed && *s.paymentMethod == PaymentMethod::wallet && s.memberId &&
+                       *s.totalCost - s.prepaidAmount > 0.004 &&
+                       !ledgerRow(m_c, *s.memberId, *s.endedAt)) {
+                fail(QStringLiteral("session %1 paid from the wallet without its ledger row")
+                         .arg(s.id));
             }
         }
         if (count(m_c,
@@ -487,7 +500,7 @@ QStringList checkFile(const QString &path, const QList<Ack> &acks) {
     try {
         problems = await(db.run([&acks](Connection &c) { return Checker(c).run(acks); }));
     } catch (const std::exception &e) {
-        problems.append(QStringLiteral("reopening: ") + QString::fromUtf8(e.what()));
+        problems.append(QStringLiteral("reopening and reading: ") + QString::fromUtf8(e.what()));
     }
     await(db.close());
     return problems;
@@ -608,6 +621,11 @@ void TestCrashConsistency::checksSeeDamage_data() {
         << "the ledger adds up to";
     QTest::newRow("lost ledger row") << "DELETE FROM wallet_transactions WHERE kind = 'campaign'"
                                      << "without their ledger row";
+    QTest::newRow("lost wallet charge")
+        << "DELETE FROM wallet_transactions WHERE kind = 'sessionCharge'"
+        << "paid from the wallet without its ledger row";
+    QTest::newRow("lost prepaid time") << "DELETE FROM wallet_transactions WHERE kind = 'prepaid'"
+                                       << "no ledger row for the prepaid time";
     QTest::newRow("lost package sale") << "DELETE FROM campaign_purchases"
                                        << "no purchase row";
     QTest::newRow("reopened shift") << "UPDATE shifts SET closed_at = NULL"
@@ -623,7 +641,8 @@ void TestCrashConsistency::checksSeeDamage() {
     // Long enough for every kind of operation to have happened a few times.
     const Kill kill = runAndKill(path, 7, 0, 400);
     QVERIFY2(kill.driverError.isEmpty(), qPrintable(kill.driverError));
-    QVERIFY(checkFile(path, kill.acks).isEmpty());
+    const QStringList before = checkFile(path, kill.acks);
+    QVERIFY2(before.isEmpty(), qPrintable(before.join('\n')));
     {
         AppDatabase db(path);
         await(db.run([&](Connection &c) {
