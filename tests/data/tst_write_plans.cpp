@@ -12,9 +12,12 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include <array>
 #include <atomic>
+#include <cstring>
 #include <functional>
 #include <mutex>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -72,8 +75,9 @@ private:
     static int onStatement(unsigned type, void *self, void *statement, void *text) {
         auto *log = static_cast<StatementLog *>(self);
         if (type != SQLITE_TRACE_STMT || !log->m_recording) return 0;
-        // Trigger programs of the foreign keys' actions arrive as "-- TRIGGER …" comments; the
-        // plan of the statement that set them off already shows the searches they make.
+        // Programs of the foreign keys' actions arrive as "-- TRIGGER …" comments, which no
+        // plan can be asked for: the statement that set them off shows the search for its own
+        // children, not what a cascade deletes further down (a station's order lines).
         if (std::strncmp(static_cast<const char *>(text), "--", 2) == 0) return 0;
         const QString sql = QString::fromUtf8(sqlite3_sql(static_cast<sqlite3_stmt *>(statement)));
         std::lock_guard lock(log->m_mutex);
@@ -465,13 +469,15 @@ const QList<WriteCase> &writeCases() {
     return cases;
 }
 
-bool isAllowed(const QList<Allowed> &allowed, const QString &statement, const QString &planLine) {
+// Why this plan line of this statement is allowed, or nothing when it is not.
+std::optional<QString> allowedBecause(const QList<Allowed> &allowed, const QString &statement,
+                                      const QString &planLine) {
     for (const Allowed &exception : allowed) {
         if (statement.contains(exception.statement) && planLine.contains(exception.planLine)) {
-            return true;
+            return exception.reason;
         }
     }
-    return false;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -511,10 +517,13 @@ void TestWritePlans::writeNeverReadsHistory() {
     const WriteCase &writeCase = writeCases()[index];
     Venue &venue = *m_venue;
 
-    const QStringList statements = writeCase.write(venue, m_log);
+    QStringList statements = writeCase.write(venue, m_log);
 
     QVERIFY2(!statements.isEmpty(), "the write ran no statement on the writing connection");
+    // A cascade runs its trigger programs once per row, each traced again.
+    statements.removeDuplicates();
     QStringList faults;
+    QStringList allowed;
     for (const QString &statement : statements) {
         if (const auto assignments = setList(statement);
             assignments && assignments->contains(u"\"id\" ="_s)) {
@@ -522,11 +531,16 @@ void TestWritePlans::writeNeverReadsHistory() {
         }
         for (const QString &line : planOf(venue.test, statement)) {
             const auto fault = growingRead(line);
-            if (fault && !isAllowed(writeCase.allowed, statement, line)) {
+            if (!fault) continue;
+            if (const auto reason = allowedBecause(writeCase.allowed, statement, line)) {
+                allowed.append(line + u": "_s + *reason);
+            } else {
                 faults.append(*fault + u" ("_s + line + u"): "_s + statement);
             }
         }
     }
+    allowed.removeDuplicates();
+    for (const QString &note : allowed) qInfo("allowed: %s", qPrintable(note));
     faults.removeDuplicates();
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"\n"_s)));
 }
