@@ -457,6 +457,8 @@ void BM_Writes(benchmark::State &state) {
         const double ratio = repo[k].median() / floor[k].median();
         recordRatio("Write", names[k], "median", repo[k].median(), "same statements, bare SQLite",
                     floor[k].median(), "≤ 1.3× baseline", ratio <= 1.3, repo[k].size());
+        recordRatio("Write", names[k], "p99", repo[k].p99(), "same statements, bare SQLite",
+                    floor[k].p99(), "p99 ≤ 10 ms", repo[k].p99() <= 10.0, repo[k].size());
         state.counters[std::string(names[k]).substr(0, 12) + "_ratio"] = ratio;
     }
     setCounters(state, repo[checkout].median(), floor[checkout].median());
