@@ -255,9 +255,9 @@ QString moveWallet(Floor &f, const QString &memberId, double amount, WalletTxnKi
     const qint64 createdAt = member.getColumn(4).getInt64();
     member.reset();
     f.exec(
-        "UPDATE \"members\" SET \"id\" = ?, \"name\" = ?, \"phone\" = ?, \"wallet_balance\" = "
-        "?, \"created_at\" = ?, \"updated_at\" = ? WHERE \"id\" = ?",
-        memberId, name, phone, balance, createdAt, now(), memberId);
+        "UPDATE \"members\" SET \"name\" = ?, \"phone\" = ?, \"wallet_balance\" = ?, "
+        "\"created_at\" = ?, \"updated_at\" = ? WHERE \"id\" = ?",
+        name, phone, balance, createdAt, now(), memberId);
     f.exec("INSERT INTO \"wallet_transactions\" (" + columns(tables::walletTransactions) +
                ") VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
            AppRepository::newId(), memberId, kind, amount, balance, description, cashierId, now());
@@ -297,9 +297,9 @@ QString startSession(Floor &f, const QString &stationId, qint64 limit, const QSt
 void addOrderItem(Floor &f, const QString &sessionId, const Product &product) {
     SQLite::Transaction transaction(f.db(), SQLite::TransactionBehavior::IMMEDIATE);
     f.rows("SELECT " + columns(tables::orderItems) +
-               " FROM \"order_items\" WHERE \"session_id\" = ? AND \"product_id\" = ? "
-               "ORDER BY \"created_at\" ASC, rowid ASC LIMIT 1",
-           sessionId, product.id);
+               " FROM \"order_items\" WHERE \"session_id\" = ? "
+               "ORDER BY \"created_at\" ASC, rowid ASC",
+           sessionId);
     f.exec("INSERT INTO \"order_items\" (" + columns(tables::orderItems) +
                ") VALUES (?, ?, ?, ?, ?, ?, ?)",
            AppRepository::newId(), sessionId, product.id, product.name, product.price, qint64(1),
@@ -337,14 +337,14 @@ void checkoutByWallet(Floor &f, const QString &sessionId, const QString &cashier
                    stationName);
     }
     f.exec(
-        "UPDATE \"sessions\" SET \"id\" = ?, \"station_id\" = ?, \"member_id\" = ?, "
+        "UPDATE \"sessions\" SET \"station_id\" = ?, \"member_id\" = ?, "
         "\"started_at\" = ?, \"ended_at\" = ?, \"hourly_rate_snapshot\" = ?, "
         "\"limit_minutes\" = ?, \"prepaid_amount\" = ?, \"time_cost\" = ?, "
         "\"orders_cost\" = ?, \"total_cost\" = ?, \"status\" = ?, \"payment_method\" = ?, "
         "\"cashier_id\" = ?, \"created_at\" = ?, \"updated_at\" = ? WHERE \"id\" = ?",
-        s.id, s.stationId, s.memberId, s.startedAt, SqlValue<QDateTime>::encode(at),
-        s.hourlyRateSnapshot, s.limitMinutes, s.prepaidAmount, charge.timeCost, charge.ordersCost,
-        charge.total, SessionStatus::closed, PaymentMethod::wallet, cashierId, s.createdAt,
+        s.stationId, s.memberId, s.startedAt, SqlValue<QDateTime>::encode(at), s.hourlyRateSnapshot,
+        s.limitMinutes, s.prepaidAmount, charge.timeCost, charge.ordersCost, charge.total,
+        SessionStatus::closed, PaymentMethod::wallet, cashierId, s.createdAt,
         SqlValue<QDateTime>::encode(at), s.id);
     log(f, LogType::sessionCheckout, stationName + QStringLiteral(" \u00b7 wallet"), charge.total);
     transaction.commit();
@@ -457,6 +457,8 @@ void BM_Writes(benchmark::State &state) {
         const double ratio = repo[k].median() / floor[k].median();
         recordRatio("Write", names[k], "median", repo[k].median(), "same statements, bare SQLite",
                     floor[k].median(), "≤ 1.3× baseline", ratio <= 1.3, repo[k].size());
+        recordRatio("Write", names[k], "p99", repo[k].p99(), "same statements, bare SQLite",
+                    floor[k].p99(), "p99 ≤ 10 ms", repo[k].p99() <= 10.0, repo[k].size());
         state.counters[std::string(names[k]).substr(0, 12) + "_ratio"] = ratio;
     }
     setCounters(state, repo[checkout].median(), floor[checkout].median());

@@ -23,20 +23,21 @@ std::optional<qint64> largestSortOrder(Connection &c) {
 
 // The line a new order of this item joins: the product's line, or for a hand-typed item
 // the hand-typed line with the same name and price. Should several qualify (a deleted
-// product's line next to a hand-typed twin), the oldest one takes it.
+// product's line next to a hand-typed twin), the oldest one takes it. Looked up by session
+// alone: a session has a handful of lines, while a product's index holds every line ever
+// sold of it, and the planner would pick that one for both conditions.
 std::optional<OrderItem> lineToMerge(Connection &c, const QString &sessionId, const QString &name,
                                      double unitPrice, const std::optional<QString> &productId) {
-    if (productId) {
-        return sql::selectMaybe(c, tables::orderItems,
-                                "WHERE \"session_id\" = ? AND \"product_id\" = ? "
-                                "ORDER BY \"created_at\" ASC, rowid ASC LIMIT 1",
-                                sessionId, *productId);
+    const QList<OrderItem> lines =
+        sql::select(c, tables::orderItems,
+                    "WHERE \"session_id\" = ? ORDER BY \"created_at\" ASC, rowid ASC", sessionId);
+    for (const OrderItem &line : lines) {
+        const bool joins =
+            productId ? line.productId == productId
+                      : !line.productId && line.nameSnapshot == name && line.unitPrice == unitPrice;
+        if (joins) return line;
     }
-    return sql::selectMaybe(c, tables::orderItems,
-                            "WHERE \"session_id\" = ? AND \"product_id\" IS NULL "
-                            "AND \"name_snapshot\" = ? AND \"unit_price\" = ? "
-                            "ORDER BY \"created_at\" ASC, rowid ASC LIMIT 1",
-                            sessionId, name, unitPrice);
+    return std::nullopt;
 }
 
 }  // namespace

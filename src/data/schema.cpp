@@ -200,8 +200,9 @@ int userVersion(Connection &connection) {
 }
 
 void ensureIndexes(Connection &c) {
-    // Each one serves a read that would otherwise scan a table growing with every visit.
-    static constexpr std::array<std::string_view, 8> statements{
+    // Each one serves a read that would otherwise scan a table growing with every visit,
+    // whether the write asks for it or the foreign keys search the children of a deleted row.
+    static constexpr std::array<std::string_view, 15> statements{
         // Running sessions (status), revenue and closed sessions of a range (ended_at).
         "CREATE INDEX IF NOT EXISTS \"idx_sessions_status_ended_at\" "
         "ON \"sessions\" (\"status\", \"ended_at\")",
@@ -221,6 +222,21 @@ void ensureIndexes(Connection &c) {
         "ON \"campaign_purchases\" (\"created_at\")",
         "CREATE INDEX IF NOT EXISTS \"idx_wallet_transactions_member_id\" "
         "ON \"wallet_transactions\" (\"member_id\", \"created_at\")",
+        // Opening a shift closes the open ones; the lock screen shows the open one.
+        "CREATE INDEX IF NOT EXISTS \"idx_shifts_closed_at\" ON \"shifts\" (\"closed_at\")",
+        // Deleting a member detaches their purchases.
+        "CREATE INDEX IF NOT EXISTS \"idx_campaign_purchases_member_id\" "
+        "ON \"campaign_purchases\" (\"member_id\")",
+        // Deleting a package detaches its purchases.
+        "CREATE INDEX IF NOT EXISTS \"idx_campaign_purchases_campaign_id\" "
+        "ON \"campaign_purchases\" (\"campaign_id\")",
+        // Deleting a cashier detaches their purchases, sessions, shifts and ledger rows.
+        "CREATE INDEX IF NOT EXISTS \"idx_campaign_purchases_cashier_id\" "
+        "ON \"campaign_purchases\" (\"cashier_id\")",
+        "CREATE INDEX IF NOT EXISTS \"idx_sessions_cashier_id\" ON \"sessions\" (\"cashier_id\")",
+        "CREATE INDEX IF NOT EXISTS \"idx_shifts_cashier_id\" ON \"shifts\" (\"cashier_id\")",
+        "CREATE INDEX IF NOT EXISTS \"idx_wallet_transactions_cashier_id\" "
+        "ON \"wallet_transactions\" (\"cashier_id\")",
     };
     SQLite::Transaction transaction(c.database(), SQLite::TransactionBehavior::IMMEDIATE);
     for (const std::string_view statement : statements) {

@@ -126,14 +126,22 @@ void insertRecord(Connection &c, const Def &table, const typename Def::Record &r
     insert(c, table, toCompanion(table, record));
 }
 
-// Writes the set columns of `row` into the row with this id; returns the rows changed.
+// The key is never written by an update, even when `row` carries it: an UPDATE naming a
+// parent key makes SQLite look for child rows of the old key in every referencing table.
+template <class Column>
+bool writtenByUpdate(const Column &column) {
+    return column.name != std::string_view("id");
+}
+
+// Writes the set columns of `row` but the key into the row with this id; returns the rows
+// changed.
 template <class Def>
 int updateById(Connection &c, const Def &table, const QString &id,
                const typename Def::Companion &row) {
     validate(table, row, false);
     std::string assignments;
     forEachColumn(table, [&](const auto &column) {
-        if (!(row.*(column.part)).isSet()) return;
+        if (!writtenByUpdate(column) || !(row.*(column.part)).isSet()) return;
         if (!assignments.empty()) assignments += ", ";
         assignments += quoted(column.name) + " = ?";
     });
@@ -143,13 +151,13 @@ int updateById(Connection &c, const Def &table, const QString &id,
     int index = 1;
     forEachColumn(table, [&](const auto &column) {
         const auto &field = row.*(column.part);
-        if (field.isSet()) bindValue(stmt, index++, field.value());
+        if (writtenByUpdate(column) && field.isSet()) bindValue(stmt, index++, field.value());
     });
     bindValue(stmt, index, id);
     return stmt.exec();
 }
 
-// Replaces the stored row that has the record's id with every column of the record.
+// Replaces the stored row that has the record's id with every other column of the record.
 template <class Def>
 int replace(Connection &c, const Def &table, const typename Def::Record &record) {
     return updateById(c, table, record.id, toCompanion(table, record));
