@@ -149,6 +149,11 @@ public:
     Live<QList<CampaignPurchase>> watchCampaignPurchasesSince(const QDateTime &from,
                                                               std::optional<QDateTime> to);
     Live<QList<ActivityLog>> watchLogs(std::optional<QDateTime> from, std::optional<QDateTime> to);
+    // The money movements of the range (checkouts, wallet adjustments, package sales), newest
+    // first: the newest `limit` of them, or all without a limit.
+    Live<QList<ActivityLog>> watchTransactions(std::optional<QDateTime> from,
+                                               std::optional<QDateTime> to,
+                                               std::optional<qint64> limit = std::nullopt);
 
     // Writers shared by the operations; they run inside the caller's transaction.
     void _log(Connection &c, LogType type, const QString &detail,

@@ -78,3 +78,27 @@ Live<QList<ActivityLog>> AppRepository::watchLogs(std::optional<QDateTime> from,
         return rows;
     });
 }
+
+Live<QList<ActivityLog>> AppRepository::watchTransactions(std::optional<QDateTime> from,
+                                                          std::optional<QDateTime> to,
+                                                          std::optional<qint64> limit) {
+    return watch<QList<ActivityLog>>(
+        Table::activityLogs, [from, to, rows = limit.value_or(-1)](Connection &c) {
+            // The types are chosen before the limit: a busy day's other entries must not push
+            // money out of the list.
+            const std::string range = rangeCondition("\"ts\"", from.has_value(), to.has_value());
+            auto &stmt =
+                c.prepare(sql::selectFrom(tables::activityLogs) + " WHERE \"type\" IN (?, ?, ?)" +
+                          (range.empty() ? "" : " AND " + range) +
+                          " ORDER BY \"ts\" DESC, \"rowid\" DESC LIMIT ?");
+            int index = 1;
+            bindValue(stmt, index++, LogType::sessionCheckout);
+            bindValue(stmt, index++, LogType::walletAdjust);
+            bindValue(stmt, index++, LogType::campaignPurchase);
+            bindRange(stmt, index, from, to);
+            bindValue(stmt, index++, rows);
+            QList<ActivityLog> entries;
+            while (stmt.executeStep()) entries.append(sql::readRecord(tables::activityLogs, stmt));
+            return entries;
+        });
+}

@@ -240,6 +240,47 @@ TodayRevenue *AppState::todayRevenueProvider() {
                  [&] { return std::make_unique<TodayRevenue>(repository(), this); });
 }
 
+// --- reporting
+
+ReportRange *AppState::reportRangeProvider() {
+    return _lazy(m_reportRange, [&] { return std::make_unique<ReportRange>(m_clock, this); });
+}
+
+TxnRange *AppState::txnRangeProvider() {
+    return _lazy(m_txnRange, [&] { return std::make_unique<TxnRange>(m_clock, this); });
+}
+
+LogRange *AppState::logRangeProvider() {
+    return _lazy(m_logRange, [&] { return std::make_unique<LogRange>(m_clock, this); });
+}
+
+LogsOfRange *AppState::transactionsProvider() {
+    return _lazy(m_transactions, [&] {
+        return std::make_unique<LogsOfRange>(
+            *txnRangeProvider(),
+            [repo = &repository()](const DateRangeSelection &range) {
+                return std::make_unique<ActivityLogsModel>(
+                    [repo, range](qint64 limit) {
+                        return repo->watchTransactions(range.from(), range.to(), limit);
+                    },
+                    kTransactionsPage);
+            },
+            this);
+    });
+}
+
+LogsOfRange *AppState::activityLogsProvider() {
+    return _lazy(m_activityLogs, [&] {
+        return std::make_unique<LogsOfRange>(
+            *logRangeProvider(),
+            [repo = &repository()](const DateRangeSelection &range) {
+                return std::make_unique<ActivityLogsModel>(
+                    repo->watchLogs(range.from(), range.to()));
+            },
+            this);
+    });
+}
+
 // --- families
 
 template <class T, class Make>

@@ -13,6 +13,7 @@
 #include "providers/derived/members_by_id.h"
 #include "providers/derived/product_categories.h"
 #include "providers/maintenance_config.h"
+#include "providers/models/activity_logs_model.h"
 #include "providers/models/campaigns_model.h"
 #include "providers/models/cashiers_model.h"
 #include "providers/models/members_model.h"
@@ -21,6 +22,8 @@
 #include "providers/models/sessions_model.h"
 #include "providers/models/stations_model.h"
 #include "providers/models/wallet_transactions_model.h"
+#include "providers/ranges/logs_of_range.h"
+#include "providers/ranges/range_holder.h"
 #include "providers/settings.h"
 #include "providers/settings_store.h"
 #include "providers/value_family.h"
@@ -86,6 +89,11 @@ class AppState : public QObject {
     Q_PROPERTY(CashiersModel *cashiersProvider READ cashiersProvider CONSTANT)
     Q_PROPERTY(ActiveShiftValue *activeShiftProvider READ activeShiftProvider CONSTANT)
     Q_PROPERTY(TodayRevenue *todayRevenueProvider READ todayRevenueProvider CONSTANT)
+    Q_PROPERTY(RangeHolder *reportRangeProvider READ reportRangeProvider CONSTANT)
+    Q_PROPERTY(RangeHolder *txnRangeProvider READ txnRangeProvider CONSTANT)
+    Q_PROPERTY(RangeHolder *logRangeProvider READ logRangeProvider CONSTANT)
+    Q_PROPERTY(LogsOfRange *transactionsProvider READ transactionsProvider CONSTANT)
+    Q_PROPERTY(LogsOfRange *activityLogsProvider READ activityLogsProvider CONSTANT)
     Q_PROPERTY(SessionEndAlerts *sessionEndAlertsProvider READ sessionEndAlertsProvider CONSTANT)
     Q_PROPERTY(UpdateCheck *updateCheckProvider READ updateCheckProvider CONSTANT)
     Q_PROPERTY(UpdateDismissed *updateDismissedProvider READ updateDismissedProvider CONSTANT)
@@ -141,6 +149,15 @@ public:
     CashiersModel *cashiersProvider();
     ActiveShiftValue *activeShiftProvider();
     TodayRevenue *todayRevenueProvider();
+
+    // Reporting: one range per page for the whole run, and the lists that follow them. The
+    // transactions of a range are paged; the activity log shows its newest 1000 entries.
+    static constexpr qint64 kTransactionsPage = 200;
+    ReportRange *reportRangeProvider();
+    TxnRange *txnRangeProvider();
+    LogRange *logRangeProvider();
+    LogsOfRange *transactionsProvider();
+    LogsOfRange *activityLogsProvider();
 
     // The session-end monitor, ticking from its first observation for the rest of the run.
     SessionEndAlerts *sessionEndAlertsProvider();
@@ -211,6 +228,11 @@ private:
     std::unique_ptr<CashiersModel> m_cashiers;
     std::unique_ptr<ActiveShiftValue> m_activeShift;
     std::unique_ptr<TodayRevenue> m_todayRevenue;
+    std::unique_ptr<ReportRange> m_reportRange;
+    std::unique_ptr<TxnRange> m_txnRange;
+    std::unique_ptr<LogRange> m_logRange;
+    std::unique_ptr<LogsOfRange> m_transactions;
+    std::unique_ptr<LogsOfRange> m_activityLogs;
 
     std::unique_ptr<SessionEndAlerts> m_sessionEndAlerts;
     std::unique_ptr<UpdateService> m_updateService;

@@ -1,0 +1,7 @@
+import QtQuick
+import Parlorbox.Base
+import Parlorbox.Common
+
+Item {
+    id: page
+}

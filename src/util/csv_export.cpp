@@ -1,0 +1,73 @@
+#include "util/csv_export.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QUrl>
+
+#include <stdexcept>
+
+namespace {
+
+bool looksLikeFormula(const QString &field) {
+    if (field.isEmpty()) return false;
+    const QChar first = field.front();
+    return first == u'=' || first == u'+' || first == u'-' || first == u'@' || first == u'\t' ||
+           first == u'\r';
+}
+
+QString encodeField(QString field, bool plain) {
+    if (!plain && looksLikeFormula(field)) field.prepend(u'\'');
+    if (!field.contains(u',') && !field.contains(u'"') && !field.contains(u'\n') &&
+        !field.contains(u'\r'))
+        return field;
+    field.replace(u"\""_qs, u"\"\""_qs);
+    return u'"' + field + u'"';
+}
+
+void appendLine(QString &csv, const QStringList &fields, const QSet<int> &plainColumns) {
+    for (int i = 0; i < fields.size(); ++i) {
+        if (i > 0) csv += u',';
+        csv += encodeField(fields.at(i), plainColumns.contains(i));
+    }
+    csv += u"\r\n"_qs;
+}
+
+}  // namespace
+
+QString buildCsv(const QStringList &header, const QList<QStringList> &rows,
+                 const QSet<int> &plainColumns) {
+    QString csv = u"\uFEFFsep=,\r\n"_qs;
+    // The header is the application's own wording: nothing in it is a formula.
+    appendLine(csv, header, {});
+    for (const QStringList &row : rows) appendLine(csv, row, plainColumns);
+    return csv;
+}
+
+QString exportsFolder() {
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+        .filePath(u"exports"_qs);
+}
+
+QString csvFileName(const QString &prefix, const QDateTime &at) {
+    return prefix + u'_' + at.toLocalTime().toString(u"yyyyMMdd_HHmmss"_qs) + u".csv"_qs;
+}
+
+QString saveAndOpenCsv(const QString &prefix, const QString &csv, const QDateTime &at,
+                       const QString &folder) {
+    if (!QDir().mkpath(folder))
+        throw std::runtime_error("cannot create the folder " + folder.toStdString());
+    const QString path = QDir(folder).filePath(csvFileName(prefix, at));
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw std::runtime_error("cannot write " + path.toStdString() + ": " +
+                                 file.errorString().toStdString());
+    file.write(csv.toUtf8());
+    if (!file.commit())
+        throw std::runtime_error("cannot write " + path.toStdString() + ": " +
+                                 file.errorString().toStdString());
+    // Without a desktop to open it, the file simply stays where it was written.
+    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    return path;
+}
