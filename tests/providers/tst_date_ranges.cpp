@@ -131,7 +131,7 @@ private slots:
         venue.clock.set(at(2026, 3, 10, 9));
         AppRepository &repo = venue.repo();
         const QString member = await(repo.createMember(u"Ada"_qs, 0.0));
-        await(repo.adjustWallet(member, 5.0, u"top up"_qs));
+        await(repo.adjustWallet(member, std::nullopt, 5.0));
         // A busy day: far more other entries than a page of transactions.
         for (int i = 0; i < AppState::kTransactionsPage + 20; ++i) {
             venue.clock.advance(1);
