@@ -13,7 +13,7 @@ MiniDropdown {
     property bool includeAll: false
 
     objectName: "dateRangeBar"
-    value: model.key
+    value: barModel.key
     items: {
         const entries = []
         if (includeAll)
@@ -22,36 +22,38 @@ MiniDropdown {
         entries.push({ value: "7d", label: qsTrId("report7d") })
         entries.push({ value: "30d", label: qsTrId("report30d") })
         entries.push({ value: "custom", icon: "\ue916",  // date_range
-                       label: model.customDates !== "" ? model.customDates
+                       label: barModel.customDates !== "" ? barModel.customDates
                                                        : qsTrId("reportCustom") })
         return entries
     }
 
     onActivated: choice => {
         if (choice === "custom")
-            pickerLoader.active = true
+            openPicker()
         else
-            model.choosePreset(choice)
+            barModel.choosePreset(choice)
     }
 
     DateRangeBarModel {
-        id: model
+        id: barModel
 
         range: bar.range
     }
 
-    Loader {
-        id: pickerLoader
+    Component {
+        id: pickerComponent
 
-        active: false
-        sourceComponent: DateRangePicker {
-            firstDay: model.firstDay
-            lastDay: model.lastDay
-            initialStart: model.initialStart
-            initialEnd: model.initialEnd
-            onPicked: (start, end) => model.chooseCustom(start, end)
-            onClosed: pickerLoader.active = false
-            Component.onCompleted: open()
-        }
+        DateRangePicker {}
+    }
+
+    function openPicker() {
+        const picker = pickerComponent.createObject(bar.Window.window.contentItem, {
+            "firstDay": barModel.firstDay,
+            "lastDay": barModel.lastDay,
+            "initialStart": barModel.initialStart,
+            "initialEnd": barModel.initialEnd
+        })
+        picker.picked.connect((start, end) => barModel.chooseCustom(start, end))
+        picker.open()
     }
 }

@@ -7,7 +7,7 @@ import Parlorbox.Common
 
 // Picks a range of days on a month calendar: the whole window on a handset, a centred dialog
 // otherwise. Days are "yyyy-MM-dd" texts: it opens on `initialStart`…`initialEnd` (none when
-// empty), says `picked(start, end)` on OK and nothing on Cancel.
+// empty), says `picked(start, end)` on OK and nothing on Cancel, and goes away once closed.
 Dialog {
     id: picker
 
@@ -189,4 +189,5 @@ Dialog {
     }
     onOpened: standardButton(Dialog.Ok).enabled = Qt.binding(() => selection.complete)
     onAccepted: picked(selection.start, selection.confirmedEnd())
+    onClosed: destroy()
 }
