@@ -16,6 +16,10 @@ constexpr qint64 kSecondsPerDay = 24 * kSecondsPerHour;
 // A chart range longer than this many whole hours has a bar per day, else one per hour.
 constexpr qint64 kHourlyChartLimit = 25;
 
+// The range's index is named, so that a GROUP BY over another indexed column never makes
+// the planner walk all of history in that index's order, whatever ANALYZE has measured.
+const std::string kSessions = "\"sessions\" AS s INDEXED BY \"idx_sessions_status_ended_at\"";
+
 // The closed sessions of the range: "s" in the queries below, bound by bindSessions().
 std::string sessionsOfRange(bool hasTo) {
     return std::string(" s.\"status\" = ? AND s.\"ended_at\" >= ?") +
@@ -49,8 +53,8 @@ void readTotals(Connection &c, const QDateTime &from, const std::optional<QDateT
     // Whole minutes are truncated per session before they are added up.
     auto &stmt = c.prepare(
         "SELECT COUNT(*), TOTAL(s.\"total_cost\"), TOTAL(s.\"orders_cost\"),"
-        " TOTAL((s.\"ended_at\" - s.\"started_at\") / 60) FROM \"sessions\" AS s WHERE" +
-        sessionsOfRange(to.has_value()));
+        " TOTAL((s.\"ended_at\" - s.\"started_at\") / 60) FROM " +
+        kSessions + " WHERE" + sessionsOfRange(to.has_value()));
     bindSessions(stmt, from, to);
     if (!stmt.executeStep()) return;
     summary.sessionCount = stmt.getColumn(0).getInt64();
@@ -65,11 +69,9 @@ void readTotals(Connection &c, const QDateTime &from, const std::optional<QDateT
 
 void readMethods(Connection &c, const QDateTime &from, const std::optional<QDateTime> &to,
                  ReportSummary &summary) {
-    auto &stmt = c.prepare(
-        "SELECT s.\"payment_method\", COUNT(*), TOTAL(s.\"total_cost\") FROM \"sessions\" AS s"
-        " WHERE" +
-        sessionsOfRange(to.has_value()) +
-        " AND s.\"payment_method\" IS NOT NULL GROUP BY s.\"payment_method\"");
+    auto &stmt = c.prepare("SELECT s.\"payment_method\", COUNT(*), TOTAL(s.\"total_cost\") FROM " +
+                           kSessions + " WHERE" + sessionsOfRange(to.has_value()) +
+                           " AND s.\"payment_method\" IS NOT NULL GROUP BY s.\"payment_method\"");
     bindSessions(stmt, from, to);
     while (stmt.executeStep()) {
         summary.byMethod.append({SqlValue<PaymentMethod>::read(stmt.getColumn(0)),
@@ -82,10 +84,9 @@ void readMethods(Connection &c, const QDateTime &from, const std::optional<QDate
 void readKinds(Connection &c, const QDateTime &from, const std::optional<QDateTime> &to,
                ReportSummary &summary) {
     // A session whose station is gone joins no station: its kind reads as NULL.
-    auto &stmt = c.prepare(
-        "SELECT st.\"kind\", TOTAL(s.\"total_cost\") FROM \"sessions\" AS s"
-        " LEFT JOIN \"stations\" AS st ON st.\"id\" = s.\"station_id\" WHERE" +
-        sessionsOfRange(to.has_value()) + " GROUP BY st.\"kind\"");
+    auto &stmt = c.prepare("SELECT st.\"kind\", TOTAL(s.\"total_cost\") FROM " + kSessions +
+                           " LEFT JOIN \"stations\" AS st ON st.\"id\" = s.\"station_id\" WHERE" +
+                           sessionsOfRange(to.has_value()) + " GROUP BY st.\"kind\"");
     bindSessions(stmt, from, to);
     while (stmt.executeStep()) {
         const StationKind kind = kindOf(optionalText(stmt.getColumn(0)));
@@ -106,7 +107,8 @@ void readProducts(Connection &c, const QDateTime &from, const std::optional<QDat
                   ReportSummary &summary) {
     auto &stmt = c.prepare(
         "SELECT o.\"name_snapshot\", SUM(o.\"quantity\"), TOTAL(o.\"unit_price\" * o.\"quantity\")"
-        " FROM \"sessions\" AS s JOIN \"order_items\" AS o ON o.\"session_id\" = s.\"id\" WHERE" +
+        " FROM " +
+        kSessions + " CROSS JOIN \"order_items\" AS o ON o.\"session_id\" = s.\"id\" WHERE" +
         sessionsOfRange(to.has_value()) +
         " GROUP BY o.\"name_snapshot\" ORDER BY 3 DESC, o.\"name_snapshot\" ASC");
     bindSessions(stmt, from, to);
@@ -127,10 +129,9 @@ void readCashiers(Connection &c, const QDateTime &from, const std::optional<QDat
         return groups.last();
     };
 
-    auto &sessions = c.prepare(
-        "SELECT s.\"cashier_id\", COUNT(*), TOTAL(s.\"total_cost\") FROM \"sessions\" AS s"
-        " WHERE" +
-        sessionsOfRange(to.has_value()) + " GROUP BY s.\"cashier_id\"");
+    auto &sessions =
+        c.prepare("SELECT s.\"cashier_id\", COUNT(*), TOTAL(s.\"total_cost\") FROM " + kSessions +
+                  " WHERE" + sessionsOfRange(to.has_value()) + " GROUP BY s.\"cashier_id\"");
     bindSessions(sessions, from, to);
     while (sessions.executeStep()) {
         ReportCashierTotal &g = group(optionalText(sessions.getColumn(0)));
@@ -139,7 +140,8 @@ void readCashiers(Connection &c, const QDateTime &from, const std::optional<QDat
     }
 
     auto &purchases = c.prepare(
-        std::string("SELECT \"cashier_id\", TOTAL(\"pay_amount\") FROM \"campaign_purchases\""
+        std::string("SELECT \"cashier_id\", TOTAL(\"pay_amount\") FROM \"campaign_purchases\" "
+                    "INDEXED BY \"idx_campaign_purchases_created_at\""
                     " WHERE \"created_at\" >= ?") +
         (to ? " AND \"created_at\" < ?" : "") + " GROUP BY \"cashier_id\"");
     int index = 1;
@@ -180,8 +182,8 @@ void readDailyBuckets(Connection &c, const QDateTime &from, const std::optional<
     // The database's 'localtime' reads the same time zone as the rest of the application.
     auto &stmt = c.prepare(
         "SELECT date(s.\"ended_at\", 'unixepoch', 'localtime') AS day, TOTAL(s.\"total_cost\")"
-        " FROM \"sessions\" AS s WHERE" +
-        sessionsOfRange(to.has_value()) + " GROUP BY day");
+        " FROM " +
+        kSessions + " WHERE" + sessionsOfRange(to.has_value()) + " GROUP BY day");
     bindSessions(stmt, from, to);
     while (stmt.executeStep()) {
         const QDate day =
@@ -199,8 +201,8 @@ void readHourlyBuckets(Connection &c, const QDateTime &from, const std::optional
     for (int hour = 0; hour < 24; hour += 3) buckets[hour].label = QString::number(hour);
     auto &stmt = c.prepare(
         "SELECT CAST(strftime('%H', s.\"ended_at\", 'unixepoch', 'localtime') AS INTEGER) AS hour,"
-        " TOTAL(s.\"total_cost\") FROM \"sessions\" AS s WHERE" +
-        sessionsOfRange(to.has_value()) + " GROUP BY hour");
+        " TOTAL(s.\"total_cost\") FROM " +
+        kSessions + " WHERE" + sessionsOfRange(to.has_value()) + " GROUP BY hour");
     bindSessions(stmt, from, to);
     while (stmt.executeStep()) {
         const qint64 hour = stmt.getColumn(0).getInt64();
