@@ -4,8 +4,6 @@
 #include "data/app_repository.h"
 #include "data/table_ops.h"
 
-#include <QHash>
-
 #include <algorithm>
 #include <cmath>
 
@@ -48,57 +46,68 @@ StationKind kindOf(const std::optional<QString> &name) {
     return StationKind::other;
 }
 
-void readTotals(Connection &c, const QDateTime &from, const std::optional<QDateTime> &to,
-                ReportSummary &summary) {
-    // Whole minutes are truncated per session before they are added up.
+// The summary's fields that grow by group; found by key, added to in place.
+template <class List, class Match>
+auto &entry(List &list, Match match, typename List::value_type fresh) {
+    auto it = std::find_if(list.begin(), list.end(), match);
+    if (it != list.end()) return *it;
+    list.append(std::move(fresh));
+    return list.last();
+}
+
+ReportCashierTotal &cashierEntry(ReportSummary &summary, const std::optional<QString> &id) {
+    return entry(
+        summary.byCashier, [&id](const auto &g) { return g.cashierId == id; },
+        ReportCashierTotal{id, 0, 0.0, 0.0});
+}
+
+// One pass over the range's sessions, grouped by method, station kind and cashier: a few
+// dozen groups from which the totals, the method list, the kinds and the cashiers' sessions
+// are all added up here.
+void readSessionGroups(Connection &c, const QDateTime &from, const std::optional<QDateTime> &to,
+                       ReportSummary &summary) {
+    // A session whose station is gone joins no station: its kind reads as NULL. Whole minutes
+    // are truncated per session before they are added up.
     auto &stmt = c.prepare(
-        "SELECT COUNT(*), TOTAL(s.\"total_cost\"), TOTAL(s.\"orders_cost\"),"
+        "SELECT s.\"payment_method\", st.\"kind\", s.\"cashier_id\", COUNT(*),"
+        " TOTAL(s.\"total_cost\"), TOTAL(s.\"orders_cost\"),"
         " TOTAL((s.\"ended_at\" - s.\"started_at\") / 60) FROM " +
-        kSessions + " WHERE" + sessionsOfRange(to.has_value()));
+        kSessions + " LEFT JOIN \"stations\" AS st ON st.\"id\" = s.\"station_id\" WHERE" +
+        sessionsOfRange(to.has_value()) + " GROUP BY 1, 2, 3");
     bindSessions(stmt, from, to);
-    if (!stmt.executeStep()) return;
-    summary.sessionCount = stmt.getColumn(0).getInt64();
-    summary.revenue = stmt.getColumn(1).getDouble();
-    summary.orderRevenue = stmt.getColumn(2).getDouble();
-    const double minutes = stmt.getColumn(3).getDouble();
+    double minutes = 0.0;
+    while (stmt.executeStep()) {
+        const auto method = SqlValue<std::optional<PaymentMethod>>::read(stmt.getColumn(0));
+        const StationKind kind = kindOf(optionalText(stmt.getColumn(1)));
+        const std::optional<QString> cashier = optionalText(stmt.getColumn(2));
+        const qint64 count = stmt.getColumn(3).getInt64();
+        const double revenue = stmt.getColumn(4).getDouble();
+
+        summary.sessionCount += count;
+        summary.revenue += revenue;
+        summary.orderRevenue += stmt.getColumn(5).getDouble();
+        minutes += stmt.getColumn(6).getDouble();
+        if (method) {
+            ReportMethodTotal &m = entry(
+                summary.byMethod, [&](const auto &e) { return e.method == *method; },
+                ReportMethodTotal{*method, 0, 0.0});
+            m.count += count;
+            m.total += revenue;
+        }
+        entry(
+            summary.revenueByKind, [kind](const auto &e) { return e.kind == kind; },
+            ReportKindTotal{kind, 0.0})
+            .revenue += revenue;
+        ReportCashierTotal &g = cashierEntry(summary, cashier);
+        g.count += count;
+        g.sessions += revenue;
+    }
     if (summary.sessionCount > 0) {
         // std::llround rounds halves away from zero.
         summary.averageMinutes = std::llround(minutes / double(summary.sessionCount));
     }
-}
-
-void readMethods(Connection &c, const QDateTime &from, const std::optional<QDateTime> &to,
-                 ReportSummary &summary) {
-    auto &stmt = c.prepare("SELECT s.\"payment_method\", COUNT(*), TOTAL(s.\"total_cost\") FROM " +
-                           kSessions + " WHERE" + sessionsOfRange(to.has_value()) +
-                           " AND s.\"payment_method\" IS NOT NULL GROUP BY s.\"payment_method\"");
-    bindSessions(stmt, from, to);
-    while (stmt.executeStep()) {
-        summary.byMethod.append({SqlValue<PaymentMethod>::read(stmt.getColumn(0)),
-                                 stmt.getColumn(1).getInt64(), stmt.getColumn(2).getDouble()});
-    }
     std::sort(summary.byMethod.begin(), summary.byMethod.end(),
               [](const auto &a, const auto &b) { return a.method < b.method; });
-}
-
-void readKinds(Connection &c, const QDateTime &from, const std::optional<QDateTime> &to,
-               ReportSummary &summary) {
-    // A session whose station is gone joins no station: its kind reads as NULL.
-    auto &stmt = c.prepare("SELECT st.\"kind\", TOTAL(s.\"total_cost\") FROM " + kSessions +
-                           " LEFT JOIN \"stations\" AS st ON st.\"id\" = s.\"station_id\" WHERE" +
-                           sessionsOfRange(to.has_value()) + " GROUP BY st.\"kind\"");
-    bindSessions(stmt, from, to);
-    while (stmt.executeStep()) {
-        const StationKind kind = kindOf(optionalText(stmt.getColumn(0)));
-        const double revenue = stmt.getColumn(1).getDouble();
-        auto it = std::find_if(summary.revenueByKind.begin(), summary.revenueByKind.end(),
-                               [kind](const auto &k) { return k.kind == kind; });
-        if (it == summary.revenueByKind.end()) {
-            summary.revenueByKind.append({kind, revenue});
-        } else {
-            it->revenue += revenue;
-        }
-    }
     std::sort(summary.revenueByKind.begin(), summary.revenueByKind.end(),
               [](const auto &a, const auto &b) { return a.kind < b.kind; });
 }
@@ -118,27 +127,9 @@ void readProducts(Connection &c, const QDateTime &from, const std::optional<QDat
     }
 }
 
-void readCashiers(Connection &c, const QDateTime &from, const std::optional<QDateTime> &to,
-                  ReportSummary &summary) {
-    QList<ReportCashierTotal> groups;
-    const auto group = [&groups](const std::optional<QString> &id) -> ReportCashierTotal & {
-        auto it = std::find_if(groups.begin(), groups.end(),
-                               [&id](const auto &g) { return g.cashierId == id; });
-        if (it != groups.end()) return *it;
-        groups.append({id, 0, 0.0, 0.0});
-        return groups.last();
-    };
-
-    auto &sessions =
-        c.prepare("SELECT s.\"cashier_id\", COUNT(*), TOTAL(s.\"total_cost\") FROM " + kSessions +
-                  " WHERE" + sessionsOfRange(to.has_value()) + " GROUP BY s.\"cashier_id\"");
-    bindSessions(sessions, from, to);
-    while (sessions.executeStep()) {
-        ReportCashierTotal &g = group(optionalText(sessions.getColumn(0)));
-        g.count = sessions.getColumn(1).getInt64();
-        g.sessions = sessions.getColumn(2).getDouble();
-    }
-
+// Package sales by cashier, beside the sessions' groups already read.
+void readPurchases(Connection &c, const QDateTime &from, const std::optional<QDateTime> &to,
+                   ReportSummary &summary) {
     auto &purchases = c.prepare(
         std::string("SELECT \"cashier_id\", TOTAL(\"pay_amount\") FROM \"campaign_purchases\" "
                     "INDEXED BY \"idx_campaign_purchases_created_at\""
@@ -149,18 +140,17 @@ void readCashiers(Connection &c, const QDateTime &from, const std::optional<QDat
     if (to) bindValue(purchases, index++, *to);
     while (purchases.executeStep()) {
         const double paid = purchases.getColumn(1).getDouble();
-        group(optionalText(purchases.getColumn(0))).packages = paid;
+        cashierEntry(summary, optionalText(purchases.getColumn(0))).packages += paid;
         summary.packageSales += paid;
     }
 
     // Biggest takings first, as the table shows them; the id keeps equal ones in one order.
-    std::sort(groups.begin(), groups.end(), [](const auto &a, const auto &b) {
+    std::sort(summary.byCashier.begin(), summary.byCashier.end(), [](const auto &a, const auto &b) {
         const double left = a.sessions + a.packages;
         const double right = b.sessions + b.packages;
         if (left != right) return left > right;
         return a.cashierId < b.cashierId;
     });
-    summary.byCashier = std::move(groups);
 }
 
 // Whole 24-hour periods from `start` to `t`, truncated towards zero.
@@ -220,11 +210,9 @@ Live<ReportSummary> AppRepository::watchReportSummary(const QDateTime &from,
         Table::sessions | Table::stations | Table::orderItems | Table::campaignPurchases;
     return watch<ReportSummary>(reads, [from, to, clock = m_clock](Connection &c) {
         ReportSummary summary;
-        readTotals(c, from, to, summary);
-        readMethods(c, from, to, summary);
-        readKinds(c, from, to, summary);
+        readSessionGroups(c, from, to, summary);
+        readPurchases(c, from, to, summary);
         readProducts(c, from, to, summary);
-        readCashiers(c, from, to, summary);
         const QDateTime chartEnd = to.value_or(clock());
         if (from.secsTo(chartEnd) / kSecondsPerHour > kHourlyChartLimit) {
             readDailyBuckets(c, from, to, chartEnd, summary);
