@@ -700,6 +700,110 @@ void BM_RangeReads(benchmark::State &state) {
     }
 }
 
+// Reports: the page's first figures for a range as the database sums them, a checkout reaching
+// the open 30-day report, and the first page of a busy day's transactions.
+void BM_Reports(benchmark::State &state) {
+    Venue &v = Venue::get();
+    Floor &f = *v.floor;
+    const QDateTime today = venue::startOfToday();
+    // The floor of a summary: counting the range's rows through the same indexes.
+    auto countRange = [&f](const QDateTime &from) {
+        const qint64 at = SqlValue<QDateTime>::encode(from);
+        f.rows("SELECT COUNT(*) FROM \"sessions\" WHERE \"status\" = ? AND \"ended_at\" >= ?",
+               SessionStatus::closed, at);
+        f.rows("SELECT COUNT(*) FROM \"campaign_purchases\" WHERE \"created_at\" >= ?", at);
+    };
+    struct Range {
+        const char *name;
+        QDateTime from;
+        double targetMs;
+    };
+    const Range ranges[] = {{"today", today, 5},
+                            {"7 days", today.addSecs(-6 * 86400), 10},
+                            {"30 days", today.addSecs(-29 * 86400), 20}};
+    for (auto _ : state) {
+        for (const Range &range : ranges) {
+            Samples repo, floor;
+            for (int i = 0; i < 40; ++i) {
+                auto t = SteadyClock::now();
+                {
+                    const auto q = v.repo->watchReportSummary(range.from, std::nullopt);
+                    awaitFirst(q);
+                    repo.add(SteadyClock::now() - t);
+                }
+                t = SteadyClock::now();
+                countRange(range.from);
+                floor.add(SteadyClock::now() - t);
+            }
+            char target[32];
+            std::snprintf(target, sizeof target, "median ≤ %g ms", range.targetMs);
+            recordRatio("Reports", std::string("first figures ") + range.name, "median",
+                        repo.median(), "COUNT of the range, bare SQLite", floor.median(), target,
+                        repo.median() <= range.targetMs, repo.size());
+            recordRatio("Reports", std::string("first figures ") + range.name, "p99", repo.p99(),
+                        "COUNT of the range, bare SQLite", floor.p99(), "", true, repo.size());
+        }
+
+        // A checkout reflected in the open 30-day report: from its commit (taken on the
+        // database thread) to the new figures on this thread.
+        {
+            const QDateTime from = ranges[2].from;
+            const auto summary = v.repo->watchReportSummary(from, std::nullopt);
+            awaitFirst(summary);
+            Samples seen, floor;
+            for (int i = 0; i < 60; ++i) {
+                const QString &member = v.memberIds.at(i % v.memberIds.size());
+                const QString id =
+                    awaitOnUi(v.repo->startSession(v.repoStation, 60, member, true, 30.0));
+                settle(*v.db);
+                const qint64 before = summary->value()->sessionCount;
+                auto committed = std::make_shared<std::atomic<SteadyClock::rep>>(0);
+                auto done = v.repo->checkout(id, PaymentMethod::wallet, v.cashierId)
+                                .then([committed](const Charge &) {
+                                    committed->store(SteadyClock::now().time_since_epoch().count());
+                                });
+                spinUntil([&] { return summary->value()->sessionCount > before; });
+                const auto shown = SteadyClock::now();
+                done.waitForFinished();
+                seen.add(shown - SteadyClock::time_point(SteadyClock::duration(committed->load())));
+                const auto t = SteadyClock::now();
+                countRange(from);
+                floor.add(SteadyClock::now() - t);
+            }
+            recordRatio("Reports", "checkout → open 30-day figures", "p99", seen.p99(),
+                        "COUNT of the range, bare SQLite (p99)", floor.p99(), "p99 ≤ 20 ms",
+                        seen.p99() <= 20.0, seen.size());
+            recordRatio("Reports", "checkout → open 30-day figures", "median", seen.median(),
+                        "COUNT of the range, bare SQLite", floor.median(), "", true, seen.size());
+        }
+
+        // The transactions page on a busy day: its first page of money movements.
+        {
+            Samples repo, floor;
+            for (int i = 0; i < 40; ++i) {
+                auto t = SteadyClock::now();
+                {
+                    const auto q = v.repo->watchTransactions(today, std::nullopt, 200);
+                    awaitFirst(q);
+                    repo.add(SteadyClock::now() - t);
+                }
+                t = SteadyClock::now();
+                f.rows(sql::selectFrom(tables::activityLogs) +
+                           " WHERE \"type\" IN (?, ?, ?) AND \"ts\" >= ?"
+                           " ORDER BY \"ts\" DESC, \"rowid\" DESC LIMIT 200",
+                       LogType::sessionCheckout, LogType::walletAdjust, LogType::campaignPurchase,
+                       SqlValue<QDateTime>::encode(today));
+                floor.add(SteadyClock::now() - t);
+            }
+            recordRatio("Reports", "transactions of today (first 200)", "median", repo.median(),
+                        "the query on bare SQLite", floor.median(), "median ≤ 10 ms",
+                        repo.median() <= 10.0, repo.size());
+            recordRatio("Reports", "transactions of today (first 200)", "p99", repo.p99(),
+                        "the query on bare SQLite", floor.p99(), "", true, repo.size());
+        }
+    }
+}
+
 // Floor tick: every running card's charge and the KPI strip, as the page redraws each second.
 void BM_FloorTick(benchmark::State &state) {
     Venue &v = Venue::get();
@@ -903,6 +1007,7 @@ BENCHMARK(BM_Open)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Writes)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LiveDelivery)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RangeReads)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Reports)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FloorTick)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Interference)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Backup)->Iterations(1)->Unit(benchmark::kMillisecond);

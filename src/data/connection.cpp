@@ -15,7 +15,13 @@ Connection::Connection(const QString &path, Access access)
     : m_db(path.toStdString(), openFlags(access)) {
     // The read-only handle already refuses writes to the file; query_only also refuses them
     // for temporary tables and attached files, so a read job can change nothing at all.
-    if (access == Access::readOnly) m_db.exec("PRAGMA query_only = ON");
+    if (access == Access::readOnly) {
+        m_db.exec("PRAGMA query_only = ON");
+        // The reports' ranges join a month of order lines by session: with the default 2 MB
+        // the pages of one run evict each other and every re-run reads them from the file
+        // again. 64 MB keeps a month's pages across re-runs (a ceiling, not an allocation).
+        m_db.exec("PRAGMA cache_size = -65536");
+    }
     sqlite3 *handle = m_db.getHandle();
     sqlite3_update_hook(handle, &Connection::onUpdate, this);
     sqlite3_commit_hook(handle, &Connection::onCommit, this);
