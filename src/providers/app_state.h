@@ -24,6 +24,7 @@
 #include "providers/models/wallet_transactions_model.h"
 #include "providers/ranges/logs_of_range.h"
 #include "providers/ranges/range_holder.h"
+#include "providers/ranges/transactions_of_range.h"
 #include "providers/settings.h"
 #include "providers/settings_store.h"
 #include "providers/value_family.h"
@@ -92,7 +93,7 @@ class AppState : public QObject {
     Q_PROPERTY(RangeHolder *reportRangeProvider READ reportRangeProvider CONSTANT)
     Q_PROPERTY(RangeHolder *txnRangeProvider READ txnRangeProvider CONSTANT)
     Q_PROPERTY(RangeHolder *logRangeProvider READ logRangeProvider CONSTANT)
-    Q_PROPERTY(LogsOfRange *transactionsProvider READ transactionsProvider CONSTANT)
+    Q_PROPERTY(TransactionsOfRange *transactionsProvider READ transactionsProvider CONSTANT)
     Q_PROPERTY(LogsOfRange *activityLogsProvider READ activityLogsProvider CONSTANT)
     Q_PROPERTY(SessionEndAlerts *sessionEndAlertsProvider READ sessionEndAlertsProvider CONSTANT)
     Q_PROPERTY(UpdateCheck *updateCheckProvider READ updateCheckProvider CONSTANT)
@@ -156,7 +157,7 @@ public:
     ReportRange *reportRangeProvider();
     TxnRange *txnRangeProvider();
     LogRange *logRangeProvider();
-    LogsOfRange *transactionsProvider();
+    TransactionsOfRange *transactionsProvider();
     LogsOfRange *activityLogsProvider();
 
     // The session-end monitor, ticking from its first observation for the rest of the run.
@@ -231,7 +232,7 @@ private:
     std::unique_ptr<ReportRange> m_reportRange;
     std::unique_ptr<TxnRange> m_txnRange;
     std::unique_ptr<LogRange> m_logRange;
-    std::unique_ptr<LogsOfRange> m_transactions;
+    std::unique_ptr<TransactionsOfRange> m_transactions;
     std::unique_ptr<LogsOfRange> m_activityLogs;
 
     std::unique_ptr<SessionEndAlerts> m_sessionEndAlerts;
