@@ -12,7 +12,7 @@
 namespace {
 const QString kComponent = QStringLiteral("transactions");
 const QString kFilePrefix = QStringLiteral("parlorbox_transactions");
-const QString kDownloadDoneIcon = QStringLiteral("\uf090");  // download_done
+const QString kDownloadDoneIcon = QStringLiteral("\uf091");  // download_done
 const QString kInfoIcon = QStringLiteral("\ue88e");          // info
 constexpr int kAmountColumn = 3;
 }  // namespace
