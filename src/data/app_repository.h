@@ -5,6 +5,7 @@
 #include "data/live_query.h"
 #include "data/records.h"
 #include "data/report_summary.h"
+#include "data/transaction_search.h"
 
 #include "domain/pricing.h"
 
@@ -160,7 +161,17 @@ public:
     // first: the newest `limit` of them, or all without a limit.
     Live<QList<ActivityLog>> watchTransactions(std::optional<QDateTime> from,
                                                std::optional<QDateTime> to,
-                                               std::optional<qint64> limit = std::nullopt);
+                                               std::optional<qint64> limit = std::nullopt,
+                                               const TransactionSearch &search = {});
+    // The count and sum of every transaction of the range that the search keeps, however many
+    // rows a paged list has loaded.
+    Live<TransactionTotals> watchTransactionTotals(std::optional<QDateTime> from,
+                                                   std::optional<QDateTime> to,
+                                                   const TransactionSearch &search = {});
+    // Every transaction of the range that the search keeps, newest first, read once (exports).
+    QFuture<QList<ActivityLog>> findTransactions(std::optional<QDateTime> from,
+                                                 std::optional<QDateTime> to,
+                                                 const TransactionSearch &search = {});
 
     // Writers shared by the operations; they run inside the caller's transaction.
     void _log(Connection &c, LogType type, const QString &detail,

@@ -1,8 +1,24 @@
 #include "data/connection.h"
 
+#include <QByteArray>
+#include <QString>
+
 #include <sqlite3.h>
 
 namespace {
+
+// fold_case(text): the text in lower case as Qt folds it, so that searches ignore the case of
+// every letter and not only of ASCII ones as SQLite's lower() does.
+void foldCase(sqlite3_context *context, int, sqlite3_value **args) {
+    if (sqlite3_value_type(args[0]) == SQLITE_NULL) {
+        sqlite3_result_null(context);
+        return;
+    }
+    const auto *text = reinterpret_cast<const char *>(sqlite3_value_text(args[0]));
+    const QByteArray folded =
+        QString::fromUtf8(text, sqlite3_value_bytes(args[0])).toLower().toUtf8();
+    sqlite3_result_text(context, folded.constData(), int(folded.size()), SQLITE_TRANSIENT);
+}
 
 int openFlags(Connection::Access access) {
     return access == Connection::Access::readOnly ? SQLite::OPEN_READONLY
@@ -23,6 +39,9 @@ Connection::Connection(const QString &path, Access access)
         m_db.exec("PRAGMA cache_size = -65536");
     }
     sqlite3 *handle = m_db.getHandle();
+    sqlite3_create_function_v2(handle, "fold_case", 1,
+                               SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr,
+                               &foldCase, nullptr, nullptr, nullptr);
     sqlite3_update_hook(handle, &Connection::onUpdate, this);
     sqlite3_commit_hook(handle, &Connection::onCommit, this);
     sqlite3_rollback_hook(handle, &Connection::onRollback, this);

@@ -3,6 +3,10 @@
 #include "data/app_repository.h"
 #include "data/table_ops.h"
 
+#include <algorithm>
+#include <array>
+#include <utility>
+
 namespace {
 
 // The number of entries the activity log delivers at most: the newest of the range.
@@ -22,6 +26,70 @@ std::string rangeCondition(const std::string &column, bool hasFrom, bool hasTo) 
     if (hasTo) condition += (condition.empty() ? "" : " AND ") + column + " < ?";
     return condition;
 }
+
+// The money movements of a range that a search keeps. The types are chosen in the query
+// before any limit: a busy day's other entries must not push money out of a list or its total.
+class TransactionWhere {
+public:
+    TransactionWhere(std::optional<QDateTime> from, std::optional<QDateTime> to,
+                     const TransactionSearch &search)
+        : m_from(std::move(from)), m_to(std::move(to)), m_text(search.text.trimmed().toLower()) {
+        for (LogType type : search.labelTypes) {
+            if (std::ranges::find(kTransactionTypes, type) != kTransactionTypes.end() &&
+                !m_labelTypes.contains(type))
+                m_labelTypes.append(type);
+        }
+    }
+
+    // The text after WHERE; only placeholders, the values come from bind().
+    std::string condition() const {
+        std::string sql = "\"type\" IN (?, ?, ?)";
+        const std::string range = rangeCondition("\"ts\"", m_from.has_value(), m_to.has_value());
+        if (!range.empty()) sql += " AND " + range;
+        if (!m_text.isEmpty()) {
+            // SQLite's own lower() folds ASCII only; fold_case() folds like the screen does.
+            sql += " AND (instr(fold_case(\"detail\"), ?) > 0";
+            if (!m_labelTypes.isEmpty()) {
+                sql += " OR \"type\" IN (?";
+                for (qsizetype i = 1; i < m_labelTypes.size(); ++i) sql += ", ?";
+                sql += ")";
+            }
+            sql += ")";
+        }
+        return sql;
+    }
+
+    int bind(SQLite::Statement &stmt) const {
+        int index = 1;
+        for (LogType type : kTransactionTypes) bindValue(stmt, index++, type);
+        bindRange(stmt, index, m_from, m_to);
+        if (!m_text.isEmpty()) {
+            bindValue(stmt, index++, m_text);
+            for (LogType type : m_labelTypes) bindValue(stmt, index++, type);
+        }
+        return index;
+    }
+
+    // Newest first; all of them for a negative `limit`.
+    QList<ActivityLog> entries(Connection &c, qint64 limit) const {
+        auto &stmt = c.prepare(sql::selectFrom(tables::activityLogs) + " WHERE " + condition() +
+                               " ORDER BY \"ts\" DESC, \"rowid\" DESC LIMIT ?");
+        const int index = bind(stmt);
+        bindValue(stmt, index, limit);
+        QList<ActivityLog> rows;
+        while (stmt.executeStep()) rows.append(sql::readRecord(tables::activityLogs, stmt));
+        return rows;
+    }
+
+private:
+    static constexpr std::array kTransactionTypes{LogType::sessionCheckout, LogType::walletAdjust,
+                                                  LogType::campaignPurchase};
+
+    std::optional<QDateTime> m_from;
+    std::optional<QDateTime> m_to;
+    QString m_text;
+    QList<LogType> m_labelTypes;
+};
 
 }  // namespace
 
@@ -86,24 +154,38 @@ Live<QList<ActivityLog>> AppRepository::watchLogs(std::optional<QDateTime> from,
 
 Live<QList<ActivityLog>> AppRepository::watchTransactions(std::optional<QDateTime> from,
                                                           std::optional<QDateTime> to,
-                                                          std::optional<qint64> limit) {
+                                                          std::optional<qint64> limit,
+                                                          const TransactionSearch &search) {
     return watch<QList<ActivityLog>>(
-        Table::activityLogs, [from, to, rows = limit.value_or(-1)](Connection &c) {
-            // The types are chosen before the limit: a busy day's other entries must not push
-            // money out of the list.
-            const std::string range = rangeCondition("\"ts\"", from.has_value(), to.has_value());
-            auto &stmt =
-                c.prepare(sql::selectFrom(tables::activityLogs) + " WHERE \"type\" IN (?, ?, ?)" +
-                          (range.empty() ? "" : " AND " + range) +
-                          " ORDER BY \"ts\" DESC, \"rowid\" DESC LIMIT ?");
-            int index = 1;
-            bindValue(stmt, index++, LogType::sessionCheckout);
-            bindValue(stmt, index++, LogType::walletAdjust);
-            bindValue(stmt, index++, LogType::campaignPurchase);
-            bindRange(stmt, index, from, to);
-            bindValue(stmt, index++, rows);
-            QList<ActivityLog> entries;
-            while (stmt.executeStep()) entries.append(sql::readRecord(tables::activityLogs, stmt));
-            return entries;
+        Table::activityLogs,
+        [where = TransactionWhere(from, to, search), rows = limit.value_or(-1)](Connection &c) {
+            return where.entries(c, rows);
         });
+}
+
+Live<TransactionTotals> AppRepository::watchTransactionTotals(std::optional<QDateTime> from,
+                                                              std::optional<QDateTime> to,
+                                                              const TransactionSearch &search) {
+    return watch<TransactionTotals>(Table::activityLogs,
+                                    [where = TransactionWhere(from, to, search)](Connection &c) {
+                                        auto &stmt = c.prepare(
+                                            "SELECT COUNT(*), TOTAL(\"amount\") FROM "
+                                            "\"activity_logs\" WHERE " +
+                                            where.condition());
+                                        where.bind(stmt);
+                                        TransactionTotals totals;
+                                        if (stmt.executeStep()) {
+                                            totals.count = stmt.getColumn(0).getInt64();
+                                            totals.sum = stmt.getColumn(1).getDouble();
+                                        }
+                                        return totals;
+                                    });
+}
+
+QFuture<QList<ActivityLog>> AppRepository::findTransactions(std::optional<QDateTime> from,
+                                                            std::optional<QDateTime> to,
+                                                            const TransactionSearch &search) {
+    return m_db.read([where = TransactionWhere(from, to, search)](Connection &c, quint64) {
+        return where.entries(c, -1);
+    });
 }

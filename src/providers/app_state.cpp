@@ -276,18 +276,10 @@ LogRange *AppState::logRangeProvider() {
     return _lazy(m_logRange, [&] { return std::make_unique<LogRange>(m_clock, this); });
 }
 
-LogsOfRange *AppState::transactionsProvider() {
+TransactionsOfRange *AppState::transactionsProvider() {
     return _lazy(m_transactions, [&] {
-        return std::make_unique<LogsOfRange>(
-            *txnRangeProvider(),
-            [repo = &repository()](const DateRangeSelection &range) {
-                return std::make_unique<ActivityLogsModel>(
-                    [repo, range](qint64 limit) {
-                        return repo->watchTransactions(range.from(), range.to(), limit);
-                    },
-                    kTransactionsPage);
-            },
-            this);
+        return std::make_unique<TransactionsOfRange>(*txnRangeProvider(), repository(),
+                                                     kTransactionsPage, this);
     });
 }
 

@@ -26,6 +26,7 @@
 #include "providers/ranges/range_holder.h"
 #include "providers/ranges/report_summary_value.h"
 #include "providers/ranges/sessions_of_range.h"
+#include "providers/ranges/transactions_of_range.h"
 #include "providers/settings.h"
 #include "providers/settings_store.h"
 #include "providers/value_family.h"
@@ -96,7 +97,7 @@ class AppState : public QObject {
     Q_PROPERTY(RangeHolder *logRangeProvider READ logRangeProvider CONSTANT)
     Q_PROPERTY(ReportSummaryValue *reportSummaryProvider READ reportSummaryProvider CONSTANT)
     Q_PROPERTY(SessionsOfRange *reportSessionsProvider READ reportSessionsProvider CONSTANT)
-    Q_PROPERTY(LogsOfRange *transactionsProvider READ transactionsProvider CONSTANT)
+    Q_PROPERTY(TransactionsOfRange *transactionsProvider READ transactionsProvider CONSTANT)
     Q_PROPERTY(LogsOfRange *activityLogsProvider READ activityLogsProvider CONSTANT)
     Q_PROPERTY(SessionEndAlerts *sessionEndAlertsProvider READ sessionEndAlertsProvider CONSTANT)
     Q_PROPERTY(UpdateCheck *updateCheckProvider READ updateCheckProvider CONSTANT)
@@ -165,7 +166,7 @@ public:
     SessionsOfRange *reportSessionsProvider();
     TxnRange *txnRangeProvider();
     LogRange *logRangeProvider();
-    LogsOfRange *transactionsProvider();
+    TransactionsOfRange *transactionsProvider();
     LogsOfRange *activityLogsProvider();
 
     // The session-end monitor, ticking from its first observation for the rest of the run.
@@ -242,7 +243,7 @@ private:
     std::unique_ptr<SessionsOfRange> m_reportSessions;
     std::unique_ptr<TxnRange> m_txnRange;
     std::unique_ptr<LogRange> m_logRange;
-    std::unique_ptr<LogsOfRange> m_transactions;
+    std::unique_ptr<TransactionsOfRange> m_transactions;
     std::unique_ptr<LogsOfRange> m_activityLogs;
 
     std::unique_ptr<SessionEndAlerts> m_sessionEndAlerts;

@@ -137,7 +137,7 @@ private slots:
             venue.clock.advance(1);
             await(repo.updateMember(member, u"Ada"_qs, QString::number(i)));
         }
-        LogsOfRange *txns = venue.state->transactionsProvider();
+        TransactionsOfRange *txns = venue.state->transactionsProvider();
         QVERIFY(settle(venue.state->database()));
         QCOMPARE(txns->model()->items().size(), 1);
         QCOMPARE(txns->model()->items().front().type, LogType::walletAdjust);

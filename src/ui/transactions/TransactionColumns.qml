@@ -1,0 +1,78 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Parlorbox.Base
+
+// One line of the transactions table, the header or a row: date 3, type 3, detail 4 and the
+// amount 2, right-aligned.
+Rectangle {
+    id: line
+
+    property bool header: false
+    property bool topLine: false
+    property string dateCell
+    property string typeCell
+    property string detailCell
+    property string amountCell
+    property color amountColor: AppTheme.onSurface
+
+    implicitHeight: header ? 36 : 44
+    color: "transparent"
+
+    Rectangle {
+        visible: line.topLine
+        anchors.top: parent.top
+        width: parent.width
+        height: 1
+        color: AppTheme.outlineVariant
+    }
+
+    RowLayout {
+        anchors.fill: parent
+        anchors.leftMargin: 8
+        anchors.rightMargin: 8
+        spacing: 8
+
+        Label {
+            objectName: "txnRowDate"
+            Layout.fillWidth: true
+            Layout.preferredWidth: 3
+            text: line.dateCell
+            elide: Text.ElideRight
+            color: line.header ? AppTheme.onSurface : AppTheme.status.mutedText
+            font.pixelSize: line.header ? 12 : 13
+            font.weight: line.header ? Font.DemiBold : Font.Normal
+        }
+        Label {
+            objectName: "txnRowType"
+            Layout.fillWidth: true
+            Layout.preferredWidth: 3
+            text: line.typeCell
+            maximumLineCount: 1
+            elide: Text.ElideRight
+            font.pixelSize: line.header ? 12 : 14
+            font.weight: line.header ? Font.DemiBold : Font.Normal
+        }
+        Label {
+            objectName: "txnRowDetail"
+            Layout.fillWidth: true
+            Layout.preferredWidth: 4
+            text: line.detailCell
+            maximumLineCount: 1
+            elide: Text.ElideRight
+            font.pixelSize: line.header ? 12 : 14
+            font.weight: line.header ? Font.DemiBold : Font.Normal
+        }
+        Label {
+            objectName: "txnRowAmount"
+            Layout.fillWidth: true
+            Layout.preferredWidth: 2
+            text: line.amountCell
+            horizontalAlignment: Text.AlignRight
+            elide: Text.ElideLeft
+            color: line.header ? AppTheme.onSurface : line.amountColor
+            font.pixelSize: line.header ? 12 : 14
+            font.weight: Font.DemiBold
+        }
+    }
+}

@@ -1,0 +1,84 @@
+#include "ui/transactions/transaction_rows.h"
+
+#include "l10n/log_type_label.h"
+#include "providers/models/activity_logs_model.h"
+#include "util/formatting.h"
+
+namespace {
+constexpr LogType kTransactionTypes[] = {LogType::sessionCheckout, LogType::walletAdjust,
+                                         LogType::campaignPurchase};
+}
+
+QList<LogType> transactionTypesLabelled(const AppLocalizations &l10n, const QString &query) {
+    const QString needle = query.trimmed().toLower();
+    QList<LogType> types;
+    if (needle.isEmpty()) return types;
+    for (LogType type : kTransactionTypes) {
+        if (logTypeLabel(l10n, type).toLower().contains(needle)) types.append(type);
+    }
+    return types;
+}
+
+QString transactionAmountCsv(std::optional<double> amount) {
+    return QString::number(amount.value_or(0.0), 'f', 2);
+}
+
+QStringList transactionCsvHeader(const AppLocalizations &l10n) {
+    return {l10n.text("colDate"), l10n.text("colType"), l10n.text("colDetail"),
+            l10n.text("colAmount")};
+}
+
+QStringList transactionCsvRow(const QString &label, const ActivityLog &entry) {
+    return {formatDateTime(entry.ts), label, entry.detail, transactionAmountCsv(entry.amount)};
+}
+
+void TransactionRowsModel::setLocalizations(const AppLocalizations *l10n) {
+    m_l10n = l10n;
+    refreshTexts();
+}
+
+void TransactionRowsModel::refreshTexts() {
+    if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, 0));
+}
+
+void TransactionRowsModel::loadMore() {
+    if (auto *source = qobject_cast<LiveListModelBase *>(sourceModel())) source->loadMore();
+}
+
+void TransactionRowsModel::setSourceModel(QAbstractItemModel *source) {
+    if (sourceModel()) disconnect(sourceModel(), nullptr, this, nullptr);
+    const int before = rowCount();
+    QIdentityProxyModel::setSourceModel(source);
+    if (auto *live = qobject_cast<LiveListModelBase *>(source))
+        connect(live, &LiveListModelBase::countChanged, this, &TransactionRowsModel::countChanged);
+    if (rowCount() != before) emit countChanged();
+}
+
+QVariant TransactionRowsModel::data(const QModelIndex &index, int role) const {
+    if (role < DateTextRole) return QIdentityProxyModel::data(index, role);
+    const auto *source = qobject_cast<const ActivityLogsModel *>(sourceModel());
+    if (!source || !checkIndex(index, CheckIndexOption::IndexIsValid)) return {};
+    const ActivityLog &entry = source->items().at(index.row());
+    switch (role) {
+        case DateTextRole:
+            return formatDateTime(entry.ts);
+        case TypeLabelRole:
+            return m_l10n ? logTypeLabel(*m_l10n, entry.type) : QString();
+        case DetailTextRole:
+            return entry.detail;
+        case AmountTextRole:
+            return money(entry.amount.value_or(0.0));
+        case NegativeRole:
+            return entry.amount.value_or(0.0) < 0;
+        default:
+            return {};
+    }
+}
+
+QHash<int, QByteArray> TransactionRowsModel::roleNames() const {
+    return {{DateTextRole, "dateText"},
+            {TypeLabelRole, "typeLabel"},
+            {DetailTextRole, "detailText"},
+            {AmountTextRole, "amountText"},
+            {NegativeRole, "negative"}};
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "l10n/app_localizations.h"
+#include "providers/app_state.h"
+#include "ui/transactions/transaction_rows.h"
+
+#include <QtQml/qqmlparserstatus.h>
+#include <QtQml/qqmlregistration.h>
+#include <QObject>
+#include <QString>
+
+#include <optional>
+
+// The transactions page: the search, the rows of the range it keeps, their count and total,
+// and their export. The search lives as long as the page, which the home shell keeps while it
+// lives, so it survives switching pages and starts empty after an unlock.
+class TransactionsPageModel : public QObject, public QQmlParserStatus {
+    Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
+    QML_ELEMENT
+    Q_PROPERTY(AppState *state MEMBER m_state REQUIRED)
+    Q_PROPERTY(QString query READ query WRITE setQuery NOTIFY queryChanged)
+    Q_PROPERTY(TransactionRowsModel *rows READ rows CONSTANT)
+    Q_PROPERTY(bool loading READ loading NOTIFY statusChanged)
+    // The error's description when the list could not be read, else empty.
+    Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY statusChanged)
+    // Read and no row matches.
+    Q_PROPERTY(bool empty READ empty NOTIFY statusChanged)
+    Q_PROPERTY(QString countText READ countText NOTIFY totalsChanged)
+    Q_PROPERTY(QString totalText READ totalText NOTIFY totalsChanged)
+    Q_PROPERTY(bool exporting READ exporting NOTIFY exportingChanged)
+public:
+    explicit TransactionsPageModel(QObject *parent = nullptr);
+    // For tests: starts at once.
+    explicit TransactionsPageModel(AppState &state, QObject *parent = nullptr);
+    ~TransactionsPageModel() override;
+
+    void classBegin() override {}
+    void componentComplete() override { start(); }
+
+    const QString &query() const { return m_query; }
+    void setQuery(const QString &query);
+
+    TransactionRowsModel *rows() { return &m_rows; }
+    bool loading() const;
+    QString errorMessage() const;
+    bool empty() const;
+    QString countText() const;
+    QString totalText() const;
+    bool exporting() const { return m_exporting; }
+
+    // Writes every transaction the search keeps in the range (not only the rows loaded so
+    // far) to a CSV file and opens it; tells the outcome through toastRequested. A failure to
+    // write goes to the error report, with no toast.
+    Q_INVOKABLE void exportCsv();
+    // Where exportCsv() writes; the exports folder unless a test chose another.
+    void setExportFolder(const QString &folder) { m_exportFolder = folder; }
+
+signals:
+    void queryChanged();
+    void statusChanged();
+    void totalsChanged();
+    void exportingChanged();
+    void toastRequested(const QString &message, const QString &icon);
+    // An export wrote its file (the path), for those that wait for it.
+    void exported(const QString &path);
+
+private:
+    void start();
+    void applySearch();
+    void followModel();
+    void setExporting(bool exporting);
+    void writeCsv(const QString &csv);
+
+    AppState *m_state = nullptr;
+    QString m_query;
+    TransactionRowsModel m_rows;
+    std::optional<AppLocalizations> m_l10n;
+    QString m_exportFolder;
+    bool m_started = false;
+    bool m_exporting = false;
+};

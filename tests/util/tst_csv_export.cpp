@@ -1,0 +1,151 @@
+#include "util/csv_export.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <QtTest>
+
+#include <stdexcept>
+
+namespace {
+
+const QString kStart = u"\uFEFFsep=,\r\n"_qs;
+
+// Stands in for the desktop's file opener, so that nothing is launched.
+class FileOpener : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl &url) { opened.append(url); }
+};
+
+}  // namespace
+
+class TstCsvExport : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QDesktopServices::setUrlHandler(u"file"_qs, &m_opener, "open"); }
+    void cleanupTestCase() { QDesktopServices::unsetUrlHandler(u"file"_qs); }
+    void init() { m_opener.opened.clear(); }
+
+    void fields_data();
+    void fields();
+    void fileStartsWithMarkAndSeparatorLine();
+    void fileName_data();
+    void fileName();
+    void savesReplacesAndOpens();
+    void unwritableFolderFails_data();
+    void unwritableFolderFails();
+
+private:
+    FileOpener m_opener;
+};
+
+void TstCsvExport::fields_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<bool>("plain");
+    QTest::addColumn<QString>("written");
+
+    QTest::newRow("comma and quotes: quoted, quotes doubled")
+        << u"Table, \"VIP\""_qs << false << u"\"Table, \"\"VIP\"\"\""_qs;
+    QTest::newRow("line break kept inside quotes")
+        << u"first\nsecond"_qs << false << u"\"first\nsecond\""_qs;
+    QTest::newRow("carriage return quoted") << u"a\rb"_qs << false << u"\"a\rb\""_qs;
+    QTest::newRow("spaces kept, not quoted") << u"  Table 1  "_qs << false << u"  Table 1  "_qs;
+    QTest::newRow("empty field is nothing") << QString() << false << QString();
+    QTest::newRow("zero amount") << u"0.00"_qs << true << u"0.00"_qs;
+    QTest::newRow("negative amount stays a number") << u"-12.50"_qs << true << u"-12.50"_qs;
+    QTest::newRow("formula =") << u"=SUM(A1)"_qs << false << u"'=SUM(A1)"_qs;
+    QTest::newRow("formula +") << u"+1"_qs << false << u"'+1"_qs;
+    QTest::newRow("formula -") << u"-1+2"_qs << false << u"'-1+2"_qs;
+    QTest::newRow("formula @") << u"@cmd"_qs << false << u"'@cmd"_qs;
+    QTest::newRow("formula tab") << u"\tx"_qs << false << u"'\tx"_qs;
+    QTest::newRow("formula carriage return, then quoted") << u"\rx"_qs << false << u"\"'\rx\""_qs;
+    QTest::newRow("formula with a comma: apostrophe inside the quotes")
+        << u"=A1,B1"_qs << false << u"\"'=A1,B1\""_qs;
+    QTest::newRow("sign inside the text is no formula") << u"a-b"_qs << false << u"a-b"_qs;
+}
+
+void TstCsvExport::fields() {
+    QFETCH(QString, field);
+    QFETCH(bool, plain);
+    QFETCH(QString, written);
+    // The field sits in the last column of a row after a plain one; only that column may be
+    // declared plain.
+    const QString csv = buildCsv({u"Date"_qs, u"Amount"_qs}, {{u"09.03.2025"_qs, field}},
+                                 plain ? QSet<int>{1} : QSet<int>{});
+    QCOMPARE(csv, kStart + u"Date,Amount\r\n09.03.2025,"_qs + written + u"\r\n"_qs);
+}
+
+void TstCsvExport::fileStartsWithMarkAndSeparatorLine() {
+    const QString csv = buildCsv(
+        {u"Date"_qs, u"Type"_qs, u"Detail"_qs, u"Amount"_qs},
+        {{u"a"_qs, u"b"_qs, QString(), u"0.00"_qs}, {u"c"_qs, u"d"_qs, u"e"_qs, QString()}}, {3});
+    const QByteArray bytes = csv.toUtf8();
+    QVERIFY(
+        bytes.startsWith(QByteArray("\xEF\xBB\xBF"
+                                    "sep=,\r\n")));
+    // Every line ends in CR LF, the last one too, and no line is empty.
+    QCOMPARE(bytes.mid(3),
+             QByteArray("sep=,\r\nDate,Type,Detail,Amount\r\na,b,,0.00\r\nc,d,e,\r\n"));
+}
+
+void TstCsvExport::fileName_data() {
+    QTest::addColumn<QDateTime>("at");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("padded month, day and time") << QDateTime(QDate(2025, 3, 9), QTime(14, 5, 7))
+                                                << u"parlorbox_transactions_20250309_140507.csv"_qs;
+    QTest::newRow("just before midnight") << QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59))
+                                          << u"parlorbox_transactions_20261231_235959.csv"_qs;
+}
+
+void TstCsvExport::fileName() {
+    QFETCH(QDateTime, at);
+    QFETCH(QString, name);
+    QCOMPARE(csvFileName(u"parlorbox_transactions"_qs, at), name);
+}
+
+void TstCsvExport::savesReplacesAndOpens() {
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(u"support/exports"_qs);  // parents made too
+    const QDateTime at(QDate(2025, 3, 9), QTime(14, 5, 7));
+    const QString first =
+        saveAndOpenCsv(u"parlorbox_logs"_qs, u"\uFEFFsep=,\r\nÄ\r\n"_qs, at, folder);
+    QCOMPARE(first, QDir(folder).filePath(u"parlorbox_logs_20250309_140507.csv"_qs));
+    // The same second writes the same file again.
+    const QString second =
+        saveAndOpenCsv(u"parlorbox_logs"_qs, u"\uFEFFsep=,\r\nB\r\n"_qs, at, folder);
+    QCOMPARE(second, first);
+    QFile file(first);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("\xEF\xBB\xBF"
+                                        "sep=,\r\nB\r\n"));
+    QCOMPARE(m_opener.opened,
+             (QList<QUrl>{QUrl::fromLocalFile(first), QUrl::fromLocalFile(first)}));
+}
+
+void TstCsvExport::unwritableFolderFails_data() {
+    QTest::addColumn<QString>("blocked");  // a file made where the path needs a folder
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("the folder is a file") << u"exports"_qs << u"exports"_qs;
+    QTest::newRow("a parent is a file") << u"support"_qs << u"support/exports"_qs;
+}
+
+void TstCsvExport::unwritableFolderFails() {
+    QFETCH(QString, blocked);
+    QFETCH(QString, folder);
+    QTemporaryDir dir;
+    QFile blocker(dir.filePath(blocked));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error,
+                             saveAndOpenCsv(u"parlorbox_transactions"_qs, u"x"_qs,
+                                            QDateTime::currentDateTime(), dir.filePath(folder)));
+    QVERIFY(m_opener.opened.isEmpty());
+}
+
+QTEST_MAIN(TstCsvExport)
+#include "tst_csv_export.moc"
