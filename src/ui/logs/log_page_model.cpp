@@ -39,6 +39,7 @@ void LogPageModel::start() {
     connect(m_state->activityLogsProvider(), &LogsOfRange::modelChanged, this,
             &LogPageModel::followList);
     followList();
+    emit textsChanged();  // QML read the texts before there was a language
 }
 
 void LogPageModel::followList() {
