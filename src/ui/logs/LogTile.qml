@@ -26,6 +26,7 @@ Item {
         spacing: 8
 
         Label {
+            objectName: "logRowSymbol"
             Layout.preferredWidth: 32
             Layout.minimumWidth: 32
             text: tile.symbol

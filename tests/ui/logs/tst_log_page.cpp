@@ -1,5 +1,7 @@
 #include "data/table_ops.h"
 #include "live_settle.h"
+#include "ui/base/app_scope.h"
+#include "ui/base/app_theme.h"
 #include "ui_driver.h"
 #include "ui_fixture.h"
 #include "util/csv_export.h"
@@ -105,6 +107,16 @@ void TstLogPage::groupSearchExportAndTheRange() {
     QCOMPARE(rowPart(venue, 0, u"logRowDetail"_s), u"PS5 #1 · cash"_s);
     QCOMPARE(rowPart(venue, 0, u"logRowDate"_s), formatDateTime(now));
     QCOMPARE(rowPart(venue, 1, u"logRowAmount"_s), QString());
+    // Each type in its own colour: checkouts in the accent, member updates muted.
+    const auto symbolColour = [&](int row) {
+        QQuickItem *tile = venue.find(u"logRow_%1"_s.arg(row));
+        QQuickItem *symbol = tile ? UiVenue::findIn(tile, u"logRowSymbol"_s) : nullptr;
+        return symbol ? symbol->property("color").value<QColor>() : QColor();
+    };
+    const AppTheme &theme = *AppScope::current().theme();
+    QCOMPARE(symbolColour(0), theme.status().accent);
+    QCOMPARE(symbolColour(1), theme.secondaryText());
+    QCOMPARE(symbolColour(2), theme.status().warning);
 
     // Members: the wallet adjustment with the member change.
     QVERIFY(ui.clickWhenShown(u"logGroup"_s));
