@@ -1,6 +1,6 @@
 // Photographs a small seeded venue: the stations page, the new-session dialog, the members page
-// with a member's ledger, the package sale, the menu, the campaigns, a session with orders and
-// the checkout sheet warning of a wallet shortfall. One run is one
+// with a member's ledger, the package sale, the menu, the campaigns, the activity log, a session
+// with orders and the checkout sheet warning of a wallet shortfall. One run is one
 // window size, theme and language, over a throw-away database; scripts/screenshots runs it
 // under a virtual display for every combination.
 //
@@ -285,6 +285,11 @@ int main(int argc, char **argv) {
     if (openPage(window, QStringLiteral("navCampaigns"))) {
         waitFor(window, QStringLiteral("campaignCard_Gold pack"));
         shoot(window, path("campaigns"));
+    }
+    // The activity log of the seeding, today's entries.
+    if (openPage(window, QStringLiteral("navLogs"))) {
+        waitFor(window, QStringLiteral("logRow_0"));
+        shoot(window, path("logs"));
     }
     openPage(window, QStringLiteral("navStations"));
 

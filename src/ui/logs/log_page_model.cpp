@@ -1,0 +1,128 @@
+#include "ui/logs/log_page_model.h"
+
+#include "util/csv_export.h"
+#include "util/error_report.h"
+
+#include <QVariantMap>
+
+using namespace Qt::StringLiterals;
+
+LogPageModel::LogPageModel(AppState &state, QObject *parent) : QObject(parent), m_state(&state) {
+    start();
+}
+
+void LogPageModel::componentComplete() {
+    start();
+    // Queued, so it runs after the page's first build; dropped if the page went meanwhile.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (m_state) m_state->logRangeProvider()->choosePreset(u"today"_s);
+        },
+        Qt::QueuedConnection);
+}
+
+void LogPageModel::start() {
+    if (m_started || !m_state) return;
+    m_started = true;
+    LanguageManager *language = m_state->languageProvider();
+    connect(language, &LanguageManager::languageChanged, this, [this, language] {
+        m_l10n.emplace(lookupAppLocalizations(language->language()));
+        m_rows.setLocalizations(&*m_l10n);
+        refilter();  // a search may match other labels now
+        emit textsChanged();
+    });
+    m_l10n.emplace(lookupAppLocalizations(language->language()));
+    m_rows.setLocalizations(&*m_l10n);
+    connect(m_state->currencyProvider(), &CurrencySetting::valueChanged, &m_rows,
+            &LogRowsModel::refreshTexts);
+    connect(m_state->activityLogsProvider(), &LogsOfRange::modelChanged, this,
+            &LogPageModel::followList);
+    followList();
+    emit textsChanged();  // QML read the texts before there was a language
+}
+
+void LogPageModel::followList() {
+    for (const QMetaObject::Connection &c : std::as_const(m_following)) disconnect(c);
+    m_following.clear();
+    m_list = m_state->activityLogsProvider()->model();
+    if (m_list) {
+        const auto onRows = [this] { refilter(); };
+        m_following = {
+            connect(m_list, &QAbstractItemModel::modelReset, this, onRows),
+            connect(m_list, &QAbstractItemModel::dataChanged, this, onRows),
+            connect(m_list, &QAbstractItemModel::rowsInserted, this, onRows),
+            connect(m_list, &QAbstractItemModel::rowsRemoved, this, onRows),
+            connect(m_list, &LiveListModelBase::statusChanged, this, &LogPageModel::statusChanged),
+        };
+    }
+    refilter();
+    emit statusChanged();
+}
+
+void LogPageModel::refilter() {
+    if (!m_l10n) return;
+    m_rows.setEntries(m_list ? filterLogs(m_list->items(), m_group, m_query, *m_l10n)
+                             : QList<ActivityLog>());
+}
+
+QString LogPageModel::group() const {
+    for (const LogGroupEntry &entry : logGroups()) {
+        if (entry.group == m_group) return QString::fromLatin1(entry.value);
+    }
+    return u"all"_s;
+}
+
+void LogPageModel::setGroup(const QString &group) {
+    const LogGroup value = logGroupNamed(group).value_or(LogGroup::all);
+    if (value == m_group) return;
+    m_group = value;
+    emit groupChanged();
+    refilter();
+}
+
+void LogPageModel::setQuery(const QString &query) {
+    if (query == m_query) return;
+    m_query = query;
+    emit queryChanged();
+    refilter();
+}
+
+QVariantList LogPageModel::groups() const {
+    QVariantList list;
+    if (!m_l10n) return list;
+    for (const LogGroupEntry &entry : logGroups()) {
+        list.append(QVariantMap{{u"value"_s, QString::fromLatin1(entry.value)},
+                                {u"label"_s, m_l10n->text(entry.labelKey)}});
+    }
+    return list;
+}
+
+bool LogPageModel::loading() const {
+    return m_list && m_list->status() == LiveStatus::Loading;
+}
+
+QString LogPageModel::errorText() const {
+    return m_list && m_list->status() == LiveStatus::Error ? m_list->errorMessage() : QString();
+}
+
+QString LogPageModel::exportCsv() {
+    if (!m_state || !m_l10n) return {};
+    const QList<ActivityLog> &entries = m_rows.entries();
+    if (entries.isEmpty()) {
+        emit notice(m_l10n->text("logEmpty"), QString());
+        return {};
+    }
+    const QString csv =
+        buildCsv(logCsvHeader(*m_l10n), logCsvRows(entries, *m_l10n), {kLogCsvAmountColumn});
+    QString path;
+    try {
+        path = saveAndOpenCsv(u"parlorbox_logs"_s, csv, m_state->clock()(),
+                              m_exportFolder.isEmpty() ? exportsFolder() : m_exportFolder);
+    } catch (...) {
+        reportError(u"log_page"_s, std::current_exception());
+        return {};
+    }
+    emit notice(m_l10n->text("exportSaved", {path}), u"\uf091"_s);  // download_done
+    return path;
+}

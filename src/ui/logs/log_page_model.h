@@ -1,0 +1,83 @@
+#pragma once
+
+#include "l10n/app_localizations.h"
+#include "providers/app_state.h"
+#include "ui/logs/log_rows.h"
+
+#include <QtQml/qqmlparserstatus.h>
+#include <QtQml/qqmlregistration.h>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QVariantList>
+
+#include <optional>
+
+// The activity-log page: the entries of the log's range, narrowed by group and search, and
+// their export. It follows the range's list as the range changes; group and search live as
+// long as the page (a new shell starts them anew).
+class LogPageModel : public QObject, public QQmlParserStatus {
+    Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
+    QML_ELEMENT
+    Q_PROPERTY(AppState *state MEMBER m_state REQUIRED)
+
+    // One of the values of `groups` ("all", "sessions", …).
+    Q_PROPERTY(QString group READ group WRITE setGroup NOTIFY groupChanged)
+    Q_PROPERTY(QString query READ query WRITE setQuery NOTIFY queryChanged)
+    // [{ value, label }] in the order offered, for the group drop-down.
+    Q_PROPERTY(QVariantList groups READ groups NOTIFY textsChanged)
+    Q_PROPERTY(LogRowsModel *rows READ rows CONSTANT)
+    Q_PROPERTY(bool loading READ loading NOTIFY statusChanged)
+    // The list's failure, empty when there is none.
+    Q_PROPERTY(QString errorText READ errorText NOTIFY statusChanged)
+public:
+    explicit LogPageModel(QObject *parent = nullptr) : QObject(parent) {}
+    // For tests: starts at once, and leaves the range as it is.
+    explicit LogPageModel(AppState &state, QObject *parent = nullptr);
+
+    void classBegin() override {}
+    // A new page starts the log on today, once it has been built, if it is still there.
+    void componentComplete() override;
+
+    QString group() const;
+    void setGroup(const QString &group);
+    const QString &query() const { return m_query; }
+    void setQuery(const QString &query);
+    QVariantList groups() const;
+    LogRowsModel *rows() { return &m_rows; }
+    bool loading() const;
+    QString errorText() const;
+
+    // Where exports are written; the application's export folder unless set.
+    void setExportFolder(const QString &folder) { m_exportFolder = folder; }
+
+    // Writes the entries shown as a CSV file and opens it; tells the outcome through `notice`.
+    // Returns the file's path, empty when nothing was written. A failure to write goes to the
+    // application's error output, with no notice.
+    Q_INVOKABLE QString exportCsv();
+
+signals:
+    void groupChanged();
+    void queryChanged();
+    void textsChanged();
+    void statusChanged();
+    // A message for a toast, with a symbol or none.
+    void notice(const QString &message, const QString &icon);
+
+private:
+    void start();
+    void followList();
+    void refilter();
+
+    AppState *m_state = nullptr;
+    LogGroup m_group = LogGroup::all;
+    QString m_query;
+    LogRowsModel m_rows;
+    std::optional<AppLocalizations> m_l10n;
+    QPointer<ActivityLogsModel> m_list;
+    QList<QMetaObject::Connection> m_following;
+    QString m_exportFolder;
+    bool m_started = false;
+};

@@ -1,0 +1,92 @@
+#include "ui/logs/log_rows.h"
+
+#include "l10n/app_localizations.h"
+#include "l10n/log_type_label.h"
+#include "util/formatting.h"
+
+#include <array>
+
+namespace {
+
+// The label of each type in lower case, looked up once per filtering rather than per entry.
+std::array<QString, 23> lowerLabels(const AppLocalizations &l10n) {
+    std::array<QString, 23> labels;
+    for (std::size_t i = 0; i < labels.size(); ++i)
+        labels[i] = logTypeLabel(l10n, static_cast<LogType>(i)).toLower();
+    return labels;
+}
+
+}  // namespace
+
+QList<ActivityLog> filterLogs(const QList<ActivityLog> &entries, LogGroup group,
+                              const QString &query, const AppLocalizations &l10n) {
+    const QString needle = query.trimmed().toLower();
+    const std::array<QString, 23> labels =
+        needle.isEmpty() ? std::array<QString, 23>{} : lowerLabels(l10n);
+    QList<ActivityLog> kept;
+    kept.reserve(entries.size());
+    for (const ActivityLog &entry : entries) {
+        if (!logGroupHolds(group, entry.type)) continue;
+        if (!needle.isEmpty() && !entry.detail.toLower().contains(needle) &&
+            !labels.at(static_cast<std::size_t>(entry.type)).contains(needle)) {
+            continue;
+        }
+        kept.append(entry);
+    }
+    return kept;
+}
+
+QString logAmountText(const std::optional<double> &amount) {
+    return amount ? money(*amount) : QString();
+}
+
+QStringList logCsvHeader(const AppLocalizations &l10n) {
+    return {l10n.text("colDate"), l10n.text("colType"), l10n.text("colDetail"),
+            l10n.text("colAmount")};
+}
+
+QList<QStringList> logCsvRows(const QList<ActivityLog> &entries, const AppLocalizations &l10n) {
+    QList<QStringList> rows;
+    rows.reserve(entries.size());
+    for (const ActivityLog &entry : entries) {
+        rows.append({formatDateTime(entry.ts), logTypeLabel(l10n, entry.type), entry.detail,
+                     entry.amount ? QString::number(*entry.amount, 'f', 2) : QString()});
+    }
+    return rows;
+}
+
+void LogRowsModel::setLocalizations(const AppLocalizations *l10n) {
+    m_l10n = l10n;
+    refreshTexts();
+}
+
+void LogRowsModel::refreshTexts() {
+    if (count() > 0) emit dataChanged(index(0), index(count() - 1));
+}
+
+QVariant LogRowsModel::rowData(const ActivityLog &entry, int role) const {
+    switch (role) {
+        case EntryIdRole:
+            return entry.id;
+        case LabelRole:
+            return m_l10n ? logTypeLabel(*m_l10n, entry.type) : QString();
+        case SymbolRole:
+            return QString(QChar(logTypeLook(entry.type).symbol));
+        case ToneRole:
+            return logToneName(logTypeLook(entry.type).tone);
+        case DetailRole:
+            return entry.detail;
+        case AmountRole:
+            return logAmountText(entry.amount);
+        case DateRole:
+            return formatDateTime(entry.ts);
+        default:
+            return {};
+    }
+}
+
+QHash<int, QByteArray> LogRowsModel::roleNames() const {
+    return {{EntryIdRole, "entryId"}, {LabelRole, "label"},   {SymbolRole, "symbol"},
+            {ToneRole, "tone"},       {DetailRole, "detail"}, {AmountRole, "amount"},
+            {DateRole, "date"}};
+}
