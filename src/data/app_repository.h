@@ -4,6 +4,7 @@
 #include "data/backup_entry.h"
 #include "data/live_query.h"
 #include "data/records.h"
+#include "data/report_summary.h"
 
 #include "domain/pricing.h"
 
@@ -143,12 +144,18 @@ public:
 
     // Reporting
     // Ranges include their start and exclude their end; no end means no upper bound.
+    // Newest end first; the newest `limit` sessions only when given (a longer page starts
+    // with the shorter one).
     Live<QList<Session>> watchClosedSessionsSince(const QDateTime &from,
-                                                  std::optional<QDateTime> to);
+                                                  std::optional<QDateTime> to,
+                                                  std::optional<qint64> limit = std::nullopt);
     Live<QList<OrderItem>> watchOrderItemsSince(const QDateTime &from, std::optional<QDateTime> to);
     Live<QList<CampaignPurchase>> watchCampaignPurchasesSince(const QDateTime &from,
                                                               std::optional<QDateTime> to);
     Live<QList<ActivityLog>> watchLogs(std::optional<QDateTime> from, std::optional<QDateTime> to);
+    // The reports' figures of the closed sessions and the package sales of the range, summed
+    // by the database. Without `to` the chart ends at now() of each run.
+    Live<ReportSummary> watchReportSummary(const QDateTime &from, std::optional<QDateTime> to);
     // The money movements of the range (checkouts, wallet adjustments, package sales), newest
     // first: the newest `limit` of them, or all without a limit.
     Live<QList<ActivityLog>> watchTransactions(std::optional<QDateTime> from,

@@ -26,13 +26,18 @@ std::string rangeCondition(const std::string &column, bool hasFrom, bool hasTo) 
 }  // namespace
 
 Live<QList<Session>> AppRepository::watchClosedSessionsSince(const QDateTime &from,
-                                                             std::optional<QDateTime> to) {
-    return watch<QList<Session>>(Table::sessions, [from, to](Connection &c) {
+                                                             std::optional<QDateTime> to,
+                                                             std::optional<qint64> limit) {
+    return watch<QList<Session>>(Table::sessions, [from, to,
+                                                   rows = limit.value_or(-1)](Connection &c) {
+        // The rowid breaks ties of the same second, so pages agree on the order.
         const std::string tail = "WHERE \"status\" = ? AND " +
                                  rangeCondition("\"ended_at\"", true, to.has_value()) +
-                                 " ORDER BY \"ended_at\" DESC";
-        if (to) return sql::select(c, tables::sessions, tail, SessionStatus::closed, from, *to);
-        return sql::select(c, tables::sessions, tail, SessionStatus::closed, from);
+                                 " ORDER BY \"ended_at\" DESC, \"rowid\" DESC LIMIT ?";
+        if (to) {
+            return sql::select(c, tables::sessions, tail, SessionStatus::closed, from, *to, rows);
+        }
+        return sql::select(c, tables::sessions, tail, SessionStatus::closed, from, rows);
     });
 }
 

@@ -246,6 +246,28 @@ ReportRange *AppState::reportRangeProvider() {
     return _lazy(m_reportRange, [&] { return std::make_unique<ReportRange>(m_clock, this); });
 }
 
+ReportSummaryValue *AppState::reportSummaryProvider() {
+    return _lazy(m_reportSummary, [&] {
+        return std::make_unique<ReportSummaryValue>(repository(), *reportRangeProvider(), this);
+    });
+}
+
+SessionsOfRange *AppState::reportSessionsProvider() {
+    return _lazy(m_reportSessions, [&] {
+        return std::make_unique<SessionsOfRange>(
+            *reportRangeProvider(),
+            [repo = &repository()](const DateRangeSelection &range) {
+                const QDateTime from = range.from().value_or(reportingEpoch());
+                return std::make_unique<SessionsModel>(
+                    [repo, from, to = range.to()](qint64 limit) {
+                        return repo->watchClosedSessionsSince(from, to, limit);
+                    },
+                    kReportSessionsPage);
+            },
+            this);
+    });
+}
+
 TxnRange *AppState::txnRangeProvider() {
     return _lazy(m_txnRange, [&] { return std::make_unique<TxnRange>(m_clock, this); });
 }

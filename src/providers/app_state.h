@@ -24,6 +24,8 @@
 #include "providers/models/wallet_transactions_model.h"
 #include "providers/ranges/logs_of_range.h"
 #include "providers/ranges/range_holder.h"
+#include "providers/ranges/report_summary_value.h"
+#include "providers/ranges/sessions_of_range.h"
 #include "providers/settings.h"
 #include "providers/settings_store.h"
 #include "providers/value_family.h"
@@ -92,6 +94,8 @@ class AppState : public QObject {
     Q_PROPERTY(RangeHolder *reportRangeProvider READ reportRangeProvider CONSTANT)
     Q_PROPERTY(RangeHolder *txnRangeProvider READ txnRangeProvider CONSTANT)
     Q_PROPERTY(RangeHolder *logRangeProvider READ logRangeProvider CONSTANT)
+    Q_PROPERTY(ReportSummaryValue *reportSummaryProvider READ reportSummaryProvider CONSTANT)
+    Q_PROPERTY(SessionsOfRange *reportSessionsProvider READ reportSessionsProvider CONSTANT)
     Q_PROPERTY(LogsOfRange *transactionsProvider READ transactionsProvider CONSTANT)
     Q_PROPERTY(LogsOfRange *activityLogsProvider READ activityLogsProvider CONSTANT)
     Q_PROPERTY(SessionEndAlerts *sessionEndAlertsProvider READ sessionEndAlertsProvider CONSTANT)
@@ -152,8 +156,13 @@ public:
 
     // Reporting: one range per page for the whole run, and the lists that follow them. The
     // transactions of a range are paged; the activity log shows its newest 1000 entries.
+    // The reports' figures are summed by the database; their sessions table reads as it
+    // scrolls.
     static constexpr qint64 kTransactionsPage = 200;
+    static constexpr qint64 kReportSessionsPage = 100;
     ReportRange *reportRangeProvider();
+    ReportSummaryValue *reportSummaryProvider();
+    SessionsOfRange *reportSessionsProvider();
     TxnRange *txnRangeProvider();
     LogRange *logRangeProvider();
     LogsOfRange *transactionsProvider();
@@ -229,6 +238,8 @@ private:
     std::unique_ptr<ActiveShiftValue> m_activeShift;
     std::unique_ptr<TodayRevenue> m_todayRevenue;
     std::unique_ptr<ReportRange> m_reportRange;
+    std::unique_ptr<ReportSummaryValue> m_reportSummary;
+    std::unique_ptr<SessionsOfRange> m_reportSessions;
     std::unique_ptr<TxnRange> m_txnRange;
     std::unique_ptr<LogRange> m_logRange;
     std::unique_ptr<LogsOfRange> m_transactions;
