@@ -26,6 +26,16 @@ void ReportsPageModel::start() {
     connect(m_state->membersByIdProvider(), &MembersById::changed, this,
             &ReportsPageModel::refreshNames);
     refreshNames();
+
+    ReportSummaryValue *summary = m_state->reportSummaryProvider();
+    connect(summary, &LiveValue::valueChanged, this,
+            [this, summary] { setSummary(summary->value()); });
+    setSummary(summary->value());
+    // A new range brings a new list of sessions.
+    SessionsOfRange *sessions = m_state->reportSessionsProvider();
+    connect(sessions, &SessionsOfRange::modelChanged, this,
+            [this, sessions] { m_sessions.setSessions(sessions->model()); });
+    m_sessions.setSessions(sessions->model());
 }
 
 void ReportsPageModel::followLanguage() {
