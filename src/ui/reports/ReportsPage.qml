@@ -1,7 +1,151 @@
 import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
 import Parlorbox.Base
 import Parlorbox.Common
+import Parlorbox.Reports
 
+// The business of a date range: the figures, revenue over time and by method, station type and
+// cashier, the best sellers and every session closed in the range. One scrolling column: the
+// session table is the list, everything above it its header, so older sessions are read as the
+// table scrolls.
 Item {
     id: page
+
+    objectName: "reportsPage"
+
+    readonly property real contentWidth: width - 32
+    readonly property bool wide: ReportsPageModel.wide(contentWidth)
+    readonly property real wideLeft: (contentWidth - 12) * 3 / 5
+    readonly property real wideRight: (contentWidth - 12) * 2 / 5
+
+    ReportsPageModel {
+        id: report
+
+        state: App.state
+    }
+
+    ListView {
+        id: list
+
+        objectName: "reportsList"
+        anchors.fill: parent
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        model: report.empty ? null : report.sessions
+        ScrollBar.vertical: ScrollBar {}
+
+        header: ColumnLayout {
+            x: 16
+            width: page.contentWidth
+            spacing: 12
+
+            Item { implicitHeight: 4 }
+
+            DateRangeBar {
+                Layout.alignment: Qt.AlignLeft
+                range: App.state.reportRangeProvider
+                includeAll: false
+            }
+
+            ReportKpiRow {
+                Layout.fillWidth: true
+                report: report
+            }
+
+            ReportPanel {
+                visible: report.empty
+                Layout.fillWidth: true
+                title: qsTrId("reportDaily")
+
+                Item {
+                    Layout.fillWidth: true
+                    implicitHeight: 160
+
+                    Label {
+                        objectName: "reportNoData"
+                        anchors.centerIn: parent
+                        text: qsTrId("reportNoData")
+                        color: AppTheme.status.mutedText
+                    }
+                }
+            }
+
+            GridLayout {
+                visible: !report.empty
+                Layout.fillWidth: true
+                columns: page.wide ? 2 : 1
+                columnSpacing: 12
+                rowSpacing: 12
+
+                ReportPanel {
+                    objectName: "reportChartPanel"
+                    Layout.preferredWidth: page.wide ? page.wideLeft : page.contentWidth
+                    Layout.fillHeight: true
+                    title: qsTrId("reportDaily")
+
+                    BarChart {
+                        Layout.fillWidth: true
+                        Layout.preferredHeight: 190
+                        values: report.bucketValues
+                        labels: report.bucketLabels
+                    }
+                }
+                ReportPanel {
+                    objectName: "reportMethodPanel"
+                    Layout.preferredWidth: page.wide ? page.wideRight : page.contentWidth
+                    Layout.fillHeight: true
+                    title: qsTrId("reportByPayment")
+
+                    MethodList {
+                        Layout.fillWidth: true
+                        rows: report.methods
+                    }
+                }
+                ReportPanel {
+                    Layout.preferredWidth: page.wide ? page.wideLeft : page.contentWidth
+                    Layout.fillHeight: true
+                    title: qsTrId("reportByKind")
+
+                    KindBars {
+                        Layout.fillWidth: true
+                        rows: report.kinds
+                    }
+                }
+                ReportPanel {
+                    Layout.preferredWidth: page.wide ? page.wideRight : page.contentWidth
+                    Layout.fillHeight: true
+                    title: qsTrId("reportTopProducts")
+
+                    TopProducts {
+                        Layout.fillWidth: true
+                        rows: report.products
+                    }
+                }
+                ReportPanel {
+                    Layout.columnSpan: page.wide ? 2 : 1
+                    Layout.preferredWidth: page.contentWidth
+                    title: qsTrId("reportByCashier")
+
+                    CashierTable {
+                        Layout.fillWidth: true
+                        rows: report.cashiers
+                    }
+                }
+            }
+
+            SessionsTableHeader {
+                visible: !report.empty
+                Layout.fillWidth: true
+                Layout.topMargin: 8
+            }
+        }
+
+        delegate: SessionRow {
+            x: 16
+            width: page.contentWidth
+        }
+
+        footer: Item { height: 16 }
+    }
 }

@@ -1,0 +1,103 @@
+#include "ui/reports/bar_chart_painter.h"
+
+#include "util/formatting.h"
+
+#include <QFontDatabase>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+
+BarChartPainter::BarChartPainter(QQuickItem *parent) : QQuickPaintedItem(parent) {
+    setAntialiasing(true);
+    connect(this, &BarChartPainter::valuesChanged, this, [this] { update(); });
+    connect(this, &BarChartPainter::labelsChanged, this, [this] { update(); });
+    connect(this, &BarChartPainter::colorsChanged, this, [this] { update(); });
+}
+
+double BarChartPainter::scaleFor(const QList<qreal> &values) {
+    double top = 0;
+    for (const qreal v : values) top = std::max(top, double(v));
+    return top > 0 ? top * 1.1 : 1.0;
+}
+
+QString BarChartPainter::gridLabel(double value) {
+    if (value >= 1000) {
+        const double thousands = value / 1000;
+        const QString number = thousands < 10 ? QString::number(thousands, 'f', 1)
+                                              : QString::number(std::round(thousands), 'f', 0);
+        return currencySymbol() + number + QLatin1Char('K');
+    }
+    return currencySymbol() + QString::number(std::round(value), 'f', 0);
+}
+
+QList<QRectF> BarChartPainter::barRects(const QList<qreal> &values, const QSizeF &size) {
+    QList<QRectF> rects;
+    if (values.isEmpty()) return rects;
+    const double scale = scaleFor(values);
+    const double h = size.height() - labelBand;
+    const double slot = (size.width() - plotLeft) / double(values.size());
+    const double bar = std::clamp(0.62 * slot, 2.0, 26.0);
+    for (qsizetype k = 0; k < values.size(); ++k) {
+        const double height = std::max(0.0, double(values.at(k))) / scale * h;
+        const double left = plotLeft + double(k) * slot + (slot - bar) / 2;
+        rects.append(height > 0 ? QRectF(left, h - height, bar, height) : QRectF(left, h, bar, 0));
+    }
+    return rects;
+}
+
+void BarChartPainter::setValues(const QList<qreal> &values) {
+    if (values == m_values) return;
+    m_values = values;
+    emit valuesChanged();
+}
+
+void BarChartPainter::setLabels(const QStringList &labels) {
+    if (labels == m_labels) return;
+    m_labels = labels;
+    emit labelsChanged();
+}
+
+void BarChartPainter::paint(QPainter *painter) {
+    if (m_values.isEmpty()) return;
+    const double W = width();
+    const double h = height() - labelBand;
+    const double scale = scaleFor(m_values);
+
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setPointSizeF(10);
+    painter->setFont(font);
+
+    QColor grid = m_outline;
+    grid.setAlphaF(0.6f * grid.alphaF());
+    for (int i = 0; i < 3; ++i) {
+        const double y = h - i * h / 2;
+        painter->setPen(QPen(grid, 1));
+        painter->drawLine(QPointF(plotLeft, y), QPointF(W, y));
+        painter->setPen(m_labelColor);
+        const QRectF box(0, y - 8, labelRight, 16);
+        painter->drawText(box, Qt::AlignRight | Qt::AlignVCenter, gridLabel(i * scale / 2));
+    }
+
+    const QList<QRectF> bars = barRects(m_values, size());
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(m_accent);
+    for (const QRectF &bar : bars) {
+        if (bar.height() <= 0) continue;
+        // Rounded top, square foot: the rounding is cut off below by a plain rectangle.
+        const double r = std::min(3.0, std::min(bar.width(), bar.height()) / 2);
+        QPainterPath path;
+        path.addRoundedRect(bar, r, r);
+        path.addRect(QRectF(bar.left(), bar.bottom() - r, bar.width(), r));
+        painter->drawPath(path.simplified());
+    }
+
+    painter->setPen(m_labelColor);
+    for (qsizetype k = 0; k < bars.size() && k < m_labels.size(); ++k) {
+        if (m_labels.at(k).isEmpty()) continue;
+        const QRectF &bar = bars.at(k);
+        const QRectF box(bar.center().x() - 20, h + 3, 40, labelBand - 3);
+        painter->drawText(box, Qt::AlignHCenter | Qt::AlignTop, m_labels.at(k));
+    }
+}

@@ -1,0 +1,170 @@
+#include "ui/reports/report_rows.h"
+
+#include "l10n/app_localizations.h"
+#include "ui/common/station_kind_ui.h"
+#include "util/formatting.h"
+
+#include <algorithm>
+
+namespace {
+
+const QString kNone = QStringLiteral("—");
+
+QString countText(qint64 count) {
+    return QString::number(count) + QStringLiteral("×  ");
+}
+
+const char *kindKey(StationKind kind) {
+    switch (kind) {
+        case StationKind::playstation:
+            return "kindPlaystation";
+        case StationKind::xbox:
+            return "kindXbox";
+        case StationKind::nintendo:
+            return "kindNintendo";
+        case StationKind::billiards:
+            return "kindBilliards";
+        case StationKind::other:
+            break;
+    }
+    return "kindOther";
+}
+
+}  // namespace
+
+QList<ReportRow> methodRows(const AppLocalizations &l10n, const QList<ReportMethodTotal> &totals) {
+    struct Method {
+        PaymentMethod method;
+        const char *name;
+        const char *key;
+        QString icon;
+    };
+    const Method methods[] = {
+        {PaymentMethod::cash, "cash", "payCash", QStringLiteral("\uef63")},        // payments
+        {PaymentMethod::card, "card", "payCard", QStringLiteral("\ue870")},        // credit_card
+        {PaymentMethod::wallet, "wallet", "payWallet", QStringLiteral("\ue850")},  // wallet
+    };
+    QList<ReportRow> rows;
+    for (const Method &m : methods) {
+        qint64 count = 0;
+        double total = 0.0;
+        for (const ReportMethodTotal &t : totals) {
+            if (t.method != m.method) continue;
+            count += t.count;
+            total += t.total;
+        }
+        ReportRow row;
+        row.key = QString::fromLatin1(m.name);
+        row.icon = m.icon;
+        row.name = l10n.text(m.key);
+        row.countText = countText(count);
+        row.amountText = money(total);
+        rows.append(row);
+    }
+    return rows;
+}
+
+QList<ReportRow> kindRows(const AppLocalizations &l10n, const QList<ReportKindTotal> &totals) {
+    QList<ReportKindTotal> sorted = totals;
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const auto &a, const auto &b) { return a.revenue > b.revenue; });
+    const double largest = sorted.isEmpty() ? 1.0 : sorted.first().revenue;
+    QList<ReportRow> rows;
+    for (const ReportKindTotal &t : sorted) {
+        ReportRow row;
+        row.key = enumNameString(t.kind);
+        row.icon = stationKindIcon(t.kind);
+        row.name = l10n.text(kindKey(t.kind));
+        row.amountText = money(t.revenue);
+        row.fraction = largest > 0 ? std::clamp(t.revenue / largest, 0.0, 1.0) : 0.0;
+        rows.append(row);
+    }
+    return rows;
+}
+
+QList<ReportRow> topProductRows(const QList<ReportProductSale> &sales) {
+    QList<ReportRow> rows;
+    for (const ReportProductSale &sale : sales.first(std::min<qsizetype>(5, sales.size()))) {
+        ReportRow row;
+        row.name = sale.name;
+        row.countText = countText(sale.quantity);
+        row.amountText = money(sale.total);
+        rows.append(row);
+    }
+    return rows;
+}
+
+QList<ReportRow> cashierRows(const QList<ReportCashierTotal> &totals,
+                             const QList<Cashier> &cashiers) {
+    QList<ReportCashierTotal> sorted = totals;
+    std::stable_sort(sorted.begin(), sorted.end(), [](const auto &a, const auto &b) {
+        return a.sessions + a.packages > b.sessions + b.packages;
+    });
+    QList<ReportRow> rows;
+    for (const ReportCashierTotal &t : sorted) {
+        ReportRow row;
+        row.name = kNone;
+        if (t.cashierId) {
+            const auto found = std::find_if(cashiers.begin(), cashiers.end(),
+                                            [&](const Cashier &c) { return c.id == *t.cashierId; });
+            if (found != cashiers.end()) row.name = found->name;
+        }
+        row.countText = QString::number(t.count) + QStringLiteral("×");
+        row.sessionsText = money(t.sessions);
+        row.packagesText = money(t.packages);
+        row.amountText = money(t.sessions + t.packages);
+        rows.append(row);
+    }
+    return rows;
+}
+
+QString averageDurationText(const AppLocalizations &l10n, qint64 minutes) {
+    return QString::number(minutes / 60) + l10n.text("unitHour") + QLatin1Char(' ') +
+           QString::number(minutes % 60) + l10n.text("unitMin");
+}
+
+void ReportRowsModel::setRows(QList<ReportRow> rows) {
+    if (rows == m_rows) return;
+    const bool counted = rows.size() != m_rows.size();
+    beginResetModel();
+    m_rows = std::move(rows);
+    endResetModel();
+    if (counted) emit countChanged();
+}
+
+QVariant ReportRowsModel::data(const QModelIndex &index, int role) const {
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    const ReportRow &row = m_rows.at(index.row());
+    switch (role) {
+        case KeyRole:
+            return row.key;
+        case IconRole:
+            return row.icon;
+        case NameRole:
+            return row.name;
+        case CountTextRole:
+            return row.countText;
+        case AmountTextRole:
+            return row.amountText;
+        case FractionRole:
+            return row.fraction;
+        case SessionsTextRole:
+            return row.sessionsText;
+        case PackagesTextRole:
+            return row.packagesText;
+        default:
+            return {};
+    }
+}
+
+QHash<int, QByteArray> ReportRowsModel::roleNames() const {
+    return {{KeyRole, "key"},
+            {IconRole, "icon"},
+            {NameRole, "name"},
+            {CountTextRole, "countText"},
+            {AmountTextRole, "amountText"},
+            {FractionRole, "fraction"},
+            {SessionsTextRole, "sessionsText"},
+            {PackagesTextRole, "packagesText"}};
+}
