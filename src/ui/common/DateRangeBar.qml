@@ -12,6 +12,11 @@ MiniDropdown {
     required property var range
     property bool includeAll: false
 
+    // A text of its own, so choosing between presets leaves the entries (and their menu items)
+    // as they are: the list is rebuilt only when this label or the language changes.
+    readonly property string customLabel: barModel.customDates !== "" ? barModel.customDates
+                                                                       : qsTrId("reportCustom")
+
     objectName: "dateRangeBar"
     value: barModel.key
     items: {
@@ -22,8 +27,7 @@ MiniDropdown {
         entries.push({ value: "7d", label: qsTrId("report7d") })
         entries.push({ value: "30d", label: qsTrId("report30d") })
         entries.push({ value: "custom", icon: "\ue916",  // date_range
-                       label: barModel.customDates !== "" ? barModel.customDates
-                                                       : qsTrId("reportCustom") })
+                       label: customLabel })
         return entries
     }
 
