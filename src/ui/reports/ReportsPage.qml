@@ -15,7 +15,7 @@ Item {
     objectName: "page_navReports"
 
     readonly property real contentWidth: width - 32
-    readonly property bool wide: ReportsPageModel.wide(contentWidth)
+    readonly property bool wide: pageModel.wide(contentWidth)
     readonly property real wideLeft: (contentWidth - 12) * 3 / 5
     readonly property real wideRight: (contentWidth - 12) * 2 / 5
 
@@ -81,7 +81,6 @@ Item {
                 ReportPanel {
                     objectName: "reportChartPanel"
                     Layout.preferredWidth: page.wide ? page.wideLeft : page.contentWidth
-                    Layout.fillHeight: true
                     title: qsTrId("reportDaily")
 
                     BarChart {
@@ -94,7 +93,6 @@ Item {
                 ReportPanel {
                     objectName: "reportMethodPanel"
                     Layout.preferredWidth: page.wide ? page.wideRight : page.contentWidth
-                    Layout.fillHeight: true
                     title: qsTrId("reportByPayment")
 
                     MethodList {
@@ -104,7 +102,6 @@ Item {
                 }
                 ReportPanel {
                     Layout.preferredWidth: page.wide ? page.wideLeft : page.contentWidth
-                    Layout.fillHeight: true
                     title: qsTrId("reportByKind")
 
                     KindBars {
@@ -114,7 +111,6 @@ Item {
                 }
                 ReportPanel {
                     Layout.preferredWidth: page.wide ? page.wideRight : page.contentWidth
-                    Layout.fillHeight: true
                     title: qsTrId("reportTopProducts")
 
                     TopProducts {
