@@ -33,10 +33,16 @@ Item {
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         model: pageModel.empty ? null : pageModel.sessions
+        // A header that grows above the rows pushes itself out of view; while the reader has
+        // not scrolled away from the top, the top stays in view.
+        property bool keepTop: true
+
+        onMovementEnded: keepTop = atYBeginning
         ScrollBar.vertical: ScrollBar {}
 
         header: ColumnLayout {
             x: 16
+            onHeightChanged: if (list.keepTop) Qt.callLater(list.positionViewAtBeginning)
             width: page.contentWidth
             spacing: 12
 
@@ -81,6 +87,7 @@ Item {
                 ReportPanel {
                     objectName: "reportChartPanel"
                     Layout.preferredWidth: page.wide ? page.wideLeft : page.contentWidth
+                    Layout.fillHeight: true
                     title: qsTrId("reportDaily")
 
                     BarChart {
@@ -93,6 +100,7 @@ Item {
                 ReportPanel {
                     objectName: "reportMethodPanel"
                     Layout.preferredWidth: page.wide ? page.wideRight : page.contentWidth
+                    Layout.fillHeight: true
                     title: qsTrId("reportByPayment")
 
                     MethodList {
@@ -102,6 +110,7 @@ Item {
                 }
                 ReportPanel {
                     Layout.preferredWidth: page.wide ? page.wideLeft : page.contentWidth
+                    Layout.fillHeight: true
                     title: qsTrId("reportByKind")
 
                     KindBars {
@@ -111,6 +120,7 @@ Item {
                 }
                 ReportPanel {
                     Layout.preferredWidth: page.wide ? page.wideRight : page.contentWidth
+                    Layout.fillHeight: true
                     title: qsTrId("reportTopProducts")
 
                     TopProducts {
