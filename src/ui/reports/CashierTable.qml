@@ -10,6 +10,9 @@ ColumnLayout {
     required property var rows
 
     spacing: 6
+    // The columns share out the width given; they ask for none themselves, so the width
+    // does not feed back into the layout around.
+    implicitWidth: 0
 
     // Column weights 4, 2, 3, 3, 3 of the row's width.
     readonly property real unit: (width - 4 * 8) / 15

@@ -9,7 +9,7 @@ Item {
     id: strip
 
     required property ReportsPageModel report
-    readonly property bool oneRow: ReportsPageModel.wide(width)
+    readonly property bool oneRow: report.wide(width)
     readonly property real cardWidth: oneRow ? (width - 4 * 10) / 5 : 176
 
     implicitHeight: 74

@@ -10,7 +10,7 @@ Rectangle {
     property string title
     default property alias content: body.data
 
-    implicitHeight: column.implicitHeight + 2 * column.anchors.margins
+    implicitHeight: column.implicitHeight + 28
     radius: 8
     color: AppTheme.surface
     border.width: 1

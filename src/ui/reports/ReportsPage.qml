@@ -12,15 +12,15 @@ import Parlorbox.Reports
 Item {
     id: page
 
-    objectName: "reportsPage"
+    objectName: "page_navReports"
 
     readonly property real contentWidth: width - 32
-    readonly property bool wide: ReportsPageModel.wide(contentWidth)
+    readonly property bool wide: pageModel.wide(contentWidth)
     readonly property real wideLeft: (contentWidth - 12) * 3 / 5
     readonly property real wideRight: (contentWidth - 12) * 2 / 5
 
     ReportsPageModel {
-        id: report
+        id: pageModel
 
         state: App.state
     }
@@ -28,15 +28,21 @@ Item {
     ListView {
         id: list
 
-        objectName: "reportsList"
+        objectName: "reportsPage"
         anchors.fill: parent
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        model: report.empty ? null : report.sessions
+        model: pageModel.empty ? null : pageModel.sessions
+        // A header that grows above the rows pushes itself out of view; while the reader has
+        // not scrolled away from the top, the top stays in view.
+        property bool keepTop: true
+
+        onMovementEnded: keepTop = atYBeginning
         ScrollBar.vertical: ScrollBar {}
 
         header: ColumnLayout {
             x: 16
+            onHeightChanged: if (list.keepTop) Qt.callLater(list.positionViewAtBeginning)
             width: page.contentWidth
             spacing: 12
 
@@ -50,11 +56,11 @@ Item {
 
             ReportKpiRow {
                 Layout.fillWidth: true
-                report: report
+                report: pageModel
             }
 
             ReportPanel {
-                visible: report.empty
+                visible: pageModel.empty
                 Layout.fillWidth: true
                 title: qsTrId("reportDaily")
 
@@ -72,7 +78,7 @@ Item {
             }
 
             GridLayout {
-                visible: !report.empty
+                visible: !pageModel.empty
                 Layout.fillWidth: true
                 columns: page.wide ? 2 : 1
                 columnSpacing: 12
@@ -87,8 +93,8 @@ Item {
                     BarChart {
                         Layout.fillWidth: true
                         Layout.preferredHeight: 190
-                        values: report.bucketValues
-                        labels: report.bucketLabels
+                        values: pageModel.bucketValues
+                        labels: pageModel.bucketLabels
                     }
                 }
                 ReportPanel {
@@ -99,7 +105,7 @@ Item {
 
                     MethodList {
                         Layout.fillWidth: true
-                        rows: report.methods
+                        rows: pageModel.methods
                     }
                 }
                 ReportPanel {
@@ -109,7 +115,7 @@ Item {
 
                     KindBars {
                         Layout.fillWidth: true
-                        rows: report.kinds
+                        rows: pageModel.kinds
                     }
                 }
                 ReportPanel {
@@ -119,7 +125,7 @@ Item {
 
                     TopProducts {
                         Layout.fillWidth: true
-                        rows: report.products
+                        rows: pageModel.products
                     }
                 }
                 ReportPanel {
@@ -129,13 +135,13 @@ Item {
 
                     CashierTable {
                         Layout.fillWidth: true
-                        rows: report.cashiers
+                        rows: pageModel.cashiers
                     }
                 }
             }
 
             SessionsTableHeader {
-                visible: !report.empty
+                visible: !pageModel.empty
                 Layout.fillWidth: true
                 Layout.topMargin: 8
             }

@@ -20,6 +20,9 @@ RowLayout {
     readonly property real unit: (width - 6 * spacing) / 17
 
     spacing: 8
+    // The columns share out the width given; they ask for none themselves, so the width
+    // does not feed back into the layout around.
+    implicitWidth: 0
 
     component Cell: Label {
         property int weight: 1

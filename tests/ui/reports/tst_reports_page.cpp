@@ -93,7 +93,7 @@ void TstReportsPage::checkedOutSessionsShowOnToday() {
     QVERIFY(ui.clickWhenShown(u"dateRangeBar"_s));
     QVERIFY(ui.clickWhenShown(u"miniDropdownEntry0"_s));
     QTRY_COMPARE(cardValue(venue, u"reportKpi_sessions"_s), u"2"_s);
-    QCOMPARE(venue.state->reportRangeProvider()->value().key, u"today"_s);
+    QCOMPARE(venue.state->reportRangeProvider()->value().key(), u"today"_s);
     QCOMPARE(cardValue(venue, u"reportKpi_revenue"_s), money(firstTotal + secondTotal));
     QCOMPARE(cardValue(venue, u"reportKpi_avgDuration"_s), u"0h 45min"_s);
     QCOMPARE(cardValue(venue, u"reportKpi_orders"_s), money(0));
