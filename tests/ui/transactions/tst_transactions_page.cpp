@@ -61,7 +61,11 @@ private slots:
         QDesktopServices::setUrlHandler(u"file"_qs, &m_opener, "open");
         setCurrencySymbol(u"$"_qs);
     }
-    void cleanupTestCase() { QDesktopServices::unsetUrlHandler(u"file"_qs); }
+    void cleanupTestCase() {
+        QDesktopServices::unsetUrlHandler(u"file"_qs);
+        QDir(exportsFolder()).removeRecursively();
+        QFile::remove(exportsFolder());
+    }
     void init() {
         QDir(exportsFolder()).removeRecursively();
         QFile::remove(exportsFolder());
