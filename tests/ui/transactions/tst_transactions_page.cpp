@@ -39,7 +39,7 @@ struct Takings {
 
 Takings takeMoney(UiVenue &venue) {
     AppRepository &repo = venue.repo();
-    const QString station = await(repo.createStation(StationKind::billiard, u"Table 1"_qs, 60));
+    const QString station = await(repo.createStation(StationKind::billiards, u"Table 1"_qs, 60));
     const QString session = await(repo.startSession(station, std::nullopt, std::nullopt, false, 0));
     venue.clock.advance(30 * 60);
     const Charge charge = await(repo.checkout(session, PaymentMethod::cash, std::nullopt));
@@ -61,7 +61,11 @@ private slots:
         QDesktopServices::setUrlHandler(u"file"_qs, &m_opener, "open");
         setCurrencySymbol(u"$"_qs);
     }
-    void cleanupTestCase() { QDesktopServices::unsetUrlHandler(u"file"_qs); }
+    void cleanupTestCase() {
+        QDesktopServices::unsetUrlHandler(u"file"_qs);
+        QDir(exportsFolder()).removeRecursively();
+        QFile::remove(exportsFolder());
+    }
     void init() {
         QDir(exportsFolder()).removeRecursively();
         QFile::remove(exportsFolder());
@@ -116,6 +120,7 @@ void TstTransactionsPage::listSearchAndExport() {
     QTRY_COMPARE(ui.text(u"txnCount"_qs), u"2"_qs);
     QTRY_COMPARE(ui.text(u"txnTotal"_qs), u"Total: "_qs + money(12.5));
     QTRY_VERIFY(!venue.find(u"txnRow_2"_qs));
+    QTRY_COMPARE(rowText(venue, 1, "txnRowAmount"), money(20));
     QQuickItem *deduction = venue.find(u"txnRow_0"_qs);
     QVERIFY(deduction);
     QQuickItem *topUp = venue.find(u"txnRow_1"_qs);
@@ -138,11 +143,11 @@ void TstTransactionsPage::listSearchAndExport() {
     QCOMPARE(m_opener.opened, QList<QUrl>{QUrl::fromLocalFile(path)});
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
-    const QString written = QString::fromUtf8(file.readAll());
-    QCOMPARE(written, u"\uFEFFsep=,\r\nDate,Type,Detail,Amount\r\n"_qs +
-                          formatDateTime(exportedAt) + u",Wallet adjustment,Ada,-7.50\r\n"_qs +
-                          formatDateTime(exportedAt.addSecs(-60)) +
-                          u",Wallet adjustment,Ada,20.00\r\n"_qs);
+    const QString rows = u"sep=,\r\nDate,Type,Detail,Amount\r\n"_qs + formatDateTime(exportedAt) +
+                         u",Wallet adjustment,Ada,-7.50\r\n"_qs +
+                         formatDateTime(exportedAt.addSecs(-60)) +
+                         u",Wallet adjustment,Ada,20.00\r\n"_qs;
+    QCOMPARE(file.readAll(), QByteArray("\xEF\xBB\xBF") + rows.toUtf8());
     QVERIFY(ui.toastGone());
 }
 
@@ -172,7 +177,9 @@ void TstTransactionsPage::unwritableFolderShowsNoSuccess() {
 
     QVERIFY(openTransactions(ui));
     QTRY_COMPARE(ui.text(u"txnCount"_qs), u"3"_qs);
-    auto *model = venue.window()->contentItem()->findChild<TransactionsPageModel *>();
+    QQuickItem *page = venue.find(u"transactionsPage"_qs);
+    QVERIFY(page);
+    auto *model = page->findChild<TransactionsPageModel *>();
     QVERIFY(model);
     QSignalSpy exported(model, &TransactionsPageModel::exported);
     StdoutCapture output;
