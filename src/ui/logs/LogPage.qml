@@ -12,6 +12,25 @@ Item {
 
     objectName: "page_navLogs"
 
+    // A handset: the detail goes under the label.
+    readonly property bool compact: width < 640
+    // Room for a large amount and a whole date, so neither is cut short on a narrow window.
+    readonly property real amountWidth: Math.ceil(amountMetrics.advanceWidth)
+    readonly property real dateWidth: Math.ceil(dateMetrics.advanceWidth)
+
+    TextMetrics {
+        id: amountMetrics
+
+        font: AppTheme.mono(Qt.font({ "pixelSize": 14, "weight": Font.DemiBold }))
+        text: App.money(-9999.99)
+    }
+    TextMetrics {
+        id: dateMetrics
+
+        font: AppTheme.mono(Qt.font({ "pixelSize": 12 }))
+        text: "00.00.0000 00:00"
+    }
+
     LogPageModel {
         id: logModel
 
@@ -39,6 +58,9 @@ Item {
             implicitHeight: 1
             color: AppTheme.outlineVariant
         }
+        // The columns share the width 3 : 5 : 2 : 3 (type, detail, amount, date); the preferred
+        // widths are that ratio scaled beyond any window, so the layout shrinks them alike, and
+        // the amount and the date stop at their least room. Compact, those two keep only that.
         Rectangle {
             Layout.fillWidth: true
             implicitHeight: header.implicitHeight + 16
@@ -58,7 +80,7 @@ Item {
                 }
                 Label {
                     Layout.fillWidth: true
-                    Layout.preferredWidth: 3
+                    Layout.preferredWidth: page.compact ? 800 : 300
                     Layout.minimumWidth: 0
                     text: qsTrId("colType")
                     color: AppTheme.status.mutedText
@@ -68,8 +90,9 @@ Item {
                 }
                 Label {
                     Layout.fillWidth: true
-                    Layout.preferredWidth: 5
+                    Layout.preferredWidth: 500
                     Layout.minimumWidth: 0
+                    visible: !page.compact
                     text: qsTrId("colDetail")
                     color: AppTheme.status.mutedText
                     font.pixelSize: 12
@@ -78,8 +101,8 @@ Item {
                 }
                 Label {
                     Layout.fillWidth: true
-                    Layout.preferredWidth: 2
-                    Layout.minimumWidth: 0
+                    Layout.preferredWidth: page.compact ? page.amountWidth : 200
+                    Layout.minimumWidth: page.amountWidth
                     horizontalAlignment: Text.AlignRight
                     text: qsTrId("colAmount")
                     color: AppTheme.status.mutedText
@@ -89,8 +112,8 @@ Item {
                 }
                 Label {
                     Layout.fillWidth: true
-                    Layout.preferredWidth: 3
-                    Layout.minimumWidth: 0
+                    Layout.preferredWidth: page.compact ? page.dateWidth : 300
+                    Layout.minimumWidth: page.dateWidth
                     horizontalAlignment: Text.AlignRight
                     text: qsTrId("colDate")
                     color: AppTheme.status.mutedText
@@ -140,7 +163,11 @@ Item {
                 model: logModel.rows
                 boundsBehavior: Flickable.StopAtBounds
                 ScrollBar.vertical: ScrollBar {}
-                delegate: LogTile {}
+                delegate: LogTile {
+                    compact: page.compact
+                    amountWidth: page.amountWidth
+                    dateWidth: page.dateWidth
+                }
             }
         }
     }

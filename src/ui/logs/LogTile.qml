@@ -3,7 +3,8 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Parlorbox.Base
 
-// One entry of the log in the header's columns, with a thin line below it.
+// One entry of the log in the header's columns, with a thin line below it. A compact tile (a
+// handset) puts the detail under the label, so the amount and date keep their room.
 Item {
     id: tile
 
@@ -14,10 +15,14 @@ Item {
     required property string detail
     required property string amount
     required property string date
+    property bool compact: false
+    // The least room of the amount and date columns, the same in every tile and the header.
+    property real amountWidth: 0
+    property real dateWidth: 0
 
     objectName: "logRow_" + index
     width: ListView.view ? ListView.view.width : implicitWidth
-    implicitHeight: 48
+    implicitHeight: compact ? 56 : 48
 
     RowLayout {
         anchors.fill: parent
@@ -34,22 +39,38 @@ Item {
             font.pixelSize: 20
             color: tile.tone === "muted" ? AppTheme.secondaryText : AppTheme.status[tile.tone]
         }
-        Label {
-            objectName: "logRowLabel"
+        ColumnLayout {
             Layout.fillWidth: true
-            Layout.preferredWidth: 3
+            Layout.preferredWidth: tile.compact ? 800 : 300
             Layout.minimumWidth: 0
-            text: tile.label
-            font.weight: Font.DemiBold
-            elide: Text.ElideRight
-            maximumLineCount: 1
-            color: AppTheme.onSurface
+            spacing: 0
+
+            Label {
+                objectName: "logRowLabel"
+                Layout.fillWidth: true
+                text: tile.label
+                font.weight: Font.DemiBold
+                elide: Text.ElideRight
+                maximumLineCount: 1
+                color: AppTheme.onSurface
+            }
+            Label {
+                objectName: "logRowDetail"
+                Layout.fillWidth: true
+                visible: tile.compact
+                text: tile.detail
+                font.pixelSize: 12
+                elide: Text.ElideRight
+                maximumLineCount: 1
+                color: AppTheme.secondaryText
+            }
         }
         Label {
             objectName: "logRowDetail"
             Layout.fillWidth: true
-            Layout.preferredWidth: 5
+            Layout.preferredWidth: 500
             Layout.minimumWidth: 0
+            visible: !tile.compact
             text: tile.detail
             elide: Text.ElideRight
             maximumLineCount: 1
@@ -58,8 +79,8 @@ Item {
         Label {
             objectName: "logRowAmount"
             Layout.fillWidth: true
-            Layout.preferredWidth: 2
-            Layout.minimumWidth: 0
+            Layout.preferredWidth: tile.compact ? tile.amountWidth : 200
+            Layout.minimumWidth: tile.amountWidth
             horizontalAlignment: Text.AlignRight
             text: tile.amount
             font: AppTheme.mono(Qt.font({ "pixelSize": 14, "weight": Font.DemiBold }))
@@ -69,8 +90,8 @@ Item {
         Label {
             objectName: "logRowDate"
             Layout.fillWidth: true
-            Layout.preferredWidth: 3
-            Layout.minimumWidth: 0
+            Layout.preferredWidth: tile.compact ? tile.dateWidth : 300
+            Layout.minimumWidth: tile.dateWidth
             horizontalAlignment: Text.AlignRight
             text: tile.date
             font: AppTheme.mono(Qt.font({ "pixelSize": 12 }))

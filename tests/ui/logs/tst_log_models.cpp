@@ -110,6 +110,7 @@ private slots:
     void exportWithNothingShownWritesNothing();
     void exportFailureGoesToTheErrorOutput();
     void labelsFollowTheLanguage();
+    void onlyTheNewestThousandAreListedAndSearched();
 };
 
 void TstLogModels::typeLooks_data() {
@@ -463,6 +464,29 @@ void TstLogModels::labelsFollowTheLanguage() {
     QCOMPARE(rowText(*page.rows(), 0, LogRowsModel::LabelRole), u"Abrechnung"_s);
     QCOMPARE(page.groups().at(0).toMap().value(u"label"_s).toString(),
              lookupAppLocalizations(u"de"_s).text("filterAll"));
+}
+
+void TstLogModels::onlyTheNewestThousandAreListedAndSearched() {
+    StateVenue venue;
+    venue.state->languageProvider();
+    LogPageModel page(*venue.state);
+    const QDateTime start = venue.clock.now().addSecs(-2000);
+    // 1001 entries of one day, a second apart; the first is the oldest.
+    await(venue.state->database().run([start](Connection &c) {
+        for (int i = 0; i <= 1000; ++i) {
+            sql::insertRecord(c, tables::activityLogs,
+                              entry(u"e%1"_s.arg(i), LogType::orderAdd, u"Order %1"_s.arg(i), 1.0,
+                                    start.addSecs(i)));
+        }
+    }));
+    QTRY_COMPARE(page.rows()->count(), 1000);
+    QCOMPARE(page.rows()->entries().first().id, u"e1000"_s);
+    QCOMPARE(page.rows()->entries().last().id, u"e1"_s);
+    page.setQuery(u"order 0"_s);
+    QCOMPARE(page.rows()->count(), 0);
+    page.setQuery(u"order 1"_s);
+    QVERIFY(page.rows()->count() > 0);
+    QCOMPARE(page.rows()->entries().last().id, u"e1"_s);
 }
 
 QTEST_MAIN(TstLogModels)
