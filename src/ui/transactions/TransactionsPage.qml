@@ -11,16 +11,22 @@ import Parlorbox.Transactions
 Item {
     id: page
 
-    objectName: "transactionsPage"
+    // The shell's name for the page; the content has the page's own.
+    objectName: "page_navTransactions"
 
     TransactionsPageModel {
         id: pageModel
 
         state: App.state
-        onToastRequested: (message, icon) => Toast.show(page, message, icon)
+        // An export that ends after the page was left tells nothing.
+        onToastRequested: (message, icon) => {
+            if (page.visible)
+                Toast.show(page, message, icon)
+        }
     }
 
     ColumnLayout {
+        objectName: "transactionsPage"
         anchors.fill: parent
         anchors.margins: 16
         spacing: 0

@@ -177,7 +177,7 @@ void TstTransactionsPage::unwritableFolderShowsNoSuccess() {
 
     QVERIFY(openTransactions(ui));
     QTRY_COMPARE(ui.text(u"txnCount"_qs), u"3"_qs);
-    QQuickItem *page = venue.find(u"transactionsPage"_qs);
+    QQuickItem *page = venue.find(u"page_navTransactions"_qs);
     QVERIFY(page);
     auto *model = page->findChild<TransactionsPageModel *>();
     QVERIFY(model);
