@@ -1,6 +1,7 @@
 // Photographs a small seeded venue: the stations page, the new-session dialog, the members page
-// with a member's ledger, the package sale, the menu, the campaigns, the activity log, a session
-// with orders and the checkout sheet warning of a wallet shortfall. One run is one
+// with a member's ledger, the package sale, the menu, the campaigns, the reports over 7 and 30
+// days of history, the transactions, the activity log, a session with orders and the checkout
+// sheet warning of a wallet shortfall. One run is one
 // window size, theme and language, over a throw-away database; scripts/screenshots runs it
 // under a virtual display for every combination.
 //
@@ -42,6 +43,10 @@ public:
     void advance(qint64 seconds) {
         QMutexLocker lock(&m_mutex);
         m_now = m_now.addSecs(seconds);
+    }
+    void set(const QDateTime &t) {
+        QMutexLocker lock(&m_mutex);
+        m_now = t;
     }
     Clock clock() {
         return [this] { return now(); };
@@ -159,6 +164,32 @@ void seed(AppRepository &repo, StillClock &clock) {
     for (const Seat &seat : seats)
         ids.insert(QLatin1String(seat.name),
                    await(repo.createStation(seat.kind, QLatin1String(seat.name), seat.rate)));
+
+    // A month of afternoons before today, so the reports have history to show: a few sessions
+    // a day on changing stations, some with orders, paid by cash, card or wallet.
+    const QDateTime today = clock.now();
+    for (int day = 30; day >= 1; --day) {
+        clock.set(QDateTime(today.date().addDays(-day), QTime(13, 0)));
+        const int sessions = 3 + (day * 7) % 5;
+        for (int i = 0; i < sessions; ++i) {
+            const Seat &seat = seats[(day + i * 4) % std::size(seats)];
+            const bool regular = i % 3 == 0 && day % 2 == 0;
+            const QString id =
+                await(repo.startSession(ids.value(QLatin1String(seat.name)), std::nullopt,
+                                        regular ? std::optional(omar) : std::nullopt, false, 0.0));
+            if (i % 2 == 0)
+                await(repo.addOrderItem(id, QStringLiteral("Cola"), 1 + i % 3, 3.5, cola));
+            if (i % 3 == 1) await(repo.addOrderItem(id, QStringLiteral("Nachos"), 1, 8.5, nachos));
+            clock.advance(45 * 60 + ((day * 13 + i * 17) % 90) * 60);
+            const PaymentMethod method = regular      ? PaymentMethod::wallet
+                                         : i % 4 == 3 ? PaymentMethod::card
+                                                      : PaymentMethod::cash;
+            await(repo.checkout(id, method, std::nullopt));
+            clock.advance(10 * 60);
+        }
+        if (day % 3 == 0) await(repo.adjustWallet(omar, std::nullopt, 200.0));
+    }
+    clock.set(today);
 
     clock.advance(-(2 * 3600 + 10 * 60));
     const QString pool = await(repo.startSession(ids.value(QStringLiteral("Pool Table 1")),
@@ -285,6 +316,20 @@ int main(int argc, char **argv) {
     if (openPage(window, QStringLiteral("navCampaigns"))) {
         waitFor(window, QStringLiteral("campaignCard_Gold pack"));
         shoot(window, path("campaigns"));
+    }
+    // The reports over the last 7 days (the first range) and 30 days, and today's money.
+    if (openPage(window, QStringLiteral("navReports"))) {
+        waitFor(window, QStringLiteral("reportChartPanel"));
+        shoot(window, path("reports-7d"));
+        if (click(window, QStringLiteral("dateRangeBar")) &&
+            click(window, QStringLiteral("miniDropdownEntry2"))) {
+            pause(400);
+            shoot(window, path("reports-30d"));
+        }
+    }
+    if (openPage(window, QStringLiteral("navTransactions"))) {
+        waitFor(window, QStringLiteral("txnRow_0"));
+        shoot(window, path("transactions"));
     }
     // The activity log of the seeding, today's entries.
     if (openPage(window, QStringLiteral("navLogs"))) {
