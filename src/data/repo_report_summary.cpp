@@ -10,7 +10,6 @@
 namespace {
 
 constexpr qint64 kSecondsPerHour = 3600;
-constexpr qint64 kSecondsPerDay = 24 * kSecondsPerHour;
 // A chart range longer than this many whole hours has a bar per day, else one per hour.
 constexpr qint64 kHourlyChartLimit = 25;
 
@@ -153,21 +152,19 @@ void readPurchases(Connection &c, const QDateTime &from, const std::optional<QDa
     });
 }
 
-// Whole 24-hour periods from `start` to `t`, truncated towards zero.
-qint64 wholeDays(const QDateTime &start, const QDateTime &t) {
-    return start.secsTo(t) / kSecondsPerDay;
-}
-
 void readDailyBuckets(Connection &c, const QDateTime &from, const std::optional<QDateTime> &to,
                       const QDateTime &chartEnd, ReportSummary &summary) {
-    const QDateTime start = from.date().startOfDay();
-    const qint64 hours = start.secsTo(chartEnd) / kSecondsPerHour;
-    const qint64 n = std::max<qint64>(0, (hours + 23) / 24);
+    // Bars are calendar days: counted in 24-hour steps, the 23-hour day of a clock change in
+    // spring would share its bar with the day before and the 25-hour one in autumn would add
+    // a bar. Away from clock changes this is the same count: a started hour of the last day
+    // gives it a bar.
+    const QDate start = from.date();
+    const QDate endDay = chartEnd.date();
+    const qint64 n =
+        std::max<qint64>(0, start.daysTo(endDay) + (chartEnd.time().hour() >= 1 ? 1 : 0));
     const qint64 step = n <= 7 ? 1 : n <= 40 ? 5 : 10;
     QList<ReportBucket> buckets(n);
-    for (qint64 k = 0; k < n; k += step) {
-        buckets[k].label = QString::number(start.addSecs(k * kSecondsPerDay).date().day());
-    }
+    for (qint64 k = 0; k < n; k += step) buckets[k].label = QString::number(start.addDays(k).day());
 
     // The database's 'localtime' reads the same time zone as the rest of the application.
     auto &stmt = c.prepare(
@@ -178,7 +175,7 @@ void readDailyBuckets(Connection &c, const QDateTime &from, const std::optional<
     while (stmt.executeStep()) {
         const QDate day =
             QDate::fromString(SqlValue<QString>::read(stmt.getColumn(0)), Qt::ISODate);
-        const qint64 k = wholeDays(start, day.startOfDay());
+        const qint64 k = start.daysTo(day);
         if (k < 0 || k >= n) continue;
         buckets[k].value += stmt.getColumn(1).getDouble();
     }

@@ -96,7 +96,6 @@ RangeRows rowsOf(AppRepository &repo, const QDateTime &from, const std::optional
 QList<ReportBucket> bucketsFromRows(const QList<Session> &sessions, const QDateTime &from,
                                     const QDateTime &to) {
     constexpr qint64 hourMs = 3600 * 1000;
-    constexpr qint64 dayMs = 24 * hourMs;
     if (from.msecsTo(to) / hourMs <= 25) {
         QList<ReportBucket> buckets(24);
         for (int h = 0; h < 24; ++h) buckets[h].label = h % 3 == 0 ? QString::number(h) : QString();
@@ -106,18 +105,18 @@ QList<ReportBucket> bucketsFromRows(const QList<Session> &sessions, const QDateT
         }
         return buckets;
     }
-    const QDateTime start = from.date().startOfDay();
-    const qint64 hours = start.msecsTo(to) / hourMs;
-    const qint64 n = hours / 24 + (hours % 24 != 0 ? 1 : 0);
+    // One bar per calendar day from the range's first day; the last day has one once an hour
+    // of it has begun.
+    const QDate start = from.date();
+    const qint64 n = std::max<qint64>(0, start.daysTo(to.date()) + (to.time().hour() >= 1 ? 1 : 0));
     const qint64 step = n <= 7 ? 1 : (n <= 40 ? 5 : 10);
     QList<ReportBucket> buckets(n);
     for (qint64 k = 0; k < n; ++k) {
-        if (k % step == 0)
-            buckets[k].label = QString::number(start.addMSecs(k * dayMs).date().day());
+        if (k % step == 0) buckets[k].label = QString::number(start.addDays(k).day());
     }
     for (const Session &s : sessions) {
         if (!s.endedAt) continue;
-        const qint64 k = start.msecsTo(s.endedAt->date().startOfDay()) / dayMs;
+        const qint64 k = start.daysTo(s.endedAt->date());
         if (k < 0 || k >= n) continue;
         buckets[k].value += s.totalCost.value_or(0);
     }
@@ -533,6 +532,13 @@ private slots:
         QTest::newRow("30 days: every fifth day")
             << from("30d") << std::optional<QDateTime>() << at(2026, 3, 10, 0, 30) << 30
             << u"0:9 5:14 10:19 15:24 20:1 25:6"_s << 29;
+        // Clock changes in Berlin: 29 March 2026 has 23 hours, 25 October 2026 has 25.
+        QTest::newRow("spring clock change: the short day has its own bar")
+            << at(2026, 3, 28) << std::optional(at(2026, 3, 31)) << at(2026, 3, 30, 0, 30) << 3
+            << u"0:28 1:29 2:30"_s << 2;
+        QTest::newRow("autumn clock change: no extra bar")
+            << at(2026, 10, 24) << std::optional(at(2026, 10, 27)) << at(2026, 10, 26, 23, 30) << 3
+            << u"0:24 1:25 2:26"_s << 2;
         QTest::newRow("more than 40 days: every tenth day")
             << at(2026, 1, 1) << std::optional<QDateTime>() << at(2026, 1, 1, 0, 0, 1) << 69
             << u"0:1 10:11 20:21 30:31 40:10 50:20 60:2"_s << 0;
