@@ -3,16 +3,14 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Parlorbox.Base
 
-// Sessions and package sales of each cashier.
-ColumnLayout {
+// Sessions and package sales of each cashier. Rows are positioned, not laid out: the columns
+// share out the width given and ask for none themselves, so nothing feeds back into it.
+Column {
     id: table
 
     required property var rows
 
     spacing: 6
-    // The columns share out the width given; they ask for none themselves, so the width
-    // does not feed back into the layout around.
-    implicitWidth: 0
 
     // Column weights 4, 2, 3, 3, 3 of the row's width.
     readonly property real unit: (width - 4 * 8) / 15
@@ -20,7 +18,7 @@ ColumnLayout {
     component Cell: Label {
         property int weight: 1
 
-        Layout.preferredWidth: table.unit * weight
+        width: table.unit * weight
         horizontalAlignment: Text.AlignRight
         elide: Text.ElideRight
         maximumLineCount: 1
@@ -32,9 +30,9 @@ ColumnLayout {
         text: qsTrId("reportNoData")
         color: AppTheme.status.mutedText
     }
-    RowLayout {
+    Row {
         visible: table.rows.count > 0
-        Layout.fillWidth: true
+        width: table.width
         spacing: 8
 
         Cell { weight: 4; horizontalAlignment: Text.AlignLeft; text: qsTrId("colCashier"); color: AppTheme.status.mutedText; font.pixelSize: 12 }
@@ -45,16 +43,16 @@ ColumnLayout {
     }
     Rectangle {
         visible: table.rows.count > 0
-        Layout.fillWidth: true
-        implicitHeight: 1
+        width: table.width
+        height: 1
         color: AppTheme.outlineVariant
     }
     Repeater {
         model: table.rows
 
-        RowLayout {
+        Row {
             objectName: "reportCashier_" + index
-            Layout.fillWidth: true
+            width: table.width
             spacing: 8
 
             Cell { weight: 4; horizontalAlignment: Text.AlignLeft; text: model.name; font: Qt.font({ "pixelSize": 14 }) }

@@ -37,5 +37,9 @@ Rectangle {
             Layout.fillWidth: true
             spacing: 6
         }
+        // A panel as tall as its neighbour keeps its content at the top.
+        Item {
+            Layout.fillHeight: true
+        }
     }
 }

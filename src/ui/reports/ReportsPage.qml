@@ -38,30 +38,41 @@ Item {
         property bool keepTop: true
 
         onMovementEnded: keepTop = atYBeginning
+        // Another range is another report: it is read from its top.
+        function showTop() {
+            keepTop = true
+            Qt.callLater(positionViewAtBeginning)
+        }
+        onModelChanged: showTop()
+        Connections {
+            target: App.state.reportRangeProvider
+            function onValueChanged() { list.showTop() }
+        }
         ScrollBar.vertical: ScrollBar {}
 
-        header: ColumnLayout {
+        // Positioners, not layouts: every part has the width it is given and the height of its
+        // content, so nothing in the header feeds back into its own size.
+        header: Column {
             x: 16
             onHeightChanged: if (list.keepTop) Qt.callLater(list.positionViewAtBeginning)
             width: page.contentWidth
             spacing: 12
 
-            Item { implicitHeight: 4 }
+            Item { width: 1; height: 4 }
 
             DateRangeBar {
-                Layout.alignment: Qt.AlignLeft
                 range: App.state.reportRangeProvider
                 includeAll: false
             }
 
             ReportKpiRow {
-                Layout.fillWidth: true
+                width: page.contentWidth
                 report: pageModel
             }
 
             ReportPanel {
                 visible: pageModel.empty
-                Layout.fillWidth: true
+                width: page.contentWidth
                 title: qsTrId("reportDaily")
 
                 Item {
@@ -77,20 +88,23 @@ Item {
                 }
             }
 
-            GridLayout {
+            Grid {
                 visible: !pageModel.empty
-                Layout.fillWidth: true
+                width: page.contentWidth
                 columns: page.wide ? 2 : 1
                 columnSpacing: 12
                 rowSpacing: 12
 
                 ReportPanel {
                     objectName: "reportChartPanel"
-                    Layout.preferredWidth: page.wide ? page.wideLeft : page.contentWidth
-                    Layout.fillHeight: true
+                    width: page.wide ? page.wideLeft : page.contentWidth
+                    height: page.wide ? Math.max(implicitHeight, methodPanel.implicitHeight)
+                                      : implicitHeight
                     title: qsTrId("reportDaily")
 
                     BarChart {
+                        // Room for the top grid line's label, which is centred on the line.
+                        Layout.topMargin: 6
                         Layout.fillWidth: true
                         Layout.preferredHeight: 190
                         values: pageModel.bucketValues
@@ -98,9 +112,10 @@ Item {
                     }
                 }
                 ReportPanel {
+                    id: methodPanel
+
                     objectName: "reportMethodPanel"
-                    Layout.preferredWidth: page.wide ? page.wideRight : page.contentWidth
-                    Layout.fillHeight: true
+                    width: page.wide ? page.wideRight : page.contentWidth
                     title: qsTrId("reportByPayment")
 
                     MethodList {
@@ -109,8 +124,11 @@ Item {
                     }
                 }
                 ReportPanel {
-                    Layout.preferredWidth: page.wide ? page.wideLeft : page.contentWidth
-                    Layout.fillHeight: true
+                    id: kindPanel
+
+                    width: page.wide ? page.wideLeft : page.contentWidth
+                    height: page.wide ? Math.max(implicitHeight, productPanel.implicitHeight)
+                                      : implicitHeight
                     title: qsTrId("reportByKind")
 
                     KindBars {
@@ -119,8 +137,11 @@ Item {
                     }
                 }
                 ReportPanel {
-                    Layout.preferredWidth: page.wide ? page.wideRight : page.contentWidth
-                    Layout.fillHeight: true
+                    id: productPanel
+
+                    width: page.wide ? page.wideRight : page.contentWidth
+                    height: page.wide ? Math.max(implicitHeight, kindPanel.implicitHeight)
+                                      : implicitHeight
                     title: qsTrId("reportTopProducts")
 
                     TopProducts {
@@ -128,22 +149,22 @@ Item {
                         rows: pageModel.products
                     }
                 }
-                ReportPanel {
-                    Layout.columnSpan: page.wide ? 2 : 1
-                    Layout.preferredWidth: page.contentWidth
-                    title: qsTrId("reportByCashier")
+            }
 
-                    CashierTable {
-                        Layout.fillWidth: true
-                        rows: pageModel.cashiers
-                    }
+            ReportPanel {
+                visible: !pageModel.empty
+                width: page.contentWidth
+                title: qsTrId("reportByCashier")
+
+                CashierTable {
+                    Layout.fillWidth: true
+                    rows: pageModel.cashiers
                 }
             }
 
             SessionsTableHeader {
                 visible: !pageModel.empty
-                Layout.fillWidth: true
-                Layout.topMargin: 8
+                width: page.contentWidth
             }
         }
 
