@@ -7,6 +7,7 @@
 Q_IMPORT_QML_PLUGIN(ParlorboxBasePlugin)
 Q_IMPORT_QML_PLUGIN(ParlorboxCommonPlugin)
 Q_IMPORT_QML_PLUGIN(ParlorboxLockPlugin)
+Q_IMPORT_QML_PLUGIN(ParlorboxSettingsPlugin)
 Q_IMPORT_QML_PLUGIN(ParlorboxShellPlugin)
 Q_IMPORT_QML_PLUGIN(ParlorboxSessionPlugin)
 Q_IMPORT_QML_PLUGIN(ParlorboxStationsPlugin)

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Parlorbox.Base
 import Parlorbox.Common
+import Parlorbox.Settings
 import Parlorbox.Shell
 
 // The main window of an unlocked application: the sidebar (a drawer on handsets), the top

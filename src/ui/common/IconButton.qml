@@ -3,7 +3,6 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import Parlorbox.Base
 import Parlorbox.Common
-import Parlorbox.Shell
 
 // A round tool button showing one Material icon, with an optional tooltip.
 ToolButton {
