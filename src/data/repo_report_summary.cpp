@@ -111,15 +111,19 @@ void readSessionGroups(Connection &c, const QDateTime &from, const std::optional
               [](const auto &a, const auto &b) { return a.kind < b.kind; });
 }
 
+// The lines of the range's closed sessions carry their session's end (closed_at), so they are
+// found and summed through one index without visiting the sessions.
 void readProducts(Connection &c, const QDateTime &from, const std::optional<QDateTime> &to,
                   ReportSummary &summary) {
-    auto &stmt = c.prepare(
-        "SELECT o.\"name_snapshot\", SUM(o.\"quantity\"), TOTAL(o.\"unit_price\" * o.\"quantity\")"
-        " FROM " +
-        kSessions + " CROSS JOIN \"order_items\" AS o ON o.\"session_id\" = s.\"id\" WHERE" +
-        sessionsOfRange(to.has_value()) +
-        " GROUP BY o.\"name_snapshot\" ORDER BY 3 DESC, o.\"name_snapshot\" ASC");
-    bindSessions(stmt, from, to);
+    auto &stmt = c.prepare(std::string("SELECT \"name_snapshot\", SUM(\"quantity\"),"
+                                       " TOTAL(\"unit_price\" * \"quantity\") FROM \"order_items\""
+                                       " INDEXED BY \"idx_order_items_closed_at\""
+                                       " WHERE \"closed_at\" IS NOT NULL AND \"closed_at\" >= ?") +
+                           (to ? " AND \"closed_at\" < ?" : "") +
+                           " GROUP BY \"name_snapshot\" ORDER BY 3 DESC, \"name_snapshot\" ASC");
+    int index = 1;
+    bindValue(stmt, index++, from);
+    if (to) bindValue(stmt, index++, *to);
     while (stmt.executeStep()) {
         summary.productSales.append({SqlValue<QString>::read(stmt.getColumn(0)),
                                      stmt.getColumn(1).getInt64(), stmt.getColumn(2).getDouble()});

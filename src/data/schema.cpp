@@ -82,7 +82,10 @@ const std::array<TableSql, 11> &definitions() {
           {"name_snapshot", "\"name_snapshot\" TEXT NOT NULL"},
           {"unit_price", "\"unit_price\" REAL NOT NULL"},
           {"quantity", "\"quantity\" INTEGER NOT NULL DEFAULT 1"},
-          {"created_at", "\"created_at\" INTEGER NOT NULL"}}},
+          {"created_at", "\"created_at\" INTEGER NOT NULL"},
+          // The session's end once it is closed, kept by the triggers below: the reports sum
+          // a range's lines through one index instead of searching them session by session.
+          {"closed_at", "\"closed_at\" INTEGER NULL"}}},
         {"activity_logs",
          {{"id", "\"id\" TEXT NOT NULL"},
           {"ts", "\"ts\" INTEGER NOT NULL"},
@@ -174,6 +177,37 @@ void upgradeTo7(Connection &c) {
     create(c, "wallet_transactions");
 }
 
+// Keep order_items.closed_at equal to its session's end while the session is closed, whatever
+// writes the session or the line: a checkout, a line added to a closed session, a session
+// reopened or moved in time by an older release.
+constexpr std::array<std::string_view, 2> kTriggers{
+    "CREATE TRIGGER IF NOT EXISTS \"order_items_follow_session\" "
+    "AFTER UPDATE OF \"status\", \"ended_at\" ON \"sessions\" "
+    "WHEN NEW.\"status\" IS NOT OLD.\"status\" OR NEW.\"ended_at\" IS NOT OLD.\"ended_at\" "
+    "BEGIN UPDATE \"order_items\" SET \"closed_at\" = "
+    "CASE WHEN NEW.\"status\" = 'closed' THEN NEW.\"ended_at\" END "
+    "WHERE \"session_id\" = NEW.\"id\"; END",
+    "CREATE TRIGGER IF NOT EXISTS \"order_items_of_closed_session\" "
+    "AFTER INSERT ON \"order_items\" "
+    "WHEN NEW.\"closed_at\" IS NOT (SELECT \"ended_at\" FROM \"sessions\" "
+    "WHERE \"id\" = NEW.\"session_id\" AND \"status\" = 'closed') "
+    "BEGIN UPDATE \"order_items\" SET \"closed_at\" = (SELECT \"ended_at\" FROM \"sessions\" "
+    "WHERE \"id\" = NEW.\"session_id\" AND \"status\" = 'closed') "
+    "WHERE \"id\" = NEW.\"id\"; END",
+};
+
+void createTriggers(Connection &c) {
+    for (const std::string_view statement : kTriggers) c.execute(std::string(statement));
+}
+
+void upgradeTo8(Connection &c) {
+    add(c, "order_items", "closed_at");
+    c.execute(
+        "UPDATE \"order_items\" SET \"closed_at\" = s.\"ended_at\" FROM \"sessions\" AS s "
+        "WHERE s.\"id\" = \"order_items\".\"session_id\" AND s.\"status\" = 'closed'");
+    createTriggers(c);
+}
+
 }  // namespace
 
 namespace schema {
@@ -202,7 +236,7 @@ int userVersion(Connection &connection) {
 void ensureIndexes(Connection &c) {
     // Each one serves a read that would otherwise scan a table growing with every visit,
     // whether the write asks for it or the foreign keys search the children of a deleted row.
-    static constexpr std::array<std::string_view, 15> statements{
+    static constexpr std::array<std::string_view, 16> statements{
         // Running sessions (status), revenue and closed sessions of a range (ended_at).
         "CREATE INDEX IF NOT EXISTS \"idx_sessions_status_ended_at\" "
         "ON \"sessions\" (\"status\", \"ended_at\")",
@@ -214,6 +248,10 @@ void ensureIndexes(Connection &c) {
         // A session's order lines: the bill, the merge of a repeated order, the range join.
         "CREATE INDEX IF NOT EXISTS \"idx_order_items_session_id\" "
         "ON \"order_items\" (\"session_id\")",
+        // The lines of the sessions closed in a range, with what the reports sum of them.
+        "CREATE INDEX IF NOT EXISTS \"idx_order_items_closed_at\" ON \"order_items\" "
+        "(\"closed_at\", \"name_snapshot\", \"quantity\", \"unit_price\") "
+        "WHERE \"closed_at\" IS NOT NULL",
         // Deleting a product detaches its lines.
         "CREATE INDEX IF NOT EXISTS \"idx_order_items_product_id\" "
         "ON \"order_items\" (\"product_id\")",
@@ -258,6 +296,7 @@ int migrate(Connection &c) {
     SQLite::Transaction transaction(c.database(), SQLite::TransactionBehavior::IMMEDIATE);
     if (from == 0) {
         for (const auto &def : definitions()) create(c, def.name);
+        createTriggers(c);
     } else if (from < version) {
         if (from < 2) upgradeTo2(c);
         if (from < 3) upgradeTo3(c);
@@ -265,6 +304,7 @@ int migrate(Connection &c) {
         if (from < 5) upgradeTo5(c);
         if (from < 6) upgradeTo6(c, from);
         if (from < 7) upgradeTo7(c);
+        if (from < 8) upgradeTo8(c);
     }
     if (from != version) c.execute("PRAGMA user_version = " + std::to_string(version));
     transaction.commit();

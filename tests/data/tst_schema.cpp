@@ -92,6 +92,15 @@ const char *const v6Changes[] = {
         PRIMARY KEY ("id")))",
 };
 
+const char *const v7Changes[] = {
+    R"(CREATE TABLE "wallet_transactions" ("id" TEXT NOT NULL,
+        "member_id" TEXT NOT NULL REFERENCES members (id) ON DELETE CASCADE,
+        "kind" TEXT NOT NULL, "amount" REAL NOT NULL, "balance_after" REAL NULL,
+        "description" TEXT NOT NULL DEFAULT '',
+        "cashier_id" TEXT NULL REFERENCES cashiers (id) ON DELETE SET NULL,
+        "created_at" INTEGER NOT NULL, PRIMARY KEY ("id")))",
+};
+
 template <std::size_t N>
 void execAll(SQLite::Database &db, const char *const (&statements)[N]) {
     for (const char *statement : statements) db.exec(statement);
@@ -106,6 +115,7 @@ void buildVersion(const QString &path, int version) {
     if (version >= 4) execAll(db, v4Changes);
     if (version >= 5) execAll(db, v5Changes);
     if (version >= 6) execAll(db, v6Changes);
+    if (version >= 7) execAll(db, v7Changes);
     db.exec(
         "INSERT INTO stations (id, name, kind, hourly_rate, created_at, updated_at) "
         "VALUES ('s1', 'PS5 #1', 'playstation', 30.0, 1700000000, 1700000000)");
@@ -166,11 +176,12 @@ private slots:
     void opensNewerFileWithoutDowngradingIt();
     void failingStepLeavesFileUnchanged();
     void switchesForeignKeysOnAndUsesWal();
+    void linesKnowWhenTheirSessionClosed();
 };
 
 void TestSchema::upgradesOlderFiles_data() {
     QTest::addColumn<int>("version");
-    for (int v = 1; v <= 6; ++v) QTest::addRow("version %d", v) << v;
+    for (int v = 1; v < schema::version; ++v) QTest::addRow("version %d", v) << v;
 }
 
 void TestSchema::upgradesOlderFiles() {
@@ -189,7 +200,7 @@ void TestSchema::upgradesOlderFiles() {
         await(db.run([](Connection &) {}));
     }
     QCOMPARE(lines(capture.finish()).filter(QStringLiteral("database: ")), QStringList());
-    QCOMPARE(userVersionOf(old), 7);
+    QCOMPARE(userVersionOf(old), schema::version);
     const auto expected = shapeOf(fresh);
     const auto upgraded = shapeOf(old);
     QCOMPARE(upgraded.size(), std::size_t(11));
@@ -210,7 +221,7 @@ void TestSchema::upgradesOlderFiles() {
 
 void TestSchema::opensNewerFileWithoutDowngradingIt_data() {
     QTest::addColumn<int>("version");
-    QTest::newRow("the next release") << 8;
+    QTest::newRow("the next release") << schema::version + 1;
     QTest::newRow("several releases ahead") << 12;
 }
 
@@ -279,6 +290,57 @@ void TestSchema::switchesForeignKeysOnAndUsesWal() {
     const auto mode = venue.onConnection(
         [](Connection &c) { return c.database().execAndGet("PRAGMA journal_mode").getString(); });
     QCOMPARE(mode, std::string("wal"));
+}
+
+void TestSchema::linesKnowWhenTheirSessionClosed() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("v7.sqlite");
+    buildVersion(path, 7);
+    {
+        SQLite::Database raw(path.toStdString(), SQLite::OPEN_READWRITE);
+        raw.exec(
+            "INSERT INTO sessions (id, station_id, started_at, ended_at, hourly_rate_snapshot, "
+            "status, created_at, updated_at) VALUES ('x2', 's1', 1700000000, 1700003600, 30.0, "
+            "'closed', 1700000000, 1700003600)");
+        raw.exec(
+            "INSERT INTO order_items (id, session_id, name_snapshot, unit_price, quantity, "
+            "created_at) VALUES ('o1', 'x1', 'Cola', 2.5, 1, 1700000100), "
+            "('o2', 'x2', 'Tea', 1.5, 2, 1700000200), ('o3', 'x2', 'Cola', 2.5, 1, 1700000300)");
+    }
+    const auto closedAt = [&path] {
+        return rowsOf(path,
+                      "SELECT id || '=' || IFNULL(closed_at, '-') FROM order_items ORDER BY id");
+    };
+    {
+        AppDatabase db(path);
+        await(db.run([](Connection &) {}));
+    }
+    // The upgrade dates the lines of the closed session only.
+    QCOMPARE(closedAt(), (QStringList{"o1=-", "o2=1700003600", "o3=1700003600"}));
+
+    AppDatabase db(path);
+    await(db.run([](Connection &c) {
+        // Closing, then moving, then reopening a session carries its lines along.
+        c.execute("UPDATE sessions SET status = 'closed', ended_at = 1700007200 WHERE id = 'x1'");
+        c.execute("UPDATE sessions SET ended_at = 1700009000 WHERE id = 'x2'");
+        // A line added to a closed session is dated at once; one of a running session is not.
+        c.execute(
+            "INSERT INTO order_items (id, session_id, name_snapshot, unit_price, quantity, "
+            "created_at, closed_at) VALUES ('o4', 'x2', 'Late', 1.0, 1, 1700009100, 5)");
+        c.execute(
+            "INSERT INTO sessions (id, station_id, started_at, hourly_rate_snapshot, "
+            "created_at, updated_at) VALUES ('x3', 's1', 1700010000, 30.0, 1700010000, "
+            "1700010000)");
+        c.execute(
+            "INSERT INTO order_items (id, session_id, name_snapshot, unit_price, quantity, "
+            "created_at) VALUES ('o5', 'x3', 'Cola', 2.5, 1, 1700010100)");
+    }));
+    QCOMPARE(closedAt(), (QStringList{"o1=1700007200", "o2=1700009000", "o3=1700009000",
+                                      "o4=1700009000", "o5=-"}));
+    await(db.run([](Connection &c) {
+        c.execute("UPDATE sessions SET status = 'active', ended_at = NULL WHERE id = 'x2'");
+    }));
+    QCOMPARE(closedAt(), (QStringList{"o1=1700007200", "o2=-", "o3=-", "o4=-", "o5=-"}));
 }
 
 QTEST_GUILESS_MAIN(TestSchema)

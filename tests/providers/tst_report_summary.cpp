@@ -249,7 +249,20 @@ void generate(Connection &c, const VenueHistory &history) {
             if (method >= 3 && method < 5) s.paymentMethod = PaymentMethod::cash;
             if (pick(0, 4) > 0) s.cashierId = cashiers[pick(0, 3)];
         }
-        sql::insertRecord(c, tables::sessions, s);
+        // Some are checked out the way the counter does it: ordered while running, closed after.
+        const bool closedLater = closed && pick(0, 2) == 0;
+        if (closedLater) {
+            Session running = s;
+            running.status = SessionStatus::active;
+            running.endedAt.reset();
+            running.totalCost.reset();
+            running.ordersCost.reset();
+            running.paymentMethod.reset();
+            running.cashierId.reset();
+            sql::insertRecord(c, tables::sessions, running);
+        } else {
+            sql::insertRecord(c, tables::sessions, s);
+        }
         for (int i = pick(0, 3); i > 0; --i) {
             const int product = pick(0, products.size() - 1);
             // Every product sold at two prices over the years.
@@ -258,6 +271,7 @@ void generate(Connection &c, const VenueHistory &history) {
                               OrderItem{newId(), s.id, std::nullopt, products[product], price,
                                         pick(1, 4), started.addSecs(pick(0, 600))});
         }
+        if (closedLater) sql::replace(c, tables::sessions, s);
     };
 
     for (int d = 0; d <= history.days; ++d) {
@@ -293,6 +307,22 @@ void generate(Connection &c, const VenueHistory &history) {
           at(2026, 3, 31, 9, 14, 59), history.now.addSecs(7200), history.now.addDays(3)}) {
         addSession(ended.addSecs(-3000), ended, true);
     }
+    // Sessions changed after their checkout by hand or by an older release: reopened, moved
+    // back by two days, and a line added to one already closed.
+    c.execute(
+        "UPDATE \"sessions\" SET \"status\" = 'active', \"ended_at\" = NULL WHERE \"id\" IN "
+        "(SELECT \"id\" FROM \"sessions\" WHERE \"status\" = 'closed' "
+        "AND \"id\" IN (SELECT \"session_id\" FROM \"order_items\") LIMIT 3 OFFSET 500)");
+    c.execute(
+        "UPDATE \"sessions\" SET \"ended_at\" = \"ended_at\" - 172800 WHERE \"id\" IN "
+        "(SELECT \"id\" FROM \"sessions\" WHERE \"status\" = 'closed' "
+        "AND \"id\" IN (SELECT \"session_id\" FROM \"order_items\") "
+        "ORDER BY \"ended_at\" DESC LIMIT 5 OFFSET 40)");
+    c.execute(
+        "INSERT INTO \"order_items\" (\"id\", \"session_id\", \"name_snapshot\", "
+        "\"unit_price\", \"quantity\", \"created_at\") SELECT 'late-line', \"id\", "
+        "'Late cola', 3.5, 2, \"ended_at\" FROM \"sessions\" WHERE \"status\" = 'closed' "
+        "ORDER BY \"ended_at\" DESC LIMIT 1 OFFSET 10");
     c.execute("COMMIT");
     c.execute("PRAGMA foreign_keys = ON");
     // Removed the ordinary way: sessions go with their station, the others lose the link.
@@ -380,6 +410,14 @@ private slots:
                     0);
             QVERIFY(m_history->count(
                         "SELECT COUNT(*) FROM sessions WHERE station_id = 'st-removed'") == 0);
+            // Every line knows whether and when its session closed, however it got there.
+            QCOMPARE(m_history->count("SELECT COUNT(*) FROM order_items o JOIN sessions s ON "
+                                      "s.id = o.session_id WHERE o.closed_at IS NOT "
+                                      "(CASE WHEN s.status = 'closed' THEN s.ended_at END)"),
+                     0);
+            QCOMPARE(m_history->count("SELECT COUNT(*) FROM order_items WHERE id = 'late-line' "
+                                      "AND closed_at IS NOT NULL"),
+                     1);
         }
         AppRepository &repo = *m_history->repo;
         const ReportSummary summed = resultOf(repo.watchReportSummary(from, to));
@@ -619,8 +657,8 @@ private slots:
                 if (table == u"campaign_purchases"_s)
                     QVERIFY2(line.contains(u"idx_campaign_purchases_created_at (created_at>?"_s),
                              qPrintable(line));
-                if (table == u"o"_s)
-                    QVERIFY2(line.contains(u"idx_order_items_session_id (session_id=?)"_s),
+                if (table == u"order_items"_s)
+                    QVERIFY2(line.contains(u"idx_order_items_closed_at (closed_at>?"_s),
                              qPrintable(line));
             }
         }
