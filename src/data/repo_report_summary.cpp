@@ -15,7 +15,7 @@ constexpr qint64 kHourlyChartLimit = 25;
 
 // The range's index is named, so that a GROUP BY over another indexed column never makes
 // the planner walk all of history in that index's order, whatever ANALYZE has measured.
-const std::string kSessions = "\"sessions\" AS s INDEXED BY \"idx_sessions_status_ended_at\"";
+const std::string kSessions = "\"sessions\" AS s INDEXED BY \"idx_sessions_closed_range\"";
 
 // The closed sessions of the range: "s" in the queries below, bound by bindSessions().
 std::string sessionsOfRange(bool hasTo) {

@@ -237,9 +237,11 @@ void ensureIndexes(Connection &c) {
     // Each one serves a read that would otherwise scan a table growing with every visit,
     // whether the write asks for it or the foreign keys search the children of a deleted row.
     static constexpr std::array<std::string_view, 16> statements{
-        // Running sessions (status), revenue and closed sessions of a range (ended_at).
-        "CREATE INDEX IF NOT EXISTS \"idx_sessions_status_ended_at\" "
-        "ON \"sessions\" (\"status\", \"ended_at\")",
+        // Running sessions (status), revenue and closed sessions of a range (ended_at), with
+        // every value the reports sum, so a range's figures never visit the table.
+        "CREATE INDEX IF NOT EXISTS \"idx_sessions_closed_range\" "
+        "ON \"sessions\" (\"status\", \"ended_at\", \"payment_method\", \"station_id\", "
+        "\"cashier_id\", \"total_cost\", \"orders_cost\", \"started_at\")",
         // The session running on a station; deleting a station cascades through it.
         "CREATE INDEX IF NOT EXISTS \"idx_sessions_station_id\" "
         "ON \"sessions\" (\"station_id\", \"status\")",
@@ -276,7 +278,12 @@ void ensureIndexes(Connection &c) {
         "CREATE INDEX IF NOT EXISTS \"idx_wallet_transactions_cashier_id\" "
         "ON \"wallet_transactions\" (\"cashier_id\")",
     };
+    // Replaced by a wider one above; two indexes on the same columns only slow the writes.
+    static constexpr std::array<std::string_view, 1> retired{
+        "DROP INDEX IF EXISTS \"idx_sessions_status_ended_at\"",
+    };
     SQLite::Transaction transaction(c.database(), SQLite::TransactionBehavior::IMMEDIATE);
+    for (const std::string_view statement : retired) c.execute(std::string(statement));
     for (const std::string_view statement : statements) {
         try {
             c.execute(std::string(statement));

@@ -2,6 +2,7 @@
 
 #include "data/connection.h"
 #include "data/errors.h"
+#include "data/schema.h"
 #include "data/table_ops.h"
 
 #include <QDir>
@@ -109,7 +110,7 @@ void TestMaintenance::backupNowNamesFileByClockAndCopiesData() {
     QVERIFY(QFileInfo(path).isFile());
     QCOMPARE(logDetailsInFile(path), QStringList{QStringLiteral("kept")});
     SQLite::Database copy(path.toStdString(), SQLite::OPEN_READONLY);
-    QCOMPARE(copy.execAndGet("PRAGMA user_version").getInt(), 7);
+    QCOMPARE(copy.execAndGet("PRAGMA user_version").getInt(), schema::version);
     QCOMPARE(QString::fromStdString(copy.execAndGet("PRAGMA integrity_check").getString()),
              QStringLiteral("ok"));
 }

@@ -356,7 +356,7 @@ void TestReports::rangeReadsUseIndexes_data() {
     QTest::newRow("closed sessions")
         << "SELECT * FROM sessions WHERE status = 'closed' AND ended_at >= 0 "
            "ORDER BY ended_at DESC"
-        << "idx_sessions_status_ended_at";
+        << "idx_sessions_closed_range";
     QTest::newRow("items of a session") << "SELECT * FROM order_items WHERE session_id = 'x'"
                                         << "idx_order_items_session_id";
     QTest::newRow("purchases") << "SELECT * FROM campaign_purchases WHERE created_at >= 0 "

@@ -28,6 +28,8 @@ public:
               "activity_logs", "campaigns", "campaign_purchases", "shifts"}) {
             m_db.exec(schema::createTable(table));
         }
+        // Order lines learnt their session's closing time in a later version.
+        m_db.exec("ALTER TABLE order_items DROP COLUMN closed_at");
         m_db.exec("PRAGMA user_version = 6");
     }
 
@@ -168,7 +170,7 @@ void TestWalletBackfill::rebuildsHistoryOnce() {
     QList<WalletTransaction> firstRun;
     {
         Start start(path);
-        QCOMPARE(start.count("PRAGMA user_version"), 7);
+        QCOMPARE(start.count("PRAGMA user_version"), schema::version);
         QCOMPARE(start.ledger().size(), 0);
         await(start.repo->backfillWalletLedgerIfEmpty());
 
