@@ -104,7 +104,7 @@ class Writer {
 public:
     explicit Writer(SQLite::Database &db)
         : m_session(db, insertInto("sessions", 16)),
-          m_item(db, insertInto("order_items", 7)),
+          m_item(db, insertInto("order_items", 8)),
           m_log(db, insertInto("activity_logs", 5)),
           m_wallet(db, insertInto("wallet_transactions", 8)),
           m_purchase(db, insertInto("campaign_purchases", 9)),
@@ -275,8 +275,9 @@ void writeVisit(Writer &w, Venue &v, std::vector<LogEntry> &logs, qint64 start,
         const qint64 quantity = 1 + (v.random.chance(0.25) ? 1 : 0);
         const qint64 at =
             start + 60 + v.random.below(int(std::max<qint64>(until - start - 120, 1)));
+        // A closed visit's lines carry its end, as the database's triggers would have set it.
         Writer::run(w.m_item, v.random.uuid(), sessionId, product.id, product.name, product.price,
-                    quantity, at);
+                    quantity, at, end);
         ++v.counts[1];
         orderLines.append(OrderLine{quantity, product.price});
         logs.push_back({at, LogType::orderAdd, std::to_string(quantity) + "\u00d7 " + product.name,

@@ -205,7 +205,6 @@ void upgradeTo8(Connection &c) {
     c.execute(
         "UPDATE \"order_items\" SET \"closed_at\" = s.\"ended_at\" FROM \"sessions\" AS s "
         "WHERE s.\"id\" = \"order_items\".\"session_id\" AND s.\"status\" = 'closed'");
-    createTriggers(c);
 }
 
 }  // namespace
@@ -303,7 +302,6 @@ int migrate(Connection &c) {
     SQLite::Transaction transaction(c.database(), SQLite::TransactionBehavior::IMMEDIATE);
     if (from == 0) {
         for (const auto &def : definitions()) create(c, def.name);
-        createTriggers(c);
     } else if (from < version) {
         if (from < 2) upgradeTo2(c);
         if (from < 3) upgradeTo3(c);
@@ -313,6 +311,9 @@ int migrate(Connection &c) {
         if (from < 7) upgradeTo7(c);
         if (from < 8) upgradeTo8(c);
     }
+    // Also on every open of a current file: one written by a tool that made the tables
+    // itself still gets them.
+    createTriggers(c);
     if (from != version) c.execute("PRAGMA user_version = " + std::to_string(version));
     transaction.commit();
     return from;
