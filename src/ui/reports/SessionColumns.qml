@@ -1,10 +1,9 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
 import Parlorbox.Base
 
 // The seven columns of the session table, weights 3, 3, 2, 2, 2, 3, 2; date and total at the end.
-RowLayout {
+Row {
     id: columns
 
     property string station
@@ -20,14 +19,13 @@ RowLayout {
     readonly property real unit: (width - 6 * spacing) / 17
 
     spacing: 8
-    // The columns share out the width given; they ask for none themselves, so the width
-    // does not feed back into the layout around.
-    implicitWidth: 0
+    // The columns share out the width given; a positioner, so that nothing they show feeds
+    // back into the width.
 
     component Cell: Label {
         property int weight: 1
 
-        Layout.preferredWidth: columns.unit * weight
+        width: Math.max(0, columns.unit * weight)
         elide: Text.ElideRight
         maximumLineCount: 1
         color: columns.color

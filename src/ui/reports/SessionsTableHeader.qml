@@ -1,22 +1,21 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
 import Parlorbox.Base
 
 // The title of the session table above its column titles.
-ColumnLayout {
+Column {
     id: header
 
     spacing: 8
 
     Label {
-        Layout.fillWidth: true
+        width: header.width
         text: qsTrId("reportRecent")
         font.pixelSize: 15
         font.weight: Font.DemiBold
     }
     SessionColumns {
-        Layout.fillWidth: true
+        width: header.width
         color: AppTheme.status.mutedText
         pixelSize: 12
         station: qsTrId("colStation")
@@ -28,8 +27,8 @@ ColumnLayout {
         total: qsTrId("labelTotal")
     }
     Rectangle {
-        Layout.fillWidth: true
-        implicitHeight: 1
+        width: header.width
+        height: 1
         color: AppTheme.outlineVariant
     }
 }

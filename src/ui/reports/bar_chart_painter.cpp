@@ -76,7 +76,9 @@ void BarChartPainter::paint(QPainter *painter) {
         painter->setPen(QPen(grid, 1));
         painter->drawLine(QPointF(plotLeft, y), QPointF(W, y));
         painter->setPen(m_labelColor);
-        const QRectF box(0, y - 8, labelRight, 16);
+        // The top line runs along the item's edge: its label hangs below it rather than
+        // being cut in half.
+        const QRectF box(0, std::max(0.0, y - 8), labelRight, 16);
         painter->drawText(box, Qt::AlignRight | Qt::AlignVCenter, gridLabel(i * scale / 2));
     }
 
