@@ -1,3 +1,4 @@
+#include "data/app_database.h"
 #include "providers/app_state.h"
 #include "providers/startup_maintenance.h"
 #include "ui/app/qml_modules.h"
@@ -6,6 +7,7 @@
 #include "ui/common/app_logo.h"
 #include "util/desktop_notifier.h"
 #include "util/error_report.h"
+#include "util/single_instance.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
@@ -14,6 +16,7 @@
 #include <QQuickStyle>
 #include <QQuickWindow>
 
+#include <cstdio>
 #include <cstdlib>
 #include <exception>
 
@@ -40,7 +43,7 @@ int main(int argc, char *argv[]) {
     QGuiApplication::setApplicationName(QStringLiteral("parlorbox"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Parlorbox"));
     QGuiApplication::setApplicationVersion(QStringLiteral(PARLORBOX_VERSION));
-    QGuiApplication::setDesktopFileName(QStringLiteral("parlorbox"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("app.parlorbox.parlorbox"));
     QGuiApplication::setWindowIcon(QIcon(QPixmap::fromImage(AppLogo::render(256))));
     QQuickStyle::setStyle(QStringLiteral("Material"));
     loadAppFonts();
@@ -52,7 +55,23 @@ int main(int argc, char *argv[]) {
                                         QStringLiteral("Opens the window at this size."),
                                         QStringLiteral("WIDTHxHEIGHT"));
     options.addOption(windowSize);
+    const QCommandLineOption fullScreen(
+        QStringLiteral("fullscreen"),
+        QStringLiteral("Fills the screen with the window, for a counter that shows nothing else."));
+    options.addOption(fullScreen);
     options.process(app);
+
+    // A second start shows the running window instead of opening the database again.
+    SingleInstance instance(AppDatabase::defaultPath());
+    if (!instance.claim()) {
+        if (instance.handOver()) {
+            std::printf("parlorbox: already running; its window was brought to the front\n");
+            return EXIT_SUCCESS;
+        }
+        reportError(QStringLiteral("parlorbox"),
+                    QStringLiteral("already running, but the running one does not answer"));
+        return EXIT_FAILURE;
+    }
 
     try {
         setupSessionAlerts();  // only schedules the desktop-notification set-up
@@ -73,11 +92,19 @@ int main(int argc, char *argv[]) {
         {
             UiRoot ui(state);
             if (ui.load()) {
+                QQuickWindow *window = ui.window();
                 const QStringList size = options.value(windowSize).split(QLatin1Char('x'));
                 if (size.size() == 2) {
-                    ui.window()->setPosition(0, 0);
-                    ui.window()->resize(size[0].toInt(), size[1].toInt());
+                    window->setPosition(0, 0);
+                    window->resize(size[0].toInt(), size[1].toInt());
                 }
+                if (options.isSet(fullScreen)) window->showFullScreen();
+                QObject::connect(&instance, &SingleInstance::activationRequested, window, [window] {
+                    window->setWindowStates(window->windowStates() & ~Qt::WindowMinimized);
+                    window->show();
+                    window->raise();
+                    window->requestActivate();
+                });
                 status = QGuiApplication::exec();
             }
         }
