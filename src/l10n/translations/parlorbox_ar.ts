@@ -1019,6 +1019,14 @@
         <source>Play a sound when session time is up</source>
         <translation>تشغيل صوت عند انتهاء وقت الجلسة</translation>
     </message>
+    <message id="settingsAutostart">
+        <source>Start with the computer</source>
+        <translation>التشغيل مع بدء الحاسوب</translation>
+    </message>
+    <message id="settingsAutostartFullscreen">
+        <source>Fill the whole screen</source>
+        <translation>ملء الشاشة بالكامل</translation>
+    </message>
     <message id="settingsTheme">
         <source>Theme</source>
         <translation>المظهر</translation>

@@ -1019,6 +1019,14 @@
         <source>Play a sound when session time is up</source>
         <translation>Ton abspielen, wenn die Session-Zeit abgelaufen ist</translation>
     </message>
+    <message id="settingsAutostart">
+        <source>Start with the computer</source>
+        <translation>Mit dem Computer starten</translation>
+    </message>
+    <message id="settingsAutostartFullscreen">
+        <source>Fill the whole screen</source>
+        <translation>Ganzen Bildschirm füllen</translation>
+    </message>
     <message id="settingsTheme">
         <source>Theme</source>
         <translation>Design</translation>

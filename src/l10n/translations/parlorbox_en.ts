@@ -1019,6 +1019,14 @@
         <source>Play a sound when session time is up</source>
         <translation>Play a sound when session time is up</translation>
     </message>
+    <message id="settingsAutostart">
+        <source>Start with the computer</source>
+        <translation>Start with the computer</translation>
+    </message>
+    <message id="settingsAutostartFullscreen">
+        <source>Fill the whole screen</source>
+        <translation>Fill the whole screen</translation>
+    </message>
     <message id="settingsTheme">
         <source>Theme</source>
         <translation>Theme</translation>

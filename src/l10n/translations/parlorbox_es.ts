@@ -1019,6 +1019,14 @@
         <source>Play a sound when session time is up</source>
         <translation>Reproducir un sonido cuando termine el tiempo de sesión</translation>
     </message>
+    <message id="settingsAutostart">
+        <source>Start with the computer</source>
+        <translation>Iniciar con el ordenador</translation>
+    </message>
+    <message id="settingsAutostartFullscreen">
+        <source>Fill the whole screen</source>
+        <translation>Ocupar toda la pantalla</translation>
+    </message>
     <message id="settingsTheme">
         <source>Theme</source>
         <translation>Tema</translation>

@@ -1019,6 +1019,14 @@
         <source>Play a sound when session time is up</source>
         <translation>پخش صدا هنگام پایان زمان جلسه</translation>
     </message>
+    <message id="settingsAutostart">
+        <source>Start with the computer</source>
+        <translation>اجرا هنگام روشن شدن رایانه</translation>
+    </message>
+    <message id="settingsAutostartFullscreen">
+        <source>Fill the whole screen</source>
+        <translation>پر کردن کل صفحه</translation>
+    </message>
     <message id="settingsTheme">
         <source>Theme</source>
         <translation>پوسته</translation>

@@ -1019,6 +1019,14 @@
         <source>Play a sound when session time is up</source>
         <translation>Magpatunog kapag tapos na ang oras ng session</translation>
     </message>
+    <message id="settingsAutostart">
+        <source>Start with the computer</source>
+        <translation>Simulan kasabay ng computer</translation>
+    </message>
+    <message id="settingsAutostartFullscreen">
+        <source>Fill the whole screen</source>
+        <translation>Punuin ang buong screen</translation>
+    </message>
     <message id="settingsTheme">
         <source>Theme</source>
         <translation>Tema</translation>

@@ -1019,6 +1019,14 @@
         <source>Play a sound when session time is up</source>
         <translation>Émettre un son à la fin du temps de session</translation>
     </message>
+    <message id="settingsAutostart">
+        <source>Start with the computer</source>
+        <translation>Lancer au démarrage de l’ordinateur</translation>
+    </message>
+    <message id="settingsAutostartFullscreen">
+        <source>Fill the whole screen</source>
+        <translation>Occuper tout l’écran</translation>
+    </message>
     <message id="settingsTheme">
         <source>Theme</source>
         <translation>Thème</translation>

@@ -1019,6 +1019,14 @@
         <source>Play a sound when session time is up</source>
         <translation>सेशन का समय पूरा होने पर ध्वनि बजाएं</translation>
     </message>
+    <message id="settingsAutostart">
+        <source>Start with the computer</source>
+        <translation>कंप्यूटर के साथ शुरू करें</translation>
+    </message>
+    <message id="settingsAutostartFullscreen">
+        <source>Fill the whole screen</source>
+        <translation>पूरी स्क्रीन भरें</translation>
+    </message>
     <message id="settingsTheme">
         <source>Theme</source>
         <translation>थीम</translation>

@@ -1019,6 +1019,14 @@
         <source>Play a sound when session time is up</source>
         <translation>Putar suara saat waktu sesi habis</translation>
     </message>
+    <message id="settingsAutostart">
+        <source>Start with the computer</source>
+        <translation>Mulai bersama komputer</translation>
+    </message>
+    <message id="settingsAutostartFullscreen">
+        <source>Fill the whole screen</source>
+        <translation>Penuhi seluruh layar</translation>
+    </message>
     <message id="settingsTheme">
         <source>Theme</source>
         <translation>Tema</translation>

@@ -1019,6 +1019,14 @@
         <source>Play a sound when session time is up</source>
         <translation>Tocar um som quando o tempo da sessão acabar</translation>
     </message>
+    <message id="settingsAutostart">
+        <source>Start with the computer</source>
+        <translation>Iniciar com o computador</translation>
+    </message>
+    <message id="settingsAutostartFullscreen">
+        <source>Fill the whole screen</source>
+        <translation>Ocupar todo o monitor</translation>
+    </message>
     <message id="settingsTheme">
         <source>Theme</source>
         <translation>Tema</translation>

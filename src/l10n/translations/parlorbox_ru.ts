@@ -1019,6 +1019,14 @@
         <source>Play a sound when session time is up</source>
         <translation>Воспроизводить звук по истечении времени сессии</translation>
     </message>
+    <message id="settingsAutostart">
+        <source>Start with the computer</source>
+        <translation>Запускать вместе с компьютером</translation>
+    </message>
+    <message id="settingsAutostartFullscreen">
+        <source>Fill the whole screen</source>
+        <translation>Во весь экран</translation>
+    </message>
     <message id="settingsTheme">
         <source>Theme</source>
         <translation>Тема</translation>

@@ -1019,6 +1019,14 @@
         <source>Play a sound when session time is up</source>
         <translation>เล่นเสียงเมื่อหมดเวลาเซสชัน</translation>
     </message>
+    <message id="settingsAutostart">
+        <source>Start with the computer</source>
+        <translation>เปิดพร้อมคอมพิวเตอร์</translation>
+    </message>
+    <message id="settingsAutostartFullscreen">
+        <source>Fill the whole screen</source>
+        <translation>เต็มหน้าจอ</translation>
+    </message>
     <message id="settingsTheme">
         <source>Theme</source>
         <translation>ธีม</translation>

@@ -1019,6 +1019,14 @@
         <source>Play a sound when session time is up</source>
         <translation>Oturum süresi dolduğunda ses çal</translation>
     </message>
+    <message id="settingsAutostart">
+        <source>Start with the computer</source>
+        <translation>Bilgisayarla birlikte başlat</translation>
+    </message>
+    <message id="settingsAutostartFullscreen">
+        <source>Fill the whole screen</source>
+        <translation>Tüm ekranı kapla</translation>
+    </message>
     <message id="settingsTheme">
         <source>Theme</source>
         <translation>Tema</translation>

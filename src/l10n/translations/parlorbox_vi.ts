@@ -1019,6 +1019,14 @@
         <source>Play a sound when session time is up</source>
         <translation>Phát âm thanh khi hết giờ chơi</translation>
     </message>
+    <message id="settingsAutostart">
+        <source>Start with the computer</source>
+        <translation>Khởi động cùng máy tính</translation>
+    </message>
+    <message id="settingsAutostartFullscreen">
+        <source>Fill the whole screen</source>
+        <translation>Hiển thị toàn màn hình</translation>
+    </message>
     <message id="settingsTheme">
         <source>Theme</source>
         <translation>Giao diện</translation>

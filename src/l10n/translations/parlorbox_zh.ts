@@ -1019,6 +1019,14 @@
         <source>Play a sound when session time is up</source>
         <translation>场次时间到时播放提示音</translation>
     </message>
+    <message id="settingsAutostart">
+        <source>Start with the computer</source>
+        <translation>开机时启动</translation>
+    </message>
+    <message id="settingsAutostartFullscreen">
+        <source>Fill the whole screen</source>
+        <translation>全屏显示</translation>
+    </message>
     <message id="settingsTheme">
         <source>Theme</source>
         <translation>主题</translation>
