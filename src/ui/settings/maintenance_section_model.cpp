@@ -57,6 +57,8 @@ void MaintenanceSectionModel::start() {
     });
     connect(m_state->maintenanceConfigProvider(), &MaintenanceConfigSetting::valueChanged, this,
             &MaintenanceSectionModel::configChanged);
+    // Bindings made before the state arrived read empty values.
+    emit configChanged();
     emit textsChanged();
     emit statusChanged();
     refresh();

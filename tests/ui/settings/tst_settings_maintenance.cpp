@@ -52,6 +52,11 @@ struct Maintenance {
                drive.waitStill(QStringLiteral("maintStatus"));
     }
 
+    QString dropdownText(const QString &name) {
+        QQuickItem *label = UiVenue::findIn(venue.find(name), QStringLiteral("miniDropdownLabel"));
+        return label ? label->property("text").toString() : QString();
+    }
+
     // The message of the toast on screen, once one shows.
     QString toast() {
         QQuickItem *message = venue.waitFor(QStringLiteral("toastMessage"));
@@ -113,16 +118,20 @@ void TstSettingsMaintenance::scheduleBackupAndDelete() {
     QVERIFY(m.venue.find(QStringLiteral("maintNoBackups")));
     QVERIFY(!m.venue.find(QStringLiteral("maintBackupList")));
 
+    // A fresh schedule: off, off, weekly, 10 backups, 90 days.
+    QCOMPARE(m.dropdownText(QStringLiteral("maintFrequency")), QStringLiteral("Weekly"));
+    QCOMPARE(m.dropdownText(QStringLiteral("maintRetention")), QStringLiteral("10"));
+    QCOMPARE(m.dropdownText(QStringLiteral("maintLogsRetention")), QStringLiteral("90"));
+    QCOMPARE(m.venue.find(QStringLiteral("maintAutoBackup"))->property("checked"), false);
+
     QVERIFY(m.drive.clickWhenShown(QStringLiteral("maintFrequency")));
-    QVERIFY(m.drive.clickWhenShown(QStringLiteral("miniDropdownEntry0")));
+    QVERIFY(m.drive.clickWhenShown(QStringLiteral("miniDropdownEntry2")));
     QTRY_COMPARE(m.venue.state->maintenanceConfigProvider()->value().frequency,
-                 QStringLiteral("daily"));
-    QCOMPARE(MaintenanceConfig::read(*m.venue.store).frequency, QStringLiteral("daily"));
-    QTRY_COMPARE(UiVenue::findIn(m.venue.find(QStringLiteral("maintFrequency")),
-                                 QStringLiteral("miniDropdownLabel"))
-                     ->property("text")
-                     .toString(),
-                 QStringLiteral("Daily"));
+                 QStringLiteral("monthly"));
+    QCOMPARE(MaintenanceConfig::read(*m.venue.store).frequency, QStringLiteral("monthly"));
+    QTRY_COMPARE(m.dropdownText(QStringLiteral("maintFrequency")), QStringLiteral("Monthly"));
+    QVERIFY(m.drive.clickWhenShown(QStringLiteral("maintAutoBackup")));
+    QTRY_VERIFY(m.venue.state->maintenanceConfigProvider()->value().autoBackup);
 
     QVERIFY(m.backUp());
     QTRY_COMPARE(m.drive.text(QStringLiteral("maintStatus")).left(9), QStringLiteral("1 backups"));
