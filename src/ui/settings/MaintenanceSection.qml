@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
 import Parlorbox.Base
 import Parlorbox.Common
 import Parlorbox.Settings
