@@ -43,6 +43,9 @@ AbstractButton {
             color: "white"
             font.pixelSize: 14
             font.weight: Font.Medium
+            // Narrow buttons (two a row on a handset) shrink a long label before cutting it.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 11
             elide: Text.ElideRight
             maximumLineCount: 1
             horizontalAlignment: Text.AlignLeft
