@@ -1,5 +1,6 @@
 #include "../../providers/state_fixture.h"
 #include "data/errors.h"
+#include "live_settle.h"
 #include "stdout_capture.h"
 #include "ui/settings/backup_list_model.h"
 #include "ui/settings/byte_size_text.h"
@@ -99,6 +100,7 @@ private slots:
     void deleteBackupAtOnce();
     void restoreSaysRestored();
     void vanishedBackupIsToldAndListed();
+    void leavingTheGroupDropsLateResults();
 };
 
 void TstMaintenanceModels::byteSizes_data() {
@@ -398,6 +400,24 @@ void TstMaintenanceModels::vanishedBackupIsToldAndListed() {
     // The live database is still the one in use.
     QCOMPARE(await(venue.repo().integrityCheck()), QStringLiteral("ok"));
     await(venue.repo().createMember(QStringLiteral("Ada"), 0));
+}
+
+void TstMaintenanceModels::leavingTheGroupDropsLateResults() {
+    Section venue;
+    venue.open();
+    QVERIFY(venue.nextRefresh());
+    {
+        DatabaseGate gate(venue.state->database());
+        venue.model->runJob(QStringLiteral("backupNow"));
+        venue.model->runJob(QStringLiteral("integrity"));
+        venue.model->restoreBackup(QStringLiteral("gone.sqlite"));
+        venue.model.reset();
+    }
+    // The jobs run to their end; their results find no group and are dropped.
+    QVERIFY(::settle(venue.state->database()));
+    QCoreApplication::processEvents();
+    QCOMPARE(venue.backupFiles().size(), 1);
+    QCOMPARE(await(venue.repo().integrityCheck()), QStringLiteral("ok"));
 }
 
 QTEST_MAIN(TstMaintenanceModels)
