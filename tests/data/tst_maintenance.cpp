@@ -324,6 +324,7 @@ void TestMaintenance::restoreMissingFileFailsAndKeepsDatabase_data() {
     QTest::newRow("deleted after the backup") << QStringLiteral("deleted");
     QTest::newRow("never there, no folder") << QStringLiteral("no folder");
     QTest::newRow("a folder of that name") << QStringLiteral("folder");
+    QTest::newRow("a link, which is never listed") << QStringLiteral("link");
 }
 
 void TestMaintenance::restoreMissingFileFailsAndKeepsDatabase() {
@@ -337,6 +338,11 @@ void TestMaintenance::restoreMissingFileFailsAndKeepsDatabase() {
         name = QFileInfo(backup).fileName();
     } else if (how == u"folder") {
         QVERIFY(QDir(venue.repo->backupsDir()).mkpath(name));
+    } else if (how == u"link") {
+        const QString other = venue.dir.filePath(QStringLiteral("other.sqlite"));
+        QVERIFY(QFile::copy(await(venue.repo->backupNow()), other));
+        QVERIFY(QFile::remove(QDir(venue.repo->backupsDir()).filePath(name)));
+        QVERIFY(QFile::link(other, QDir(venue.repo->backupsDir()).filePath(name)));
     }
     const QStringList filesBefore =
         QDir(venue.dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
