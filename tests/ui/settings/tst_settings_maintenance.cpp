@@ -1,6 +1,8 @@
 #include "ui_driver.h"
 #include "ui_fixture.h"
 
+#include "../../providers/state_fixture.h"
+
 #include "providers/maintenance_config.h"
 
 #include <QDir>
@@ -105,6 +107,7 @@ class TstSettingsMaintenance : public QObject {
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void scheduleBackupAndDelete();
+    void jobButtonsWaitWhileBusy();
     void cancellingTheRestoreQuestionChangesNothing();
     void restoreEndsInARestartThatCannotBeDismissed_data();
     void restoreEndsInARestartThatCannotBeDismissed();
@@ -142,6 +145,31 @@ void TstSettingsMaintenance::scheduleBackupAndDelete() {
     QCOMPARE(m.toast(), QStringLiteral("Backup deleted"));
     QVERIFY(m.venue.waitFor(QStringLiteral("maintNoBackups")));
     QVERIFY(m.backupFiles().isEmpty());
+}
+
+void TstSettingsMaintenance::jobButtonsWaitWhileBusy() {
+    Maintenance m;
+    QVERIFY(m.open());
+    const QStringList jobs{QStringLiteral("backupNow"), QStringLiteral("runAll"),
+                           QStringLiteral("integrity"), QStringLiteral("vacuum"),
+                           QStringLiteral("optimize"),  QStringLiteral("cleanupLogs")};
+    const auto enabledJobs = [&] {
+        int enabled = 0;
+        for (const QString &job : jobs)
+            enabled += m.venue.find(QStringLiteral("maintJob_") + job)->isEnabled() ? 1 : 0;
+        return enabled;
+    };
+    QCOMPARE(enabledJobs(), 6);
+    {
+        DatabaseGate gate(m.venue.state->database());
+        QVERIFY(m.drive.clickWhenShown(QStringLiteral("maintJob_backupNow")));
+        QCOMPARE(enabledJobs(), 0);
+        // A second press on the disabled button starts nothing either.
+        m.venue.click(m.venue.find(QStringLiteral("maintJob_backupNow")));
+    }
+    QCOMPARE(m.toast(), QStringLiteral("Backup created"));
+    QTRY_COMPARE(enabledJobs(), 6);
+    QCOMPARE(m.backupFiles().size(), 1);
 }
 
 void TstSettingsMaintenance::cancellingTheRestoreQuestionChangesNothing() {
