@@ -17,6 +17,7 @@
 #include <QCommandLineParser>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMouseEvent>
@@ -335,6 +336,31 @@ int main(int argc, char **argv) {
     if (openPage(window, QStringLiteral("navLogs"))) {
         waitFor(window, QStringLiteral("logRow_0"));
         shoot(window, path("logs"));
+    }
+    // The database maintenance group with two backups, which go again after the shot: they
+    // are made in the real backups folder.
+    {
+        AppRepository &repo = state->repository();
+        QStringList made;
+        made << QFileInfo(await(repo.backupNow())).fileName();
+        clock.advance(90);
+        made << QFileInfo(await(repo.backupNow())).fileName();
+        const bool drawer = !findIn(window->contentItem(), QStringLiteral("sidebar"));
+        if (drawer) {
+            click(window, QStringLiteral("menuButton"));
+            pause(400);
+        }
+        if (click(window, QStringLiteral("nav_navSettings"))) {
+            pause(400);
+            if (auto *groups = window->findChild<QObject *>(QStringLiteral("settingsOverlayModel")))
+                groups->setProperty("selectedGroup", QStringLiteral("maintenance"));
+            waitFor(window, QStringLiteral("maintBackupRow_1"));
+            pause(300);
+            shoot(window, path("settings-maintenance"));
+            click(window, QStringLiteral("settingsClose"));
+            pause(400);
+        }
+        for (const QString &name : made) await(repo.deleteBackup(name));
     }
     openPage(window, QStringLiteral("navStations"));
 

@@ -41,6 +41,17 @@ public:
     using DataError::DataError;
 };
 
+// The backup asked for is not (or no longer) in the backups folder.
+class BackupNotFound : public DataError {
+public:
+    explicit BackupNotFound(const QString &name)
+        : DataError(QStringLiteral("backup not found: ") + name), m_name(name) {}
+    const QString &name() const { return m_name; }
+
+private:
+    QString m_name;
+};
+
 // The connection was closed (after a restore or at shutdown).
 class DatabaseClosed : public DataError {
 public:

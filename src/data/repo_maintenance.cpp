@@ -17,7 +17,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <optional>
+#include <memory>
 
 namespace {
 
@@ -60,13 +60,9 @@ void removeIfPresent(const QString &path) {
 // is complete, so an interruption leaves either the old or the new file whole. The log and
 // shared-memory files belong to the old file: the checkpoint before the close has already
 // moved the log into it, and a log left beside the new file would be replayed into it.
-void replaceDatabaseFile(const QString &source, const QString &live) {
+void replaceDatabaseFile(QFile &in, const QString &live) {
     if (live.isEmpty()) return;  // an in-memory database has no file to replace
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly)) {
-        throw DataError(QStringLiteral("could not read ") + source + QStringLiteral(": ") +
-                        in.errorString());
-    }
+    const QString source = in.fileName();
     QSaveFile out(live);
     if (!out.open(QIODevice::WriteOnly)) {
         throw DataError(QStringLiteral("could not write ") + live + QStringLiteral(": ") +
@@ -150,16 +146,24 @@ QFuture<void> AppRepository::deleteBackup(const QString &name) {
 QFuture<void> AppRepository::restoreBackup(const QString &name) {
     AppDatabase &db = m_db;
     return m_db
-        .run([dir = m_backupsDir, name](Connection &) -> std::optional<QString> {
-            const QString source = backupFile(dir, name);
-            const QFileInfo info(source);
-            if (!info.isFile() || info.isSymLink()) return std::nullopt;
+        .run([dir = m_backupsDir, name](Connection &) {
+            // The backup is opened before the connection is closed: one deleted since the
+            // list was read must leave the live database open, and once open it can no
+            // longer vanish halfway.
+            const QString path = backupFile(dir, name);
+            auto source = std::make_shared<QFile>(path);
+            const QFileInfo info(path);
+            // A link is not listed as a backup, so it is not found as one either.
+            if (!info.isFile() || info.isSymLink()) throw BackupNotFound(name);
+            if (!source->open(QIODevice::ReadOnly)) {
+                throw DataError(QStringLiteral("could not read ") + path + QStringLiteral(": ") +
+                                source->errorString());
+            }
             return source;
         })
-        .then([&db](std::optional<QString> source) -> QFuture<void> {
-            if (!source) return QtFuture::makeReadyFuture();
+        .then([&db](const std::shared_ptr<QFile> &source) {
             return db.closeAndReplaceFile(
-                [source = *source](const QString &live) { replaceDatabaseFile(source, live); });
+                [source](const QString &live) { replaceDatabaseFile(*source, live); });
         })
         .unwrap();
 }

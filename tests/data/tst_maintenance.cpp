@@ -88,7 +88,8 @@ private slots:
     void refusedNames();
     void restoreRoundTrip();
     void restoreHandCopiedFile();
-    void restoreVanishedFileKeepsDatabase();
+    void restoreMissingFileFailsAndKeepsDatabase_data();
+    void restoreMissingFileFailsAndKeepsDatabase();
     void cleanupLogs_data();
     void cleanupLogs();
     void walCheckpointEmptiesLog();
@@ -319,18 +320,51 @@ void TestMaintenance::restoreHandCopiedFile() {
     QCOMPARE(logDetails(reopened), QStringList{QStringLiteral("copied by hand")});
 }
 
-void TestMaintenance::restoreVanishedFileKeepsDatabase() {
+void TestMaintenance::restoreMissingFileFailsAndKeepsDatabase_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("deleted after the backup") << QStringLiteral("deleted");
+    QTest::newRow("never there, no folder") << QStringLiteral("no folder");
+    QTest::newRow("a folder of that name") << QStringLiteral("folder");
+    QTest::newRow("a link, which is never listed") << QStringLiteral("link");
+}
+
+void TestMaintenance::restoreMissingFileFailsAndKeepsDatabase() {
+    QFETCH(QString, how);
     TestVenue venue;
     addLog(*venue.db, kBase, QStringLiteral("live"));
-    const QString backup = await(venue.repo->backupNow());
-    QVERIFY(QFile::remove(backup));
+    QString name = QStringLiteral("parlorbox_20260307_120000.sqlite");
+    if (how == u"deleted") {
+        const QString backup = await(venue.repo->backupNow());
+        QVERIFY(QFile::remove(backup));
+        name = QFileInfo(backup).fileName();
+    } else if (how == u"folder") {
+        QVERIFY(QDir(venue.repo->backupsDir()).mkpath(name));
+    } else if (how == u"link") {
+        const QString other = venue.dir.filePath(QStringLiteral("other.sqlite"));
+        QVERIFY(QFile::copy(await(venue.repo->backupNow()), other));
+        QVERIFY(QFile::remove(QDir(venue.repo->backupsDir()).filePath(name)));
+        QVERIFY(QFile::link(other, QDir(venue.repo->backupsDir()).filePath(name)));
+    }
+    const QStringList filesBefore =
+        QDir(venue.dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
 
-    await(venue.repo->restoreBackup(QFileInfo(backup).fileName()));
+    try {
+        await(venue.repo->restoreBackup(name));
+        QFAIL("a missing backup was restored");
+    } catch (const BackupNotFound &error) {
+        QCOMPARE(error.name(), name);
+    }
 
+    // The connection stays open on the untouched file: nothing was checkpointed away or
+    // replaced, and the venue can go on working.
+    QCOMPARE(QDir(venue.dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             filesBefore);
     addLog(*venue.db, kBase, QStringLiteral("still writable"));
     QCOMPARE(logDetails(*venue.db),
              (QStringList{QStringLiteral("live"), QStringLiteral("still writable")}));
     QCOMPARE(await(venue.repo->integrityCheck()), QStringLiteral("ok"));
+    QCOMPARE(logDetailsInFile(venue.path()),
+             (QStringList{QStringLiteral("live"), QStringLiteral("still writable")}));
 }
 
 void TestMaintenance::cleanupLogs_data() {

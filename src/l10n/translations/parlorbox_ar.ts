@@ -1083,6 +1083,10 @@
         <source>Backup deleted</source>
         <translation>تم حذف النسخة الاحتياطية</translation>
     </message>
+    <message id="maintBackupMissing">
+        <source>Backup not found. The list has been refreshed.</source>
+        <translation>لم يتم العثور على النسخة الاحتياطية. تم تحديث القائمة.</translation>
+    </message>
     <message id="maintBackupNow">
         <source>Back up now</source>
         <translation>نسخ احتياطي الآن</translation>

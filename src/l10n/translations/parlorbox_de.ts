@@ -1083,6 +1083,10 @@
         <source>Backup deleted</source>
         <translation>Sicherung gelöscht</translation>
     </message>
+    <message id="maintBackupMissing">
+        <source>Backup not found. The list has been refreshed.</source>
+        <translation>Sicherung nicht gefunden. Die Liste wurde aktualisiert.</translation>
+    </message>
     <message id="maintBackupNow">
         <source>Back up now</source>
         <translation>Jetzt sichern</translation>

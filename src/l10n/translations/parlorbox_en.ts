@@ -1083,6 +1083,10 @@
         <source>Backup deleted</source>
         <translation>Backup deleted</translation>
     </message>
+    <message id="maintBackupMissing">
+        <source>Backup not found. The list has been refreshed.</source>
+        <translation>Backup not found. The list has been refreshed.</translation>
+    </message>
     <message id="maintBackupNow">
         <source>Back up now</source>
         <translation>Back up now</translation>

@@ -1083,6 +1083,10 @@
         <source>Backup deleted</source>
         <translation>Copia de seguridad eliminada</translation>
     </message>
+    <message id="maintBackupMissing">
+        <source>Backup not found. The list has been refreshed.</source>
+        <translation>No se encontró la copia de seguridad. La lista se ha actualizado.</translation>
+    </message>
     <message id="maintBackupNow">
         <source>Back up now</source>
         <translation>Hacer copia ahora</translation>

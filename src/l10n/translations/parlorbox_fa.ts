@@ -1083,6 +1083,10 @@
         <source>Backup deleted</source>
         <translation>نسخه پشتیبان حذف شد</translation>
     </message>
+    <message id="maintBackupMissing">
+        <source>Backup not found. The list has been refreshed.</source>
+        <translation>نسخه پشتیبان پیدا نشد. فهرست به‌روزرسانی شد.</translation>
+    </message>
     <message id="maintBackupNow">
         <source>Back up now</source>
         <translation>پشتیبان‌گیری فوری</translation>

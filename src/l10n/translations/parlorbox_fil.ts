@@ -1083,6 +1083,10 @@
         <source>Backup deleted</source>
         <translation>Nabura ang backup</translation>
     </message>
+    <message id="maintBackupMissing">
+        <source>Backup not found. The list has been refreshed.</source>
+        <translation>Hindi nahanap ang backup. Na-refresh na ang listahan.</translation>
+    </message>
     <message id="maintBackupNow">
         <source>Back up now</source>
         <translation>Mag-backup ngayon</translation>

@@ -1083,6 +1083,10 @@
         <source>Backup deleted</source>
         <translation>Sauvegarde supprimée</translation>
     </message>
+    <message id="maintBackupMissing">
+        <source>Backup not found. The list has been refreshed.</source>
+        <translation>Sauvegarde introuvable. La liste a été actualisée.</translation>
+    </message>
     <message id="maintBackupNow">
         <source>Back up now</source>
         <translation>Sauvegarder maintenant</translation>

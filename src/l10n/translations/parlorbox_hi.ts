@@ -1083,6 +1083,10 @@
         <source>Backup deleted</source>
         <translation>बैकअप हटाया गया</translation>
     </message>
+    <message id="maintBackupMissing">
+        <source>Backup not found. The list has been refreshed.</source>
+        <translation>बैकअप नहीं मिला। सूची रीफ़्रेश कर दी गई है।</translation>
+    </message>
     <message id="maintBackupNow">
         <source>Back up now</source>
         <translation>अभी बैकअप लें</translation>

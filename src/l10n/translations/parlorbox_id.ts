@@ -1083,6 +1083,10 @@
         <source>Backup deleted</source>
         <translation>Cadangan dihapus</translation>
     </message>
+    <message id="maintBackupMissing">
+        <source>Backup not found. The list has been refreshed.</source>
+        <translation>Cadangan tidak ditemukan. Daftar telah diperbarui.</translation>
+    </message>
     <message id="maintBackupNow">
         <source>Back up now</source>
         <translation>Cadangkan sekarang</translation>

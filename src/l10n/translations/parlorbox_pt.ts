@@ -1083,6 +1083,10 @@
         <source>Backup deleted</source>
         <translation>Cópia de segurança excluída</translation>
     </message>
+    <message id="maintBackupMissing">
+        <source>Backup not found. The list has been refreshed.</source>
+        <translation>Cópia de segurança não encontrada. A lista foi atualizada.</translation>
+    </message>
     <message id="maintBackupNow">
         <source>Back up now</source>
         <translation>Criar cópia agora</translation>

@@ -1083,6 +1083,10 @@
         <source>Backup deleted</source>
         <translation>Резервная копия удалена</translation>
     </message>
+    <message id="maintBackupMissing">
+        <source>Backup not found. The list has been refreshed.</source>
+        <translation>Резервная копия не найдена. Список обновлён.</translation>
+    </message>
     <message id="maintBackupNow">
         <source>Back up now</source>
         <translation>Создать резервную копию</translation>

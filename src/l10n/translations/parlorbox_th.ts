@@ -1083,6 +1083,10 @@
         <source>Backup deleted</source>
         <translation>ลบข้อมูลสำรองแล้ว</translation>
     </message>
+    <message id="maintBackupMissing">
+        <source>Backup not found. The list has been refreshed.</source>
+        <translation>ไม่พบข้อมูลสำรอง รีเฟรชรายการแล้ว</translation>
+    </message>
     <message id="maintBackupNow">
         <source>Back up now</source>
         <translation>สำรองข้อมูลทันที</translation>

@@ -1083,6 +1083,10 @@
         <source>Backup deleted</source>
         <translation>Yedek silindi</translation>
     </message>
+    <message id="maintBackupMissing">
+        <source>Backup not found. The list has been refreshed.</source>
+        <translation>Yedek bulunamadı. Liste yenilendi.</translation>
+    </message>
     <message id="maintBackupNow">
         <source>Back up now</source>
         <translation>Şimdi yedekle</translation>

@@ -1083,6 +1083,10 @@
         <source>Backup deleted</source>
         <translation>Đã xóa bản sao lưu</translation>
     </message>
+    <message id="maintBackupMissing">
+        <source>Backup not found. The list has been refreshed.</source>
+        <translation>Không tìm thấy bản sao lưu. Danh sách đã được làm mới.</translation>
+    </message>
     <message id="maintBackupNow">
         <source>Back up now</source>
         <translation>Sao lưu ngay</translation>

@@ -1083,6 +1083,10 @@
         <source>Backup deleted</source>
         <translation>备份已删除</translation>
     </message>
+    <message id="maintBackupMissing">
+        <source>Backup not found. The list has been refreshed.</source>
+        <translation>未找到备份。列表已刷新。</translation>
+    </message>
     <message id="maintBackupNow">
         <source>Back up now</source>
         <translation>立即备份</translation>

@@ -1,9 +1,211 @@
 import QtQuick
 import QtQuick.Controls
 import Parlorbox.Base
+import Parlorbox.Common
 import Parlorbox.Settings
 
-// Placeholder until the group's rows are built.
+// The database maintenance group: the schedule, the jobs, the figures and the backups.
 Column {
+    id: section
+
     spacing: 16
+
+    MaintenanceSectionModel {
+        id: maintenance
+
+        objectName: "maintenanceSectionModel"
+        state: App.state
+        onToastRequested: (message, icon) => App.toastRequested(message, icon)
+        onRestored: restartDialogComponent.createObject(section.Window.window.contentItem).open()
+    }
+
+    function askRestore(name) {
+        restoreDialogComponent.createObject(section.Window.window.contentItem, {
+            "confirmAction": () => maintenance.restoreBackup(name)
+        }).open()
+    }
+
+    SettingsPanel {
+        width: section.width
+        title: qsTrId("maintAuto")
+
+        SettingsRow {
+            icon: "\ue864"  // backup
+            title: qsTrId("maintAutoBackup")
+
+            Switch {
+                objectName: "maintAutoBackup"
+                checked: maintenance.autoBackup
+                onToggled: maintenance.setAutoBackup(checked)
+            }
+        }
+        SettingsRow {
+            icon: "\uf0ff"  // cleaning_services
+            title: qsTrId("maintAutoRun")
+
+            Switch {
+                objectName: "maintAutoRun"
+                checked: maintenance.autoMaintenance
+                onToggled: maintenance.setAutoMaintenance(checked)
+            }
+        }
+        SettingsRow {
+            icon: "\ue040"  // repeat
+            title: qsTrId("maintFrequency")
+
+            MiniDropdown {
+                objectName: "maintFrequency"
+                value: maintenance.frequency
+                items: maintenance.frequencyChoices
+                onActivated: value => maintenance.setFrequency(value)
+            }
+        }
+        SettingsRow {
+            icon: "\ue1a1"  // inventory_2
+            title: qsTrId("maintRetention")
+
+            MiniDropdown {
+                objectName: "maintRetention"
+                value: maintenance.backupRetention
+                items: maintenance.retentionChoices
+                onActivated: value => maintenance.setBackupRetention(value)
+            }
+        }
+        SettingsRow {
+            icon: "\ue889"  // history
+            title: qsTrId("maintLogsRetention")
+
+            MiniDropdown {
+                objectName: "maintLogsRetention"
+                value: maintenance.logsRetentionDays
+                items: maintenance.logsRetentionChoices
+                onActivated: value => maintenance.setLogsRetentionDays(value)
+            }
+        }
+    }
+
+    Column {
+        width: section.width
+        spacing: 6
+
+        MaintenanceHeading {
+            heading: qsTrId("maintFix")
+        }
+        Grid {
+            id: jobGrid
+
+            objectName: "maintJobs"
+            // Three equal buttons a row; two where three would cut their labels short.
+            readonly property int perRow: width >= 540 ? 3 : 2
+            readonly property real buttonWidth: (width - (perRow - 1) * spacing) / perRow
+
+            width: parent.width
+            columns: perRow
+            spacing: 10
+
+            Repeater {
+                model: maintenance.jobs
+
+                MaintenanceJobButton {
+                    required property var modelData
+
+                    objectName: "maintJob_" + modelData.key
+                    width: jobGrid.buttonWidth
+                    text: qsTrId(modelData.labelKey)
+                    glyph: modelData.icon
+                    enabled: !maintenance.busy
+                    onClicked: maintenance.runJob(modelData.key)
+                }
+            }
+        }
+    }
+
+    Label {
+        objectName: "maintStatus"
+        width: section.width
+        leftPadding: 4
+        text: maintenance.statusText
+        color: AppTheme.status.mutedText
+        font.pixelSize: 13
+        elide: Text.ElideRight
+    }
+
+    Column {
+        width: section.width
+        spacing: 6
+
+        MaintenanceHeading {
+            heading: qsTrId("maintBackups")
+        }
+        SettingsPanel {
+            width: parent.width
+
+            SettingsRow {
+                objectName: "maintNoBackups"
+                visible: maintenance.backups.count === 0
+                icon: "\ue2c7"  // folder
+                title: qsTrId("maintNoBackups")
+            }
+            ListView {
+                objectName: "maintBackupList"
+                visible: maintenance.backups.count > 0
+                height: maintenance.listHeight
+                clip: true
+                boundsBehavior: Flickable.StopAtBounds
+                model: maintenance.backups
+                ScrollBar.vertical: ScrollBar {}
+
+                delegate: Item {
+                    id: backupRow
+
+                    required property int index
+                    required property string name
+                    required property string detail
+
+                    objectName: "maintBackupRow_" + index
+                    width: ListView.view.width
+                    height: 58
+
+                    Rectangle {
+                        visible: backupRow.index > 0
+                        x: 16
+                        width: backupRow.width - 32
+                        height: 1
+                        color: AppTheme.outlineVariant
+                    }
+                    SettingsRow {
+                        anchors.fill: parent
+                        icon: "\ue149"  // archive
+                        title: backupRow.name
+                        subtitle: backupRow.detail
+
+                        IconButton {
+                            objectName: "maintRestoreButton"
+                            glyph: "\ue8b3"  // restore
+                            tooltip: qsTrId("maintRestore")
+                            onClicked: section.askRestore(backupRow.name)
+                        }
+                        IconButton {
+                            objectName: "maintDeleteButton"
+                            glyph: "\ue872"  // delete
+                            tooltip: qsTrId("actionDelete")
+                            iconColor: AppTheme.status.danger
+                            onClicked: maintenance.deleteBackup(backupRow.name)
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    Component {
+        id: restoreDialogComponent
+
+        MaintenanceRestoreDialog {}
+    }
+    Component {
+        id: restartDialogComponent
+
+        MaintenanceRestartDialog {}
+    }
 }

@@ -1,0 +1,242 @@
+#include "ui/settings/maintenance_section_model.h"
+
+#include "data/errors.h"
+#include "ui/settings/byte_size_text.h"
+#include "util/error_report.h"
+#include "util/when_done.h"
+
+#include <QVariantMap>
+
+#include <algorithm>
+#include <exception>
+
+namespace {
+
+const QString kComponent = QStringLiteral("maintenance");
+const QString kBackupIcon = QStringLiteral("\ue864");    // backup
+const QString kCleaningIcon = QStringLiteral("\uf0ff");  // cleaning_services
+const QString kVerifiedIcon = QStringLiteral("\uef76");  // verified
+const QString kCompressIcon = QStringLiteral("\ue94d");  // compress
+const QString kSpeedIcon = QStringLiteral("\ue9e4");     // speed
+const QString kSweepIcon = QStringLiteral("\ue16c");     // delete_sweep
+const QString kDeleteIcon = QStringLiteral("\ue872");    // delete
+const QString kNotFoundIcon = QStringLiteral("\ue001");  // error
+
+QVariantMap choice(const QVariant &value, const QString &label) {
+    return {{QStringLiteral("value"), value}, {QStringLiteral("label"), label}};
+}
+
+QVariantList numberChoices(std::initializer_list<int> values) {
+    QVariantList choices;
+    for (const int value : values) choices.append(choice(value, QString::number(value)));
+    return choices;
+}
+
+QVariantMap job(const char *key, const char *labelKey, const QString &icon) {
+    return {{QStringLiteral("key"), QString::fromLatin1(key)},
+            {QStringLiteral("labelKey"), QString::fromLatin1(labelKey)},
+            {QStringLiteral("icon"), icon}};
+}
+
+}  // namespace
+
+MaintenanceSectionModel::MaintenanceSectionModel(AppState &state, QObject *parent)
+    : QObject(parent), m_state(&state) {
+    start();
+}
+
+void MaintenanceSectionModel::start() {
+    if (m_started || !m_state) return;
+    m_started = true;
+    LanguageManager *language = m_state->languageProvider();
+    m_l10n.emplace(lookupAppLocalizations(language->language()));
+    connect(language, &LanguageManager::languageChanged, this, [this, language] {
+        m_l10n.emplace(lookupAppLocalizations(language->language()));
+        emit textsChanged();
+        emit statusChanged();
+    });
+    connect(m_state->maintenanceConfigProvider(), &MaintenanceConfigSetting::valueChanged, this,
+            &MaintenanceSectionModel::configChanged);
+    // Bindings made before the state arrived read empty values.
+    emit configChanged();
+    emit textsChanged();
+    emit statusChanged();
+    refresh();
+}
+
+QString MaintenanceSectionModel::text(const char *key, const QStringList &args) const {
+    return m_l10n ? m_l10n->text(key, args) : QString();
+}
+
+bool MaintenanceSectionModel::autoBackup() const {
+    return m_state && m_state->maintenanceConfigProvider()->value().autoBackup;
+}
+
+bool MaintenanceSectionModel::autoMaintenance() const {
+    return m_state && m_state->maintenanceConfigProvider()->value().autoMaintenance;
+}
+
+QString MaintenanceSectionModel::frequency() const {
+    return m_state ? m_state->maintenanceConfigProvider()->value().frequency : QString();
+}
+
+int MaintenanceSectionModel::backupRetention() const {
+    return m_state ? int(m_state->maintenanceConfigProvider()->value().backupRetention) : 0;
+}
+
+int MaintenanceSectionModel::logsRetentionDays() const {
+    return m_state ? int(m_state->maintenanceConfigProvider()->value().logsRetentionDays) : 0;
+}
+
+QVariantList MaintenanceSectionModel::frequencyChoices() const {
+    return {choice(QStringLiteral("daily"), text("freqDaily")),
+            choice(QStringLiteral("weekly"), text("freqWeekly")),
+            choice(QStringLiteral("monthly"), text("freqMonthly"))};
+}
+
+QVariantList MaintenanceSectionModel::retentionChoices() {
+    return numberChoices({5, 10, 20, 50});
+}
+
+QVariantList MaintenanceSectionModel::logsRetentionChoices() {
+    return numberChoices({30, 60, 90, 180, 365});
+}
+
+QVariantList MaintenanceSectionModel::jobs() {
+    return {job("backupNow", "maintBackupNow", kBackupIcon),
+            job("runAll", "maintRunAll", kCleaningIcon),
+            job("integrity", "maintIntegrity", kVerifiedIcon),
+            job("vacuum", "maintVacuum", kCompressIcon),
+            job("optimize", "maintOptimize", kSpeedIcon),
+            job("cleanupLogs", "maintCleanupLogs", kSweepIcon)};
+}
+
+QString MaintenanceSectionModel::statusText() const {
+    const QString size = m_databaseSize ? byteSizeText(*m_databaseSize) : QStringLiteral("—");
+    return text("maintBackupsCount", {QString::number(m_backups.count())}) +
+           QStringLiteral("  ·  ") + text("maintDbSize") + QStringLiteral(": ") + size;
+}
+
+int MaintenanceSectionModel::listHeight() const {
+    return std::min(backupRowHeight * m_backups.count(), maxListHeight);
+}
+
+void MaintenanceSectionModel::setAutoBackup(bool on) {
+    if (m_state) m_state->maintenanceConfigProvider()->setAutoBackup(on);
+}
+
+void MaintenanceSectionModel::setAutoMaintenance(bool on) {
+    if (m_state) m_state->maintenanceConfigProvider()->setAutoMaintenance(on);
+}
+
+void MaintenanceSectionModel::setFrequency(const QString &frequency) {
+    if (m_state) m_state->maintenanceConfigProvider()->setFrequency(frequency);
+}
+
+void MaintenanceSectionModel::setBackupRetention(int count) {
+    if (m_state) m_state->maintenanceConfigProvider()->setBackupRetention(count);
+}
+
+void MaintenanceSectionModel::setLogsRetentionDays(int days) {
+    if (m_state) m_state->maintenanceConfigProvider()->setLogsRetentionDays(days);
+}
+
+void MaintenanceSectionModel::refresh() {
+    if (!m_state) return;
+    AppRepository &repo = m_state->repository();
+    // Both queue on the one database thread, so the list arrives after the size.
+    QFuture<QList<BackupEntry>> backups = repo.listBackups();
+    whenDone(this, repo.databaseSizeBytes(), [this, backups](QFuture<qint64> size) {
+        whenDone(this, backups, [this, size](QFuture<QList<BackupEntry>> listed) mutable {
+            if (!succeeded(kComponent, size) || !succeeded(kComponent, listed)) return;
+            m_databaseSize = size.result();
+            m_backups.setItems(listed.result());
+            emit statusChanged();
+            emit refreshed();
+        });
+    });
+}
+
+void MaintenanceSectionModel::runJob(const QString &key) {
+    if (!m_state) return;
+    AppRepository &repo = m_state->repository();
+    if (key == u"backupNow") {
+        const int keep = backupRetention();
+        runGuarded(
+            [&repo, keep] {
+                return repo.backupNow()
+                    .then([&repo, keep](const QString &) { return repo.pruneBackups(keep); })
+                    .unwrap()
+                    .then([](int) {});
+            },
+            "maintBackupSaved", kBackupIcon);
+    } else if (key == u"runAll") {
+        runGuarded([&repo] { return repo.runMaintenance(); }, "maintDone", kCleaningIcon);
+    } else if (key == u"vacuum") {
+        runGuarded([&repo] { return repo.vacuum(); }, "maintDone", kCompressIcon);
+    } else if (key == u"optimize") {
+        runGuarded([&repo] { return repo.optimizeDb(); }, "maintDone", kSpeedIcon);
+    } else if (key == u"integrity") {
+        whenDone(this, repo.integrityCheck(), [this](QFuture<QString> done) {
+            if (!succeeded(kComponent, done)) return;
+            emit toastRequested(text("maintIntegrityResult", {done.result()}), kVerifiedIcon);
+        });
+    } else if (key == u"cleanupLogs") {
+        whenDone(this, repo.cleanupLogs(logsRetentionDays()), [this](QFuture<int> done) {
+            if (!succeeded(kComponent, done)) return;
+            emit toastRequested(text("maintLogsCleaned", {QString::number(done.result())}),
+                                kSweepIcon);
+            refresh();
+        });
+    }
+}
+
+void MaintenanceSectionModel::runGuarded(const std::function<QFuture<void>()> &job,
+                                         const char *doneKey, const QString &icon) {
+    if (m_busy) return;
+    setBusy(true);
+    whenDone(this, job(), [this, doneKey, icon](QFuture<void> done) {
+        std::exception_ptr error;
+        try {
+            done.waitForFinished();
+        } catch (...) {
+            error = std::current_exception();
+        }
+        if (!error) emit toastRequested(text(doneKey), icon);
+        setBusy(false);
+        refresh();
+        if (error) reportError(kComponent, error);
+    });
+}
+
+void MaintenanceSectionModel::deleteBackup(const QString &name) {
+    if (!m_state) return;
+    whenDone(this, m_state->repository().deleteBackup(name), [this](QFuture<void> done) {
+        if (succeeded(kComponent, done))
+            emit toastRequested(text("maintBackupDeleted"), kDeleteIcon);
+        refresh();
+    });
+}
+
+void MaintenanceSectionModel::restoreBackup(const QString &name) {
+    if (!m_state) return;
+    whenDone(this, m_state->repository().restoreBackup(name), [this](QFuture<void> done) {
+        try {
+            done.waitForFinished();
+        } catch (const BackupNotFound &) {
+            emit toastRequested(text("maintBackupMissing"), kNotFoundIcon);
+            refresh();
+            return;
+        } catch (...) {
+            reportError(kComponent, std::current_exception());
+            return;
+        }
+        emit restored();
+    });
+}
+
+void MaintenanceSectionModel::setBusy(bool busy) {
+    if (busy == m_busy) return;
+    m_busy = busy;
+    emit busyChanged();
+}

@@ -1,0 +1,114 @@
+#pragma once
+
+#include "l10n/app_localizations.h"
+#include "providers/app_state.h"
+#include "ui/settings/backup_list_model.h"
+
+#include <QtQml/qqmlparserstatus.h>
+#include <QtQml/qqmlregistration.h>
+#include <QFuture>
+#include <QObject>
+#include <QString>
+#include <QVariantList>
+
+#include <functional>
+#include <optional>
+
+// The database maintenance group: the schedule, the jobs run on demand, the database size
+// and the backups with their restore and delete. It lives as long as the group is shown;
+// whatever finishes after it is gone is dropped.
+class MaintenanceSectionModel : public QObject, public QQmlParserStatus {
+    Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
+    QML_ELEMENT
+    Q_PROPERTY(AppState *state MEMBER m_state REQUIRED)
+    Q_PROPERTY(bool autoBackup READ autoBackup NOTIFY configChanged)
+    Q_PROPERTY(bool autoMaintenance READ autoMaintenance NOTIFY configChanged)
+    Q_PROPERTY(QString frequency READ frequency NOTIFY configChanged)
+    Q_PROPERTY(int backupRetention READ backupRetention NOTIFY configChanged)
+    Q_PROPERTY(int logsRetentionDays READ logsRetentionDays NOTIFY configChanged)
+    // The drop-downs' entries, each {value, label}.
+    Q_PROPERTY(QVariantList frequencyChoices READ frequencyChoices NOTIFY textsChanged)
+    Q_PROPERTY(QVariantList retentionChoices READ retentionChoices CONSTANT)
+    Q_PROPERTY(QVariantList logsRetentionChoices READ logsRetentionChoices CONSTANT)
+    // The job buttons in their order, each {key, labelKey, icon}.
+    Q_PROPERTY(QVariantList jobs READ jobs CONSTANT)
+    // A job started through the busy guard is under way.
+    Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
+    // "<n> backups  ·  Database size: <size>", the size "—" until first read.
+    Q_PROPERTY(QString statusText READ statusText NOTIFY statusChanged)
+    Q_PROPERTY(BackupListModel *backups READ backups CONSTANT)
+    // The list's height: a row's height per backup, capped so that longer lists scroll.
+    Q_PROPERTY(int listHeight READ listHeight NOTIFY statusChanged)
+public:
+    static constexpr int backupRowHeight = 58;
+    static constexpr int maxListHeight = 240;
+
+    explicit MaintenanceSectionModel(QObject *parent = nullptr) : QObject(parent) {}
+    // For tests: starts (and reads the figures) at once.
+    explicit MaintenanceSectionModel(AppState &state, QObject *parent = nullptr);
+
+    void classBegin() override {}
+    void componentComplete() override { start(); }
+
+    bool autoBackup() const;
+    bool autoMaintenance() const;
+    QString frequency() const;
+    int backupRetention() const;
+    int logsRetentionDays() const;
+    QVariantList frequencyChoices() const;
+    static QVariantList retentionChoices();
+    static QVariantList logsRetentionChoices();
+    static QVariantList jobs();
+    bool busy() const { return m_busy; }
+    QString statusText() const;
+    BackupListModel *backups() { return &m_backups; }
+    int listHeight() const;
+    std::optional<qint64> databaseSize() const { return m_databaseSize; }
+
+    Q_INVOKABLE void setAutoBackup(bool on);
+    Q_INVOKABLE void setAutoMaintenance(bool on);
+    Q_INVOKABLE void setFrequency(const QString &frequency);
+    Q_INVOKABLE void setBackupRetention(int count);
+    Q_INVOKABLE void setLogsRetentionDays(int days);
+
+    // Reads the database size and the backups again.
+    Q_INVOKABLE void refresh();
+    // One of the keys of `jobs`. Back-up, maintenance, compaction and optimisation wait for
+    // each other (a press while one runs starts nothing); the integrity check and the log
+    // clean-up run at any time.
+    Q_INVOKABLE void runJob(const QString &key);
+    // At once, without asking.
+    Q_INVOKABLE void deleteBackup(const QString &name);
+    // Puts the backup in place of the live database; `restored` then asks for the restart.
+    // A backup that has gone since the list was read is told by a toast, and the list is
+    // read again.
+    Q_INVOKABLE void restoreBackup(const QString &name);
+
+signals:
+    void configChanged();
+    void textsChanged();
+    void busyChanged();
+    void statusChanged();
+    void toastRequested(const QString &message, const QString &icon);
+    // The database file was replaced: only a restart shows it.
+    void restored();
+    // A refresh has stored its figures.
+    void refreshed();
+
+private:
+    void start();
+    // Runs a job under the busy guard: its done message on success, then in every case busy
+    // cleared and the figures read again; a failure is reported after that.
+    void runGuarded(const std::function<QFuture<void>()> &job, const char *doneKey,
+                    const QString &icon);
+    void setBusy(bool busy);
+    QString text(const char *key, const QStringList &args = {}) const;
+
+    AppState *m_state = nullptr;
+    std::optional<AppLocalizations> m_l10n;
+    BackupListModel m_backups;
+    std::optional<qint64> m_databaseSize;
+    bool m_busy = false;
+    bool m_started = false;
+};

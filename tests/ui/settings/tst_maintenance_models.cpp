@@ -1,0 +1,424 @@
+#include "../../providers/state_fixture.h"
+#include "data/errors.h"
+#include "live_settle.h"
+#include "stdout_capture.h"
+#include "ui/settings/backup_list_model.h"
+#include "ui/settings/byte_size_text.h"
+#include "ui/settings/maintenance_section_model.h"
+
+#include <QAbstractItemModelTester>
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QtTest>
+
+namespace {
+
+const QString kBackupSaved = QStringLiteral("Backup created");
+const QString kBackupMissing = QStringLiteral("Backup not found. The list has been refreshed.");
+
+// The maintenance group over a real database, its backups in the test's own folder.
+struct Section : StateVenue {
+    std::unique_ptr<MaintenanceSectionModel> model;
+    std::unique_ptr<QSignalSpy> refreshed;
+    std::unique_ptr<QSignalSpy> toasts;
+
+    Section() {
+        // Each case starts without backups; the folder belongs to this test program.
+        QDir(backupsDir()).removeRecursively();
+        QDir().mkpath(backupsDir());
+    }
+    ~Section() {
+        model.reset();
+        QDir(backupsDir()).removeRecursively();
+    }
+
+    QString backupsDir() { return repo().backupsDir(); }
+
+    // Opens the group; it reads its figures at once.
+    void open() {
+        model = std::make_unique<MaintenanceSectionModel>(*state);
+        refreshed = std::make_unique<QSignalSpy>(model.get(), &MaintenanceSectionModel::refreshed);
+        toasts =
+            std::make_unique<QSignalSpy>(model.get(), &MaintenanceSectionModel::toastRequested);
+    }
+    // Waits for the next refresh to store its figures.
+    bool nextRefresh() {
+        const qsizetype before = refreshed->count();
+        return QTest::qWaitFor([&] { return refreshed->count() > before; }, 10000);
+    }
+    // Waits until the busy job has ended and its refresh has come back.
+    bool jobEnded() {
+        const qsizetype before = refreshed->count();
+        return QTest::qWaitFor([&] { return !model->busy() && refreshed->count() > before; },
+                               10000);
+    }
+    QStringList toastTexts() const {
+        QStringList texts;
+        for (const QList<QVariant> &toast : *toasts) texts.append(toast.at(0).toString());
+        return texts;
+    }
+
+    QStringList backupFiles() {
+        return QDir(backupsDir()).entryList({QStringLiteral("*.sqlite")}, QDir::Files, QDir::Name);
+    }
+    // A backup put there by hand, `age` seconds older than now.
+    void addBackupFile(const QString &name, qint64 age, qint64 size = 100) {
+        QFile file(QDir(backupsDir()).filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write(QByteArray(size, 'x')) == size);
+        QVERIFY(file.flush());
+        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-age),
+                                 QFileDevice::FileModificationTime));
+    }
+};
+
+QString statusOf(int backups, const QString &size) {
+    return QString::number(backups) + QStringLiteral(" backups  ·  Database size: ") + size;
+}
+
+}  // namespace
+
+class TstMaintenanceModels : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void byteSizes_data();
+    void byteSizes();
+    void backupRows();
+    void statusBeforeAndAfterRefresh();
+    void listHeight_data();
+    void listHeight();
+    void scheduleChoices();
+    void scheduleChanges_data();
+    void scheduleChanges();
+    void secondBackupPressWhileBusyStartsNothing();
+    void backupKeepsRetentionNewestFirst();
+    void failingJobClearsBusyRefreshesAndReports();
+    void integrityAndLogCleanupRunWhileBusy();
+    void deleteBackupAtOnce();
+    void restoreSaysRestored();
+    void vanishedBackupIsToldAndListed();
+    void leavingTheGroupDropsLateResults();
+};
+
+void TstMaintenanceModels::byteSizes_data() {
+    QTest::addColumn<qint64>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("nothing") << qint64(0) << QStringLiteral("0 B");
+    QTest::newRow("just below 1 KiB") << qint64(1023) << QStringLiteral("1023 B");
+    QTest::newRow("1 KiB") << qint64(1024) << QStringLiteral("1 KB");
+    QTest::newRow("half rounds up") << qint64(1536) << QStringLiteral("2 KB");
+    QTest::newRow("below half rounds down") << qint64(1535) << QStringLiteral("1 KB");
+    QTest::newRow("just below 1 MiB") << qint64(1048575) << QStringLiteral("1024 KB");
+    QTest::newRow("1 MiB") << qint64(1048576) << QStringLiteral("1.0 MB");
+    QTest::newRow("1.5 MiB") << qint64(1572864) << QStringLiteral("1.5 MB");
+    QTest::newRow("several GiB stay in MB")
+        << qint64(5) * 1024 * 1024 * 1024 << QStringLiteral("5120.0 MB");
+}
+
+void TstMaintenanceModels::byteSizes() {
+    QFETCH(qint64, bytes);
+    QFETCH(QString, text);
+    QCOMPARE(byteSizeText(bytes), text);
+}
+
+void TstMaintenanceModels::backupRows() {
+    BackupListModel list;
+    QAbstractItemModelTester tester(&list, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QSignalSpy counted(&list, &BackupListModel::countChanged);
+    const QDateTime modified(QDate(2025, 3, 9), QTime(14, 5, 7));
+    list.setItems({BackupEntry{modified, QStringLiteral("parlorbox_20250309_140507.sqlite"), 1536},
+                   BackupEntry{modified.addDays(-1), QStringLiteral("old.sqlite"), 12}});
+    QCOMPARE(list.rowCount(), 2);
+    QCOMPARE(counted.count(), 1);
+    QCOMPARE(list.data(list.index(0), BackupListModel::NameRole).toString(),
+             QStringLiteral("parlorbox_20250309_140507.sqlite"));
+    QCOMPARE(list.data(list.index(0), BackupListModel::DetailRole).toString(),
+             QStringLiteral("2 KB · 09.03.2025 14:05"));
+    QCOMPARE(list.data(list.index(1), BackupListModel::DetailRole).toString(),
+             QStringLiteral("12 B · 08.03.2025 14:05"));
+    list.setItems({});
+    QCOMPARE(list.rowCount(), 0);
+    QCOMPARE(counted.count(), 2);
+}
+
+void TstMaintenanceModels::statusBeforeAndAfterRefresh() {
+    Section venue;
+    venue.addBackupFile(QStringLiteral("a.sqlite"), 60);
+    venue.addBackupFile(QStringLiteral("b.sqlite"), 30);
+    const qint64 size = await(venue.repo().databaseSizeBytes());
+    {
+        // Held back until the figures have been looked at before their first read.
+        DatabaseGate gate(venue.state->database());
+        venue.open();
+        QCOMPARE(venue.model->statusText(), statusOf(0, QStringLiteral("—")));
+        QVERIFY(!venue.model->databaseSize());
+    }
+    QVERIFY(venue.nextRefresh());
+    QCOMPARE(venue.model->databaseSize(), std::optional<qint64>(size));
+    QCOMPARE(venue.model->statusText(), statusOf(2, byteSizeText(size)));
+    QCOMPARE(venue.model->backups()->items().front().name, QStringLiteral("b.sqlite"));
+}
+
+void TstMaintenanceModels::listHeight_data() {
+    QTest::addColumn<int>("backups");
+    QTest::addColumn<int>("height");
+    QTest::newRow("none") << 0 << 0;
+    QTest::newRow("one") << 1 << 58;
+    QTest::newRow("four") << 4 << 232;
+    QTest::newRow("five would be 290") << 5 << 240;
+    QTest::newRow("twelve") << 12 << 240;
+}
+
+void TstMaintenanceModels::listHeight() {
+    QFETCH(int, backups);
+    QFETCH(int, height);
+    Section venue;
+    for (int i = 0; i < backups; ++i)
+        venue.addBackupFile(QStringLiteral("b%1.sqlite").arg(i), 60 * (i + 1));
+    venue.open();
+    QVERIFY(venue.nextRefresh());
+    QCOMPARE(venue.model->backups()->count(), backups);
+    QCOMPARE(venue.model->listHeight(), height);
+}
+
+void TstMaintenanceModels::scheduleChoices() {
+    Section venue;
+    venue.open();
+    const auto values = [](const QVariantList &choices) {
+        QVariantList found;
+        for (const QVariant &choice : choices) found.append(choice.toMap().value("value"));
+        return found;
+    };
+    const auto labels = [](const QVariantList &choices) {
+        QStringList found;
+        for (const QVariant &choice : choices)
+            found.append(choice.toMap().value("label").toString());
+        return found;
+    };
+    QCOMPARE(values(venue.model->frequencyChoices()),
+             (QVariantList{QStringLiteral("daily"), QStringLiteral("weekly"),
+                           QStringLiteral("monthly")}));
+    QCOMPARE(labels(venue.model->frequencyChoices()),
+             (QStringList{QStringLiteral("Daily"), QStringLiteral("Weekly"),
+                          QStringLiteral("Monthly")}));
+    QCOMPARE(values(MaintenanceSectionModel::retentionChoices()), (QVariantList{5, 10, 20, 50}));
+    QCOMPARE(labels(MaintenanceSectionModel::retentionChoices()),
+             (QStringList{QStringLiteral("5"), QStringLiteral("10"), QStringLiteral("20"),
+                          QStringLiteral("50")}));
+    QCOMPARE(values(MaintenanceSectionModel::logsRetentionChoices()),
+             (QVariantList{30, 60, 90, 180, 365}));
+
+    QSignalSpy texts(venue.model.get(), &MaintenanceSectionModel::textsChanged);
+    venue.state->languageProvider()->setLanguage(QStringLiteral("de"));
+    QVERIFY(texts.count() > 0);
+    QCOMPARE(labels(venue.model->frequencyChoices()).front(), QStringLiteral("Täglich"));
+    QVERIFY(venue.model->statusText().contains(QStringLiteral("Datenbankgröße: ")));
+}
+
+void TstMaintenanceModels::scheduleChanges_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QVariant>("value");
+    QTest::newRow("automatic backup") << QStringLiteral("autoBackup") << QVariant(true);
+    QTest::newRow("automatic maintenance") << QStringLiteral("autoMaintenance") << QVariant(true);
+    QTest::newRow("frequency") << QStringLiteral("frequency") << QVariant(QStringLiteral("daily"));
+    QTest::newRow("backups kept") << QStringLiteral("backupRetention") << QVariant(20);
+    QTest::newRow("log days") << QStringLiteral("logsRetentionDays") << QVariant(365);
+}
+
+void TstMaintenanceModels::scheduleChanges() {
+    QFETCH(QString, field);
+    QFETCH(QVariant, value);
+    Section venue;
+    venue.open();
+    MaintenanceSectionModel &model = *venue.model;
+    // A fresh store: off, off, weekly, 10, 90.
+    const QVariantList before{false, false, QStringLiteral("weekly"), 10, 90};
+    const QStringList fields{QStringLiteral("autoBackup"), QStringLiteral("autoMaintenance"),
+                             QStringLiteral("frequency"), QStringLiteral("backupRetention"),
+                             QStringLiteral("logsRetentionDays")};
+    for (int i = 0; i < fields.size(); ++i)
+        QCOMPARE(model.property(fields[i].toLatin1()), before[i]);
+    QSignalSpy changed(&model, &MaintenanceSectionModel::configChanged);
+
+    if (field == u"autoBackup") model.setAutoBackup(value.toBool());
+    if (field == u"autoMaintenance") model.setAutoMaintenance(value.toBool());
+    if (field == u"frequency") model.setFrequency(value.toString());
+    if (field == u"backupRetention") model.setBackupRetention(value.toInt());
+    if (field == u"logsRetentionDays") model.setLogsRetentionDays(value.toInt());
+
+    QCOMPARE(changed.count(), 1);
+    for (int i = 0; i < fields.size(); ++i) {
+        QCOMPARE(model.property(fields[i].toLatin1()), fields[i] == field ? value : before[i]);
+    }
+    // The schedule is the stored one, which the start-up maintenance reads.
+    const MaintenanceConfig stored = MaintenanceConfig::read(*venue.store);
+    QCOMPARE(stored.frequency, model.frequency());
+    QCOMPARE(stored.backupRetention, model.backupRetention());
+    QCOMPARE(stored.logsRetentionDays, model.logsRetentionDays());
+    QCOMPARE(stored.autoBackup, model.autoBackup());
+    QCOMPARE(stored.autoMaintenance, model.autoMaintenance());
+}
+
+void TstMaintenanceModels::secondBackupPressWhileBusyStartsNothing() {
+    Section venue;
+    venue.open();
+    QVERIFY(venue.nextRefresh());
+    QSignalSpy busy(venue.model.get(), &MaintenanceSectionModel::busyChanged);
+    {
+        // The first backup cannot have finished while the second press comes.
+        DatabaseGate gate(venue.state->database());
+        venue.model->runJob(QStringLiteral("backupNow"));
+        QVERIFY(venue.model->busy());
+        venue.model->runJob(QStringLiteral("backupNow"));
+        venue.model->runJob(QStringLiteral("vacuum"));
+    }
+    QVERIFY(venue.jobEnded());
+    QCOMPARE(venue.backupFiles(), QStringList{QStringLiteral("parlorbox_20260307_120000.sqlite")});
+    QCOMPARE(busy.count(), 2);
+    QCOMPARE(venue.toastTexts(), QStringList{kBackupSaved});
+    QCOMPARE(venue.model->backups()->count(), 1);
+    QVERIFY(venue.model->statusText().startsWith(QStringLiteral("1 backups")));
+}
+
+void TstMaintenanceModels::backupKeepsRetentionNewestFirst() {
+    Section venue;
+    for (int i = 1; i <= 5; ++i)
+        venue.addBackupFile(QStringLiteral("parlorbox_2026030%1_080000.sqlite").arg(i), 3600 * i);
+    venue.state->maintenanceConfigProvider()->setBackupRetention(5);
+    venue.open();
+    QVERIFY(venue.nextRefresh());
+    QCOMPARE(venue.model->backups()->count(), 5);
+
+    venue.model->runJob(QStringLiteral("backupNow"));
+    QVERIFY(venue.jobEnded());
+
+    QCOMPARE(venue.backupFiles().size(), 5);
+    const QList<BackupEntry> listed = venue.model->backups()->items();
+    QCOMPARE(listed.size(), 5);
+    QCOMPARE(listed.front().name, QStringLiteral("parlorbox_20260307_120000.sqlite"));
+    // The oldest by modification time went.
+    QVERIFY(!venue.backupFiles().contains(QStringLiteral("parlorbox_20260305_080000.sqlite")));
+    QCOMPARE(venue.toastTexts(), QStringList{kBackupSaved});
+}
+
+void TstMaintenanceModels::failingJobClearsBusyRefreshesAndReports() {
+    Section venue;
+    venue.open();
+    QVERIFY(venue.nextRefresh());
+    venue.model->runJob(QStringLiteral("backupNow"));
+    QVERIFY(venue.jobEnded());
+    QCOMPARE(venue.toasts->count(), 1);
+    // A second backup within the same second would need the first one's file name.
+    StdoutCapture capture;
+    venue.model->runJob(QStringLiteral("backupNow"));
+    QVERIFY(venue.model->busy());
+    QVERIFY(venue.jobEnded());
+    const QString reported = capture.finish();
+
+    QVERIFY(!venue.model->busy());
+    QVERIFY2(reported.startsWith(QStringLiteral("maintenance: ")), qPrintable(reported));
+    QCOMPARE(venue.toasts->count(), 1);  // no done message
+    QCOMPARE(venue.backupFiles().size(), 1);
+    QCOMPARE(venue.model->backups()->count(), 1);
+    // The group stays usable.
+    venue.clock.advance(1);
+    venue.model->runJob(QStringLiteral("backupNow"));
+    QVERIFY(venue.jobEnded());
+    QCOMPARE(venue.toastTexts(), (QStringList{kBackupSaved, kBackupSaved}));
+}
+
+void TstMaintenanceModels::integrityAndLogCleanupRunWhileBusy() {
+    Section venue;
+    venue.open();
+    QVERIFY(venue.nextRefresh());
+    DatabaseGate gate(venue.state->database());
+    venue.model->runJob(QStringLiteral("optimize"));
+    QVERIFY(venue.model->busy());
+    venue.model->runJob(QStringLiteral("integrity"));
+    venue.model->runJob(QStringLiteral("cleanupLogs"));
+    gate.release();
+    QTRY_COMPARE(venue.toasts->count(), 3);
+    QCOMPARE(venue.toastTexts(),
+             (QStringList{QStringLiteral("Done"), QStringLiteral("Integrity: ok"),
+                          QStringLiteral("0 logs deleted")}));
+    QTRY_VERIFY(!venue.model->busy());
+}
+
+void TstMaintenanceModels::deleteBackupAtOnce() {
+    Section venue;
+    venue.addBackupFile(QStringLiteral("keep.sqlite"), 60);
+    venue.addBackupFile(QStringLiteral("go.sqlite"), 30);
+    venue.open();
+    QVERIFY(venue.nextRefresh());
+    venue.model->deleteBackup(QStringLiteral("go.sqlite"));
+    QVERIFY(venue.nextRefresh());
+    QCOMPARE(venue.toastTexts(), QStringList{QStringLiteral("Backup deleted")});
+    QCOMPARE(venue.backupFiles(), QStringList{QStringLiteral("keep.sqlite")});
+    QCOMPARE(venue.model->backups()->count(), 1);
+    QVERIFY(venue.model->statusText().startsWith(QStringLiteral("1 backups")));
+}
+
+void TstMaintenanceModels::restoreSaysRestored() {
+    Section venue;
+    venue.open();
+    QVERIFY(venue.nextRefresh());
+    venue.model->runJob(QStringLiteral("backupNow"));
+    QVERIFY(venue.jobEnded());
+    QSignalSpy restored(venue.model.get(), &MaintenanceSectionModel::restored);
+
+    venue.model->restoreBackup(venue.backupFiles().front());
+
+    QVERIFY(restored.wait(10000));
+    QCOMPARE(venue.toasts->count(), 1);  // only the backup's
+    QVERIFY_THROWS_EXCEPTION(DatabaseClosed, await(venue.repo().integrityCheck()));
+}
+
+void TstMaintenanceModels::vanishedBackupIsToldAndListed() {
+    Section venue;
+    venue.addBackupFile(QStringLiteral("other.sqlite"), 120);
+    venue.open();
+    QVERIFY(venue.nextRefresh());
+    venue.model->runJob(QStringLiteral("backupNow"));
+    QVERIFY(venue.jobEnded());
+    QCOMPARE(venue.model->backups()->count(), 2);
+    const QString gone = venue.model->backups()->items().front().name;
+    QVERIFY(QFile::remove(QDir(venue.backupsDir()).filePath(gone)));
+    QSignalSpy restored(venue.model.get(), &MaintenanceSectionModel::restored);
+
+    StdoutCapture capture;
+    venue.model->restoreBackup(gone);
+    QVERIFY(venue.nextRefresh());
+
+    QCOMPARE(capture.finish(), QString());  // told, not reported
+    QCOMPARE(restored.count(), 0);
+    QCOMPARE(venue.toastTexts().last(), kBackupMissing);
+    QCOMPARE(venue.model->backups()->count(), 1);
+    QCOMPARE(venue.model->backups()->items().front().name, QStringLiteral("other.sqlite"));
+    // The live database is still the one in use.
+    QCOMPARE(await(venue.repo().integrityCheck()), QStringLiteral("ok"));
+    await(venue.repo().createMember(QStringLiteral("Ada"), 0));
+}
+
+void TstMaintenanceModels::leavingTheGroupDropsLateResults() {
+    Section venue;
+    venue.open();
+    QVERIFY(venue.nextRefresh());
+    {
+        DatabaseGate gate(venue.state->database());
+        venue.model->runJob(QStringLiteral("backupNow"));
+        venue.model->runJob(QStringLiteral("integrity"));
+        venue.model->restoreBackup(QStringLiteral("gone.sqlite"));
+        venue.model.reset();
+    }
+    // The jobs run to their end; their results find no group and are dropped.
+    QVERIFY(::settle(venue.state->database()));
+    QCoreApplication::processEvents();
+    QCOMPARE(venue.backupFiles().size(), 1);
+    QCOMPARE(await(venue.repo().integrityCheck()), QStringLiteral("ok"));
+}
+
+QTEST_MAIN(TstMaintenanceModels)
+#include "tst_maintenance_models.moc"

@@ -1,0 +1,251 @@
+#include "ui_driver.h"
+#include "ui_fixture.h"
+
+#include "../../providers/state_fixture.h"
+
+#include "providers/maintenance_config.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QtTest>
+
+namespace {
+
+// No admin PIN: whoever is at the counter has the admin's rights, settings included.
+void unlockedAtStart(SettingsStore &s) {
+    s.setBool(QStringLiteral("start_locked"), false);
+}
+
+// The real root with the settings overlay open on the database maintenance group.
+struct Maintenance {
+    UiVenue venue;
+    UiDriver drive{venue};
+
+    explicit Maintenance(int width = 1280) : venue(unlockedAtStart, width, 800) {
+        // The backups folder is the run's application-data folder: every case starts empty.
+        QDir(backupsDir()).removeRecursively();
+    }
+    ~Maintenance() { QDir(backupsDir()).removeRecursively(); }
+
+    QString backupsDir() { return venue.repo().backupsDir(); }
+    QStringList backupFiles() {
+        return QDir(backupsDir()).entryList({QStringLiteral("*.sqlite")}, QDir::Files);
+    }
+
+    bool open() {
+        if (!venue.waitFor(QStringLiteral("homeShell"))) return false;
+        if (!venue.find(QStringLiteral("sidebar")) &&
+            !drive.clickWhenShown(QStringLiteral("menuButton")))
+            return false;
+        if (!drive.clickWhenShown(QStringLiteral("nav_navSettings"))) return false;
+        if (!venue.waitFor(QStringLiteral("settingsBody"))) return false;
+        if (venue.waitFor(QStringLiteral("settingsGroup_general"), 1000)) {
+            return drive.clickWhenShown(QStringLiteral("settingsGroup_maintenance")) &&
+                   drive.waitStill(QStringLiteral("maintStatus"));
+        }
+        // A narrow overlay has a strip of tabs instead, swiped to the group's tab first.
+        QQuickItem *tab = drive.waitStill(QStringLiteral("settingsTab_maintenance"));
+        if (!tab) return false;
+        QQuickItem *strip = tab->parentItem()->parentItem();
+        strip->setProperty("contentX", tab->x());
+        return drive.clickWhenShown(QStringLiteral("settingsTab_maintenance")) &&
+               drive.waitStill(QStringLiteral("maintStatus"));
+    }
+
+    QString dropdownText(const QString &name) {
+        QQuickItem *label = UiVenue::findIn(venue.find(name), QStringLiteral("miniDropdownLabel"));
+        return label ? label->property("text").toString() : QString();
+    }
+
+    // The message of the toast on screen, once one shows.
+    QString toast() {
+        QQuickItem *message = venue.waitFor(QStringLiteral("toastMessage"));
+        return message ? message->property("text").toString() : QString();
+    }
+
+    bool clickInRow(int row, const QString &name) {
+        QQuickItem *found = nullptr;
+        const QString rowName = QStringLiteral("maintBackupRow_%1").arg(row);
+        if (!QTest::qWaitFor(
+                [&] { return (found = UiVenue::findIn(venue.find(rowName), name)) != nullptr; }))
+            return false;
+        reveal(found);
+        venue.click(found);
+        return true;
+    }
+
+    // Scrolls the group's body, as a person would, until the item is in view.
+    void reveal(QQuickItem *item) {
+        QQuickItem *body = venue.find(QStringLiteral("settingsBody"));
+        const QPointF at = item->mapToItem(body, QPointF(0, item->height()));
+        const qreal overflow = at.y() - body->height();
+        if (overflow > 0) {
+            body->setProperty("contentY", body->property("contentY").toReal() + overflow + 16);
+            QCoreApplication::processEvents();
+        }
+    }
+
+    // Presses "Back up now" and waits for its row; the clock moves on, so that the next
+    // backup gets a name of its own.
+    bool backUp() {
+        const int before = int(backupFiles().size());
+        if (!drive.clickWhenShown(QStringLiteral("maintJob_backupNow"))) return false;
+        if (toast() != u"Backup created") return false;
+        if (!drive.toastGone()) return false;
+        venue.clock.advance(1);
+        return backupFiles().size() == before + 1 &&
+               venue.waitFor(QStringLiteral("maintBackupRow_%1").arg(before));
+    }
+};
+
+}  // namespace
+
+class TstSettingsMaintenance : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void scheduleBackupAndDelete();
+    void jobButtonsWaitWhileBusy();
+    void cancellingTheRestoreQuestionChangesNothing();
+    void restoreEndsInARestartThatCannotBeDismissed_data();
+    void restoreEndsInARestartThatCannotBeDismissed();
+    void backupDeletedBehindTheGroupsBack();
+};
+
+void TstSettingsMaintenance::scheduleBackupAndDelete() {
+    Maintenance m;
+    QVERIFY(m.open());
+    QCOMPARE(m.drive.text(QStringLiteral("maintStatus")).left(9), QStringLiteral("0 backups"));
+    QVERIFY(m.venue.find(QStringLiteral("maintNoBackups")));
+    QVERIFY(!m.venue.find(QStringLiteral("maintBackupList")));
+
+    // A fresh schedule: off, off, weekly, 10 backups, 90 days.
+    QCOMPARE(m.dropdownText(QStringLiteral("maintFrequency")), QStringLiteral("Weekly"));
+    QCOMPARE(m.dropdownText(QStringLiteral("maintRetention")), QStringLiteral("10"));
+    QCOMPARE(m.dropdownText(QStringLiteral("maintLogsRetention")), QStringLiteral("90"));
+    QCOMPARE(m.venue.find(QStringLiteral("maintAutoBackup"))->property("checked"), false);
+
+    QVERIFY(m.drive.clickWhenShown(QStringLiteral("maintFrequency")));
+    QVERIFY(m.drive.clickWhenShown(QStringLiteral("miniDropdownEntry2")));
+    QTRY_COMPARE(m.venue.state->maintenanceConfigProvider()->value().frequency,
+                 QStringLiteral("monthly"));
+    QCOMPARE(MaintenanceConfig::read(*m.venue.store).frequency, QStringLiteral("monthly"));
+    QTRY_COMPARE(m.dropdownText(QStringLiteral("maintFrequency")), QStringLiteral("Monthly"));
+    QVERIFY(m.drive.clickWhenShown(QStringLiteral("maintAutoBackup")));
+    QTRY_VERIFY(m.venue.state->maintenanceConfigProvider()->value().autoBackup);
+
+    QVERIFY(m.backUp());
+    QTRY_COMPARE(m.drive.text(QStringLiteral("maintStatus")).left(9), QStringLiteral("1 backups"));
+    QVERIFY(!m.venue.find(QStringLiteral("maintNoBackups")));
+    QCOMPARE(m.venue.find(QStringLiteral("maintBackupList"))->height(), 58.0);
+
+    QVERIFY(m.clickInRow(0, QStringLiteral("maintDeleteButton")));
+    QCOMPARE(m.toast(), QStringLiteral("Backup deleted"));
+    QVERIFY(m.venue.waitFor(QStringLiteral("maintNoBackups")));
+    QVERIFY(m.backupFiles().isEmpty());
+}
+
+void TstSettingsMaintenance::jobButtonsWaitWhileBusy() {
+    Maintenance m;
+    QVERIFY(m.open());
+    const QStringList jobs{QStringLiteral("backupNow"), QStringLiteral("runAll"),
+                           QStringLiteral("integrity"), QStringLiteral("vacuum"),
+                           QStringLiteral("optimize"),  QStringLiteral("cleanupLogs")};
+    const auto enabledJobs = [&] {
+        int enabled = 0;
+        for (const QString &job : jobs)
+            enabled += m.venue.find(QStringLiteral("maintJob_") + job)->isEnabled() ? 1 : 0;
+        return enabled;
+    };
+    QCOMPARE(enabledJobs(), 6);
+    {
+        DatabaseGate gate(m.venue.state->database());
+        QVERIFY(m.drive.clickWhenShown(QStringLiteral("maintJob_backupNow")));
+        QCOMPARE(enabledJobs(), 0);
+        // A second press on the disabled button starts nothing either.
+        m.venue.click(m.venue.find(QStringLiteral("maintJob_backupNow")));
+    }
+    QCOMPARE(m.toast(), QStringLiteral("Backup created"));
+    QTRY_COMPARE(enabledJobs(), 6);
+    QCOMPARE(m.backupFiles().size(), 1);
+}
+
+void TstSettingsMaintenance::cancellingTheRestoreQuestionChangesNothing() {
+    Maintenance m;
+    QVERIFY(m.open());
+    QVERIFY(m.backUp());
+    const QStringList files = m.backupFiles();
+
+    QVERIFY(m.clickInRow(0, QStringLiteral("maintRestoreButton")));
+    QVERIFY(m.drive.waitStill(QStringLiteral("maintRestoreQuestion")));
+    QCOMPARE(m.drive.text(QStringLiteral("maintRestoreQuestion")),
+             QStringLiteral("All current data will be replaced with this backup. This cannot be "
+                            "undone."));
+    QVERIFY(m.drive.clickWhenShown(QStringLiteral("maintRestoreCancel")));
+    QTRY_VERIFY(!m.venue.find(QStringLiteral("maintRestoreQuestion")));
+
+    QVERIFY(!m.venue.find(QStringLiteral("maintRestartBody")));
+    QCOMPARE(m.backupFiles(), files);
+    QVERIFY(m.venue.find(QStringLiteral("maintBackupRow_0")));
+    // The live database is still in use.
+    await(m.venue.repo().createMember(QStringLiteral("Ada"), 0));
+    QCOMPARE(m.venue.count("SELECT COUNT(*) FROM members"), 1);
+}
+
+void TstSettingsMaintenance::restoreEndsInARestartThatCannotBeDismissed_data() {
+    QTest::addColumn<int>("width");
+    QTest::newRow("desktop") << 1280;
+    QTest::newRow("handset") << 400;
+}
+
+void TstSettingsMaintenance::restoreEndsInARestartThatCannotBeDismissed() {
+    QFETCH(int, width);
+    Maintenance m(width);
+    QVERIFY(m.open());
+    QVERIFY(m.backUp());
+
+    QVERIFY(m.clickInRow(0, QStringLiteral("maintRestoreButton")));
+    QVERIFY(m.drive.clickWhenShown(QStringLiteral("maintRestoreConfirm")));
+    QQuickItem *dialog = m.drive.waitStill(QStringLiteral("maintRestartBody"));
+    QVERIFY(dialog);
+    QCOMPARE(m.drive.text(QStringLiteral("maintRestartBody")),
+             QStringLiteral(
+                 "Backup restored. The app will close so the change takes effect; reopen it."));
+    QVERIFY(dialog->width() <= width - 48);
+
+    QTest::keyClick(m.venue.window(), Qt::Key_Escape);
+    QTest::mouseClick(m.venue.window(), Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
+    QTest::qWait(300);
+    QVERIFY(m.venue.find(QStringLiteral("maintRestartBody")));
+    QVERIFY(m.venue.find(QStringLiteral("settingsBody")));
+
+    // The engine hands Qt.exit on to the application; here the test takes it instead.
+    QQmlApplicationEngine &engine = m.venue.ui->engine();
+    QVERIFY(QObject::disconnect(&engine, &QQmlEngine::exit, qApp, nullptr));
+    QSignalSpy exited(&engine, &QQmlEngine::exit);
+    QCOMPARE(m.drive.text(QStringLiteral("maintCloseApp")), QStringLiteral("Close app"));
+    QVERIFY(m.drive.clickWhenShown(QStringLiteral("maintCloseApp")));
+    QTRY_COMPARE(exited.count(), 1);
+    QCOMPARE(exited.front().front().toInt(), 0);
+}
+
+void TstSettingsMaintenance::backupDeletedBehindTheGroupsBack() {
+    Maintenance m;
+    QVERIFY(m.open());
+    QVERIFY(m.backUp());
+    QVERIFY(QFile::remove(QDir(m.backupsDir()).filePath(m.backupFiles().front())));
+
+    QVERIFY(m.clickInRow(0, QStringLiteral("maintRestoreButton")));
+    QVERIFY(m.drive.clickWhenShown(QStringLiteral("maintRestoreConfirm")));
+
+    QCOMPARE(m.toast(), QStringLiteral("Backup not found. The list has been refreshed."));
+    QVERIFY(m.venue.waitFor(QStringLiteral("maintNoBackups")));
+    QVERIFY(!m.venue.find(QStringLiteral("maintRestartBody")));
+    await(m.venue.repo().createMember(QStringLiteral("Ada"), 0));
+    QCOMPARE(m.venue.count("SELECT COUNT(*) FROM members"), 1);
+}
+
+QTEST_MAIN(TstSettingsMaintenance)
+#include "tst_settings_maintenance.moc"
