@@ -22,7 +22,7 @@ class AboutSettingsModel : public QObject, public QQmlParserStatus {
     Q_PROPERTY(bool shown MEMBER m_shown NOTIFY shownChanged)
 
     // The version text, "…" while it is not known.
-    Q_PROPERTY(QString version READ version CONSTANT)
+    Q_PROPERTY(QString version READ version NOTIFY versionChanged)
     Q_PROPERTY(QString company READ company CONSTANT)
     Q_PROPERTY(QString websiteHost READ websiteHost CONSTANT)
     Q_PROPERTY(QString supportEmail READ supportEmail CONSTANT)
@@ -32,7 +32,8 @@ public:
     AboutSettingsModel(AppState &state, UpdateService &service, QObject *parent = nullptr);
 
     void classBegin() override {}
-    void componentComplete() override {}
+    // QML read the version before the state was handed in.
+    void componentComplete() override { emit versionChanged(); }
 
     static QString company();
     static QUrl website();
@@ -57,6 +58,7 @@ public:
 
 signals:
     void shownChanged();
+    void versionChanged();
     void toastRequested(const QString &message, const QString &icon);
 
 private:

@@ -28,6 +28,12 @@ void GeneralSettingsModel::wire() {
             &GeneralSettingsModel::sessionEndNotifyChanged);
     connect(m_state->sessionEndSoundProvider(), &SessionEndSoundSetting::valueChanged, this,
             &GeneralSettingsModel::sessionEndSoundChanged);
+    // QML read the values before the state was handed in.
+    emit languageChanged();
+    emit menuStyleChanged();
+    emit themeChanged();
+    emit sessionEndNotifyChanged();
+    emit sessionEndSoundChanged();
 }
 
 const QStringList &GeneralSettingsModel::languageCodes() {
@@ -62,22 +68,27 @@ QString GeneralSettingsModel::languageValue(const QString &code) {
 }
 
 QString GeneralSettingsModel::language() const {
+    if (!m_state) return QString();
     return languageValue(m_state->localeProvider()->value());
 }
 
 QString GeneralSettingsModel::menuStyle() const {
+    if (!m_state) return QString();
     return m_state->sidebarModeProvider()->value();
 }
 
 QString GeneralSettingsModel::theme() const {
+    if (!m_state) return QString();
     return ThemeModeSetting::nameOf(m_state->themeModeProvider()->value());
 }
 
 bool GeneralSettingsModel::sessionEndNotify() const {
+    if (!m_state) return false;
     return m_state->sessionEndNotifyProvider()->value();
 }
 
 bool GeneralSettingsModel::sessionEndSound() const {
+    if (!m_state) return false;
     return m_state->sessionEndSoundProvider()->value();
 }
 

@@ -56,6 +56,11 @@ void VenueSettingsModel::wire() {
     // The custom entry's label is a translated text.
     connect(m_state->languageProvider(), &LanguageManager::languageChanged, this,
             &VenueSettingsModel::currencyItemsChanged);
+    // QML read the values before the state was handed in.
+    emit venueNameChanged();
+    emit currencyChanged();
+    emit currencyItemsChanged();
+    emit rateChanged();
 }
 
 bool VenueSettingsModel::isListedCurrency(const QString &symbol) {
@@ -101,15 +106,18 @@ double VenueSettingsModel::parseRate(const QString &text) {
 }
 
 QString VenueSettingsModel::venueName() const {
+    if (!m_state) return QString();
     return m_state->venueNameProvider()->value();
 }
 
 QString VenueSettingsModel::venueSubtitle() const {
+    if (!m_state) return QString();
     const QString &name = m_state->venueNameProvider()->value();
     return name.isEmpty() ? QStringLiteral("Parlorbox") : name;
 }
 
 QString VenueSettingsModel::currencySymbol() const {
+    if (!m_state) return QString();
     return m_state->currencyProvider()->value();
 }
 
@@ -127,6 +135,7 @@ QString VenueSettingsModel::customSymbolText() const {
 }
 
 QString VenueSettingsModel::rateText() const {
+    if (!m_state) return QString();
     return rateText(m_state->defaultRateProvider()->value());
 }
 
