@@ -9,6 +9,9 @@ import Parlorbox.Settings
 Column {
     id: group
 
+    // The overlay of a handset.
+    readonly property bool narrow: width < 420
+
     spacing: 16
 
     GeneralSettingsModel {
@@ -37,6 +40,7 @@ Column {
             title: qsTrId("settingsMenuStyle")
 
             SegmentedSwitch {
+                compact: group.narrow
                 segmentPrefix: "settingsMenuStyle_"
                 value: generalModel.menuStyle
                 items: generalModel.menuStyleItems
@@ -48,6 +52,7 @@ Column {
             title: qsTrId("settingsTheme")
 
             SegmentedSwitch {
+                compact: group.narrow
                 segmentPrefix: "settingsTheme_"
                 value: generalModel.theme
                 items: generalModel.themeItems

@@ -12,6 +12,8 @@ Rectangle {
     property var items: []
     // Each segment is named <prefix><value>.
     property string segmentPrefix
+    // Tighter segments leave the row's title some room on a narrow overlay.
+    property bool compact: false
 
     signal activated(string value)
 
@@ -37,8 +39,8 @@ Rectangle {
 
                 objectName: segments.segmentPrefix + modelData.value
                 height: segments.height - 4
-                leftPadding: 12
-                rightPadding: 12
+                leftPadding: segments.compact ? 7 : 12
+                rightPadding: segments.compact ? 7 : 12
                 hoverEnabled: true
                 checkable: false
                 onClicked: segments.activated(modelData.value)
@@ -55,7 +57,7 @@ Rectangle {
                     color: segment.chosen ? (AppTheme.dark ? AppTheme.onPrimaryContainer
                                                            : AppTheme.status.accent)
                                           : AppTheme.onSurface
-                    font.pixelSize: 13
+                    font.pixelSize: segments.compact ? 12 : 13
                     font.weight: segment.chosen ? Font.DemiBold : Font.Normal
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
