@@ -5,7 +5,7 @@ import Parlorbox.Common
 import Parlorbox.Settings
 
 // The venue's name, its currency and the hourly rate new stations start with. The rate is
-// saved on Enter or when the field loses the focus, a tap elsewhere in the group included.
+// saved on Enter or when the field loses the focus, a tap elsewhere in the body included.
 Column {
     id: group
 
@@ -46,12 +46,31 @@ Column {
         CustomCurrencyDialog {}
     }
 
-    // A tap beside the rate field takes the focus from it, which saves it.
-    TapHandler {
-        onTapped: {
-            if (rateField.activeFocus)
-                group.forceActiveFocus()
+    // A tap anywhere else in the body (below the rows too) takes the focus from the rate
+    // field, which saves it. The catcher lies under the group and reaches down to the body's
+    // bottom, since the group itself is only as high as its rows.
+    Item {
+        readonly property Item body: group.bodyOf(group)
+
+        parent: group.parent
+        width: group.width
+        height: Math.max(group.height, body.height)
+        z: -1
+
+        TapHandler {
+            onTapped: {
+                if (rateField.activeFocus)
+                    group.forceActiveFocus()
+            }
         }
+    }
+
+    function bodyOf(item) {
+        for (let at = item.parent; at; at = at.parent) {
+            if (at.objectName === "settingsBody")
+                return at
+        }
+        return group
     }
 
     SettingsPanel {

@@ -469,7 +469,15 @@ void TstSettingsGeneral::rateFieldSavesOnEnterAndOnTapOutside() {
     QCOMPARE(v.venue.state->defaultRateProvider()->value(), 12.5);
     QCOMPARE(v.venue.store->getDouble(QStringLiteral("default_hourly_rate")), std::optional(12.5));
 
-    // Typed and left with a tap outside: saved as well; no number saves 0.
+    // Typed and left with a tap on the empty body below the rows: saved as well.
+    QVERIFY(v.ui.typeInto("defaultRateField", QStringLiteral("80")));
+    QQuickItem *body = v.venue.find("settingsBody");
+    const QPointF below = body->mapToScene(QPointF(body->width() / 2, body->height() - 20));
+    QTest::mouseClick(v.venue.window(), Qt::LeftButton, Qt::NoModifier, below.toPoint());
+    QTRY_VERIFY(!field->hasActiveFocus());
+    QCOMPARE(v.venue.state->defaultRateProvider()->value(), 80.0);
+
+    // No number saves 0.
     QVERIFY(v.ui.typeInto("defaultRateField", QStringLiteral("abc")));
     v.venue.click(v.venue.find("settingsRowTitle"));
     QTRY_VERIFY(!field->hasActiveFocus());
