@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
-import QtQuick.Layouts
 import Parlorbox.Base
 
 // Edits the venue's name; says `saved` with the text as typed. Destroys itself once closed.
