@@ -337,6 +337,18 @@ int main(int argc, char **argv) {
         waitFor(window, QStringLiteral("logRow_0"));
         shoot(window, path("logs"));
     }
+    // The settings overlay on its first group.
+    if (!findIn(window->contentItem(), QStringLiteral("sidebar"))) {
+        click(window, QStringLiteral("menuButton"));
+        pause(400);
+    }
+    if (click(window, QStringLiteral("nav_navSettings"))) {
+        waitFor(window, QStringLiteral("settingsLanguage"));
+        pause(400);
+        shoot(window, path("settings-general"));
+        click(window, QStringLiteral("settingsClose"));
+        pause(400);
+    }
     // The database maintenance group with two backups, which go again after the shot: they
     // are made in the real backups folder.
     {

@@ -1,9 +1,94 @@
 import QtQuick
 import QtQuick.Controls
 import Parlorbox.Base
+import Parlorbox.Common
 import Parlorbox.Settings
 
-// Placeholder until the group's rows are built.
+// The interface language, the menu style and the theme, then the session-end alerts. Every
+// choice takes effect at once.
 Column {
+    id: group
+
+    // The overlay of a handset.
+    readonly property bool narrow: width < 420
+
     spacing: 16
+
+    GeneralSettingsModel {
+        id: generalModel
+
+        objectName: "generalSettingsModel"
+        state: App.state
+    }
+
+    SettingsPanel {
+        width: group.width
+
+        SettingsRow {
+            icon: "\ue894"  // language
+            title: qsTrId("settingsLanguage")
+
+            MiniDropdown {
+                objectName: "settingsLanguage"
+                value: generalModel.language
+                items: generalModel.languageItems
+                onActivated: value => generalModel.chooseLanguage(value)
+            }
+        }
+        SettingsRow {
+            icon: "\uf114"  // view_sidebar
+            title: qsTrId("settingsMenuStyle")
+
+            SegmentedSwitch {
+                compact: group.narrow
+                segmentPrefix: "settingsMenuStyle_"
+                value: generalModel.menuStyle
+                items: generalModel.menuStyleItems
+                onActivated: value => generalModel.chooseMenuStyle(value)
+            }
+        }
+        SettingsRow {
+            icon: "\ue51c"  // dark_mode
+            title: qsTrId("settingsTheme")
+
+            SegmentedSwitch {
+                compact: group.narrow
+                segmentPrefix: "settingsTheme_"
+                value: generalModel.theme
+                items: generalModel.themeItems
+                onActivated: value => generalModel.chooseTheme(value)
+            }
+        }
+    }
+
+    SettingsPanel {
+        width: group.width
+
+        SettingsRow {
+            icon: "\ue7f4"  // notifications
+            title: qsTrId("settingsSessionEndNotify")
+
+            Switch {
+                objectName: "settingsSessionEndNotify"
+                checked: generalModel.sessionEndNotify
+                onToggled: {
+                    generalModel.setSessionEndNotify(checked)
+                    checked = Qt.binding(() => generalModel.sessionEndNotify)
+                }
+            }
+        }
+        SettingsRow {
+            icon: "\ue050"  // volume_up
+            title: qsTrId("settingsSessionEndSound")
+
+            Switch {
+                objectName: "settingsSessionEndSound"
+                checked: generalModel.sessionEndSound
+                onToggled: {
+                    generalModel.setSessionEndSound(checked)
+                    checked = Qt.binding(() => generalModel.sessionEndSound)
+                }
+            }
+        }
+    }
 }

@@ -1,0 +1,56 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import Parlorbox.Base
+
+// Edits the venue's name; says `saved` with the text as typed. Destroys itself once closed.
+Dialog {
+    id: dialog
+
+    property string name
+
+    signal saved(string name)
+
+    objectName: "venueNameDialog"
+    parent: Overlay.overlay
+    anchors.centerIn: parent
+    modal: true
+    title: qsTrId("venueName")
+    width: Math.min(400, parent ? parent.width - 32 : 400)
+
+    function save() {
+        dialog.saved(nameField.text)
+        dialog.close()
+    }
+
+    TextField {
+        id: nameField
+
+        objectName: "venueNameField"
+        width: parent ? parent.width : implicitWidth
+        text: dialog.name
+        placeholderText: qsTrId("venueNameHint")
+        focus: true
+        onAccepted: dialog.save()
+        Component.onCompleted: forceActiveFocus()
+    }
+
+    footer: DialogButtonBox {
+        Button {
+            objectName: "venueNameCancel"
+            text: qsTrId("actionCancel")
+            flat: true
+            onClicked: dialog.close()
+        }
+        Button {
+            objectName: "venueNameSave"
+            text: qsTrId("actionSave")
+            highlighted: true
+            Material.accent: AppTheme.status.accent
+            Material.elevation: 0
+            onClicked: dialog.save()
+        }
+    }
+
+    onClosed: destroy()
+}

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "providers/app_state.h"
+
+#include <QtQml/qqmlparserstatus.h>
+#include <QtQml/qqmlregistration.h>
+#include <QObject>
+#include <QString>
+#include <QVariantList>
+
+#include <optional>
+
+// The venue group: the venue's name, its currency symbol (one of the listed currencies or a
+// custom one) and the hourly rate new stations start with.
+class VenueSettingsModel : public QObject, public QQmlParserStatus {
+    Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
+    QML_ELEMENT
+    Q_PROPERTY(AppState *state MEMBER m_state REQUIRED)
+
+    Q_PROPERTY(QString venueName READ venueName NOTIFY venueNameChanged)
+    // The name, or the product's name while the venue has none.
+    Q_PROPERTY(QString venueSubtitle READ venueSubtitle NOTIFY venueNameChanged)
+
+    Q_PROPERTY(QString currencySymbol READ currencySymbol NOTIFY currencyChanged)
+    // The picker: [{ value, label }] and the chosen entry's value.
+    Q_PROPERTY(QVariantList currencyItems READ currencyItems NOTIFY currencyItemsChanged)
+    Q_PROPERTY(QString currencyValue READ currencyValue NOTIFY currencyChanged)
+    // What the custom-symbol dialog starts with.
+    Q_PROPERTY(QString customSymbolText READ customSymbolText NOTIFY currencyChanged)
+
+    // The rate field's text when it is shown.
+    Q_PROPERTY(QString rateText READ rateText NOTIFY rateChanged)
+public:
+    // The picker's value of the custom entry.
+    static constexpr QStringView customValue = u"__custom";
+    enum Limits {
+        // The most characters a custom symbol may have.
+        CustomSymbolMaxLength = 5
+    };
+    Q_ENUM(Limits)
+
+    explicit VenueSettingsModel(QObject *parent = nullptr) : QObject(parent) {}
+    // For tests: wired at once.
+    explicit VenueSettingsModel(AppState &state, QObject *parent = nullptr);
+
+    void classBegin() override {}
+    void componentComplete() override { wire(); }
+
+    // Whether the symbol is one of the listed currencies.
+    static bool isListedCurrency(const QString &symbol);
+    // The listed currencies as "<symbol> <code>", then the custom entry labelled with
+    // `customLabel` ("Custom…"), preceded by the symbol and " · " when it is a custom one.
+    static QVariantList currencyItems(const QString &symbol, const QString &customLabel);
+    static QString currencyValue(const QString &symbol);
+    // The symbol a confirmed custom dialog gives, none when it gives nothing.
+    static std::optional<QString> customSymbolFrom(const QString &input);
+    // Two decimals with "," and no grouping; empty for no rate.
+    static QString rateText(double rate);
+    // "," read as "."; text that is no number gives 0.
+    static double parseRate(const QString &text);
+
+    QString venueName() const;
+    QString venueSubtitle() const;
+    QString currencySymbol() const;
+    QVariantList currencyItems() const;
+    QString currencyValue() const;
+    QString customSymbolText() const;
+    QString rateText() const;
+
+    // Stores the name as typed; the setting trims it.
+    Q_INVOKABLE void saveVenueName(const QString &name);
+    // A listed currency is taken at once; the custom entry asks for a symbol first.
+    Q_INVOKABLE void chooseCurrency(const QString &value);
+    Q_INVOKABLE void confirmCustomSymbol(const QString &input);
+    // Saves the rate field's text. A text still showing the stored rate keeps that rate as
+    // it is, digits beyond the shown two included.
+    Q_INVOKABLE void saveRate(const QString &text);
+
+signals:
+    void venueNameChanged();
+    void currencyChanged();
+    void currencyItemsChanged();
+    void rateChanged();
+    // The custom-symbol dialog should open.
+    void customSymbolRequested();
+
+private:
+    void wire();
+
+    AppState *m_state = nullptr;
+};
