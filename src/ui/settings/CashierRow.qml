@@ -1,0 +1,97 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Parlorbox.Base
+import Parlorbox.Common
+
+// One cashier in the cashiers group: the name (faded while inactive), an admin badge, the
+// active switch and the edit and delete buttons.
+Item {
+    id: row
+
+    required property string name
+    required property bool active
+    required property bool isAdmin
+
+    signal activeToggled(bool on)
+    signal editRequested
+    signal deleteRequested
+
+    implicitWidth: 320
+    implicitHeight: Math.max(56, content.implicitHeight + 16)
+
+    RowLayout {
+        id: content
+
+        anchors.fill: parent
+        anchors.leftMargin: 16
+        anchors.rightMargin: 12
+        spacing: 14
+
+        Label {
+            text: "\ue7fd"  // person
+            color: AppTheme.secondaryText
+            opacity: row.active ? 1 : 0.45
+            font.family: AppTheme.iconFontFamily
+            font.pixelSize: 22
+        }
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 8
+
+            Label {
+                objectName: "cashierName"
+                Layout.fillWidth: implicitWidth > width
+                Layout.maximumWidth: implicitWidth
+                Layout.fillHeight: false
+                text: row.name
+                color: AppTheme.onSurface
+                opacity: row.active ? 1 : 0.45
+                font.pixelSize: 15
+                elide: Text.ElideRight
+                maximumLineCount: 1
+            }
+            Rectangle {
+                objectName: "cashierAdminBadge"
+                visible: row.isAdmin
+                implicitWidth: badgeText.implicitWidth + 14
+                implicitHeight: badgeText.implicitHeight + 4
+                radius: height / 2
+                color: Qt.rgba(AppTheme.status.accent.r, AppTheme.status.accent.g,
+                               AppTheme.status.accent.b, 0.16)
+
+                Label {
+                    id: badgeText
+
+                    anchors.centerIn: parent
+                    text: qsTrId("loginAdmin")
+                    color: AppTheme.dark ? AppTheme.onPrimaryContainer : AppTheme.status.accent
+                    font.pixelSize: 11
+                    font.weight: Font.DemiBold
+                }
+            }
+            Item {
+                Layout.fillWidth: true
+            }
+        }
+        Switch {
+            objectName: "cashierActive"
+            checked: row.active
+            onToggled: row.activeToggled(checked)
+        }
+        IconButton {
+            objectName: "cashierEdit"
+            glyph: "\ue3c9"  // edit
+            tooltip: qsTrId("actionEdit")
+            iconColor: AppTheme.secondaryText
+            onClicked: row.editRequested()
+        }
+        IconButton {
+            objectName: "cashierDelete"
+            glyph: "\ue872"  // delete
+            tooltip: qsTrId("actionDelete")
+            iconColor: AppTheme.status.danger
+            onClicked: row.deleteRequested()
+        }
+    }
+}
