@@ -209,7 +209,8 @@ void TstSettingsSecurity::addEditToggleAndDeleteCashier() {
     QVERIFY(mia.pin && pinMatches(*mia.pin, u"4321"_s));
 
     // Editing with the PIN left empty keeps it.
-    admin.venue.click(admin.rowPart(0, u"cashierEdit"_s));
+    // The only row: its buttons are the only ones of their names.
+    QVERIFY(admin.ui.clickWhenShown(u"cashierEdit"_s));
     QVERIFY(admin.ui.waitStill(u"cashierNameField"_s));
     QCOMPARE(admin.ui.text(u"cashierNameField"_s), u"Mia"_s);
     QCOMPARE(admin.ui.text(u"cashierPinField"_s), QString());
@@ -223,13 +224,13 @@ void TstSettingsSecurity::addEditToggleAndDeleteCashier() {
 
     // The switch deactivates the cashier.
     QVERIFY(admin.rowPart(0, u"cashierActive"_s)->property("checked").toBool());
-    admin.venue.click(admin.rowPart(0, u"cashierActive"_s));
+    QVERIFY(admin.ui.clickWhenShown(u"cashierActive"_s));
     QTRY_VERIFY(!admin.cashiers().first().active);
     QTRY_VERIFY(!admin.rowPart(0, u"cashierActive"_s)->property("checked").toBool());
     QVERIFY(pinMatches(*admin.cashiers().first().pin, u"4321"_s));
 
     // Deleting asks nothing.
-    admin.venue.click(admin.rowPart(0, u"cashierDelete"_s));
+    QVERIFY(admin.ui.clickWhenShown(u"cashierDelete"_s));
     QTRY_VERIFY(admin.cashiers().isEmpty());
     QVERIFY(admin.gone(u"cashierRow_0"_s));
     QCOMPARE(admin.venue.count("SELECT COUNT(*) FROM cashiers"), 0);
