@@ -23,10 +23,13 @@ Item {
     RowLayout {
         id: content
 
+        // A handset's narrow panel leaves the name what the controls do not need.
+        readonly property bool narrow: row.width < 400
+
         anchors.fill: parent
-        anchors.leftMargin: 16
-        anchors.rightMargin: 12
-        spacing: 14
+        anchors.leftMargin: narrow ? 12 : 16
+        anchors.rightMargin: narrow ? 4 : 12
+        spacing: narrow ? 6 : 14
 
         Label {
             text: "\ue7fd"  // person
@@ -37,13 +40,14 @@ Item {
         }
         RowLayout {
             Layout.fillWidth: true
+            Layout.minimumWidth: 0
             spacing: 8
 
             Label {
                 objectName: "cashierName"
-                Layout.fillWidth: implicitWidth > width
+                Layout.fillWidth: true
+                Layout.minimumWidth: 0
                 Layout.maximumWidth: implicitWidth
-                Layout.fillHeight: false
                 text: row.name
                 color: AppTheme.onSurface
                 opacity: row.active ? 1 : 0.45
@@ -72,6 +76,7 @@ Item {
             }
             Item {
                 Layout.fillWidth: true
+                Layout.minimumWidth: 0
             }
         }
         Switch {

@@ -34,16 +34,23 @@ Column {
             title: qsTrId("settingsPin")
             subtitle: group.pinSet ? qsTrId("pinEnabled") : qsTrId("pinNotSet")
 
-            OutlinedButton {
-                objectName: "pinSetButton"
-                text: group.pinSet ? qsTrId("pinChange") : qsTrId("pinSet")
-                onClicked: group.openDialog(pinDialog)
-            }
-            OutlinedButton {
-                objectName: "pinRemoveButton"
-                visible: group.pinSet
-                text: qsTrId("pinRemove")
-                onClicked: group.openDialog(removePinDialog)
+            // Side by side, or one above the other where the row is too narrow for both.
+            Grid {
+                columns: group.width < 480 ? 1 : 2
+                spacing: 8
+                horizontalItemAlignment: Grid.AlignRight
+
+                OutlinedButton {
+                    objectName: "pinSetButton"
+                    text: group.pinSet ? qsTrId("pinChange") : qsTrId("pinSet")
+                    onClicked: group.openDialog(pinDialog)
+                }
+                OutlinedButton {
+                    objectName: "pinRemoveButton"
+                    visible: group.pinSet
+                    text: qsTrId("pinRemove")
+                    onClicked: group.openDialog(removePinDialog)
+                }
             }
         }
         SettingsRow {
