@@ -38,16 +38,20 @@ Item {
             font.family: AppTheme.iconFontFamily
             font.pixelSize: 22
         }
-        RowLayout {
+        // The name shortened only when the controls need its room; the badge right after it.
+        Item {
             Layout.fillWidth: true
             Layout.minimumWidth: 0
-            spacing: 8
+            implicitHeight: nameLabel.implicitHeight
 
             Label {
+                id: nameLabel
+
                 objectName: "cashierName"
-                Layout.fillWidth: true
-                Layout.minimumWidth: 0
-                Layout.maximumWidth: implicitWidth
+                anchors.left: parent.left
+                anchors.verticalCenter: parent.verticalCenter
+                width: Math.min(implicitWidth,
+                                parent.width - (badge.visible ? badge.width + 8 : 0))
                 text: row.name
                 color: AppTheme.onSurface
                 opacity: row.active ? 1 : 0.45
@@ -56,10 +60,15 @@ Item {
                 maximumLineCount: 1
             }
             Rectangle {
+                id: badge
+
                 objectName: "cashierAdminBadge"
+                anchors.left: nameLabel.right
+                anchors.leftMargin: 8
+                anchors.verticalCenter: parent.verticalCenter
                 visible: row.isAdmin
-                implicitWidth: badgeText.implicitWidth + 14
-                implicitHeight: badgeText.implicitHeight + 4
+                width: badgeText.implicitWidth + 14
+                height: badgeText.implicitHeight + 4
                 radius: height / 2
                 color: Qt.rgba(AppTheme.status.accent.r, AppTheme.status.accent.g,
                                AppTheme.status.accent.b, 0.16)
@@ -73,10 +82,6 @@ Item {
                     font.pixelSize: 11
                     font.weight: Font.DemiBold
                 }
-            }
-            Item {
-                Layout.fillWidth: true
-                Layout.minimumWidth: 0
             }
         }
         Switch {

@@ -203,6 +203,8 @@ void TstSettingsSecurity::addEditToggleAndDeleteCashier() {
     QVERIFY(admin.venue.waitFor(u"cashierRow_0"_s));
     QTRY_COMPARE(admin.rowPart(0, u"cashierName"_s)->property("text").toString(), u"Mia"_s);
     QVERIFY(admin.rowPart(0, u"cashierAdminBadge"_s));
+    // A wide panel shows the whole name.
+    QVERIFY(!admin.rowPart(0, u"cashierName"_s)->property("truncated").toBool());
     QCOMPARE(admin.cashiers().size(), 1);
     const Cashier mia = admin.cashiers().first();
     QVERIFY(mia.isAdmin);
