@@ -4,6 +4,8 @@
 
 #include <QtConcurrent>
 
+#include <algorithm>
+
 namespace pinEntry {
 
 QString cut(const QString &text) {
