@@ -242,6 +242,19 @@ bool openPage(QQuickWindow *window, const QString &titleKey) {
     return waitFor(window, QStringLiteral("page_") + titleKey) != nullptr;
 }
 
+// Opens the settings overlay on one group: a sidebar item, or a tab on a narrow overlay.
+bool openSettingsGroup(QQuickWindow *window, const QString &key) {
+    if (!findIn(window->contentItem(), QStringLiteral("sidebar")) &&
+        !click(window, QStringLiteral("menuButton")))
+        return false;
+    pause(400);
+    if (!click(window, QStringLiteral("nav_navSettings"))) return false;
+    pause(400);
+    return click(window, findIn(window->contentItem(), QStringLiteral("settingsGroup_") + key)
+                             ? QStringLiteral("settingsGroup_") + key
+                             : QStringLiteral("settingsTab_") + key);
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
@@ -373,6 +386,20 @@ int main(int argc, char **argv) {
             pause(400);
         }
         for (const QString &name : made) await(repo.deleteBackup(name));
+    }
+    // The cashier accounts in the settings, made here so the log above stays as it was.
+    await(state->repository().createCashier(QStringLiteral("Aylin Kaya"), QStringLiteral("1234"),
+                                            true));
+    const QString ben =
+        await(state->repository().createCashier(QStringLiteral("Ben Carter"), std::nullopt));
+    await(state->repository().updateCashier(ben, QStringLiteral("Ben Carter"), false));
+    await(
+        state->repository().createCashier(QStringLiteral("Chloé Martin"), QStringLiteral("5678")));
+    if (openSettingsGroup(window, QStringLiteral("cashiers"))) {
+        waitFor(window, QStringLiteral("cashierRow_2"));
+        shoot(window, path("settings-cashiers"));
+        click(window, QStringLiteral("settingsClose"));
+        pause(400);
     }
     openPage(window, QStringLiteral("navStations"));
 

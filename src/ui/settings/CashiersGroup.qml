@@ -1,9 +1,55 @@
 import QtQuick
-import QtQuick.Controls
 import Parlorbox.Base
 import Parlorbox.Settings
 
-// Placeholder until the group's rows are built.
+// The cashier accounts: one row per cashier in the list's order, then the row that adds one.
 Column {
+    id: group
+
     spacing: 16
+
+    function editCashier(cashierId) {
+        cashierDialog.createObject(group.Window.window.contentItem, {
+            "cashierId": cashierId
+        }).open()
+    }
+
+    CashierRowsModel {
+        id: rowsModel
+
+        repository: App.state.repositoryProvider
+    }
+
+    SettingsPanel {
+        width: group.width
+
+        Repeater {
+            // Takes no place of its own among the rows.
+            visible: false
+            model: App.state.cashiersProvider
+
+            delegate: CashierRow {
+                required property int index
+                required property var model
+
+                objectName: "cashierRow_" + index
+                onActiveToggled: on => rowsModel.setActive(model.id, name, on)
+                onEditRequested: group.editCashier(model.id)
+                onDeleteRequested: rowsModel.remove(model.id)
+            }
+        }
+        SettingsRow {
+            objectName: "cashierAddRow"
+            icon: "\ue7fe"  // person_add
+            title: qsTrId("cashierAdd")
+            tappable: true
+            onTapped: group.editCashier("")
+        }
+    }
+
+    Component {
+        id: cashierDialog
+
+        CashierDialog {}
+    }
 }
