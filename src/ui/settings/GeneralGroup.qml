@@ -91,4 +91,41 @@ Column {
             }
         }
     }
+
+    // The desktop's autostart entry, so the counter comes back by itself after a power cut.
+    AutostartSettingModel {
+        id: autostart
+    }
+
+    SettingsPanel {
+        width: group.width
+
+        SettingsRow {
+            icon: "\ue8ac"  // power_settings_new
+            title: qsTrId("settingsAutostart")
+
+            Switch {
+                objectName: "settingsAutostart"
+                checked: autostart.enabled
+                onToggled: {
+                    autostart.enabled = checked
+                    checked = Qt.binding(() => autostart.enabled)
+                }
+            }
+        }
+        SettingsRow {
+            visible: autostart.enabled
+            icon: "\ue5d0"  // fullscreen
+            title: qsTrId("settingsAutostartFullscreen")
+
+            Switch {
+                objectName: "settingsAutostartFullscreen"
+                checked: autostart.fullScreen
+                onToggled: {
+                    autostart.fullScreen = checked
+                    checked = Qt.binding(() => autostart.fullScreen)
+                }
+            }
+        }
+    }
 }

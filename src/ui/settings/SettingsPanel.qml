@@ -13,8 +13,12 @@ Column {
     spacing: 6
 
     Label {
+        // As wide as the panel, so that the title starts on the reading side.
+        width: panel.width
         visible: panel.title !== ""
         leftPadding: 4
+        rightPadding: 4
+        horizontalAlignment: Text.AlignLeft
         text: panel.title.toLocaleUpperCase(Qt.locale())
         color: AppTheme.status.mutedText
         font.pixelSize: 12

@@ -8,6 +8,7 @@
 #include "ui/settings/general_settings_model.h"
 #include "ui_driver.h"
 #include "ui_fixture.h"
+#include "util/autostart.h"
 
 #include <QDesktopServices>
 #include <QJsonDocument>
@@ -177,6 +178,7 @@ private slots:
     void languageSwitchesTheInterfaceAtOnce();
     void segmentsAndSwitchesSetAtOnce_data();
     void segmentsAndSwitchesSetAtOnce();
+    void startWithTheComputerWritesTheAutostartEntry();
 
     void venueNameDialog_data();
     void venueNameDialog();
@@ -336,6 +338,36 @@ void TstSettingsGeneral::segmentsAndSwitchesSetAtOnce() {
         QVERIFY(toggle->property("checked").toBool());
         QCOMPARE(store.getBool(key), std::optional(true));
     }
+}
+
+void TstSettingsGeneral::startWithTheComputerWritesTheAutostartEntry() {
+    // The test's home folder is a temporary one (with_temp_home.sh).
+    const QString entry = Autostart::entryPath();
+    QVERIFY(entry.startsWith(qEnvironmentVariable("HOME")));
+    QFile::remove(entry);
+    SettingsVenue v;
+    QVERIFY(v.open());
+    QVERIFY(!v.venue.find(QStringLiteral("settingsAutostartFullscreen"))->isVisible());
+
+    QVERIFY(v.ui.clickWhenShown(QStringLiteral("settingsAutostart")));
+    QVERIFY(QFile::exists(entry));
+    QVERIFY(v.venue.find(QStringLiteral("settingsAutostart"))->property("checked").toBool());
+    const auto execLine = [&entry] {
+        QFile file(entry);
+        if (!file.open(QIODevice::ReadOnly)) return QByteArray("<unreadable>");
+        for (const QByteArray &line : file.readAll().split('\n'))
+            if (line.startsWith("Exec=")) return line.mid(5);
+        return QByteArray("<no Exec>");
+    };
+    QCOMPARE(execLine(), QCoreApplication::applicationFilePath().toUtf8());
+
+    QVERIFY(v.ui.clickWhenShown(QStringLiteral("settingsAutostartFullscreen")));
+    QCOMPARE(execLine(), QCoreApplication::applicationFilePath().toUtf8() + " --fullscreen");
+
+    QVERIFY(v.ui.clickWhenShown(QStringLiteral("settingsAutostart")));
+    QVERIFY(!QFile::exists(entry));
+    QVERIFY(!v.venue.find(QStringLiteral("settingsAutostart"))->property("checked").toBool());
+    QTRY_VERIFY(!v.venue.find(QStringLiteral("settingsAutostartFullscreen"))->isVisible());
 }
 
 void TstSettingsGeneral::venueNameDialog_data() {
