@@ -347,7 +347,12 @@ void TstSettingsGeneral::startWithTheComputerWritesTheAutostartEntry() {
     QFile::remove(entry);
     SettingsVenue v;
     QVERIFY(v.open());
-    QVERIFY(!v.venue.find(QStringLiteral("settingsAutostartFullscreen"))->isVisible());
+    // The full-screen choice shows only with an entry to write it into.
+    const auto fullScreenShown = [&v] {
+        QQuickItem *toggle = v.venue.find(QStringLiteral("settingsAutostartFullscreen"));
+        return toggle && toggle->isVisible();
+    };
+    QVERIFY(!fullScreenShown());
 
     QVERIFY(v.ui.clickWhenShown(QStringLiteral("settingsAutostart")));
     QVERIFY(QFile::exists(entry));
@@ -367,7 +372,7 @@ void TstSettingsGeneral::startWithTheComputerWritesTheAutostartEntry() {
     QVERIFY(v.ui.clickWhenShown(QStringLiteral("settingsAutostart")));
     QVERIFY(!QFile::exists(entry));
     QVERIFY(!v.venue.find(QStringLiteral("settingsAutostart"))->property("checked").toBool());
-    QTRY_VERIFY(!v.venue.find(QStringLiteral("settingsAutostartFullscreen"))->isVisible());
+    QTRY_VERIFY(!fullScreenShown());
 }
 
 void TstSettingsGeneral::venueNameDialog_data() {
