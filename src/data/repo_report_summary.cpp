@@ -4,6 +4,8 @@
 #include "data/app_repository.h"
 #include "data/table_ops.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <cmath>
 
@@ -60,24 +62,35 @@ ReportCashierTotal &cashierEntry(ReportSummary &summary, const std::optional<QSt
         ReportCashierTotal{id, 0, 0.0, 0.0});
 }
 
-// One pass over the range's sessions, grouped by method, station kind and cashier: a few
-// dozen groups from which the totals, the method list, the kinds and the cashiers' sessions
-// are all added up here.
+// The kind of every station there is, by id; a session's station that is gone reads as none.
+QHash<QString, std::optional<QString>> stationKinds(Connection &c) {
+    auto &stmt = c.prepare("SELECT \"id\", \"kind\" FROM \"stations\"");
+    QHash<QString, std::optional<QString>> kinds;
+    while (stmt.executeStep()) {
+        kinds.insert(SqlValue<QString>::read(stmt.getColumn(0)), optionalText(stmt.getColumn(1)));
+    }
+    return kinds;
+}
+
+// One pass over the range's sessions, grouped by method, station and cashier: a few hundred
+// groups from which the totals, the method list, the kinds and the cashiers' sessions are all
+// added up here. The stations' kinds are looked up here rather than joined: the join cost a
+// search per session.
 void readSessionGroups(Connection &c, const QDateTime &from, const std::optional<QDateTime> &to,
                        ReportSummary &summary) {
-    // A session whose station is gone joins no station: its kind reads as NULL. Whole minutes
-    // are truncated per session before they are added up.
+    const QHash<QString, std::optional<QString>> kinds = stationKinds(c);
+    // Whole minutes are truncated per session before they are added up.
     auto &stmt = c.prepare(
-        "SELECT s.\"payment_method\", st.\"kind\", s.\"cashier_id\", COUNT(*),"
+        "SELECT s.\"payment_method\", s.\"station_id\", s.\"cashier_id\", COUNT(*),"
         " TOTAL(s.\"total_cost\"), TOTAL(s.\"orders_cost\"),"
         " TOTAL((s.\"ended_at\" - s.\"started_at\") / 60) FROM " +
-        kSessions + " LEFT JOIN \"stations\" AS st ON st.\"id\" = s.\"station_id\" WHERE" +
-        sessionsOfRange(to.has_value()) + " GROUP BY 1, 2, 3");
+        kSessions + " WHERE" + sessionsOfRange(to.has_value()) + " GROUP BY 1, 2, 3");
     bindSessions(stmt, from, to);
     double minutes = 0.0;
     while (stmt.executeStep()) {
         const auto method = SqlValue<std::optional<PaymentMethod>>::read(stmt.getColumn(0));
-        const StationKind kind = kindOf(optionalText(stmt.getColumn(1)));
+        const StationKind kind =
+            kindOf(kinds.value(SqlValue<QString>::read(stmt.getColumn(1)), std::nullopt));
         const std::optional<QString> cashier = optionalText(stmt.getColumn(2));
         const qint64 count = stmt.getColumn(3).getInt64();
         const double revenue = stmt.getColumn(4).getDouble();
@@ -171,10 +184,12 @@ void readDailyBuckets(Connection &c, const QDateTime &from, const std::optional<
     for (qint64 k = 0; k < n; k += step) buckets[k].label = QString::number(start.addDays(k).day());
 
     // The database's 'localtime' reads the same time zone as the rest of the application.
+    // Summed by quarter hour first (every time zone's offset is a whole number of them), so
+    // the local day is worked out per quarter hour instead of per session.
     auto &stmt = c.prepare(
-        "SELECT date(s.\"ended_at\", 'unixepoch', 'localtime') AS day, TOTAL(s.\"total_cost\")"
-        " FROM " +
-        kSessions + " WHERE" + sessionsOfRange(to.has_value()) + " GROUP BY day");
+        "SELECT date(quarter * 900, 'unixepoch', 'localtime') AS day, TOTAL(revenue) FROM"
+        " (SELECT s.\"ended_at\" / 900 AS quarter, TOTAL(s.\"total_cost\") AS revenue FROM " +
+        kSessions + " WHERE" + sessionsOfRange(to.has_value()) + " GROUP BY quarter) GROUP BY day");
     bindSessions(stmt, from, to);
     while (stmt.executeStep()) {
         const QDate day =
