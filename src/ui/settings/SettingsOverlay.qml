@@ -115,6 +115,8 @@ Popup {
 
             // The groups as a scrolling strip of tabs on a narrow overlay.
             ListView {
+                id: tabs
+
                 Layout.fillWidth: true
                 Layout.preferredHeight: 44
                 Layout.leftMargin: 8
@@ -124,6 +126,13 @@ Popup {
                 spacing: 4
                 clip: true
                 model: overlayModel.groups
+                // The chosen group's tab is always in view.
+                Connections {
+                    target: overlayModel
+                    function onSelectedGroupChanged() {
+                        tabs.positionViewAtIndex(overlayModel.selectedIndex, ListView.Contain)
+                    }
+                }
                 delegate: SettingsSidebarItem {
                     required property var modelData
 

@@ -51,3 +51,10 @@ QString SettingsOverlayModel::selectedLabelKey() const {
     }
     return {};
 }
+
+int SettingsOverlayModel::selectedIndex() const {
+    for (std::size_t i = 0; i < kGroups.size(); ++i) {
+        if (m_selected == kGroups[i].key) return int(i);
+    }
+    return 0;
+}

@@ -14,6 +14,8 @@ class SettingsOverlayModel : public QObject {
     Q_PROPERTY(
         QString selectedGroup READ selectedGroup WRITE setSelectedGroup NOTIFY selectedGroupChanged)
     Q_PROPERTY(QString selectedLabelKey READ selectedLabelKey NOTIFY selectedGroupChanged)
+    // The chosen group's place in `groups`.
+    Q_PROPERTY(int selectedIndex READ selectedIndex NOTIFY selectedGroupChanged)
 public:
     explicit SettingsOverlayModel(QObject *parent = nullptr);
 
@@ -22,6 +24,7 @@ public:
     // An unknown key changes nothing.
     void setSelectedGroup(const QString &key);
     QString selectedLabelKey() const;
+    int selectedIndex() const;
 
 signals:
     void selectedGroupChanged();

@@ -179,6 +179,7 @@ private slots:
     void segmentsAndSwitchesSetAtOnce_data();
     void segmentsAndSwitchesSetAtOnce();
     void startWithTheComputerWritesTheAutostartEntry();
+    void handsetTabOfTheChosenGroupIsInView();
 
     void venueNameDialog_data();
     void venueNameDialog();
@@ -373,6 +374,27 @@ void TstSettingsGeneral::startWithTheComputerWritesTheAutostartEntry() {
     QVERIFY(!QFile::exists(entry));
     QVERIFY(!v.venue.find(QStringLiteral("settingsAutostart"))->property("checked").toBool());
     QTRY_VERIFY(!fullScreenShown());
+}
+
+void TstSettingsGeneral::handsetTabOfTheChosenGroupIsInView() {
+    SettingsVenue v({}, 400);
+    QVERIFY(v.open());
+    QObject *groups =
+        v.venue.window()->findChild<QObject *>(QStringLiteral("settingsOverlayModel"));
+    QVERIFY(groups);
+    for (const char *name : {"about", "general", "security"}) {
+        const QString key = QString::fromLatin1(name);
+        groups->setProperty("selectedGroup", key);
+        QQuickItem *tab = v.venue.find(QStringLiteral("settingsTab_") + key);
+        QVERIFY2(tab, qPrintable(key));
+        QQuickItem *strip = tab->parentItem()->parentItem();  // the list's content, its view
+        QTRY_VERIFY2(
+            [&] {
+                const QRectF shown = tab->mapRectToItem(strip, QRectF(0, 0, tab->width(), 1));
+                return shown.left() >= 0 && shown.right() <= strip->width() + 0.5;
+            }(),
+            qPrintable(key));
+    }
 }
 
 void TstSettingsGeneral::venueNameDialog_data() {
