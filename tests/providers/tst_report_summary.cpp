@@ -651,9 +651,8 @@ private slots:
             if (line.startsWith(u"SCAN "_s) || line.startsWith(u"SEARCH "_s)) {
                 const QString table = line.section(u' ', 1, 1);
                 if (table == u"s"_s || table == u"sessions"_s)
-                    QVERIFY2(
-                        line.contains(u"idx_sessions_closed_range (status=? AND ended_at>?"_s),
-                        qPrintable(line));
+                    QVERIFY2(line.contains(u"idx_sessions_closed_range (status=? AND ended_at>?"_s),
+                             qPrintable(line));
                 if (table == u"campaign_purchases"_s)
                     QVERIFY2(line.contains(u"idx_campaign_purchases_created_at (created_at>?"_s),
                              qPrintable(line));
