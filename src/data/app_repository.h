@@ -3,8 +3,10 @@
 #include "data/app_database.h"
 #include "data/backup_entry.h"
 #include "data/live_query.h"
+#include "data/receipt.h"
 #include "data/records.h"
 #include "data/report_summary.h"
+#include "data/shift_report.h"
 #include "data/transaction_search.h"
 
 #include "domain/pricing.h"
@@ -124,9 +126,17 @@ public:
                                 std::optional<QString> pin = std::nullopt);
     QFuture<void> deleteCashier(const QString &id);
     Live<QList<Cashier>> watchCashiers();
-    QFuture<QString> openShift(const Cashier &cashier);
-    QFuture<void> closeShift(const QString &id);
+    QFuture<QString> openShift(const Cashier &cashier, double openingFloat = 0.0);
+    // Closes the shift; with a count, stores the expected cash of that instant, the count and
+    // logs the difference.
+    QFuture<void> closeShift(const QString &id, std::optional<double> countedCash = std::nullopt);
     Live<std::optional<Shift>> watchActiveShift();
+    // The shift's figures up to its close, or up to now while it is open.
+    QFuture<ShiftReport> shiftReportFor(const QString &shiftId);
+    // Shifts opened in the range, latest first.
+    Live<QList<Shift>> watchShiftsSince(const QDateTime &from, std::optional<QDateTime> to);
+    // The receipt of a closed session, from its stored row, lines and ledger.
+    QFuture<Receipt> receiptFor(const QString &sessionId);
 
     // Maintenance and backups
     QFuture<QString> backupNow();

@@ -224,6 +224,10 @@ struct Shift {
     QString cashierName;
     QDateTime openedAt;
     std::optional<QDateTime> closedAt;
+    double openingFloat = 0.0;  // cash in the drawer when the shift opened
+    // Stored when the shift is closed with a count; none for shifts closed without one.
+    std::optional<double> expectedCash;
+    std::optional<double> countedCash;
     bool operator==(const Shift &) const = default;
 };
 struct ShiftsCompanion {
@@ -232,6 +236,9 @@ struct ShiftsCompanion {
     Field<QString> cashierName;
     Field<QDateTime> openedAt;
     Field<std::optional<QDateTime>> closedAt;
+    Field<double> openingFloat;
+    Field<std::optional<double>> expectedCash;
+    Field<std::optional<double>> countedCash;
 };
 
 struct WalletTransaction {

@@ -64,7 +64,7 @@ Live<QList<Cashier>> AppRepository::watchCashiers() {
     });
 }
 
-QFuture<QString> AppRepository::openShift(const Cashier &cashier) {
+QFuture<QString> AppRepository::openShift(const Cashier &cashier, double openingFloat) {
     const QString newShiftId = newId();
     // One instant for every shift closed here and for the one opened.
     const QDateTime at = now();
@@ -90,7 +90,7 @@ QFuture<QString> AppRepository::openShift(const Cashier &cashier) {
     });
 }
 
-QFuture<void> AppRepository::closeShift(const QString &id) {
+QFuture<void> AppRepository::closeShift(const QString &id, std::optional<double> countedCash) {
     return m_db.transaction([=, this](Connection &c) {
         const std::optional<Shift> shift = sql::maybeById(c, tables::shifts, id);
         // Closing an unknown or already closed shift is not an error: nothing changes.

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "data/enums.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+// A closed session's bill as stored: what a receipt prints, the same a week later.
+
+struct ReceiptLine {
+    qint64 quantity = 0;
+    QString name;         // the name when ordered
+    double amount = 0.0;  // quantity × unit price, rounded to cents
+    bool operator==(const ReceiptLine &) const = default;
+};
+
+struct Receipt {
+    QString sessionId;
+    QString stationName;  // empty when the station has been deleted
+    StationKind stationKind = StationKind::other;
+    QDateTime startedAt;
+    QDateTime endedAt;
+    qint64 playedSeconds = 0;
+    double hourlyRate = 0.0;
+    std::optional<qint64> limitMinutes;
+    double timeCost = 0.0;
+    QList<ReceiptLine> lines;  // in the order they were added
+    double ordersCost = 0.0;
+    double prepaid = 0.0;
+    double total = 0.0;      // time cost + orders
+    double collected = 0.0;  // what the checkout took: total less the prepaid part, at least 0
+    PaymentMethod paymentMethod = PaymentMethod::cash;
+    QString cashierName;  // empty when none was recorded or they are gone
+    std::optional<QString> memberName;
+    std::optional<double> walletBalanceAfter;  // the member's balance right after the checkout
+    bool operator==(const Receipt &) const = default;
+};
