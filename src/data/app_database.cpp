@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QStandardPaths>
 #include <QTextStream>
+#include <QThreadPool>
 
 #include <sqlite3.h>
 
@@ -129,6 +130,32 @@ void AppDatabase::post(Task task) {
         Qt::QueuedConnection);
 }
 
+void AppDatabase::postApart(ReadTask task) {
+    if (!m_readsApart) {
+        post([task = std::move(task)](DatabaseWorker &worker) {
+            Connection *c = nullptr;
+            std::exception_ptr error;
+            try {
+                c = &worker.connection();
+            } catch (...) {
+                error = std::current_exception();
+            }
+            task(c, 0, error);
+        });
+        return;
+    }
+    QThreadPool::globalInstance()->start([path = m_path, task = std::move(task)] {
+        std::optional<Connection> c;
+        std::exception_ptr error;
+        try {
+            c.emplace(path, Connection::Access::readOnly);
+        } catch (...) {
+            error = std::current_exception();
+        }
+        task(c ? &*c : nullptr, 0, error);
+    });
+}
+
 void AppDatabase::postRead(ReadTask task) {
     if (m_readsApart) {
         QMetaObject::invokeMethod(
@@ -153,6 +180,8 @@ QFuture<void> AppDatabase::close() {
     auto promise = std::make_shared<QPromise<void>>();
     QFuture<void> future = promise->future();
     promise->start();
+    // Reads apart open connections of their own: from now on they too find the database closed.
+    m_readsApart = false;
     post([promise](DatabaseWorker &worker) {
         worker.close();
         promise->finish();
@@ -165,6 +194,7 @@ QFuture<void> AppDatabase::closeAndReplaceFile(
     auto promise = std::make_shared<QPromise<void>>();
     QFuture<void> future = promise->future();
     promise->start();
+    m_readsApart = false;
     post([promise, replace = std::move(replace)](DatabaseWorker &worker) {
         try {
             Connection &c = worker.connection();

@@ -54,6 +54,13 @@ public:
     template <class Job>
     auto read(Job job) -> QFuture<std::invoke_result_t<Job &, Connection &, quint64>>;
 
+    // Runs `job(Connection &)`, which only reads, on a read-only connection opened for it alone
+    // on a pool thread, so that a long read (a copy of years of history) holds neither the
+    // writer nor the live queries. On the writer's thread instead while reads cannot go apart
+    // (see read()).
+    template <class Job>
+    auto readApart(Job job) -> QFuture<std::invoke_result_t<Job &, Connection &>>;
+
     // Ends both connections; later jobs and reads fail with DatabaseClosed.
     QFuture<void> close();
 
@@ -79,6 +86,7 @@ private:
     using Task = std::function<void(DatabaseWorker &)>;
     void post(Task task);
     void postRead(ReadTask task);
+    void postApart(ReadTask task);
     static void runInTransaction(Connection &c, const std::function<void()> &body);
     static Connection &connectionOf(DatabaseWorker &worker);
 
@@ -129,6 +137,29 @@ auto AppDatabase::transaction(Job job) -> QFuture<std::invoke_result_t<Job &, Co
             return std::move(*result);
         }
     });
+}
+
+template <class Job>
+auto AppDatabase::readApart(Job job) -> QFuture<std::invoke_result_t<Job &, Connection &>> {
+    using Result = std::invoke_result_t<Job &, Connection &>;
+    auto promise = std::make_shared<QPromise<Result>>();
+    QFuture<Result> future = promise->future();
+    promise->start();
+    postApart([promise, job = std::make_shared<Job>(std::move(job))](Connection *c, quint64,
+                                                                     std::exception_ptr error) {
+        try {
+            if (error) std::rethrow_exception(error);
+            if constexpr (std::is_void_v<Result>) {
+                (*job)(*c);
+            } else {
+                promise->addResult((*job)(*c));
+            }
+        } catch (...) {
+            promise->setException(std::current_exception());
+        }
+        promise->finish();
+    });
+    return future;
 }
 
 template <class Job>

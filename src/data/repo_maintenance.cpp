@@ -107,16 +107,18 @@ void compact(Connection &c) {
 }  // namespace
 
 QFuture<QString> AppRepository::backupNow() {
-    return m_db.run([this](Connection &c) {
-        if (!QDir().mkpath(m_backupsDir)) {
-            throw DataError(QStringLiteral("could not create ") + m_backupsDir);
-        }
-        const QString name = QStringLiteral("parlorbox_") +
-                             QLocale::c().toString(now(), QStringLiteral("yyyyMMdd_HHmmss")) +
-                             kBackupSuffix;
-        const QString path = QDir(m_backupsDir).filePath(name);
+    const QString name = QStringLiteral("parlorbox_") +
+                         QLocale::c().toString(now(), QStringLiteral("yyyyMMdd_HHmmss")) +
+                         kBackupSuffix;
+    // A copy of years of history takes seconds: on a connection of its own the counter goes on
+    // writing meanwhile, and the copy holds the last commit before it began.
+    return m_db.readApart([dir = m_backupsDir, name](Connection &c) {
+        if (!QDir().mkpath(dir)) throw DataError(QStringLiteral("could not create ") + dir);
+        const QString path = QDir(dir).filePath(name);
         const bool existed = QFileInfo::exists(path);
         try {
+            // The handle itself is read-only; VACUUM INTO writes only the new file.
+            c.execute("PRAGMA query_only = OFF");
             SQLite::Statement stmt(c.database(), "VACUUM INTO ?");
             stmt.bind(1, path.toStdString());
             stmt.exec();

@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
+#include <QSemaphore>
 #include <QSet>
 #include <QtTest>
 
@@ -78,6 +80,8 @@ class TestMaintenance : public QObject {
 private slots:
     void backupNowNamesFileByClockAndCopiesData();
     void backupNowTwiceInOneSecondFails();
+    void backupGoesOnWhileTheWriterIsHeld();
+    void backupDuringWritesIsAWholeSnapshot();
     void backupNowIntoFolderWithQuote();
     void listBackupsNewestFirst();
     void listBackupsOfMissingFolderIsEmpty();
@@ -114,6 +118,62 @@ void TestMaintenance::backupNowNamesFileByClockAndCopiesData() {
     QCOMPARE(copy.execAndGet("PRAGMA user_version").getInt(), schema::version);
     QCOMPARE(QString::fromStdString(copy.execAndGet("PRAGMA integrity_check").getString()),
              QStringLiteral("ok"));
+}
+
+void TestMaintenance::backupGoesOnWhileTheWriterIsHeld() {
+    TestVenue venue;
+    await(venue.repo->createStation(StationKind::xbox, QStringLiteral("X1"), 30.0));
+
+    // A long write holds the writer; the copy must not wait for it.
+    QSemaphore entered;
+    QSemaphore release;
+    const QFuture<void> held = venue.db->run([&](Connection &) {
+        entered.release();
+        release.acquire();
+    });
+    entered.acquire();
+    auto releaseWriter = qScopeGuard([&] { release.release(); });
+    const QFuture<QString> backup = venue.repo->backupNow();
+    QTRY_VERIFY_WITH_TIMEOUT(backup.isFinished(), 20000);
+    QVERIFY(!held.isFinished());
+
+    SQLite::Database copy(backup.result().toStdString(), SQLite::OPEN_READONLY);
+    QCOMPARE(copy.execAndGet("SELECT name FROM stations").getString(), std::string("X1"));
+    QCOMPARE(copy.execAndGet("PRAGMA integrity_check").getString(), std::string("ok"));
+}
+
+void TestMaintenance::backupDuringWritesIsAWholeSnapshot() {
+    TestVenue venue;
+    const QString station =
+        await(venue.repo->createStation(StationKind::billiards, QStringLiteral("T1"), 60.0));
+    const QString member = await(venue.repo->createMember(QStringLiteral("Ada"), 1000.0));
+    // Visits paid from the wallet: each checkout writes the session, the balance, a ledger
+    // row and a log entry in one transaction, and the copy must hold all or none of them.
+    auto visit = [&] {
+        const QString session =
+            await(venue.repo->startSession(station, std::nullopt, member, false, 0.0));
+        venue.clock.advance(600);
+        await(venue.repo->checkout(session, PaymentMethod::wallet, std::nullopt));
+    };
+    for (int i = 0; i < 5; ++i) visit();
+    const QFuture<QString> backup = venue.repo->backupNow();
+    for (int i = 0; i < 30; ++i) visit();
+    const QString path = await(backup);
+
+    SQLite::Database copy(path.toStdString(), SQLite::OPEN_READONLY);
+    QCOMPARE(copy.execAndGet("PRAGMA integrity_check").getString(), std::string("ok"));
+    const int closed =
+        copy.execAndGet("SELECT COUNT(*) FROM sessions WHERE status = 'closed'").getInt();
+    QVERIFY2(closed >= 5 && closed <= 35, QByteArray::number(closed));
+    // Visits follow one another: at the copy's instant at most one was under way.
+    QVERIFY(copy.execAndGet("SELECT COUNT(*) FROM sessions").getInt() - closed <= 1);
+    QCOMPARE(copy.execAndGet("SELECT COUNT(*) FROM activity_logs WHERE type = 'sessionCheckout'")
+                 .getInt(),
+             closed);
+    QCOMPARE(copy.execAndGet("SELECT COUNT(*) FROM wallet_transactions").getInt(), closed);
+    // The balance agrees with the ledger of the same instant: 10 for each ten minutes.
+    QCOMPARE(copy.execAndGet("SELECT wallet_balance FROM members").getDouble(),
+             1000.0 - 10.0 * closed);
 }
 
 void TestMaintenance::backupNowTwiceInOneSecondFails() {
