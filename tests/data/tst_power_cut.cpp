@@ -104,7 +104,11 @@ Tally cutAtPoints(int cuts, quint64 seed, const Setting &base) {
         ++tally.cuts;
         tally.acknowledged += run.acks.size();
         QStringList problems = checkFile(path, run.acks);
-        if (!run.cut) problems.prepend(QStringLiteral("the power never went"));
+        if (!run.cut) {
+            problems.prepend(
+                QStringLiteral("the power never went; the stream ended with: ") +
+                (run.stoppedBy.isEmpty() ? QStringLiteral("no error") : run.stoppedBy));
+        }
         if (problems.isEmpty()) {
             QFile::remove(path);
             continue;
