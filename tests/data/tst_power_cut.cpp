@@ -150,6 +150,8 @@ class TestPowerCut : public QObject {
 private slots:
     void vfsLosesOnlyUnsyncedWrites_data();
     void vfsLosesOnlyUnsyncedWrites();
+    void randomLossKeepsPartOfTheCache_data();
+    void randomLossKeepsPartOfTheCache();
     void confirmedWorkSurvivesPowerCuts();
     void unsyncedSettingLosesWork();
 };
@@ -188,6 +190,45 @@ void TestPowerCut::vfsLosesOnlyUnsyncedWrites() {
     SQLite::Database db(path, SQLite::OPEN_READWRITE);
     QCOMPARE(db.execAndGet("PRAGMA integrity_check").getString(), std::string("ok"));
     QCOMPARE(db.execAndGet("SELECT COUNT(*) FROM t").getInt(), 1);
+}
+
+// A log grown by unsynced frames: losing everything takes it back to its synced size;
+// keeping a random part of the cache almost surely keeps one of the frames past it.
+void TestPowerCut::randomLossKeepsPartOfTheCache_data() {
+    QTest::addColumn<bool>("randomSubset");
+    QTest::newRow("all unsynced lost") << false;
+    QTest::newRow("random unsynced kept") << true;
+}
+
+void TestPowerCut::randomLossKeepsPartOfTheCache() {
+    QFETCH(bool, randomSubset);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("plain.sqlite"));
+    const QString log = path + QStringLiteral("-wal");
+    qint64 synced = 0;
+    {
+        PowerCutVfs vfs;
+        SQLite::Database db(path.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        db.exec("PRAGMA journal_mode = WAL");
+        db.exec("PRAGMA synchronous = FULL");
+        db.exec("CREATE TABLE t (n)");
+        synced = QFileInfo(log).size();
+        QVERIFY(synced > 0);
+        db.exec("PRAGMA synchronous = OFF");
+        db.exec("BEGIN");
+        for (int i = 0; i < 1000; ++i) db.exec("INSERT INTO t VALUES (randomblob(100))");
+        db.exec("COMMIT");
+        QVERIFY(QFileInfo(log).size() > synced);
+        vfs.cutAfter(
+            1, randomSubset ? PowerCutVfs::Loss::randomSubset : PowerCutVfs::Loss::everything, 7);
+        QVERIFY_THROWS_EXCEPTION(SQLite::Exception, db.exec("INSERT INTO t VALUES (2)"));
+    }
+    if (randomSubset) {
+        QVERIFY(QFileInfo(log).size() > synced);
+    } else {
+        QCOMPARE(QFileInfo(log).size(), synced);
+    }
 }
 
 void TestPowerCut::confirmedWorkSurvivesPowerCuts() {
