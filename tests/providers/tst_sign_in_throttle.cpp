@@ -26,6 +26,8 @@ struct Fixture {
     std::unique_ptr<SignInThrottle> throttle;
 
     Fixture() { reload(); }
+    // The loader's future may hold the store a little longer: save before the folder goes.
+    ~Fixture() { store->flush(); }
     QString path() const { return dir.filePath(QStringLiteral("settings.json")); }
     // As after a restart: the store read back from its file, a new throttle over it.
     void reload() {
