@@ -737,7 +737,7 @@
     <message id="signInBlocked">
         <source>Too many wrong PINs. Try again in %1</source>
         <extracomment>%1 = time left, minutes:seconds</extracomment>
-        <translation>محاولات كثيرة برمز PIN غير صحيح. حاول مرة أخرى بعد %1</translation>
+        <translation>رمز PIN خاطئ مرات عديدة. حاول مجددًا بعد %1</translation>
     </message>
     <message id="settingsCashiers">
         <source>Cashiers</source>
