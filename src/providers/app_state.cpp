@@ -122,6 +122,10 @@ SessionRole *AppState::sessionRoleProvider() {
     return _lazy(m_sessionRole, [&] { return std::make_unique<SessionRole>(this); });
 }
 
+SignInThrottle *AppState::signInThrottleProvider() {
+    return setting(m_signInThrottle);
+}
+
 LanguageManager *AppState::languageProvider() {
     return _lazy(m_language, [&] {
         auto language = std::make_unique<LanguageManager>(this);

@@ -29,6 +29,7 @@
 #include "providers/ranges/transactions_of_range.h"
 #include "providers/settings.h"
 #include "providers/settings_store.h"
+#include "providers/sign_in_throttle.h"
 #include "providers/value_family.h"
 #include "providers/values/active_shift_value.h"
 #include "providers/values/session_value.h"
@@ -79,6 +80,7 @@ class AppState : public QObject {
     Q_PROPERTY(LanguageManager *languageProvider READ languageProvider CONSTANT)
     Q_PROPERTY(AppLocked *appLockedProvider READ appLockedProvider CONSTANT)
     Q_PROPERTY(SessionRole *sessionRoleProvider READ sessionRoleProvider CONSTANT)
+    Q_PROPERTY(SignInThrottle *signInThrottleProvider READ signInThrottleProvider CONSTANT)
     Q_PROPERTY(AccessRights *isAdminProvider READ isAdminProvider CONSTANT)
     Q_PROPERTY(StationsModel *stationsProvider READ stationsProvider CONSTANT)
     Q_PROPERTY(SessionsModel *activeSessionsProvider READ activeSessionsProvider CONSTANT)
@@ -139,6 +141,8 @@ public:
     // Access
     AppLocked *appLockedProvider();
     SessionRole *sessionRoleProvider();
+    // Wrong PINs per account and the lock-outs they earn, kept in the store.
+    SignInThrottle *signInThrottleProvider();
     // isAdmin, and the features it opens.
     AccessRights *isAdminProvider();
 
@@ -224,6 +228,7 @@ private:
 
     std::unique_ptr<LanguageManager> m_language;
     std::unique_ptr<SessionRole> m_sessionRole;
+    std::unique_ptr<SignInThrottle> m_signInThrottle;
     std::unique_ptr<AppLocked> m_appLocked;
     std::unique_ptr<AccessRights> m_accessRights;
 

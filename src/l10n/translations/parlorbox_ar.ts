@@ -734,6 +734,11 @@
         <source>Wrong PIN</source>
         <translation>رمز PIN غير صحيح</translation>
     </message>
+    <message id="signInBlocked">
+        <source>Too many wrong PINs. Try again in %1</source>
+        <extracomment>%1 = time left, minutes:seconds</extracomment>
+        <translation>رمز PIN خاطئ مرات عديدة. حاول مجددًا بعد %1</translation>
+    </message>
     <message id="settingsCashiers">
         <source>Cashiers</source>
         <translation>أمناء الصندوق</translation>

@@ -734,6 +734,11 @@
         <source>Wrong PIN</source>
         <translation>Wrong PIN</translation>
     </message>
+    <message id="signInBlocked">
+        <source>Too many wrong PINs. Try again in %1</source>
+        <extracomment>%1 = time left, minutes:seconds</extracomment>
+        <translation>Too many wrong PINs. Try again in %1</translation>
+    </message>
     <message id="settingsCashiers">
         <source>Cashiers</source>
         <translation>Cashiers</translation>

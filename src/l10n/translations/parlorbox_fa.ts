@@ -734,6 +734,11 @@
         <source>Wrong PIN</source>
         <translation>پین اشتباه است</translation>
     </message>
+    <message id="signInBlocked">
+        <source>Too many wrong PINs. Try again in %1</source>
+        <extracomment>%1 = time left, minutes:seconds</extracomment>
+        <translation>پین اشتباه بیش از حد وارد شد. %1 دیگر دوباره تلاش کنید</translation>
+    </message>
     <message id="settingsCashiers">
         <source>Cashiers</source>
         <translation>صندوقدارها</translation>

@@ -734,6 +734,11 @@
         <source>Wrong PIN</source>
         <translation>Maling PIN</translation>
     </message>
+    <message id="signInBlocked">
+        <source>Too many wrong PINs. Try again in %1</source>
+        <extracomment>%1 = time left, minutes:seconds</extracomment>
+        <translation>Masyadong maraming maling PIN. Subukang muli sa loob ng %1</translation>
+    </message>
     <message id="settingsCashiers">
         <source>Cashiers</source>
         <translation>Mga Cashier</translation>

@@ -734,6 +734,11 @@
         <source>Wrong PIN</source>
         <translation>Code PIN incorrect</translation>
     </message>
+    <message id="signInBlocked">
+        <source>Too many wrong PINs. Try again in %1</source>
+        <extracomment>%1 = time left, minutes:seconds</extracomment>
+        <translation>Trop de codes PIN incorrects. Réessayez dans %1</translation>
+    </message>
     <message id="settingsCashiers">
         <source>Cashiers</source>
         <translation>Caissiers</translation>

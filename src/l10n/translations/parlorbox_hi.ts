@@ -734,6 +734,11 @@
         <source>Wrong PIN</source>
         <translation>गलत PIN</translation>
     </message>
+    <message id="signInBlocked">
+        <source>Too many wrong PINs. Try again in %1</source>
+        <extracomment>%1 = time left, minutes:seconds</extracomment>
+        <translation>बहुत बार गलत PIN डाला गया। %1 में फिर से प्रयास करें</translation>
+    </message>
     <message id="settingsCashiers">
         <source>Cashiers</source>
         <translation>कैशियर</translation>

@@ -734,6 +734,11 @@
         <source>Wrong PIN</source>
         <translation>PIN ไม่ถูกต้อง</translation>
     </message>
+    <message id="signInBlocked">
+        <source>Too many wrong PINs. Try again in %1</source>
+        <extracomment>%1 = time left, minutes:seconds</extracomment>
+        <translation>ใส่ PIN ผิดหลายครั้งเกินไป ลองอีกครั้งใน %1</translation>
+    </message>
     <message id="settingsCashiers">
         <source>Cashiers</source>
         <translation>แคชเชียร์</translation>

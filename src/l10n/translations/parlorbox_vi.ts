@@ -734,6 +734,11 @@
         <source>Wrong PIN</source>
         <translation>Sai mã PIN</translation>
     </message>
+    <message id="signInBlocked">
+        <source>Too many wrong PINs. Try again in %1</source>
+        <extracomment>%1 = time left, minutes:seconds</extracomment>
+        <translation>Nhập sai mã PIN quá nhiều lần. Thử lại sau %1</translation>
+    </message>
     <message id="settingsCashiers">
         <source>Cashiers</source>
         <translation>Thu ngân</translation>

@@ -734,6 +734,11 @@
         <source>Wrong PIN</source>
         <translation>PIN 错误</translation>
     </message>
+    <message id="signInBlocked">
+        <source>Too many wrong PINs. Try again in %1</source>
+        <extracomment>%1 = time left, minutes:seconds</extracomment>
+        <translation>PIN 错误次数过多。请在 %1 后重试</translation>
+    </message>
     <message id="settingsCashiers">
         <source>Cashiers</source>
         <translation>收银员</translation>

@@ -26,6 +26,9 @@ Item {
         venueName: App.state.venueNameProvider
         language: App.state.languageProvider
         lock: App.state.appLockedProvider
+        throttle: App.state.signInThrottleProvider
+        clock: App.state.clockProvider
+        ticker: Ticker
     }
 
     Rectangle {
@@ -203,6 +206,7 @@ Item {
                         Layout.fillWidth: true
                         Layout.topMargin: 12
                         visible: lockModel.pinFieldVisible
+                        enabled: !lockModel.blocked
                         topPadding: 10
                         bottomPadding: 10
                         leftPadding: 12
@@ -219,6 +223,8 @@ Item {
                         onTextEdited: lockModel.setPin(text)
                         onAccepted: lockModel.tryUnlock()
                         onVisibleChanged: if (visible) forceActiveFocus()
+                        // A lock-out took the focus away; its end gives it back.
+                        onEnabledChanged: if (enabled && visible) forceActiveFocus()
                         Component.onCompleted: if (visible) forceActiveFocus()
 
                         background: Rectangle {
@@ -243,11 +249,12 @@ Item {
                         Layout.topMargin: 6
                         Layout.leftMargin: 12
                         Layout.rightMargin: 12
-                        visible: lockModel.pinFieldVisible && lockModel.wrongPin
-                        text: qsTrId("pinWrong")
+                        visible: text.length > 0
+                        text: lockModel.pinMessage
                         color: AppTheme.status.danger
                         font.pixelSize: 12
                         horizontalAlignment: Text.AlignLeft
+                        wrapMode: Text.Wrap
                     }
 
                     Button {

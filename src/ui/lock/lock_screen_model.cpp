@@ -15,6 +15,11 @@ QVariantMap entry(const QString &value, const QString &label) {
     return {{QStringLiteral("value"), value}, {QStringLiteral("label"), label}};
 }
 
+// "0:27", "15:00".
+QString minutesAndSeconds(qint64 seconds) {
+    return QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
+}
+
 }  // namespace
 
 LockScreenModel::LockScreenModel(const Inputs &inputs, QObject *parent)
@@ -24,12 +29,16 @@ LockScreenModel::LockScreenModel(const Inputs &inputs, QObject *parent)
       m_adminPin(inputs.adminPin),
       m_venueName(inputs.venueName),
       m_language(inputs.language),
-      m_lock(inputs.lock) {
+      m_lock(inputs.lock),
+      m_throttle(inputs.throttle),
+      m_clock(inputs.clock),
+      m_ticker(inputs.ticker) {
     start();
 }
 
 void LockScreenModel::start() {
-    Q_ASSERT(m_repository && m_cashiers && m_adminPin && m_venueName && m_language && m_lock);
+    Q_ASSERT(m_repository && m_cashiers && m_adminPin && m_venueName && m_language && m_lock &&
+             m_throttle && m_clock && m_ticker);
     CashiersModel *cashiers = m_cashiers;
     connect(cashiers, &QAbstractItemModel::modelReset, this, &LockScreenModel::refresh);
     connect(cashiers, &QAbstractItemModel::dataChanged, this, &LockScreenModel::refresh);
@@ -39,6 +48,8 @@ void LockScreenModel::start() {
     connect(m_adminPin, &PinSetting::valueChanged, this, &LockScreenModel::refresh);
     connect(m_venueName, &VenueNameSetting::valueChanged, this, &LockScreenModel::refresh);
     connect(m_language, &LanguageManager::languageChanged, this, &LockScreenModel::refresh);
+    connect(m_throttle, &SignInThrottle::changed, this, &LockScreenModel::refresh);
+    connect(m_ticker, &SecondTicker::ticked, this, &LockScreenModel::refresh);
     refresh();
 }
 
@@ -81,7 +92,20 @@ void LockScreenModel::refresh() {
         pinFieldVisible = cashier && cashier->pin.has_value();
     }
 
-    const bool canSignIn = m_selected != selectValue && !m_busy;
+    // Only a PIN can be guessed: an account signing in without one is never held back.
+    const qint64 lockedSeconds =
+        pinFieldVisible ? m_throttle->remaining(accountOf(m_selected), m_clock->now()) : 0;
+    const bool blocked = lockedSeconds > 0;
+    // The wrong PIN that began a lock-out is old news once it ends.
+    const bool wrongPin = m_wrongPin && !(m_blocked && !blocked);
+    QString pinMessage;
+    if (blocked) {
+        pinMessage = qtTrId("signInBlocked").arg(minutesAndSeconds(lockedSeconds));
+    } else if (pinFieldVisible && wrongPin) {
+        pinMessage = qtTrId("pinWrong");
+    }
+
+    const bool canSignIn = m_selected != selectValue && !m_busy && !blocked;
     const QString &venue = m_venueName->value();
     const QString title = venue.isEmpty() ? QStringLiteral("Parlorbox") : venue;
 
@@ -90,16 +114,25 @@ void LockScreenModel::refresh() {
     const bool indexDiffers = selectedIndex != m_selectedIndex;
     const bool fieldDiffers = pinFieldVisible != m_pinFieldVisible;
     const bool signInDiffers = canSignIn != m_canSignIn;
+    const bool blockedDiffers = blocked != m_blocked;
+    const bool wrongPinDiffers = wrongPin != m_wrongPin;
+    const bool messageDiffers = pinMessage != m_pinMessage;
     const bool titleDiffers = title != m_title;
     m_entries = std::move(entries);
     m_selectedIndex = selectedIndex;
     m_pinFieldVisible = pinFieldVisible;
     m_canSignIn = canSignIn;
+    m_blocked = blocked;
+    m_wrongPin = wrongPin;
+    m_pinMessage = std::move(pinMessage);
     m_title = title;
     if (entriesDiffer) emit entriesChanged();
     if (indexDiffers) emit selectedIndexChanged();
     if (fieldDiffers) emit pinFieldVisibleChanged();
     if (signInDiffers) emit canSignInChanged();
+    if (blockedDiffers) emit blockedChanged();
+    if (wrongPinDiffers) emit wrongPinChanged();
+    if (messageDiffers) emit pinMessageChanged();
     if (titleDiffers) emit titleChanged();
 }
 
@@ -120,14 +153,21 @@ void LockScreenModel::setPin(const QString &text) {
 void LockScreenModel::tryUnlock() {
     // A cashier's sign-in already under way must not open the shift twice.
     if (m_busy || m_selected == selectValue) return;
+    // Read afresh, not as of the last tick: a locked-out PIN is not even looked at.
+    refresh();
+    if (m_blocked) return;
     const QString typed = m_pin.trimmed();
 
     if (m_selected == adminValue) {
+        // Unlocking may take this screen (and this model) away before it returns.
         AppLocked &lock = *m_lock;
+        SignInThrottle &throttle = *m_throttle;
         if (!m_adminPin->isSet()) {
             lock.unlockSetup();
-        } else if (!lock.unlock(typed)) {
-            rejectPin();
+        } else if (lock.unlock(typed)) {
+            throttle.recordSuccess(SignInThrottle::adminAccount);
+        } else {
+            rejectPin(SignInThrottle::adminAccount);
         }
         return;
     }
@@ -150,9 +190,10 @@ void LockScreenModel::checkCashierPin(const Cashier &cashier, const QString &typ
              [this, cashier](QFuture<bool> matched) {
                  if (matched.isCanceled() || !matched.result()) {
                      setBusy(false);
-                     rejectPin();
+                     rejectPin(cashier.id);
                      return;
                  }
+                 m_throttle->recordSuccess(cashier.id);
                  openShiftAndUnlock(cashier);
              });
 }
@@ -177,9 +218,15 @@ void LockScreenModel::openShiftAndUnlock(const Cashier &cashier) {
     });
 }
 
-void LockScreenModel::rejectPin() {
+QString LockScreenModel::accountOf(const QString &choice) {
+    if (choice == selectValue) return {};
+    return choice == adminValue ? SignInThrottle::adminAccount : choice;
+}
+
+void LockScreenModel::rejectPin(const QString &account) {
     setWrongPin(true);
     setPinText(QString());
+    m_throttle->recordFailure(account, m_clock->now());  // announces itself: refresh follows
 }
 
 void LockScreenModel::setPinText(const QString &text) {
@@ -192,6 +239,7 @@ void LockScreenModel::setWrongPin(bool wrong) {
     if (wrong == m_wrongPin) return;
     m_wrongPin = wrong;
     emit wrongPinChanged();
+    refresh();
 }
 
 void LockScreenModel::setBusy(bool busy) {

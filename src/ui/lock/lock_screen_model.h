@@ -6,6 +6,9 @@
 #include "providers/access_control.h"
 #include "providers/models/cashiers_model.h"
 #include "providers/settings.h"
+#include "providers/sign_in_throttle.h"
+#include "providers/venue_clock.h"
+#include "ui/base/second_ticker.h"
 
 #include <QtQml/qqmlparserstatus.h>
 #include <QtQml/qqmlregistration.h>
@@ -19,6 +22,7 @@
 // Who is signing in on the lock screen, the PIN typed so far and whether it was wrong. The
 // admin signs in with the admin PIN (or freely while none exists); a cashier with their own
 // PIN (or freely without one), which opens or resumes their shift before the lock lifts.
+// An account locked out for wrong PINs takes no PIN until its lock-out ends.
 class LockScreenModel : public QObject, public QQmlParserStatus {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
@@ -29,6 +33,10 @@ class LockScreenModel : public QObject, public QQmlParserStatus {
     Q_PROPERTY(VenueNameSetting *venueName MEMBER m_venueName REQUIRED)
     Q_PROPERTY(LanguageManager *language MEMBER m_language REQUIRED)
     Q_PROPERTY(AppLocked *lock MEMBER m_lock REQUIRED)
+    Q_PROPERTY(SignInThrottle *throttle MEMBER m_throttle REQUIRED)
+    Q_PROPERTY(VenueClock *clock MEMBER m_clock REQUIRED)
+    // Counts a lock-out down.
+    Q_PROPERTY(SecondTicker *ticker MEMBER m_ticker REQUIRED)
     // The chooser's entries, each {value, label}: "__select", every active cashier in the
     // list's order (value: the cashier's id), then "__admin". Relabelled on language change.
     Q_PROPERTY(QVariantList entries READ entries NOTIFY entriesChanged)
@@ -40,6 +48,10 @@ class LockScreenModel : public QObject, public QQmlParserStatus {
     Q_PROPERTY(bool wrongPin READ wrongPin NOTIFY wrongPinChanged)
     Q_PROPERTY(bool pinFieldVisible READ pinFieldVisible NOTIFY pinFieldVisibleChanged)
     Q_PROPERTY(bool canSignIn READ canSignIn NOTIFY canSignInChanged)
+    // The selected account is locked out: its PIN field takes nothing.
+    Q_PROPERTY(bool blocked READ blocked NOTIFY blockedChanged)
+    // Under the PIN field: the lock-out with its time left, else "Wrong PIN", else "".
+    Q_PROPERTY(QString pinMessage READ pinMessage NOTIFY pinMessageChanged)
     // A cashier's PIN check or shift opening is under way.
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
     // The venue name, or "Parlorbox" while it is empty.
@@ -56,6 +68,9 @@ public:
         VenueNameSetting *venueName = nullptr;
         LanguageManager *language = nullptr;
         AppLocked *lock = nullptr;
+        SignInThrottle *throttle = nullptr;
+        VenueClock *clock = nullptr;
+        SecondTicker *ticker = nullptr;
     };
 
     // As QML makes it: the inputs arrive as properties before it starts.
@@ -72,6 +87,8 @@ public:
     bool wrongPin() const { return m_wrongPin; }
     bool pinFieldVisible() const { return m_pinFieldVisible; }
     bool canSignIn() const { return m_canSignIn; }
+    bool blocked() const { return m_blocked; }
+    const QString &pinMessage() const { return m_pinMessage; }
     bool busy() const { return m_busy; }
     const QString &title() const { return m_title; }
 
@@ -90,6 +107,8 @@ signals:
     void wrongPinChanged();
     void pinFieldVisibleChanged();
     void canSignInChanged();
+    void blockedChanged();
+    void pinMessageChanged();
     void busyChanged();
     void titleChanged();
 
@@ -102,7 +121,9 @@ private:
     void setPinText(const QString &text);
     void setWrongPin(bool wrong);
     void setBusy(bool busy);
-    void rejectPin();
+    // The throttle's account for a choice; "" when nothing is chosen.
+    static QString accountOf(const QString &choice);
+    void rejectPin(const QString &account);
     void checkCashierPin(const Cashier &cashier, const QString &typed);
     void openShiftAndUnlock(const Cashier &cashier);
 
@@ -112,6 +133,9 @@ private:
     VenueNameSetting *m_venueName = nullptr;
     LanguageManager *m_language = nullptr;
     AppLocked *m_lock = nullptr;
+    SignInThrottle *m_throttle = nullptr;
+    VenueClock *m_clock = nullptr;
+    SecondTicker *m_ticker = nullptr;
 
     QString m_selected = selectValue;
     QString m_pin;
@@ -122,5 +146,7 @@ private:
     int m_selectedIndex = 0;
     bool m_pinFieldVisible = false;
     bool m_canSignIn = false;
+    bool m_blocked = false;
+    QString m_pinMessage;
     QString m_title;
 };

@@ -64,6 +64,12 @@ QString createCashier(AppState &state, const QString &name, const QString &pin =
     return id;
 }
 
+// A ticker on the container's clock, made once per container and owned by it.
+SecondTicker *tickerOf(AppState &state) {
+    auto *ticker = state.findChild<SecondTicker *>(QString(), Qt::FindDirectChildrenOnly);
+    return ticker ? ticker : new SecondTicker(state.clock(), &state);
+}
+
 // The lock screen's inputs, taken from the container as the screen hands them over.
 LockScreenModel::Inputs inputsOf(AppState &state) {
     return LockScreenModel::Inputs{
@@ -73,6 +79,9 @@ LockScreenModel::Inputs inputsOf(AppState &state) {
         .venueName = state.venueNameProvider(),
         .language = state.languageProvider(),
         .lock = state.appLockedProvider(),
+        .throttle = state.signInThrottleProvider(),
+        .clock = state.clockProvider(),
+        .ticker = tickerOf(state),
     };
 }
 
@@ -143,6 +152,11 @@ private slots:
     void title_data();
     void title();
     void entriesFollowTheLanguage();
+    void fiveWrongPinsLockTheAccountOut_data();
+    void fiveWrongPinsLockTheAccountOut();
+    void anotherAccountSignsInMeanwhile();
+    void lockOutFromAnEarlierRunHolds_data();
+    void lockOutFromAnEarlierRunHolds();
 
     // The window
     void freshInstallSignsInAsAdmin();
@@ -152,6 +166,7 @@ private slots:
     void cardTitle_data();
     void cardTitle();
     void chooserKeepsTheChoiceWhenTheListChanges();
+    void lockedOutPinPadWaitsOutTheLockOut();
 };
 
 // --- the model
@@ -486,6 +501,131 @@ void TstLockScreen::entriesFollowTheLanguage() {
     QCOMPARE(values(model), QStringList({noChoice, adminChoice}));
 }
 
+void TstLockScreen::fiveWrongPinsLockTheAccountOut_data() {
+    QTest::addColumn<QString>("choice");  // "cashier": Mia's id
+    QTest::newRow("admin PIN") << adminChoice;
+    QTest::newRow("cashier PIN") << "cashier";
+}
+
+void TstLockScreen::fiveWrongPinsLockTheAccountOut() {
+    QFETCH(QString, choice);
+
+    StateOnly v(withAdminPin(hashPin(adminPin)));
+    AppState &state = *v.state;
+    LockScreenModel model(inputsOf(state));
+    SignInThrottle &throttle = *state.signInThrottleProvider();
+    const bool cashier = choice == u"cashier";
+    const QString account = cashier ? createCashier(state, QStringLiteral("Mia"), miaPin)
+                                    : SignInThrottle::adminAccount;
+    const QString rightPin = cashier ? miaPin : adminPin;
+    QTRY_COMPARE(model.entries().size(), cashier ? 3 : 2);
+    model.choose(cashier ? account : choice);
+
+    auto typeAndSignIn = [&](const QString &pin) {
+        model.setPin(pin);
+        model.tryUnlock();
+        QTRY_VERIFY(!model.busy());
+    };
+    for (int i = 1; i <= 4; ++i) {
+        typeAndSignIn(QStringLiteral("0000"));
+        QVERIFY(!model.blocked());
+        QCOMPARE(model.pinMessage(), QStringLiteral("Wrong PIN"));
+        QCOMPARE(throttle.failures(account), i);
+    }
+    QSignalSpy blockedChanged(&model, &LockScreenModel::blockedChanged);
+    typeAndSignIn(QStringLiteral("0000"));
+    QVERIFY(model.blocked());
+    QCOMPARE(blockedChanged.count(), 1);
+    QVERIFY(!model.canSignIn());
+    QVERIFY(model.pin().isEmpty());
+    QCOMPARE(model.pinMessage(), QStringLiteral("Too many wrong PINs. Try again in 0:30"));
+
+    // While locked out even the right PIN is not looked at, and nothing is counted.
+    model.setPin(rightPin);
+    model.tryUnlock();
+    QVERIFY(!model.busy());
+    QVERIFY(state.appLockedProvider()->locked());
+    QCOMPARE(throttle.failures(account), 5);
+    QVERIFY(model.blocked());
+
+    // The message counts down with the ticker.
+    v.clock.advance(3);
+    tickerOf(state)->tick();
+    QCOMPARE(model.pinMessage(), QStringLiteral("Too many wrong PINs. Try again in 0:27"));
+    state.localeProvider()->set(QStringLiteral("de"));
+    QTRY_COMPARE(model.pinMessage(),
+                 QStringLiteral("Zu viele falsche PINs. Erneut versuchen in 0:27"));
+    state.localeProvider()->set(QStringLiteral("en"));
+
+    v.clock.advance(27);
+    tickerOf(state)->tick();
+    QVERIFY(!model.blocked());
+    QCOMPARE(blockedChanged.count(), 2);
+    QVERIFY(!model.wrongPin());
+    QCOMPARE(model.pinMessage(), QString());
+    QVERIFY(model.canSignIn());
+
+    typeAndSignIn(rightPin);
+    QTRY_VERIFY(!state.appLockedProvider()->locked());
+    QCOMPARE(throttle.failures(account), 0);
+}
+
+void TstLockScreen::anotherAccountSignsInMeanwhile() {
+    StateOnly v(withAdminPin(hashPin(adminPin)));
+    AppState &state = *v.state;
+    LockScreenModel model(inputsOf(state));
+    const QString mia = createCashier(state, QStringLiteral("Mia"), miaPin);
+    QTRY_COMPARE(model.entries().size(), 3);
+    for (int i = 0; i < 5; ++i)
+        state.signInThrottleProvider()->recordFailure(SignInThrottle::adminAccount, v.clock.now());
+    model.choose(adminChoice);
+    QVERIFY(model.blocked());
+
+    model.choose(mia);
+    QVERIFY(!model.blocked());
+    QVERIFY(model.canSignIn());
+    QCOMPARE(model.pinMessage(), QString());
+    model.setPin(miaPin);
+    model.tryUnlock();
+    QTRY_VERIFY(!state.appLockedProvider()->locked());
+    QCOMPARE(state.currentCashierProvider()->cashierId(), mia);
+    QVERIFY(state.signInThrottleProvider()->isBlocked(SignInThrottle::adminAccount, v.clock.now()));
+}
+
+void TstLockScreen::lockOutFromAnEarlierRunHolds_data() {
+    QTest::addColumn<QString>("cashierPin");  // empty: the cashier has none (any more)
+    QTest::addColumn<bool>("blocked");
+    QTest::newRow("cashier with a PIN") << miaPin << true;
+    QTest::newRow("cashier whose PIN was removed") << QString() << false;
+}
+
+void TstLockScreen::lockOutFromAnEarlierRunHolds() {
+    QFETCH(QString, cashierPin);
+    QFETCH(bool, blocked);
+
+    // The entry an earlier run left: the seventh wrong PIN, 100 s ago (2 min lock-out).
+    StateOnly v;
+    const QString mia = createCashier(*v.state, QStringLiteral("Mia"), cashierPin);
+    const qint64 seventh = v.clock.now().addSecs(-100).toMSecsSinceEpoch();
+    v.store->setString(SignInThrottle::keyOf(mia),
+                       QStringLiteral(R"({"failures":7,"lockedFrom":"%1","lockedUntil":"%2"})")
+                           .arg(seventh)
+                           .arg(seventh + 120'000));
+    v.state->signInThrottleProvider();  // reads the store afresh on every question
+
+    LockScreenModel model(inputsOf(*v.state));
+    QTRY_COMPARE(model.entries().size(), 3);
+    model.choose(mia);
+    QCOMPARE(model.blocked(), blocked);
+    QCOMPARE(model.canSignIn(), !blocked);
+    QCOMPARE(model.pinMessage(),
+             blocked ? QStringLiteral("Too many wrong PINs. Try again in 0:20") : QString());
+    if (blocked) return;
+    // Without a PIN there is nothing to guess: the cashier signs in.
+    model.tryUnlock();
+    QTRY_VERIFY(!v.state->appLockedProvider()->locked());
+}
+
 // --- the window
 
 void TstLockScreen::freshInstallSignsInAsAdmin() {
@@ -622,6 +762,54 @@ void TstLockScreen::chooserKeepsTheChoiceWhenTheListChanges() {
     QCOMPARE(chooser->property("currentIndex").toInt(), 2);
     QCOMPARE(chooserTexts(chooser), QStringList({"Kassierer auswählen", "Ada", "Administrator"}));
     QVERIFY(venue.find(QStringLiteral("pinField")));
+}
+
+void TstLockScreen::lockedOutPinPadWaitsOutTheLockOut() {
+    UiVenue venue(withAdminPin(hashPin(adminPin)));
+    QVERIFY(venue.waitFor(QStringLiteral("lockScreen")));
+    chooseByClicks(venue, adminChoice);
+    if (QTest::currentTestFailed()) return;
+    QQuickItem *pinField = venue.waitFor(QStringLiteral("pinField"));
+    QQuickItem *signIn = venue.find(QStringLiteral("signInButton"));
+    QVERIFY(pinField && signIn);
+    QTRY_VERIFY(pinField->hasActiveFocus());
+
+    for (int i = 0; i < 5; ++i) {
+        typeText(venue.window(), QStringLiteral("1111"));
+        QTest::keyClick(venue.window(), Qt::Key_Return);
+    }
+    QQuickItem *message = venue.waitFor(QStringLiteral("pinError"));
+    QVERIFY(message);
+    QCOMPARE(message->property("text").toString(),
+             QStringLiteral("Too many wrong PINs. Try again in 0:30"));
+    QVERIFY(!pinField->isEnabled());
+    QVERIFY(!signIn->isEnabled());
+
+    // Keys go nowhere while locked out, and the button does nothing.
+    typeText(venue.window(), adminPin);
+    QTest::keyClick(venue.window(), Qt::Key_Return);
+    QCOMPARE(pinField->property("text").toString(), QString());
+    venue.click(signIn);
+    QVERIFY(venue.state->appLockedProvider()->locked());
+
+    SecondTicker *ticker = venue.ui->scope().ticker();
+    venue.clock.advance(12);
+    ticker->tick();
+    QTRY_COMPARE(message->property("text").toString(),
+                 QStringLiteral("Too many wrong PINs. Try again in 0:18"));
+
+    venue.clock.advance(18);
+    ticker->tick();
+    QTRY_VERIFY(!venue.find(QStringLiteral("pinError")));
+    QVERIFY(pinField->isEnabled());
+    QTRY_VERIFY(pinField->hasActiveFocus());
+    QVERIFY(signIn->isEnabled());
+
+    typeText(venue.window(), adminPin);
+    QTest::keyClick(venue.window(), Qt::Key_Return);
+    QVERIFY(venue.waitFor(QStringLiteral("homeShell")));
+    QCOMPARE(venue.state->sessionRoleProvider()->value(), QStringLiteral("admin"));
+    QCOMPARE(venue.state->signInThrottleProvider()->failures(SignInThrottle::adminAccount), 0);
 }
 
 QTEST_MAIN(TstLockScreen)
