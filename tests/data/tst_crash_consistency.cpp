@@ -69,8 +69,9 @@ struct Kill {
     QString driverError;  // set when the driver ended before the kill
 };
 
-// Runs the driver on `path` and kills it after `delayMs`, or once it has confirmed
-// `atLeast` operations.
+// Runs the driver on `path` and kills it `delayMs` after its first confirmed operation (a
+// busy machine's slow start-up would otherwise take the whole delay), and not before it has
+// confirmed `atLeast` operations.
 Kill runAndKill(const QString &path, quint64 seed, int delayMs, int atLeast = 0) {
     QProcess driver;
     driver.setProcessChannelMode(QProcess::SeparateChannels);
@@ -78,10 +79,15 @@ Kill runAndKill(const QString &path, quint64 seed, int delayMs, int atLeast = 0)
                  {QStringLiteral("--drive"), path, QString::number(seed)});
     QByteArray output;
     if (driver.waitForStarted()) {
+        QElapsedTimer started;
+        started.start();
         QElapsedTimer waited;
-        waited.start();
-        while (driver.state() == QProcess::Running &&
-               (waited.elapsed() < delayMs || output.count('\n') < atLeast)) {
+        constexpr qint64 kStartupLimitMs = 20000;
+        while (driver.state() == QProcess::Running) {
+            if (!waited.isValid() && output.contains('\n')) waited.start();
+            const bool delayOver = waited.isValid() ? waited.elapsed() >= delayMs
+                                                    : started.elapsed() >= kStartupLimitMs;
+            if (delayOver && output.count('\n') >= atLeast) break;
             driver.waitForReadyRead(10);
             output += driver.readAllStandardOutput();
         }
