@@ -148,7 +148,7 @@ QFuture<void> AppRepository::backfillWalletLedgerIfEmpty() {
                  PaymentMethod::wallet)) {
             const double sum = session.totalCost.value_or(0.0) - session.prepaidAmount;
             if (!(sum > 0)) continue;
-            rows.append(rebuiltRow(WalletTxnKind::sessionCharge, *session.memberId, -round2(sum),
+            rows.append(rebuiltRow(WalletTxnKind::sessionCharge, *session.memberId, round2(-sum),
                                    stationNameById.value(session.stationId), session.cashierId,
                                    session.endedAt.value_or(session.startedAt)));
         }

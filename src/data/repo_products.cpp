@@ -12,6 +12,12 @@ QString orderDetail(qint64 quantity, const QString &name) {
     return QString::number(quantity) + kTimes + name;
 }
 
+// What an order line adds to the bill, for the log. Adding zero turns the negative zero of a
+// free item taken back into zero.
+double lineAmount(qint64 quantity, double unitPrice) {
+    return unitPrice * static_cast<double>(quantity) + 0.0;
+}
+
 // The largest sort order on the menu, or nothing when the menu is empty.
 std::optional<qint64> largestSortOrder(Connection &c) {
     auto &stmt = c.prepare("SELECT MAX(\"sort_order\") FROM \"products\"");
@@ -147,8 +153,7 @@ QFuture<void> AppRepository::addOrderItem(const QString &sessionId, const QStrin
             row.createdAt = now();
             sql::insert(c, tables::orderItems, row);
         }
-        _log(c, LogType::orderAdd, orderDetail(quantity, name),
-             unitPrice * static_cast<double>(quantity));
+        _log(c, LogType::orderAdd, orderDetail(quantity, name), lineAmount(quantity, unitPrice));
     });
 }
 
@@ -158,7 +163,7 @@ QFuture<void> AppRepository::removeOrderItem(const QString &id) {
         sql::deleteById(c, tables::orderItems, id);
         if (line) {
             _log(c, LogType::orderRemove, orderDetail(line->quantity, line->nameSnapshot),
-                 line->unitPrice * static_cast<double>(line->quantity));
+                 lineAmount(line->quantity, line->unitPrice));
         }
     });
 }

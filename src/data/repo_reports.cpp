@@ -46,7 +46,11 @@ public:
         std::string sql = "\"type\" IN (?, ?, ?)";
         const std::string range = rangeCondition("\"ts\"", m_from.has_value(), m_to.has_value());
         if (!range.empty()) sql += " AND " + range;
-        if (!m_text.isEmpty()) {
+        if (!m_text.isEmpty() && !m_text.isValidUtf16()) {
+            // Stored text is always valid, so half a surrogate pair is in none of it; sent to
+            // SQLite it would become "?" and match every question mark.
+            sql += " AND 0";
+        } else if (!m_text.isEmpty()) {
             // SQLite's own lower() folds ASCII only; fold_case() folds like the screen does.
             sql += " AND (instr(fold_case(\"detail\"), ?) > 0";
             if (!m_labelTypes.isEmpty()) {
@@ -63,7 +67,7 @@ public:
         int index = 1;
         for (LogType type : kTransactionTypes) bindValue(stmt, index++, type);
         bindRange(stmt, index, m_from, m_to);
-        if (!m_text.isEmpty()) {
+        if (!m_text.isEmpty() && m_text.isValidUtf16()) {
             bindValue(stmt, index++, m_text);
             for (LogType type : m_labelTypes) bindValue(stmt, index++, type);
         }

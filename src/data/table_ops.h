@@ -7,6 +7,8 @@
 
 #include <QList>
 
+#include <cmath>
+
 #include <optional>
 #include <string>
 #include <tuple>
@@ -54,10 +56,18 @@ typename Def::Record readRecord(const Def &table, SQLite::Statement &stmt, int f
     return record;
 }
 
+// The largest amount of money, either way, that a column holds: far beyond any venue's
+// takings, and still exact to the cent in a double (10^14 cents is below 2^53).
+inline constexpr double kAmountLimit = 1e12;
+
+inline QString columnName(std::string_view table, std::string_view column) {
+    return QString::fromLatin1(table.data(), qsizetype(table.size())) + '.' +
+           QString::fromLatin1(column.data(), qsizetype(column.size()));
+}
+
 inline void checkLength(std::string_view table, std::string_view column, const QString &value,
                         int maxLength) {
-    const QString name = QString::fromLatin1(table.data(), qsizetype(table.size())) + '.' +
-                         QString::fromLatin1(column.data(), qsizetype(column.size()));
+    const QString name = columnName(table, column);
     if (value.size() < 1) {
         throw InvalidValue(name, QStringLiteral("Must at least be 1 characters long."));
     }
@@ -67,10 +77,41 @@ inline void checkLength(std::string_view table, std::string_view column, const Q
     }
 }
 
+// UTF-8 has no form for half a surrogate pair: it would be stored as "?" and read back
+// changed.
+inline void checkText(std::string_view table, std::string_view column, const QString &value) {
+    if (!value.isValidUtf16()) {
+        throw InvalidValue(columnName(table, column),
+                           QStringLiteral("Must be valid text, but contains a lone surrogate."));
+    }
+}
+
+// SQLite would store NaN as NULL and keep infinities, and a negative zero comes back as 0;
+// none of them is an amount a venue can take.
+inline void checkAmount(std::string_view table, std::string_view column, double value) {
+    const auto refuse = [&](const QString &reason) {
+        throw InvalidValue(columnName(table, column), reason);
+    };
+    if (std::isnan(value)) refuse(QStringLiteral("Must be an amount, but was NaN."));
+    if (std::isinf(value)) refuse(QStringLiteral("Must be an amount, but was infinite."));
+    if (std::abs(value) > kAmountLimit) {
+        refuse(QStringLiteral("Must be at most ") + QString::number(kAmountLimit, 'f', 0) +
+               QStringLiteral(" either way, but was ") + QString::number(value) + '.');
+    }
+    if (value == 0 && std::signbit(value)) refuse(QStringLiteral("Must not be negative zero."));
+}
+
 template <class Column, class Value>
 void checkValue(std::string_view table, const Column &column, const Value &value) {
     if constexpr (std::is_same_v<Value, QString>) {
+        checkText(table, column.name, value);
         if (column.maxLength > 0) checkLength(table, column.name, value, column.maxLength);
+    } else if constexpr (std::is_same_v<Value, std::optional<QString>>) {
+        if (value) checkText(table, column.name, *value);
+    } else if constexpr (std::is_same_v<Value, double>) {
+        checkAmount(table, column.name, value);
+    } else if constexpr (std::is_same_v<Value, std::optional<double>>) {
+        if (value) checkAmount(table, column.name, *value);
     }
 }
 

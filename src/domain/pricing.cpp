@@ -3,7 +3,8 @@
 #include <cmath>
 
 double round2(double amount) {
-    return std::round(amount * 100) / 100;
+    // Adding zero turns a negative zero (-0.004 rounded) into zero, which is what is stored.
+    return std::round(amount * 100) / 100 + 0.0;
 }
 
 namespace Pricing {

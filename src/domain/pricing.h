@@ -6,7 +6,7 @@
 #include <optional>
 
 // Money is a double in the venue's one currency; round2 rounds it to cents, half away
-// from zero: round2(2.345) == 2.35, round2(-0.005) == -0.01.
+// from zero: round2(2.345) == 2.35, round2(-0.005) == -0.01; never a negative zero.
 double round2(double amount);
 
 // Elapsed play time, with microsecond resolution.

@@ -11,7 +11,8 @@ std::optional<double> typedNumber(const QString &text) {
     normalized.replace(QLatin1Char(','), QLatin1Char('.'));
     bool ok = false;
     const double value = normalized.toDouble(&ok);
-    if (ok) return value;
+    // Adding zero reads "-0" as zero: the database refuses a negative zero.
+    if (ok) return value + 0.0;
     // Qt refuses a number beyond a double's range; it is still a number, just no amount.
     const QByteArray latin = normalized.toLatin1();
     double parsed = 0.0;

@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include <chrono>
+#include <cmath>
 #include <optional>
 
 using namespace std::chrono_literals;
@@ -50,6 +51,8 @@ void TestPricing::round2() {
     QFETCH(double, amount);
     QFETCH(double, expected);
     QCOMPARE(::round2(amount), expected);
+    // A zero is stored as it is; a negative zero would be refused.
+    QCOMPARE(std::signbit(::round2(amount)), std::signbit(expected));
 }
 
 void TestPricing::timeCost_data() {

@@ -2,6 +2,8 @@
 
 #include <QtTest>
 
+#include <cmath>
+
 // Amounts typed at the counter: what is read as a number, and how a stored amount prefills a
 // field.
 class TstAmountInput : public QObject {
@@ -20,6 +22,8 @@ void TstAmountInput::amountInput_data() {
     QTest::newRow("comma") << "12,5" << true << 12.5;
     QTest::newRow("point") << "12.5" << true << 12.5;
     QTest::newRow("zero") << "0" << true << 0.0;
+    QTest::newRow("minus zero") << "-0" << true << 0.0;
+    QTest::newRow("minus zero with cents") << "-0,00" << true << 0.0;
     QTest::newRow("spaces") << " 7 " << true << 7.0;
     QTest::newRow("negative") << "-1" << false << 0.0;
     QTest::newRow("letters") << "abc" << false << 0.0;
@@ -36,6 +40,7 @@ void TstAmountInput::amountInput() {
     const std::optional<double> parsed = parseAmount(text);
     QCOMPARE(parsed.has_value(), valid);
     if (valid) QCOMPARE(*parsed, value);
+    if (valid) QVERIFY(!std::signbit(*parsed));
 }
 
 void TstAmountInput::amountText_data() {

@@ -1,0 +1,635 @@
+// Whatever staff type, paste or a caller computes: text that is stored comes back exactly or
+// is refused with a clear error, amounts that are no money never reach the file, and nothing
+// but the rows an operation owns changes.
+
+#include "test_support.h"
+
+#include "data/connection.h"
+#include "data/errors.h"
+#include "data/table_ops.h"
+
+#include <QDir>
+#include <QFile>
+#include <QtTest>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Every row of every table, keyed by table and rowid, with each value as SQLite holds it:
+// its storage class and its exact bytes (a double's bits, not its printed form).
+using Rows = QMap<QString, QByteArray>;
+
+Rows everyRow(TestVenue &venue) {
+    return venue.onConnection([](Connection &c) {
+        QStringList names;
+        auto &list = c.prepare(
+            "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'");
+        while (list.executeStep())
+            names.append(QString::fromStdString(list.getColumn(0).getString()));
+        list.reset();
+        Rows rows;
+        for (const QString &table : names) {
+            auto &stmt = c.prepare("SELECT rowid, * FROM " + sql::quoted(table.toStdString()));
+            while (stmt.executeStep()) {
+                QByteArray row;
+                for (int i = 1; i < stmt.getColumnCount(); ++i) {
+                    const SQLite::Column value = stmt.getColumn(i);
+                    row += QByteArray::number(value.getType()) + ':';
+                    if (value.isFloat()) {
+                        const double number = value.getDouble();
+                        row += QByteArray(reinterpret_cast<const char *>(&number), sizeof number);
+                    } else if (!value.isNull()) {
+                        const QByteArray bytes(static_cast<const char *>(value.getBlob()),
+                                               value.getBytes());
+                        row += QByteArray::number(bytes.size()) + ':' + bytes;
+                    }
+                    row += ';';
+                }
+                rows.insert(table + '/' + QString::number(stmt.getColumn(0).getInt64()), row);
+            }
+            stmt.reset();
+        }
+        return rows;
+    });
+}
+
+// What happened to each table between two readings: "stations +" (rows added), "members ~"
+// (rows changed), "order_items -" (rows removed).
+QStringList changes(const Rows &before, const Rows &after) {
+    QStringList seen;
+    const auto note = [&](const QString &key, char what) {
+        const QString entry = key.section('/', 0, 0) + ' ' + QLatin1Char(what);
+        if (!seen.contains(entry)) seen.append(entry);
+    };
+    for (auto row = after.constBegin(); row != after.constEnd(); ++row) {
+        if (!before.contains(row.key())) {
+            note(row.key(), '+');
+        } else if (before.value(row.key()) != row.value()) {
+            note(row.key(), '~');
+        }
+    }
+    for (auto row = before.constBegin(); row != before.constEnd(); ++row) {
+        if (!after.contains(row.key())) note(row.key(), '-');
+    }
+    seen.sort();
+    return seen;
+}
+
+// The column and reason an operation was refused with, or nothing when it succeeded. Any
+// other error (an SQL one above all) escapes and fails the test.
+template <class T>
+QString refusalOf(QFuture<T> future) {
+    try {
+        future.waitForFinished();
+    } catch (const InvalidValue &error) {
+        return QString::fromStdString(error.what());
+    }
+    return {};
+}
+
+template <class Def>
+typename Def::Record byId(TestVenue &venue, const Def &table, const QString &id) {
+    return venue.onConnection([&table, id](Connection &c) { return sql::byId(c, table, id); });
+}
+
+template <class Def>
+QList<typename Def::Record> all(TestVenue &venue, const Def &table) {
+    return venue.onConnection(
+        [&table](Connection &c) { return sql::select(c, table, "ORDER BY rowid ASC"); });
+}
+
+ActivityLog lastLog(TestVenue &venue) {
+    return all(venue, tables::activityLogs).constLast();
+}
+
+QString newMember(TestVenue &venue, const QString &name, double balance = 0.0) {
+    return await(venue.repo->createMember(name, balance));
+}
+
+QString newStation(TestVenue &venue, const QString &name, double rate = 10.0) {
+    return await(venue.repo->createStation(StationKind::billiards, name, rate));
+}
+
+QString newSession(TestVenue &venue) {
+    return await(venue.repo->startSession(newStation(venue, u"Bar"_s), std::nullopt, std::nullopt,
+                                          false, 0.0));
+}
+
+Campaign newCampaign(TestVenue &venue, const QString &name) {
+    return byId(venue, tables::campaigns, await(venue.repo->createCampaign(name, 10.0, 2.0)));
+}
+
+const QString kDash = u" \u2014 "_s;
+
+// Each hostile text, whether a name column (at most 100 or 120 characters) takes it, and
+// whether a column without a length limit does.
+void addTexts() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("fitsName");
+    QTest::addColumn<bool>("valid");
+    QTest::newRow("quotes") << uR"(O'Brien's "corner" table)"_s << true << true;
+    QTest::newRow("statement in quotes") << uR"(x'); DROP TABLE "members"; --)"_s << true << true;
+    QTest::newRow("backslashes") << uR"(C:\new\table\\ \' \" \0)"_s << true << true;
+    QTest::newRow("like wildcards") << u"100%_off [a-z]* ?"_s << true << true;
+    QTest::newRow("NUL inside") << u"Pool"_s + QChar(0) + u"Table 2"_s << true << true;
+    QTest::newRow("NUL at both ends") << QChar(0) + u"x"_s + QChar(0) << true << true;
+    QTest::newRow("right-to-left marks")
+        << u"\u200F\u0637\u0627\u0648\u0644\u0629 \u202E1 elbaT\u202C"_s << true << true;
+    QTest::newRow("emoji") << u"\U0001F3B1 8-Ball \U0001F468\u200D\U0001F469\u200D\U0001F467"_s
+                           << true << true;
+    QTest::newRow("100,000 characters")
+        << u"\u00E9'\"\\\U0001F3B1"_s.repeated(20000) << false << true;
+    QTest::newRow("lone high surrogate") << u"a"_s + QChar(0xD800) + u"b"_s << false << false;
+    QTest::newRow("lone low surrogate at the end") << u"b"_s + QChar(0xDC00) << false << false;
+    QTest::newRow("pair in the wrong order")
+        << QString(QChar(0xDE00)) + QChar(0xD83D) << false << false;
+}
+
+}  // namespace
+
+class TestHostileInput : public QObject {
+    Q_OBJECT
+private slots:
+    void stationTexts_data() { addTexts(); }
+    void stationTexts();
+    void productTexts_data() { addTexts(); }
+    void productTexts();
+    void orderLineTexts_data() { addTexts(); }
+    void orderLineTexts();
+    void memberTexts_data() { addTexts(); }
+    void memberTexts();
+    void campaignTexts_data() { addTexts(); }
+    void campaignTexts();
+    void cashierTexts_data() { addTexts(); }
+    void cashierTexts();
+    void transactionSearch_data() { addTexts(); }
+    void transactionSearch();
+
+    void amounts_data();
+    void amounts();
+    void amountRefusalSaysWhy_data();
+    void amountRefusalSaysWhy();
+    void amountsRoundedToZeroAreZero();
+
+    void backupNamesStayInTheFolder_data();
+    void backupNamesStayInTheFolder();
+};
+
+void TestHostileInput::stationTexts() {
+    QFETCH(QString, text);
+    QFETCH(bool, fitsName);
+    TestVenue venue;
+    const QString plain = newStation(venue, u"Table 1"_s);
+    const QString member = newMember(venue, u"Ada"_s, 50.0);
+
+    Rows before = everyRow(venue);
+    const QFuture<QString> created = venue.repo->createStation(StationKind::billiards, text, 12.0);
+    QCOMPARE(refusalOf(created).isEmpty(), fitsName);
+    if (!fitsName) {
+        QCOMPARE(changes(before, everyRow(venue)), QStringList());
+        before = everyRow(venue);
+        const Station renamed =
+            copyWith(byId(venue, tables::stations, plain), &Station::name, text);
+        QVERIFY(!refusalOf(venue.repo->updateStation(renamed)).isEmpty());
+        QCOMPARE(changes(before, everyRow(venue)), QStringList());
+        return;
+    }
+    QCOMPARE(byId(venue, tables::stations, created.result()).name, text);
+    QCOMPARE(lastLog(venue).detail, text);
+    QCOMPARE(changes(before, everyRow(venue)),
+             (QStringList{u"activity_logs +"_s, u"stations +"_s}));
+
+    before = everyRow(venue);
+    await(venue.repo->updateStation(
+        copyWith(byId(venue, tables::stations, plain), &Station::name, text + u"!"_s)));
+    QCOMPARE(byId(venue, tables::stations, plain).name, text + u"!"_s);
+    QCOMPARE(changes(before, everyRow(venue)),
+             (QStringList{u"activity_logs +"_s, u"stations ~"_s}));
+
+    // The station's name travels into the session's log line and the wallet ledger.
+    before = everyRow(venue);
+    await(venue.repo->startSession(created.result(), 60, member, true, 5.0));
+    QCOMPARE(lastLog(venue).detail, text + kDash + u"Ada"_s);
+    QCOMPARE(all(venue, tables::walletTransactions).constLast().description, text);
+    QCOMPARE(changes(before, everyRow(venue)),
+             (QStringList{u"activity_logs +"_s, u"members ~"_s, u"sessions +"_s,
+                          u"wallet_transactions +"_s}));
+}
+
+void TestHostileInput::productTexts() {
+    QFETCH(QString, text);
+    QFETCH(bool, fitsName);
+    QFETCH(bool, valid);
+    TestVenue venue;
+    const QString cola = await(venue.repo->createProduct(u"Cola"_s, 2.0, u"Drinks"_s, u"x"_s));
+
+    // Category and emoji have no length limit; the name has one.
+    Rows before = everyRow(venue);
+    const QFuture<QString> tea = venue.repo->createProduct(u"Tea"_s, 1.5, text, text);
+    QCOMPARE(refusalOf(tea).isEmpty(), valid);
+    if (valid) {
+        const Product stored = byId(venue, tables::products, tea.result());
+        QCOMPARE(stored.category, std::optional(text));
+        QCOMPARE(stored.emoji, std::optional(text));
+        QCOMPARE(changes(before, everyRow(venue)),
+                 (QStringList{u"activity_logs +"_s, u"products +"_s}));
+    } else {
+        QCOMPARE(changes(before, everyRow(venue)), QStringList());
+    }
+
+    before = everyRow(venue);
+    const QString refusal = refusalOf(
+        venue.repo->updateProduct(cola, text, 2.5, std::nullopt, std::nullopt, std::nullopt, true));
+    QCOMPARE(refusal.isEmpty(), fitsName);
+    if (fitsName) {
+        QCOMPARE(byId(venue, tables::products, cola).name, text);
+        QCOMPARE(lastLog(venue).detail, text);
+        QCOMPARE(changes(before, everyRow(venue)),
+                 (QStringList{u"activity_logs +"_s, u"products ~"_s}));
+    } else {
+        QVERIFY2(refusal.startsWith(u"products.name: "_s), qPrintable(refusal.left(200)));
+        QCOMPARE(changes(before, everyRow(venue)), QStringList());
+    }
+}
+
+void TestHostileInput::orderLineTexts() {
+    QFETCH(QString, text);
+    QFETCH(bool, valid);
+    TestVenue venue;
+    const QString session = newSession(venue);
+    await(venue.repo->addOrderItem(session, u"Cola"_s, 1, 2.0));
+
+    const Rows before = everyRow(venue);
+    QCOMPARE(refusalOf(venue.repo->addOrderItem(session, text, 2, 1.5)).isEmpty(), valid);
+    if (!valid) {
+        QCOMPARE(changes(before, everyRow(venue)), QStringList());
+        return;
+    }
+    QCOMPARE(lastLog(venue).detail, u"2 \u00D7 "_s + text);
+    // The same hand-typed item again joins its line: the name compares exactly.
+    await(venue.repo->addOrderItem(session, text, 1, 1.5));
+    const QList<OrderItem> lines = all(venue, tables::orderItems);
+    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines.at(0).nameSnapshot, u"Cola"_s);
+    QCOMPARE(lines.at(0).quantity, qint64(1));
+    QCOMPARE(lines.at(1).nameSnapshot, text);
+    QCOMPARE(lines.at(1).quantity, qint64(3));
+    QCOMPARE(changes(before, everyRow(venue)),
+             (QStringList{u"activity_logs +"_s, u"order_items +"_s}));
+
+    await(venue.repo->removeOrderItem(lines.at(1).id));
+    QCOMPARE(lastLog(venue).detail, u"3 \u00D7 "_s + text);
+    QCOMPARE(all(venue, tables::orderItems), QList<OrderItem>{lines.at(0)});
+}
+
+void TestHostileInput::memberTexts() {
+    QFETCH(QString, text);
+    QFETCH(bool, fitsName);
+    QFETCH(bool, valid);
+    TestVenue venue;
+    const QString ada = newMember(venue, u"Ada"_s, 5.0);
+
+    Rows before = everyRow(venue);
+    const QFuture<QString> phoned = venue.repo->createMember(u"Bo"_s, 0.0, text);
+    QCOMPARE(refusalOf(phoned).isEmpty(), valid);
+    if (valid) QCOMPARE(byId(venue, tables::members, phoned.result()).phone, std::optional(text));
+    QCOMPARE(changes(before, everyRow(venue)),
+             (valid ? QStringList{u"activity_logs +"_s, u"members +"_s} : QStringList()));
+
+    before = everyRow(venue);
+    QCOMPARE(refusalOf(venue.repo->updateMember(ada, text, text)).isEmpty(), fitsName);
+    if (!fitsName) {
+        QCOMPARE(changes(before, everyRow(venue)), QStringList());
+        QVERIFY(!refusalOf(venue.repo->createMember(text, 0.0)).isEmpty());
+        QCOMPARE(changes(before, everyRow(venue)), QStringList());
+        return;
+    }
+    const Member stored = byId(venue, tables::members, ada);
+    QCOMPARE(stored.name, text);
+    QCOMPARE(stored.phone, std::optional(text));
+    QCOMPARE(stored.walletBalance, 5.0);
+    QCOMPARE(changes(before, everyRow(venue)), (QStringList{u"activity_logs +"_s, u"members ~"_s}));
+
+    await(venue.repo->adjustWallet(ada, std::nullopt, 2.5));
+    QCOMPARE(lastLog(venue).detail, text);
+    QCOMPARE(await(venue.repo->findMember(ada))->name, text);
+}
+
+void TestHostileInput::campaignTexts() {
+    QFETCH(QString, text);
+    QFETCH(bool, fitsName);
+    QFETCH(bool, valid);
+    TestVenue venue;
+    const QString ada = newMember(venue, u"Ada"_s);
+    const Campaign plain = newCampaign(venue, u"Ten plus two"_s);
+
+    Rows before = everyRow(venue);
+    const QFuture<QString> created = venue.repo->createCampaign(text, 20.0, 5.0);
+    QCOMPARE(refusalOf(created).isEmpty(), fitsName);
+    if (fitsName) {
+        QCOMPARE(byId(venue, tables::campaigns, created.result()).name, text);
+        QCOMPARE(changes(before, everyRow(venue)),
+                 (QStringList{u"activity_logs +"_s, u"campaigns +"_s}));
+        before = everyRow(venue);
+        await(venue.repo->updateCampaign(plain.id, text, 10.0, 2.0, std::nullopt, true));
+        QCOMPARE(byId(venue, tables::campaigns, plain.id).name, text);
+        QCOMPARE(lastLog(venue).detail, text);
+        QCOMPARE(changes(before, everyRow(venue)),
+                 (QStringList{u"activity_logs +"_s, u"campaigns ~"_s}));
+    } else {
+        QCOMPARE(changes(before, everyRow(venue)), QStringList());
+        QVERIFY(
+            !refusalOf(venue.repo->updateCampaign(plain.id, text, 10.0, 2.0, std::nullopt, true))
+                 .isEmpty());
+        QCOMPARE(changes(before, everyRow(venue)), QStringList());
+    }
+
+    // A sale goes by the offer as the cashier saw it, whose name has no length limit in the
+    // purchase, the ledger and the log.
+    before = everyRow(venue);
+    const Campaign offer = copyWith(plain, &Campaign::name, text);
+    QCOMPARE(refusalOf(venue.repo->purchaseCampaign(offer, std::nullopt, ada, PaymentMethod::cash))
+                 .isEmpty(),
+             valid);
+    if (!valid) {
+        QCOMPARE(changes(before, everyRow(venue)), QStringList());
+        return;
+    }
+    QCOMPARE(all(venue, tables::campaignPurchases).constLast().nameSnapshot, text);
+    QCOMPARE(all(venue, tables::walletTransactions).constLast().description, text);
+    QCOMPARE(lastLog(venue).detail, u"Ada"_s + kDash + text);
+    QCOMPARE(changes(before, everyRow(venue)),
+             (QStringList{u"activity_logs +"_s, u"campaign_purchases +"_s, u"members ~"_s,
+                          u"wallet_transactions +"_s}));
+}
+
+void TestHostileInput::cashierTexts() {
+    QFETCH(QString, text);
+    QFETCH(bool, fitsName);
+    QFETCH(bool, valid);
+    TestVenue venue;
+    const QString lee = await(venue.repo->createCashier(u"Lee"_s, u"1234"_s));
+
+    Rows before = everyRow(venue);
+    const QFuture<QString> created = venue.repo->createCashier(text, u"5678"_s);
+    QCOMPARE(refusalOf(created).isEmpty(), fitsName);
+    if (fitsName) {
+        QCOMPARE(byId(venue, tables::cashiers, created.result()).name, text);
+        QCOMPARE(lastLog(venue).detail, text);
+        before = everyRow(venue);
+        await(venue.repo->updateCashier(lee, text + text));
+        QCOMPARE(byId(venue, tables::cashiers, lee).name, text + text);
+        QCOMPARE(changes(before, everyRow(venue)),
+                 (QStringList{u"activity_logs +"_s, u"cashiers ~"_s}));
+    } else {
+        QCOMPARE(changes(before, everyRow(venue)), QStringList());
+        QVERIFY(!refusalOf(venue.repo->updateCashier(lee, text)).isEmpty());
+        QCOMPARE(changes(before, everyRow(venue)), QStringList());
+    }
+
+    // The shift keeps the name the cashier had when it opened; it has no length limit.
+    before = everyRow(venue);
+    const Cashier signedIn = copyWith(byId(venue, tables::cashiers, lee), &Cashier::name, text);
+    const QFuture<QString> shift = venue.repo->openShift(signedIn);
+    QCOMPARE(refusalOf(shift).isEmpty(), valid);
+    if (!valid) {
+        QCOMPARE(changes(before, everyRow(venue)), QStringList());
+        return;
+    }
+    QCOMPARE(byId(venue, tables::shifts, shift.result()).cashierName, text);
+    QCOMPARE(lastLog(venue).detail, text);
+    QCOMPARE(changes(before, everyRow(venue)), (QStringList{u"activity_logs +"_s, u"shifts +"_s}));
+}
+
+void TestHostileInput::transactionSearch() {
+    QFETCH(QString, text);
+    QFETCH(bool, valid);
+    TestVenue venue;
+    const QString ada = newMember(venue, u"Ada"_s);
+    // A question mark is what half a surrogate pair would turn into on its way to SQLite.
+    const QString marks = newMember(venue, u"a?b?? \uFFFD"_s);
+    await(venue.repo->adjustWallet(ada, std::nullopt, 5.0));
+    await(venue.repo->adjustWallet(marks, std::nullopt, 7.0));
+    const Campaign offer = copyWith(newCampaign(venue, u"Ten"_s), &Campaign::name, text);
+    QCOMPARE(refusalOf(venue.repo->purchaseCampaign(offer, std::nullopt, ada, PaymentMethod::cash))
+                 .isEmpty(),
+             valid);
+
+    const QStringList expected = valid ? QStringList{u"Ada"_s + kDash + text} : QStringList();
+    const TransactionSearch search{text, {}};
+    const auto detailsOf = [](const QList<ActivityLog> &entries) {
+        QStringList details;
+        for (const ActivityLog &entry : entries) details.append(entry.detail);
+        return details;
+    };
+    QCOMPARE(detailsOf(await(venue.repo->findTransactions(std::nullopt, std::nullopt, search))),
+             expected);
+    const auto list = venue.repo->watchTransactions(std::nullopt, std::nullopt, 50, search);
+    const auto totals = venue.repo->watchTransactionTotals(std::nullopt, std::nullopt, search);
+    QTRY_VERIFY(list->value().has_value() && totals->value().has_value());
+    QCOMPARE(detailsOf(*list->value()), expected);
+    QCOMPARE(totals->value()->count, qint64(expected.size()));
+    QCOMPARE(totals->value()->sum, valid ? 10.0 : 0.0);
+}
+
+// The largest amount, either way, that the data layer stores.
+constexpr double kLimit = 1e12;
+
+void TestHostileInput::amounts_data() {
+    QTest::addColumn<double>("amount");
+    QTest::addColumn<bool>("accepted");
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN() << false;
+    QTest::newRow("+infinity") << inf << false;
+    QTest::newRow("-infinity") << -inf << false;
+    QTest::newRow("1e308") << 1e308 << false;
+    QTest::newRow("-1e308") << -1e308 << false;
+    QTest::newRow("just above the limit") << std::nextafter(kLimit, inf) << false;
+    QTest::newRow("negative zero") << -0.0 << false;
+    QTest::newRow("zero") << 0.0 << true;
+    QTest::newRow("cents") << 12.5 << true;
+    QTest::newRow("negative") << -3.25 << true;
+    QTest::newRow("the limit") << kLimit << true;
+    QTest::newRow("minus the limit") << -kLimit << true;
+}
+
+// Every operation that takes an amount either stores it as given or refuses it and writes
+// nothing at all: no row, no log line, no ledger row.
+void TestHostileInput::amounts() {
+    QFETCH(double, amount);
+    QFETCH(bool, accepted);
+    TestVenue venue;
+    const QString station = newStation(venue, u"Table 1"_s);
+    const QString product = await(venue.repo->createProduct(u"Cola"_s, 2.0, {}, {}));
+    const QString session = newSession(venue);
+    const QString member = newMember(venue, u"Ada"_s);
+    const Campaign campaign = newCampaign(venue, u"Ten plus two"_s);
+    // Made before any snapshot: each is used once.
+    const QString booth = newStation(venue, u"Booth"_s);
+    const QString payer = newMember(venue, u"Bo"_s);
+    const QString buyer = newMember(venue, u"Cy"_s);
+
+    const auto check = [&](const char *operation, auto start, auto storedAs) {
+        const Rows before = everyRow(venue);
+        auto future = start();
+        const QString refusal = refusalOf(future);
+        if (refusal.isEmpty() != accepted) {
+            qWarning("%s: %s", operation, qPrintable(refusal));
+            return false;
+        }
+        if (!accepted) return changes(before, everyRow(venue)).isEmpty();
+        const double stored = storedAs(future);
+        if (stored == amount && !(stored == 0 && std::signbit(stored))) return true;
+        qWarning("%s stored %.17g", operation, stored);
+        return false;
+    };
+    const auto result = [](auto future) { return future.result(); };
+
+    QVERIFY(check(
+        "createStation",
+        [&] { return venue.repo->createStation(StationKind::playstation, u"New"_s, amount); },
+        [&](auto future) { return byId(venue, tables::stations, result(future)).hourlyRate; }));
+    QVERIFY(check(
+        "updateStation",
+        [&] {
+            return venue.repo->updateStation(
+                copyWith(byId(venue, tables::stations, station), &Station::hourlyRate, amount));
+        },
+        [&](auto) { return byId(venue, tables::stations, station).hourlyRate; }));
+    QVERIFY(check(
+        "createProduct", [&] { return venue.repo->createProduct(u"Tea"_s, amount, {}, {}); },
+        [&](auto future) { return byId(venue, tables::products, result(future)).price; }));
+    QVERIFY(check(
+        "updateProduct",
+        [&] { return venue.repo->updateProduct(product, u"Cola"_s, amount, {}, {}, {}, true); },
+        [&](auto) { return byId(venue, tables::products, product).price; }));
+    QVERIFY(check(
+        "addOrderItem", [&] { return venue.repo->addOrderItem(session, u"Snack"_s, 1, amount); },
+        [&](auto) { return all(venue, tables::orderItems).constLast().unitPrice; }));
+    QVERIFY(check(
+        "createMember", [&] { return venue.repo->createMember(u"Di"_s, amount); },
+        [&](auto future) { return byId(venue, tables::members, result(future)).walletBalance; }));
+    QVERIFY(check(
+        "adjustWallet", [&] { return venue.repo->adjustWallet(member, std::nullopt, amount); },
+        [&](auto) {
+            const WalletTransaction row = all(venue, tables::walletTransactions).constLast();
+            return row.balanceAfter == byId(venue, tables::members, member).walletBalance
+                       ? row.amount
+                       : std::numeric_limits<double>::quiet_NaN();
+        }));
+    QVERIFY(check(
+        "startSession", [&] { return venue.repo->startSession(booth, 60, payer, true, amount); },
+        [&](auto future) { return byId(venue, tables::sessions, result(future)).prepaidAmount; }));
+    QVERIFY(check(
+        "createCampaign", [&] { return venue.repo->createCampaign(u"Pack"_s, amount, amount); },
+        [&](auto future) {
+            const Campaign stored = byId(venue, tables::campaigns, result(future));
+            return stored.payAmount == stored.bonusAmount ? stored.payAmount : -1.0;
+        }));
+    QVERIFY(check(
+        "updateCampaign",
+        [&] {
+            return venue.repo->updateCampaign(campaign.id, u"Pack"_s, amount, amount, std::nullopt,
+                                              true);
+        },
+        [&](auto) {
+            const Campaign stored = byId(venue, tables::campaigns, campaign.id);
+            return stored.payAmount == stored.bonusAmount ? stored.payAmount : -1.0;
+        }));
+    QVERIFY(check(
+        "purchaseCampaign",
+        [&] {
+            Campaign offer = copyWith(campaign, &Campaign::payAmount, amount);
+            offer.bonusAmount = 0.0;
+            return venue.repo->purchaseCampaign(offer, std::nullopt, buyer, PaymentMethod::card);
+        },
+        [&](auto future) {
+            const CampaignPurchase sale = all(venue, tables::campaignPurchases).constLast();
+            return result(future) == sale.payAmount ? sale.payAmount : -1.0;
+        }));
+}
+
+void TestHostileInput::amountRefusalSaysWhy_data() {
+    QTest::addColumn<double>("amount");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN()
+                         << u"stations.hourly_rate: Must be an amount, but was NaN."_s;
+    QTest::newRow("infinity") << -std::numeric_limits<double>::infinity()
+                              << u"stations.hourly_rate: Must be an amount, but was infinite."_s;
+    QTest::newRow("too large")
+        << 1e308
+        << u"stations.hourly_rate: Must be at most 1000000000000 either way, but was 1e+308."_s;
+    QTest::newRow("negative zero") << -0.0 << u"stations.hourly_rate: Must not be negative zero."_s;
+}
+
+void TestHostileInput::amountRefusalSaysWhy() {
+    QFETCH(double, amount);
+    QFETCH(QString, message);
+    TestVenue venue;
+    QCOMPARE(refusalOf(venue.repo->createStation(StationKind::billiards, u"Table"_s, amount)),
+             message);
+}
+
+// A zero the repository computes is stored, never refused as a negative zero.
+void TestHostileInput::amountsRoundedToZeroAreZero() {
+    TestVenue venue;
+    const QString emptied = newMember(venue, u"Ada"_s, 12.5);
+    const QString crumbs = newMember(venue, u"Bo"_s, 0.004);
+    await(venue.repo->adjustWallet(emptied, std::nullopt, -12.5));
+    await(venue.repo->adjustWallet(crumbs, std::nullopt, -0.008));  // rounds from -0.004
+    for (const QString &id : {emptied, crumbs}) {
+        const double balance = byId(venue, tables::members, id).walletBalance;
+        QCOMPARE(balance, 0.0);
+        QVERIFY(!std::signbit(balance));
+    }
+    // A free item taken back is a zero in the log, too.
+    const QString session = newSession(venue);
+    await(venue.repo->addOrderItem(session, u"Water"_s, -1, 0.0));
+    QCOMPARE(lastLog(venue).amount, std::optional(0.0));
+}
+
+void TestHostileInput::backupNamesStayInTheFolder_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("parent folder") << u"../x.sqlite"_s;
+    QTest::newRow("absolute path") << u"/etc/passwd"_s;
+    QTest::newRow("absolute backup path") << u"/tmp/x.sqlite"_s;
+    QTest::newRow("down and up and out") << u"a/../../b.sqlite"_s;
+    QTest::newRow("backslashes") << u"..\\x.sqlite"_s;
+    QTest::newRow("NUL cutting the suffix") << u"../x.sqlite"_s + QChar(0) + u".sqlite"_s;
+    QTest::newRow("NUL in a plain name") << u"x"_s + QChar(0) + u".sqlite"_s;
+    QTest::newRow("lone surrogate") << u"x"_s + QChar(0xD800) + u".sqlite"_s;
+}
+
+// Neither a delete nor a restore reaches a file outside the backups folder, even one that
+// exists and looks like a backup.
+void TestHostileInput::backupNamesStayInTheFolder() {
+    QFETCH(QString, name);
+    TestVenue venue;
+    newMember(venue, u"Ada"_s);
+    const QString backup = await(venue.repo->backupNow());
+    const QDir outside(venue.dir.path());
+    QVERIFY(QFile::copy(backup, outside.filePath(u"x.sqlite"_s)));
+    QVERIFY(QFile::copy(backup, outside.filePath(u"b.sqlite"_s)));
+    // What a lone surrogate turns into on its way to the file system.
+    const QDir folder(venue.repo->backupsDir());
+    QVERIFY(QFile::copy(backup, folder.filePath(u"x?.sqlite"_s)));
+    const QStringList filesBefore = outside.entryList(QDir::Files);
+    const QStringList backupsBefore = folder.entryList(QDir::Files);
+    const Rows before = everyRow(venue);
+
+    QVERIFY_THROWS_EXCEPTION(DataError, await(venue.repo->deleteBackup(name)));
+    QVERIFY_THROWS_EXCEPTION(DataError, await(venue.repo->restoreBackup(name)));
+
+    QCOMPARE(outside.entryList(QDir::Files), filesBefore);
+    QCOMPARE(folder.entryList(QDir::Files), backupsBefore);
+    QCOMPARE(await(venue.repo->integrityCheck()), u"ok"_s);
+    QCOMPARE(changes(before, everyRow(venue)), QStringList());
+}
+
+QTEST_GUILESS_MAIN(TestHostileInput)
+#include "tst_hostile_input.moc"
