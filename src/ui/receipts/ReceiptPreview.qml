@@ -25,4 +25,10 @@ QtObject {
             sheet.contentObject.showReceipt(sessionId)
         return sheet
     }
+
+    // A function that opens this session's receipt over the item it is given, for actions
+    // that outlive the screen that made them (a toast's).
+    function opener(sessionId) {
+        return item => open(item, sessionId)
+    }
 }
