@@ -1270,7 +1270,7 @@
     </message>
     <message id="receiptCollected">
         <source>Collected</source>
-        <translation>المحصّل</translation>
+        <translation>المبلغ المحصل</translation>
     </message>
     <message id="receiptBalanceAfter">
         <source>Wallet balance after</source>
@@ -1290,7 +1290,7 @@
     </message>
     <message id="printShiftCashCheckouts">
         <source>Checkouts by cash</source>
-        <translation>الدفع نقدًا</translation>
+        <translation>الدفع نقدا</translation>
     </message>
     <message id="printShiftCardCheckouts">
         <source>Checkouts by card</source>
@@ -1302,7 +1302,7 @@
     </message>
     <message id="printShiftCashPrepaid">
         <source>Prepaid in cash</source>
-        <translation>دفع مسبق نقدًا</translation>
+        <translation>دفع مسبق نقدا</translation>
     </message>
     <message id="printShiftWalletPrepaid">
         <source>Prepaid from wallet</source>
@@ -1310,7 +1310,7 @@
     </message>
     <message id="printShiftCashPackages">
         <source>Packages by cash</source>
-        <translation>باقات نقدًا</translation>
+        <translation>باقات نقدا</translation>
     </message>
     <message id="printShiftCardPackages">
         <source>Packages by card</source>

@@ -72,7 +72,9 @@ QString ReceiptDocument::html(PaperLayout layout) const {
             r.stationName.isEmpty() ? m_texts.kind : r.stationName + u" · "_qs + m_texts.kind);
     doc.row(m_texts.startTime, formatDateTime(r.startedAt));
     doc.row(m_texts.endTime, formatDateTime(r.endedAt));
-    doc.row(m_texts.usedTime, formatDuration(std::chrono::seconds(r.playedSeconds)));
+    // A booking is charged up to its length however long the guest stayed.
+    doc.row(m_texts.usedTime,
+            formatDuration(clampToLimit(std::chrono::seconds(r.playedSeconds), r.limitMinutes)));
     doc.row(m_texts.hourlyRate, money(r.hourlyRate));
     doc.row(m_texts.timeCost, money(r.timeCost));
 
