@@ -26,6 +26,7 @@ Item {
         venueName: App.state.venueNameProvider
         language: App.state.languageProvider
         lock: App.state.appLockedProvider
+        activeShift: App.state.activeShiftProvider
     }
 
     Rectangle {
@@ -245,6 +246,56 @@ Item {
                         Layout.rightMargin: 12
                         visible: lockModel.pinFieldVisible && lockModel.wrongPin
                         text: qsTrId("pinWrong")
+                        color: AppTheme.status.danger
+                        font.pixelSize: 12
+                        horizontalAlignment: Text.AlignLeft
+                    }
+
+                    Label {
+                        Layout.fillWidth: true
+                        Layout.topMargin: 12
+                        visible: lockModel.openingFloatVisible
+                        text: qsTrId("shiftOpeningFloat")
+                        color: AppTheme.secondaryText
+                        font.pixelSize: 12
+                        horizontalAlignment: Text.AlignLeft
+                    }
+
+                    TextField {
+                        id: floatField
+                        objectName: "openingFloatField"
+                        Layout.fillWidth: true
+                        Layout.topMargin: 4
+                        visible: lockModel.openingFloatVisible
+                        topPadding: 10
+                        bottomPadding: 10
+                        leftPadding: 12
+                        rightPadding: 12
+                        LayoutMirroring.enabled: App.state.languageProvider.rightToLeft
+
+                        text: lockModel.openingFloat
+                        inputMethodHints: Qt.ImhFormattedNumbersOnly
+                        placeholderText: App.money(0)
+
+                        onTextEdited: lockModel.setOpeningFloat(text)
+                        onAccepted: lockModel.tryUnlock()
+
+                        background: Rectangle {
+                            color: AppTheme.inputFill
+                            radius: 8
+                            border.width: lockModel.openingFloatInvalid ? 1 : 0
+                            border.color: AppTheme.status.danger
+                        }
+                    }
+
+                    Label {
+                        objectName: "openingFloatError"
+                        Layout.fillWidth: true
+                        Layout.topMargin: 6
+                        Layout.leftMargin: 12
+                        Layout.rightMargin: 12
+                        visible: lockModel.openingFloatVisible && lockModel.openingFloatInvalid
+                        text: qsTrId("shiftAmountInvalid")
                         color: AppTheme.status.danger
                         font.pixelSize: 12
                         horizontalAlignment: Text.AlignLeft

@@ -1,6 +1,7 @@
 #include "ui/lock/lock_screen_model.h"
 
 #include "data/pin.h"
+#include "util/amount_input.h"
 #include "util/error_report.h"
 #include "util/when_done.h"
 
@@ -24,12 +25,14 @@ LockScreenModel::LockScreenModel(const Inputs &inputs, QObject *parent)
       m_adminPin(inputs.adminPin),
       m_venueName(inputs.venueName),
       m_language(inputs.language),
-      m_lock(inputs.lock) {
+      m_lock(inputs.lock),
+      m_activeShift(inputs.activeShift) {
     start();
 }
 
 void LockScreenModel::start() {
-    Q_ASSERT(m_repository && m_cashiers && m_adminPin && m_venueName && m_language && m_lock);
+    Q_ASSERT(m_repository && m_cashiers && m_adminPin && m_venueName && m_language && m_lock &&
+             m_activeShift);
     CashiersModel *cashiers = m_cashiers;
     connect(cashiers, &QAbstractItemModel::modelReset, this, &LockScreenModel::refresh);
     connect(cashiers, &QAbstractItemModel::dataChanged, this, &LockScreenModel::refresh);
@@ -39,6 +42,7 @@ void LockScreenModel::start() {
     connect(m_adminPin, &PinSetting::valueChanged, this, &LockScreenModel::refresh);
     connect(m_venueName, &VenueNameSetting::valueChanged, this, &LockScreenModel::refresh);
     connect(m_language, &LanguageManager::languageChanged, this, &LockScreenModel::refresh);
+    connect(m_activeShift, &ActiveShiftValue::valueChanged, this, &LockScreenModel::refresh);
     refresh();
 }
 
@@ -74,11 +78,15 @@ void LockScreenModel::refresh() {
     }
 
     bool pinFieldVisible = false;
+    bool openingFloatVisible = false;
     if (m_selected == adminValue) {
         pinFieldVisible = m_adminPin->isSet();
     } else if (m_selected != selectValue) {
         const std::optional<Cashier> cashier = offeredCashier(m_selected);
         pinFieldVisible = cashier && cashier->pin.has_value();
+        // Resuming one's own open shift keeps the float it opened with.
+        const std::optional<Shift> &open = m_activeShift->value();
+        openingFloatVisible = cashier && !(open && open->cashierId == cashier->id);
     }
 
     const bool canSignIn = m_selected != selectValue && !m_busy;
@@ -89,23 +97,32 @@ void LockScreenModel::refresh() {
     const bool entriesDiffer = entries != m_entries;
     const bool indexDiffers = selectedIndex != m_selectedIndex;
     const bool fieldDiffers = pinFieldVisible != m_pinFieldVisible;
+    const bool floatDiffers = openingFloatVisible != m_openingFloatVisible;
     const bool signInDiffers = canSignIn != m_canSignIn;
     const bool titleDiffers = title != m_title;
     m_entries = std::move(entries);
     m_selectedIndex = selectedIndex;
     m_pinFieldVisible = pinFieldVisible;
+    m_openingFloatVisible = openingFloatVisible;
     m_canSignIn = canSignIn;
     m_title = title;
     if (entriesDiffer) emit entriesChanged();
     if (indexDiffers) emit selectedIndexChanged();
     if (fieldDiffers) emit pinFieldVisibleChanged();
+    if (floatDiffers) emit openingFloatVisibleChanged();
     if (signInDiffers) emit canSignInChanged();
     if (titleDiffers) emit titleChanged();
+}
+
+std::optional<double> LockScreenModel::openingFloatOf(const QString &text) {
+    if (text.trimmed().isEmpty()) return 0.0;
+    return parseAmount(text);
 }
 
 void LockScreenModel::choose(const QString &value) {
     setWrongPin(false);
     setPinText(QString());
+    setOpeningFloat(QString());
     if (value == m_selected) return;
     m_selected = value;
     emit selectedChanged();
@@ -115,6 +132,12 @@ void LockScreenModel::choose(const QString &value) {
 void LockScreenModel::setPin(const QString &text) {
     setWrongPin(false);
     setPinText(text);
+}
+
+void LockScreenModel::setOpeningFloat(const QString &text) {
+    if (text == m_openingFloat) return;
+    m_openingFloat = text;
+    emit openingFloatChanged();
 }
 
 void LockScreenModel::tryUnlock() {
@@ -134,10 +157,12 @@ void LockScreenModel::tryUnlock() {
 
     const std::optional<Cashier> cashier = offeredCashier(m_selected);
     if (!cashier) return;
+    // The field shows its error; the PIN waits with the float.
+    if (m_openingFloatVisible && openingFloatInvalid()) return;
     if (cashier->pin) {
         checkCashierPin(*cashier, typed);
     } else {
-        openShiftAndUnlock(*cashier);
+        openShiftAndUnlock(*cashier, openingFloatOf(m_openingFloat).value_or(0.0));
     }
 }
 
@@ -147,34 +172,36 @@ void LockScreenModel::checkCashierPin(const Cashier &cashier, const QString &typ
     whenDone(this, QtConcurrent::run([stored = *cashier.pin, typed] {
                  return pinMatches(stored, typed);
              }),
-             [this, cashier](QFuture<bool> matched) {
+             [this, cashier,
+              openingFloat = openingFloatOf(m_openingFloat).value_or(0.0)](QFuture<bool> matched) {
                  if (matched.isCanceled() || !matched.result()) {
                      setBusy(false);
                      rejectPin();
                      return;
                  }
-                 openShiftAndUnlock(cashier);
+                 openShiftAndUnlock(cashier, openingFloat);
              });
 }
 
-void LockScreenModel::openShiftAndUnlock(const Cashier &cashier) {
+void LockScreenModel::openShiftAndUnlock(const Cashier &cashier, double openingFloat) {
     setBusy(true);
-    whenDone(this, m_repository->openShift(cashier), [this, cashier](QFuture<QString> opened) {
-        setBusy(false);
-        try {
-            opened.waitForFinished();  // rethrows the operation's error
-        } catch (...) {
-            // The lock stays on; the person may try again.
-            reportError(component, std::current_exception());
-            return;
-        }
-        if (opened.isCanceled()) {
-            reportError(component, QStringLiteral("the shift was not opened"));
-            return;
-        }
-        // Last: the root replaces this screen with the home shell from here on.
-        m_lock->unlockAsCashier(cashier);
-    });
+    whenDone(this, m_repository->openShift(cashier, openingFloat),
+             [this, cashier](QFuture<QString> opened) {
+                 setBusy(false);
+                 try {
+                     opened.waitForFinished();  // rethrows the operation's error
+                 } catch (...) {
+                     // The lock stays on; the person may try again.
+                     reportError(component, std::current_exception());
+                     return;
+                 }
+                 if (opened.isCanceled()) {
+                     reportError(component, QStringLiteral("the shift was not opened"));
+                     return;
+                 }
+                 // Last: the root replaces this screen with the home shell from here on.
+                 m_lock->unlockAsCashier(cashier);
+             });
 }
 
 void LockScreenModel::rejectPin() {

@@ -6,6 +6,7 @@
 #include "providers/access_control.h"
 #include "providers/models/cashiers_model.h"
 #include "providers/settings.h"
+#include "providers/values/active_shift_value.h"
 
 #include <QtQml/qqmlparserstatus.h>
 #include <QtQml/qqmlregistration.h>
@@ -29,6 +30,8 @@ class LockScreenModel : public QObject, public QQmlParserStatus {
     Q_PROPERTY(VenueNameSetting *venueName MEMBER m_venueName REQUIRED)
     Q_PROPERTY(LanguageManager *language MEMBER m_language REQUIRED)
     Q_PROPERTY(AppLocked *lock MEMBER m_lock REQUIRED)
+    // The open shift: a cashier who does not hold it opens a new one, with a float.
+    Q_PROPERTY(ActiveShiftValue *activeShift MEMBER m_activeShift REQUIRED)
     // The chooser's entries, each {value, label}: "__select", every active cashier in the
     // list's order (value: the cashier's id), then "__admin". Relabelled on language change.
     Q_PROPERTY(QVariantList entries READ entries NOTIFY entriesChanged)
@@ -40,6 +43,13 @@ class LockScreenModel : public QObject, public QQmlParserStatus {
     Q_PROPERTY(bool wrongPin READ wrongPin NOTIFY wrongPinChanged)
     Q_PROPERTY(bool pinFieldVisible READ pinFieldVisible NOTIFY pinFieldVisibleChanged)
     Q_PROPERTY(bool canSignIn READ canSignIn NOTIFY canSignInChanged)
+    // The cash in the drawer as typed for a shift about to open; empty is none.
+    Q_PROPERTY(
+        QString openingFloat READ openingFloat WRITE setOpeningFloat NOTIFY openingFloatChanged)
+    // Signing in opens a new shift for the selected cashier, so a float may be typed.
+    Q_PROPERTY(bool openingFloatVisible READ openingFloatVisible NOTIFY openingFloatVisibleChanged)
+    // The typed float is no amount; signing in waits until it is one.
+    Q_PROPERTY(bool openingFloatInvalid READ openingFloatInvalid NOTIFY openingFloatChanged)
     // A cashier's PIN check or shift opening is under way.
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
     // The venue name, or "Parlorbox" while it is empty.
@@ -56,6 +66,7 @@ public:
         VenueNameSetting *venueName = nullptr;
         LanguageManager *language = nullptr;
         AppLocked *lock = nullptr;
+        ActiveShiftValue *activeShift = nullptr;
     };
 
     // As QML makes it: the inputs arrive as properties before it starts.
@@ -74,11 +85,20 @@ public:
     bool canSignIn() const { return m_canSignIn; }
     bool busy() const { return m_busy; }
     const QString &title() const { return m_title; }
+    const QString &openingFloat() const { return m_openingFloat; }
+    bool openingFloatVisible() const { return m_openingFloatVisible; }
+    bool openingFloatInvalid() const { return !openingFloatOf(m_openingFloat).has_value(); }
+
+    // The float a text asks for: nothing typed is none (0), otherwise an amount, "," read
+    // as "."; no value for anything else.
+    static std::optional<double> openingFloatOf(const QString &text);
 
     // Selects an entry; a fresh choice starts with an empty PIN and no error.
     Q_INVOKABLE void choose(const QString &value);
     // The PIN field's text after an edit; an edit clears the error.
     Q_INVOKABLE void setPin(const QString &text);
+    // The float field's text after an edit.
+    Q_INVOKABLE void setOpeningFloat(const QString &text);
     // Signs in as the selected entry with the typed PIN (trimmed).
     Q_INVOKABLE void tryUnlock();
 
@@ -92,6 +112,8 @@ signals:
     void canSignInChanged();
     void busyChanged();
     void titleChanged();
+    void openingFloatChanged();
+    void openingFloatVisibleChanged();
 
 private:
     void start();
@@ -104,7 +126,7 @@ private:
     void setBusy(bool busy);
     void rejectPin();
     void checkCashierPin(const Cashier &cashier, const QString &typed);
-    void openShiftAndUnlock(const Cashier &cashier);
+    void openShiftAndUnlock(const Cashier &cashier, double openingFloat);
 
     AppRepository *m_repository = nullptr;
     CashiersModel *m_cashiers = nullptr;
@@ -112,15 +134,18 @@ private:
     VenueNameSetting *m_venueName = nullptr;
     LanguageManager *m_language = nullptr;
     AppLocked *m_lock = nullptr;
+    ActiveShiftValue *m_activeShift = nullptr;
 
     QString m_selected = selectValue;
     QString m_pin;
     bool m_wrongPin = false;
     bool m_busy = false;
+    QString m_openingFloat;
 
     QVariantList m_entries;
     int m_selectedIndex = 0;
     bool m_pinFieldVisible = false;
     bool m_canSignIn = false;
+    bool m_openingFloatVisible = false;
     QString m_title;
 };

@@ -73,6 +73,7 @@ LockScreenModel::Inputs inputsOf(AppState &state) {
         .venueName = state.venueNameProvider(),
         .language = state.languageProvider(),
         .lock = state.appLockedProvider(),
+        .activeShift = state.activeShiftProvider(),
     };
 }
 
