@@ -269,6 +269,13 @@ void TstHomeShell::endShiftClosesTheShiftAndForgetsTheCashier() {
     auto *menu = venue.window()->findChild<QObject *>("cashierMenu");
     QTRY_VERIFY(menu->property("opened").toBool());
     venue.click(endShift);
+    // The shift report comes first; closing it without a count closes the shift.
+    QQuickItem *close = venue.waitFor("shiftClose");
+    QVERIFY(close);
+    QTRY_VERIFY(close->isEnabled());
+    QTest::qWait(400);  // the dialog fades in
+    QVERIFY(!venue.state->appLockedProvider()->locked());
+    venue.click(close);
     QTRY_VERIFY(venue.state->appLockedProvider()->locked());
     QTRY_COMPARE(venue.count("SELECT COUNT(*) FROM shifts WHERE closed_at IS NULL"), 0);
     QTRY_VERIFY(!venue.state->activeShiftProvider()->exists());
