@@ -9,8 +9,8 @@
 #include "util/error_report.h"
 #include "util/single_instance.h"
 
+#include <QApplication>
 #include <QCommandLineParser>
-#include <QGuiApplication>
 #include <QIcon>
 #include <QPixmap>
 #include <QQuickStyle>
@@ -39,12 +39,12 @@ int main(int argc, char *argv[]) {
     // for on every call.
     if (qEnvironmentVariableIsEmpty("TZ")) qputenv("TZ", ":/etc/localtime");
 
-    QGuiApplication app(argc, argv);
-    QGuiApplication::setApplicationName(QStringLiteral("parlorbox"));
-    QGuiApplication::setApplicationDisplayName(QStringLiteral("Parlorbox"));
-    QGuiApplication::setApplicationVersion(QStringLiteral(PARLORBOX_VERSION));
-    QGuiApplication::setDesktopFileName(QStringLiteral("app.parlorbox.parlorbox"));
-    QGuiApplication::setWindowIcon(QIcon(QPixmap::fromImage(AppLogo::render(256))));
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("parlorbox"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Parlorbox"));
+    QApplication::setApplicationVersion(QStringLiteral(PARLORBOX_VERSION));
+    QApplication::setDesktopFileName(QStringLiteral("app.parlorbox.parlorbox"));
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(AppLogo::render(256))));
     QQuickStyle::setStyle(QStringLiteral("Material"));
     loadAppFonts();
 
@@ -105,7 +105,7 @@ int main(int argc, char *argv[]) {
                     window->raise();
                     window->requestActivate();
                 });
-                status = QGuiApplication::exec();
+                status = QApplication::exec();
             }
         }
         maintenance.waitForFinished();

@@ -351,6 +351,14 @@ int main(int argc, char **argv) {
             pause(400);
             shoot(window, path("reports-30d"));
         }
+        // The receipt of the latest session, reprinted from the table.
+        if (click(window, QStringLiteral("sessionReceipt_0"))) {
+            waitFor(window, QStringLiteral("receiptPreview"));
+            pause(600);
+            shoot(window, path("receipt"));
+            click(window, QStringLiteral("receiptClose"));
+            pause(400);
+        }
     }
     if (openPage(window, QStringLiteral("navTransactions"))) {
         waitFor(window, QStringLiteral("txnRow_0"));

@@ -6,6 +6,7 @@
 // file of a program that shows the whole application.
 Q_IMPORT_QML_PLUGIN(ParlorboxBasePlugin)
 Q_IMPORT_QML_PLUGIN(ParlorboxCommonPlugin)
+Q_IMPORT_QML_PLUGIN(ParlorboxReceiptsPlugin)
 Q_IMPORT_QML_PLUGIN(ParlorboxLockPlugin)
 Q_IMPORT_QML_PLUGIN(ParlorboxSettingsPlugin)
 Q_IMPORT_QML_PLUGIN(ParlorboxShellPlugin)

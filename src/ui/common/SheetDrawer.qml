@@ -11,6 +11,7 @@ Drawer {
     property Component content
     property var closedCallback: null
     property var closeValue
+    readonly property Item contentObject: host.contentObject
     readonly property real handleArea: 28
 
     objectName: "adaptiveSheet"

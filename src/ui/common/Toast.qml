@@ -3,7 +3,9 @@ import QtQuick
 import QtQuick.Controls
 
 // Short confirmations over whatever is on screen: `Toast.show(item, message, icon)` puts a
-// toast in the overlay of the item's window, at the lower right, for 2.6 seconds. Toasts are
+// toast in the overlay of the item's window, at the lower right, for 2.6 seconds. An optional
+// fourth argument {text, objectName, onTriggered} adds an action button; such a toast stays
+// 6 seconds, and a click calls onTriggered(toast) and lets the toast go. Toasts are
 // not queued: each call adds its own, and quick successions lie on top of each other. A toast
 // belongs to the window's overlay, so it outlives the screen that asked for it.
 //
@@ -14,12 +16,14 @@ QtObject {
 
     // How long a toast stays after it was added, and how long it takes to come and to go.
     property int holdMs: 2600
+    // Long enough to reach for the action.
+    property int actionHoldMs: 6000
     property int fadeMs: 220
 
     property Component toastComponent: null
 
     // Returns the toast, or null when the item is in no window.
-    function show(item, message, icon) {
+    function show(item, message, icon, action) {
         const host = hostOf(item)
         if (!host)
             return null
@@ -28,7 +32,8 @@ QtObject {
         return toastComponent.createObject(host, {
             "message": message,
             "icon": icon ? icon : "\ue86c",  // check_circle
-            "holdMs": toasts.holdMs,
+            "action": action ? action : null,
+            "holdMs": action ? toasts.actionHoldMs : toasts.holdMs,
             "fadeMs": toasts.fadeMs
         })
     }

@@ -10,6 +10,8 @@ Item {
 
     property string message
     property string icon
+    // {text, objectName, onTriggered}, or null for a toast without an action.
+    property var action: null
     // The look follows the theme at the moment the toast is made, not later switches.
     property bool dark
     property int holdMs
@@ -23,9 +25,12 @@ Item {
     anchors.margins: 20
     width: Math.min(380, parent.width - 40,
                     2 * box.padding + iconLabel.implicitWidth + 10
-                    + messageLabel.implicitWidth)
-    height: 2 * box.padding + Math.max(iconLabel.implicitHeight,
-                                       messageLabel.implicitHeight)
+                    + messageLabel.implicitWidth
+                    + (actionButton.visible ? actionButton.implicitWidth + 8 : 0))
+    // A flat button's own insets may reach into the padding.
+    height: 2 * box.padding + Math.max(iconLabel.implicitHeight, messageLabel.implicitHeight,
+                                       actionButton.visible
+                                       ? actionButton.implicitHeight - box.padding : 0)
     opacity: shown
     transform: Translate {
         y: (1 - toast.shown) * toast.height * 0.15
@@ -68,12 +73,31 @@ Item {
             objectName: "toastMessage"
             x: iconLabel.x + iconLabel.implicitWidth + 10
             anchors.verticalCenter: parent.verticalCenter
-            width: box.width - x - box.padding
+            width: (actionButton.visible ? actionButton.x - 8 : box.width - box.padding) - x
             text: toast.message
             wrapMode: Text.Wrap
             color: toast.dark ? "#FFFFFF" : "#18181B"
             font.pixelSize: 13
             font.weight: Font.Medium
+        }
+        Button {
+            id: actionButton
+
+            objectName: toast.action && toast.action.objectName ? toast.action.objectName
+                                                                : "toastAction"
+            visible: toast.action !== null
+            x: box.width - width - box.padding + 6
+            anchors.verticalCenter: parent.verticalCenter
+            flat: true
+            text: toast.action ? toast.action.text : ""
+            onClicked: {
+                const triggered = toast.action.onTriggered
+                hold.stop()
+                enter.stop()
+                leave.start()
+                if (triggered)
+                    triggered(toast)
+            }
         }
     }
 
@@ -100,6 +124,8 @@ Item {
         }
     }
     Timer {
+        id: hold
+
         interval: toast.holdMs
         running: true
         onTriggered: {

@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import Parlorbox.Base
 import Parlorbox.Common
 import Parlorbox.Members
+import Parlorbox.Receipts
 
 // The member's sessions, latest start first; older ones load as the list nears its end.
 Item {
@@ -37,6 +38,7 @@ Item {
             required property string subtitle
             required property string amountText
             required property bool active
+            required property string sessionId
 
             objectName: "memberSession_" + index
             width: ListView.view.width
@@ -79,6 +81,16 @@ Item {
                     text: row.amountText
                     font: AppTheme.mono(Qt.font({ "pixelSize": 14, "weight": Font.DemiBold }))
                     color: AppTheme.onSurface
+                }
+                IconButton {
+                    objectName: "memberSessionReceipt_" + row.index
+                    // A running session has no receipt yet; its place stays, so amounts align.
+                    opacity: row.active ? 0 : 1
+                    enabled: !row.active
+                    glyph: "\ue8b0"  // receipt
+                    tooltip: qsTrId("receiptTitle")
+                    iconColor: AppTheme.status.mutedText
+                    onClicked: ReceiptPreview.open(row, row.sessionId)
                 }
             }
             Rectangle {

@@ -145,5 +145,6 @@ QHash<int, QByteArray> MemberSessionRowsModel::roleNames() const {
     return {{TitleRole, "title"},
             {SubtitleRole, "subtitle"},
             {AmountTextRole, "amountText"},
-            {ActiveRole, "active"}};
+            {ActiveRole, "active"},
+            {SessionsModel::IdRole, "sessionId"}};
 }

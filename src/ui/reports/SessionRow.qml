@@ -2,6 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Parlorbox.Base
+import Parlorbox.Common
+import Parlorbox.Receipts
 
 // One closed session of the range, a thin line above all but the first.
 Item {
@@ -15,6 +17,7 @@ Item {
     required property string payment
     required property string date
     required property string total
+    required property string sessionId
 
     objectName: "reportSessionRow_" + index
     implicitHeight: 40
@@ -27,7 +30,8 @@ Item {
     }
     SessionColumns {
         anchors.left: parent.left
-        anchors.right: parent.right
+        anchors.right: receipt.left
+        anchors.rightMargin: 8
         anchors.verticalCenter: parent.verticalCenter
         station: row.station
         member: row.member
@@ -37,5 +41,16 @@ Item {
         date: row.date
         total: row.total
         boldTotal: true
+    }
+    IconButton {
+        id: receipt
+
+        objectName: "sessionReceipt_" + row.index
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        glyph: "\ue8b0"  // receipt
+        tooltip: qsTrId("receiptTitle")
+        iconColor: AppTheme.status.mutedText
+        onClicked: ReceiptPreview.open(row, row.sessionId)
     }
 }

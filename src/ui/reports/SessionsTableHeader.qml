@@ -15,7 +15,8 @@ Column {
         font.weight: Font.DemiBold
     }
     SessionColumns {
-        width: header.width
+        // The rows' receipt button takes the rest.
+        width: header.width - 44
         color: AppTheme.status.mutedText
         pixelSize: 12
         station: qsTrId("colStation")

@@ -107,7 +107,8 @@ QVariant RecentSessionsModel::data(const QModelIndex &index, int role) const {
 }
 
 QHash<int, QByteArray> RecentSessionsModel::roleNames() const {
-    return {{StationRole, "station"},   {MemberRole, "member"},   {CashierRole, "cashier"},
-            {DurationRole, "duration"}, {PaymentRole, "payment"}, {DateRole, "date"},
-            {TotalRole, "total"}};
+    return {{StationRole, "station"}, {MemberRole, "member"},
+            {CashierRole, "cashier"}, {DurationRole, "duration"},
+            {PaymentRole, "payment"}, {DateRole, "date"},
+            {TotalRole, "total"},     {SessionsModel::IdRole, "sessionId"}};
 }

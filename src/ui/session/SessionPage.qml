@@ -5,6 +5,7 @@ import QtQuick.Layouts
 import Parlorbox.Base
 import Parlorbox.Common
 import Parlorbox.Session
+import Parlorbox.Receipts
 
 // One running session, followed live: who it is billed to, the running figures, the orders,
 // and the checkout bar at its foot. Shown in a dialog (`asDialog`) or as a full page; either
@@ -93,8 +94,14 @@ Item {
         state: App.state
         ticker: Ticker
         sessionId: sessionPage.sessionId
+        // The toast outlives this page: its action opens the receipt through the preview's own
+        // function, not through anything of this page.
         onCheckedOut: message => {
-            App.toastRequested(message, "\uf17e")  // point_of_sale
+            Toast.show(sessionPage, message, "\uf17e", {  // point_of_sale
+                "text": qsTrId("receiptTitle"),
+                "objectName": "receiptAction",
+                "onTriggered": ReceiptPreview.opener(sessionPage.sessionId)
+            })
             sessionPage.close()
         }
     }

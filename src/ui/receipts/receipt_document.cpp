@@ -1,0 +1,97 @@
+#include "ui/receipts/receipt_document.h"
+
+#include "ui/receipts/document_html.h"
+#include "util/formatting.h"
+
+#include <chrono>
+#include <utility>
+
+namespace {
+
+const char *methodKey(PaymentMethod method) {
+    switch (method) {
+        case PaymentMethod::cash:
+            return "payCash";
+        case PaymentMethod::card:
+            return "payCard";
+        case PaymentMethod::wallet:
+            return "payWallet";
+    }
+    return "payCash";
+}
+
+// The kind's name from the document's own localisations, not the language on screen.
+const char *kindKey(StationKind kind) {
+    switch (kind) {
+        case StationKind::playstation:
+            return "kindPlaystation";
+        case StationKind::xbox:
+            return "kindXbox";
+        case StationKind::nintendo:
+            return "kindNintendo";
+        case StationKind::billiards:
+            return "kindBilliards";
+        case StationKind::other:
+            return "kindOther";
+    }
+    return "kindOther";
+}
+
+}  // namespace
+
+ReceiptDocument::ReceiptDocument(Receipt receipt, QString venueName, const AppLocalizations &l10n)
+    : m_receipt(std::move(receipt)),
+      m_venueName(std::move(venueName)),
+      m_rightToLeft(l10n.isRightToLeft()),
+      m_texts{l10n.text("receiptTitle"),
+              l10n.text("colStation"),
+              l10n.text("labelStartTime"),
+              l10n.text("labelEndTime"),
+              l10n.text("labelUsedTime"),
+              l10n.text("stationHourlyRate"),
+              l10n.text("labelTimeCost"),
+              l10n.text("labelOrdersCost"),
+              l10n.text("txnPrepaid"),
+              l10n.text("labelTotal"),
+              l10n.text("receiptCollected"),
+              l10n.text("paymentMethod"),
+              l10n.text(methodKey(m_receipt.paymentMethod)),
+              l10n.text("colCashier"),
+              l10n.text("labelMember"),
+              l10n.text("receiptBalanceAfter"),
+              l10n.text(kindKey(m_receipt.stationKind))} {}
+
+QString ReceiptDocument::html(PaperLayout layout) const {
+    const Receipt &r = m_receipt;
+    DocumentHtml doc(layout, m_rightToLeft);
+    doc.heading(m_venueName);
+    doc.subheading(m_texts.title);
+
+    // A deleted station leaves only its kind.
+    doc.row(m_texts.station,
+            r.stationName.isEmpty() ? m_texts.kind : r.stationName + u" · "_qs + m_texts.kind);
+    doc.row(m_texts.startTime, formatDateTime(r.startedAt));
+    doc.row(m_texts.endTime, formatDateTime(r.endedAt));
+    doc.row(m_texts.usedTime, formatDuration(std::chrono::seconds(r.playedSeconds)));
+    doc.row(m_texts.hourlyRate, money(r.hourlyRate));
+    doc.row(m_texts.timeCost, money(r.timeCost));
+
+    if (!r.lines.isEmpty()) {
+        doc.rule();
+        for (const ReceiptLine &line : r.lines)
+            doc.row(QString::number(line.quantity) + u" × "_qs + line.name, money(line.amount));
+        doc.row(m_texts.orders, money(r.ordersCost));
+    }
+
+    doc.rule();
+    doc.row(m_texts.total, money(r.total), true);
+    if (r.prepaid > 0) doc.row(m_texts.prepaid, money(r.prepaid));
+    doc.row(m_texts.collected, money(r.collected), true);
+    doc.row(m_texts.paymentMethod, m_texts.method);
+
+    doc.rule();
+    if (!r.cashierName.isEmpty()) doc.row(m_texts.cashier, r.cashierName);
+    if (r.memberName) doc.row(m_texts.member, *r.memberName);
+    if (r.walletBalanceAfter) doc.row(m_texts.balanceAfter, money(*r.walletBalanceAfter));
+    return doc.html();
+}

@@ -1,0 +1,80 @@
+#include "ui/receipts/shift_report_document.h"
+
+#include "domain/pricing.h"
+#include "ui/receipts/document_html.h"
+#include "util/formatting.h"
+
+#include <chrono>
+#include <utility>
+
+namespace {
+
+// "3 · ₺120,00": how many and how much.
+QString tally(const ShiftTally &t) {
+    return QString::number(t.count) + u" · "_qs + money(t.total);
+}
+
+}  // namespace
+
+ShiftReportDocument::ShiftReportDocument(ShiftReport report, std::optional<double> countedCash,
+                                         QString venueName, const AppLocalizations &l10n)
+    : m_report(std::move(report)),
+      m_counted(countedCash ? countedCash : m_report.shift.countedCash),
+      m_venueName(std::move(venueName)),
+      m_rightToLeft(l10n.isRightToLeft()),
+      m_texts{l10n.text("printShiftTitle"),         l10n.text("colCashier"),
+              l10n.text("labelStartTime"),          l10n.text("labelEndTime"),
+              l10n.text("labelDuration"),           l10n.text("printShiftCashCheckouts"),
+              l10n.text("printShiftCardCheckouts"), l10n.text("printShiftWalletCheckouts"),
+              l10n.text("printShiftCashPrepaid"),   l10n.text("printShiftWalletPrepaid"),
+              l10n.text("printShiftCashPackages"),  l10n.text("printShiftCardPackages"),
+              l10n.text("printShiftTopUps"),        l10n.text("printShiftDeductions"),
+              l10n.text("printShiftOpeningFloat"),  l10n.text("printShiftCashTaken"),
+              l10n.text("printShiftExpected"),      l10n.text("printShiftCounted"),
+              l10n.text("printShiftDifference"),    l10n.text("printShiftOver"),
+              l10n.text("printShiftShort")} {}
+
+std::optional<double> ShiftReportDocument::difference() const {
+    if (!m_counted) return std::nullopt;
+    return round2(*m_counted - m_report.expectedCash);
+}
+
+QString ShiftReportDocument::html(PaperLayout layout) const {
+    const ShiftReport &r = m_report;
+    DocumentHtml doc(layout, m_rightToLeft);
+    doc.heading(m_venueName);
+    doc.subheading(m_texts.title);
+
+    doc.row(m_texts.cashier, r.shift.cashierName);
+    doc.row(m_texts.startTime, formatDateTime(r.shift.openedAt));
+    doc.row(m_texts.endTime, formatDateTime(r.until));
+    doc.row(m_texts.duration,
+            formatDuration(std::chrono::seconds(r.shift.openedAt.secsTo(r.until))));
+
+    doc.rule();
+    doc.row(m_texts.cashCheckouts, tally(r.cashCheckouts));
+    doc.row(m_texts.cardCheckouts, tally(r.cardCheckouts));
+    doc.row(m_texts.walletCheckouts, tally(r.walletCheckouts));
+    doc.row(m_texts.cashPrepaid, tally(r.cashPrepayments));
+    doc.row(m_texts.walletPrepaid, tally(r.walletPrepayments));
+    doc.row(m_texts.cashPackages, tally(r.cashPackages));
+    doc.row(m_texts.cardPackages, tally(r.cardPackages));
+    doc.row(m_texts.topUps, tally(r.walletTopUps));
+    doc.row(m_texts.deductions, tally(r.walletDeductions));
+
+    doc.rule();
+    doc.row(m_texts.openingFloat, money(r.shift.openingFloat));
+    doc.row(m_texts.cashTaken, money(r.cashTaken));
+    doc.row(m_texts.expected, money(r.expectedCash), true);
+    if (const std::optional<double> diff = difference()) {
+        doc.row(m_texts.counted, money(*m_counted), true);
+        // Zero is neither over nor short: the plain amount says it all.
+        const QString amount = money(*diff);
+        doc.row(m_texts.difference,
+                *diff > 0   ? m_texts.over + u" " + amount
+                : *diff < 0 ? m_texts.shortBy + u" " + money(-*diff)
+                            : amount,
+                true);
+    }
+    return doc.html();
+}

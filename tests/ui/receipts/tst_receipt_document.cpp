@@ -1,0 +1,189 @@
+#include "l10n/app_localizations.h"
+#include "pdf_text.h"
+#include "receipt_venue.h"
+#include "ui/receipts/document_output.h"
+#include "ui/receipts/receipt_document.h"
+#include "util/formatting.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+using Lines = QList<std::pair<QString, QString>>;
+
+// Whether one line of the text holds both the label and the value.
+bool onOneLine(const QStringList &lines, const QString &label, const QString &value) {
+    for (const QString &line : lines)
+        if (line.contains(label) && line.contains(value)) return true;
+    return false;
+}
+
+QString writePdfFile(const PrintableDocument &document, const QPageSize &paper,
+                     const QString &path) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return {};
+    writePdf(document, paper, file);
+    return path;
+}
+
+}  // namespace
+
+class TstReceiptDocument : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { setCurrencySymbol(QStringLiteral("₺")); }
+    void receiptReadsBackFromThePdf_data();
+    void receiptReadsBackFromThePdf();
+    void walkInReceiptLeavesOutTheMemberLines();
+    void layoutFollowsThePaperWidth_data();
+    void layoutFollowsThePaperWidth();
+};
+
+void TstReceiptDocument::receiptReadsBackFromThePdf_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("paper");
+    QTest::addColumn<Lines>("expected");
+
+    const Lines english{
+        {u"Station"_qs, u"PS5 #1 · PlayStation"_qs},
+        {u"Start time"_qs, u"07.03.2026 12:00"_qs},
+        {u"End time"_qs, u"07.03.2026 13:15"_qs},
+        {u"Used time"_qs, u"01:00:00"_qs},
+        {u"Hourly rate"_qs, u"₺27,30"_qs},
+        {u"Time"_qs, u"₺27,30"_qs},
+        {u"2 × Cola"_qs, u"₺5,50"_qs},
+        {u"1 × Nachos"_qs, u"₺4,25"_qs},
+        {u"Orders"_qs, u"₺9,75"_qs},
+        {u"Total"_qs, u"₺37,05"_qs},
+        {u"Prepaid"_qs, u"₺15,00"_qs},
+        {u"Collected"_qs, u"₺22,05"_qs},
+        {u"Payment method"_qs, u"Wallet"_qs},
+        {u"Cashier"_qs, u"Omar"_qs},
+        {u"Member"_qs, u"Layla Haddad"_qs},
+        {u"Wallet balance after"_qs, u"₺62,95"_qs},
+    };
+    const Lines arabic{
+        {u"المحطة"_qs, u"PS5 #1"_qs},
+        {u"وقت البدء"_qs, u"07.03.2026 12:00"_qs},
+        {u"وقت الانتهاء"_qs, u"07.03.2026 13:15"_qs},
+        {u"الوقت المستخدم"_qs, u"01:00:00"_qs},
+        {u"السعر بالساعة"_qs, u"₺27,30"_qs},
+        {u"Cola"_qs, u"₺5,50"_qs},
+        {u"Nachos"_qs, u"₺4,25"_qs},
+        {u"الطلبات"_qs, u"₺9,75"_qs},
+        {u"الإجمالي"_qs, u"₺37,05"_qs},
+        {u"دفع مسبق"_qs, u"₺15,00"_qs},
+        {u"المحصّل"_qs, u"₺22,05"_qs},
+        {u"طريقة الدفع"_qs, u"المحفظة"_qs},
+        {u"أمين الصندوق"_qs, u"Omar"_qs},
+        {u"العضو"_qs, u"Layla Haddad"_qs},
+        {u"رصيد المحفظة بعد الدفع"_qs, u"₺62,95"_qs},
+    };
+    QTest::newRow("english, A4") << u"en"_qs << u"a4"_qs << english;
+    QTest::newRow("english, 80 mm roll") << u"en"_qs << u"roll"_qs << english;
+    QTest::newRow("arabic, A4") << u"ar"_qs << u"a4"_qs << arabic;
+    QTest::newRow("arabic, 80 mm roll") << u"ar"_qs << u"roll"_qs << arabic;
+}
+
+void TstReceiptDocument::receiptReadsBackFromThePdf() {
+    QFETCH(QString, language);
+    QFETCH(QString, paper);
+    QFETCH(Lines, expected);
+
+    ReceiptVenue venue;
+    const Receipt receipt = await(venue.repo->receiptFor(venue.sessionId));
+    const ReceiptDocument document(receipt, u"Cue & Console"_qs, lookupAppLocalizations(language));
+
+    QTemporaryDir dir;
+    const QPageSize size = paper == u"roll" ? QPageSize(QSizeF(80, 200), QPageSize::Millimeter)
+                                            : QPageSize(QPageSize::A4);
+    const QString path = writePdfFile(document, size, dir.filePath(u"receipt.pdf"_qs));
+    QVERIFY(!path.isEmpty());
+    const QStringList lines = pdfLines(path);
+    QVERIFY2(!lines.isEmpty(), "pdftotext read nothing");
+    const QString all = lines.join(u'\n');
+
+    QVERIFY2(all.contains(u"Cue & Console"_qs), qPrintable(all));
+    for (const auto &[label, value] : expected)
+        QVERIFY2(onOneLine(lines, label, value),
+                 qPrintable(u"no line with \"%1\" and \"%2\" in:\n%3"_qs.arg(label, value, all)));
+    // One page, whatever the paper: the roll grows with the content.
+    QCOMPARE(pdfPageSizes(path).size(), 1);
+}
+
+void TstReceiptDocument::walkInReceiptLeavesOutTheMemberLines() {
+    TestVenue venue;
+    const QString station =
+        await(venue.repo->createStation(StationKind::billiards, u"Table 2"_qs, 12.0));
+    const QString session =
+        await(venue.repo->startSession(station, std::nullopt, std::nullopt, false, 0.0));
+    venue.clock.advance(30 * 60);
+    await(venue.repo->checkout(session, PaymentMethod::cash, std::nullopt));
+    await(venue.repo->deleteStation(station));
+
+    const ReceiptDocument document(await(venue.repo->receiptFor(session)), u"Cue"_qs,
+                                   lookupAppLocalizations(u"en"_qs));
+    QTextDocument text;
+    text.setHtml(document.html(PaperLayout::sheet));
+    const QString plain = text.toPlainText();
+    QVERIFY2(plain.contains(u"Billiards"_qs), qPrintable(plain));
+    QVERIFY(!plain.contains(u"Table 2"_qs));  // the station is gone; its kind remains
+    QVERIFY(plain.contains(money(6.0)));
+    QVERIFY(plain.contains(u"Cash"_qs));
+    QVERIFY(!plain.contains(u"Member"_qs));
+    QVERIFY(!plain.contains(u"Wallet balance after"_qs));
+    QVERIFY(!plain.contains(u"Prepaid"_qs));
+    QVERIFY(!plain.contains(u"Cashier"_qs));
+}
+
+void TstReceiptDocument::layoutFollowsThePaperWidth_data() {
+    QTest::addColumn<QSizeF>("paperMm");
+    QTest::addColumn<bool>("roll");
+
+    QTest::newRow("57 mm roll") << QSizeF(57, 150) << true;
+    QTest::newRow("58 mm roll") << QSizeF(58, 3276) << true;
+    QTest::newRow("80 mm roll") << QSizeF(80, 297) << true;
+    QTest::newRow("80 mm as the driver rounds it") << QSizeF(80.4, 297) << true;
+    QTest::newRow("A6") << QSizeF(105, 148) << false;
+    QTest::newRow("A4") << QSizeF(210, 297) << false;
+    QTest::newRow("Letter") << QSizeF(215.9, 279.4) << false;
+}
+
+void TstReceiptDocument::layoutFollowsThePaperWidth() {
+    QFETCH(QSizeF, paperMm);
+    QFETCH(bool, roll);
+    QCOMPARE(layoutForPaperWidth(paperMm.width()) == PaperLayout::roll, roll);
+
+    ReceiptVenue venue;
+    const ReceiptDocument document(await(venue.repo->receiptFor(venue.sessionId)), u"Cue"_qs,
+                                   lookupAppLocalizations(u"en"_qs));
+    // The roll's rich text is one full-width column of small type; the sheet's a centred
+    // column of larger type.
+    const QString html = document.html(layoutForPaperWidth(paperMm.width()));
+    QCOMPARE(html.contains(u"width=\"100%\""_qs), roll);
+    QCOMPARE(html.contains(u"font-size:8pt"_qs), roll);
+
+    QTemporaryDir dir;
+    const QString path =
+        writePdfFile(document, QPageSize(paperMm, QPageSize::Millimeter, {}, QPageSize::ExactMatch),
+                     dir.filePath(u"receipt.pdf"_qs));
+    const QStringList sizes = pdfPageSizes(path);
+    QCOMPARE(sizes.size(), 1);
+    const double mmPerPoint = 25.4 / 72.0;
+    const double width = sizes.first().section(u" x "_qs, 0, 0).toDouble() * mmPerPoint;
+    const double height = sizes.first().section(u" x "_qs, 1, 1).toDouble() * mmPerPoint;
+    QVERIFY2(qAbs(width - paperMm.width()) < 0.5, qPrintable(sizes.first()));
+    if (roll) {
+        // As long as the receipt, not the paper.
+        QVERIFY2(height > 40 && height < 140, qPrintable(sizes.first()));
+        QVERIFY(!pdfLines(path).filter(u"Wallet balance after"_qs).isEmpty());
+    } else {
+        QVERIFY2(qAbs(height - paperMm.height()) < 0.5, qPrintable(sizes.first()));
+    }
+}
+
+QTEST_MAIN(TstReceiptDocument)
+#include "tst_receipt_document.moc"
