@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Parlorbox.Base
+import Parlorbox.Receipts
 import Parlorbox.Shell
 
 // The end-of-shift report, shown through AdaptiveSheet: the shift's figures, the counted
@@ -147,7 +148,9 @@ Pane {
                 flat: true
                 enabled: report.loaded
                 text: qsTrId("shiftPrint")
-                onClicked: reportSheet.print()
+                // The figures as they stand, with the count typed so far.
+                onClicked: ShiftReportPreview.open(reportSheet, reportSheet.shiftId,
+                                                   report.countedCash)
             }
             Button {
                 objectName: "shiftCancel"
@@ -157,8 +160,5 @@ Pane {
                 onClicked: reportSheet.sheet.close(undefined)
             }
         }
-    }
-
-    function print() {
     }
 }
