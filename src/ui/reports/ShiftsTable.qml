@@ -4,7 +4,8 @@ import QtQuick.Layouts
 import Parlorbox.Base
 
 // The range's shifts: who, when, and how the drawer's count stood against the expected cash.
-// Rows are positioned like the cashier table's, sharing out the width they are given.
+// Rows are positioned like the cashier table's, sharing out the width they are given; on a
+// narrow panel the times go on a line of their own under each row.
 Column {
     id: table
 
@@ -12,8 +13,9 @@ Column {
 
     spacing: 6
 
-    // Column weights 3, 5, 3, 3, 3 of the row's width.
-    readonly property real unit: (width - 4 * 8) / 17
+    readonly property bool narrow: width < 560
+    // Column weights 3, 5, 3, 3, 3 of the row's width (the 5 left out when narrow).
+    readonly property real unit: narrow ? (width - 3 * 8) / 12 : (width - 4 * 8) / 17
 
     component Cell: Label {
         property int weight: 1
@@ -37,7 +39,7 @@ Column {
         spacing: 8
 
         Cell { weight: 3; horizontalAlignment: Text.AlignLeft; text: qsTrId("colCashier"); color: AppTheme.status.mutedText; font.pixelSize: 12 }
-        Cell { weight: 5; horizontalAlignment: Text.AlignLeft; text: qsTrId("shiftTimes"); color: AppTheme.status.mutedText; font.pixelSize: 12 }
+        Cell { visible: !table.narrow; weight: 5; horizontalAlignment: Text.AlignLeft; text: qsTrId("shiftTimes"); color: AppTheme.status.mutedText; font.pixelSize: 12 }
         Cell { weight: 3; text: qsTrId("shiftExpectedCash"); color: AppTheme.status.mutedText; font.pixelSize: 12 }
         Cell { weight: 3; text: qsTrId("shiftCountedCash"); color: AppTheme.status.mutedText; font.pixelSize: 12 }
         Cell { weight: 3; text: qsTrId("shiftDifference"); color: AppTheme.status.mutedText; font.pixelSize: 12 }
@@ -51,21 +53,34 @@ Column {
     Repeater {
         model: table.rows
 
-        Row {
+        Column {
             objectName: "shiftRow_" + index
             width: table.width
-            spacing: 8
+            spacing: 2
 
-            Cell { weight: 3; horizontalAlignment: Text.AlignLeft; text: model.cashier; font: Qt.font({ "pixelSize": 14 }) }
-            Cell { weight: 5; horizontalAlignment: Text.AlignLeft; text: model.times; color: AppTheme.status.mutedText }
-            Cell { objectName: "shiftExpected"; weight: 3; text: model.expected }
-            Cell { objectName: "shiftCounted"; weight: 3; text: model.counted }
-            Cell {
-                objectName: "shiftRowDifference"
-                weight: 3
-                text: model.difference
-                color: model.differenceOff ? AppTheme.status.warning : AppTheme.onSurface
-                font.weight: Font.Bold
+            Row {
+                width: table.width
+                spacing: 8
+
+                Cell { weight: 3; horizontalAlignment: Text.AlignLeft; text: model.cashier; font: Qt.font({ "pixelSize": 14 }) }
+                Cell { visible: !table.narrow; weight: 5; horizontalAlignment: Text.AlignLeft; text: model.times; color: AppTheme.status.mutedText }
+                Cell { objectName: "shiftExpected"; weight: 3; text: model.expected }
+                Cell { objectName: "shiftCounted"; weight: 3; text: model.counted }
+                Cell {
+                    objectName: "shiftRowDifference"
+                    weight: 3
+                    text: model.difference
+                    color: model.differenceOff ? AppTheme.status.warning : AppTheme.onSurface
+                    font.weight: Font.Bold
+                }
+            }
+            Label {
+                visible: table.narrow
+                width: table.width
+                text: model.times
+                elide: Text.ElideRight
+                color: AppTheme.status.mutedText
+                font: AppTheme.mono(Qt.font({ "pixelSize": 12 }))
             }
         }
     }
