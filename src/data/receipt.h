@@ -19,7 +19,7 @@ struct ReceiptLine {
 
 struct Receipt {
     QString sessionId;
-    QString stationName;  // empty when the station has been deleted
+    QString stationName;  // empty if the station row is missing
     StationKind stationKind = StationKind::other;
     QDateTime startedAt;
     QDateTime endedAt;

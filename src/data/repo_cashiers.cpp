@@ -3,9 +3,18 @@
 #include "data/app_repository.h"
 #include "data/table_ops.h"
 
+#include "data/errors.h"
 #include "data/pin.h"
+#include "data/shift_figures.h"
+
+#include <cmath>
 
 namespace {
+
+// Cash amounts typed at the counter go into sums and differences; refuse what is no amount.
+void requireAmount(const char *column, double amount) {
+    if (!std::isfinite(amount)) throw InvalidValue(QString::fromLatin1(column), "not an amount");
+}
 
 std::optional<QString> hashedPin(const std::optional<QString> &pin) {
     if (!pin) return std::nullopt;
@@ -65,6 +74,7 @@ Live<QList<Cashier>> AppRepository::watchCashiers() {
 }
 
 QFuture<QString> AppRepository::openShift(const Cashier &cashier, double openingFloat) {
+    requireAmount("opening_float", openingFloat);
     const QString newShiftId = newId();
     // One instant for every shift closed here and for the one opened.
     const QDateTime at = now();
@@ -84,6 +94,9 @@ QFuture<QString> AppRepository::openShift(const Cashier &cashier, double opening
         row.cashierName = cashier.name;
         row.openedAt = at;
         row.closedAt = std::optional<QDateTime>();
+        row.openingFloat = openingFloat;
+        row.expectedCash = std::optional<double>();
+        row.countedCash = std::optional<double>();
         sql::insert(c, tables::shifts, row);
         _log(c, LogType::shiftOpen, cashier.name);
         return newShiftId;
@@ -91,14 +104,24 @@ QFuture<QString> AppRepository::openShift(const Cashier &cashier, double opening
 }
 
 QFuture<void> AppRepository::closeShift(const QString &id, std::optional<double> countedCash) {
+    if (countedCash) requireAmount("counted_cash", *countedCash);
     return m_db.transaction([=, this](Connection &c) {
         const std::optional<Shift> shift = sql::maybeById(c, tables::shifts, id);
         // Closing an unknown or already closed shift is not an error: nothing changes.
         if (!shift || shift->closedAt) return;
+        const QDateTime at = now();
         ShiftsCompanion closing;
-        closing.closedAt = std::optional<QDateTime>(now());
+        closing.closedAt = std::optional<QDateTime>(at);
+        std::optional<double> difference;
+        if (countedCash) {
+            // The expectation of the very instant the drawer was counted, in this transaction.
+            const double expected = shiftFigures(c, *shift, at).expectedCash;
+            closing.expectedCash = std::optional<double>(expected);
+            closing.countedCash = countedCash;
+            difference = round2(*countedCash - expected);
+        }
         sql::updateById(c, tables::shifts, id, closing);
-        _log(c, LogType::shiftClose, shift->cashierName);
+        _log(c, LogType::shiftClose, shift->cashierName, difference);
     });
 }
 
@@ -106,5 +129,27 @@ Live<std::optional<Shift>> AppRepository::watchActiveShift() {
     return watch<std::optional<Shift>>(Table::shifts, [](Connection &c) {
         return sql::selectMaybe(c, tables::shifts,
                                 "WHERE \"closed_at\" IS NULL ORDER BY \"opened_at\" DESC LIMIT 1");
+    });
+}
+
+QFuture<ShiftReport> AppRepository::shiftReportFor(const QString &shiftId) {
+    return m_db.read([shiftId, at = now()](Connection &c, quint64) {
+        const Shift shift = sql::byId(c, tables::shifts, shiftId);
+        return shiftFigures(c, shift, shift.closedAt.value_or(at));
+    });
+}
+
+Live<QList<Shift>> AppRepository::watchShiftsSince(const QDateTime &from,
+                                                   std::optional<QDateTime> to) {
+    return watch<QList<Shift>>(Table::shifts, [from, to](Connection &c) {
+        if (to) {
+            return sql::select(c, tables::shifts,
+                               "WHERE \"opened_at\" >= ? AND \"opened_at\" < ? "
+                               "ORDER BY \"opened_at\" DESC, rowid DESC",
+                               from, *to);
+        }
+        return sql::select(c, tables::shifts,
+                           "WHERE \"opened_at\" >= ? ORDER BY \"opened_at\" DESC, rowid DESC",
+                           from);
     });
 }

@@ -116,7 +116,11 @@ const std::array<TableSql, 11> &definitions() {
           {"cashier_id", "\"cashier_id\" TEXT NULL REFERENCES cashiers (id) ON DELETE SET NULL"},
           {"cashier_name", "\"cashier_name\" TEXT NOT NULL"},
           {"opened_at", "\"opened_at\" INTEGER NOT NULL"},
-          {"closed_at", "\"closed_at\" INTEGER NULL"}}},
+          {"closed_at", "\"closed_at\" INTEGER NULL"},
+          {"opening_float", "\"opening_float\" REAL NOT NULL DEFAULT 0.0"},
+          // Stored when the shift is closed with a count of the drawer.
+          {"expected_cash", "\"expected_cash\" REAL NULL"},
+          {"counted_cash", "\"counted_cash\" REAL NULL"}}},
         {"wallet_transactions",
          {{"id", "\"id\" TEXT NOT NULL"},
           {"member_id", "\"member_id\" TEXT NOT NULL REFERENCES members (id) ON DELETE CASCADE"},
@@ -207,6 +211,14 @@ void upgradeTo8(Connection &c) {
         "WHERE s.\"id\" = \"order_items\".\"session_id\" AND s.\"status\" = 'closed'");
 }
 
+void upgradeTo9(Connection &c, int from) {
+    // A shifts table made by an earlier step of this upgrade already has the columns.
+    if (from < 6) return;
+    add(c, "shifts", "opening_float");
+    add(c, "shifts", "expected_cash");
+    add(c, "shifts", "counted_cash");
+}
+
 }  // namespace
 
 namespace schema {
@@ -235,7 +247,7 @@ int userVersion(Connection &connection) {
 void ensureIndexes(Connection &c) {
     // Each one serves a read that would otherwise scan a table growing with every visit,
     // whether the write asks for it or the foreign keys search the children of a deleted row.
-    static constexpr std::array<std::string_view, 16> statements{
+    static constexpr std::array<std::string_view, 18> statements{
         // Running sessions (status), revenue and closed sessions of a range (ended_at), with
         // every value the reports sum, so a range's figures never visit the table.
         "CREATE INDEX IF NOT EXISTS \"idx_sessions_closed_range\" "
@@ -261,8 +273,13 @@ void ensureIndexes(Connection &c) {
         "ON \"campaign_purchases\" (\"created_at\")",
         "CREATE INDEX IF NOT EXISTS \"idx_wallet_transactions_member_id\" "
         "ON \"wallet_transactions\" (\"member_id\", \"created_at\")",
+        // A shift's top-ups and deductions.
+        "CREATE INDEX IF NOT EXISTS \"idx_wallet_transactions_created_at\" "
+        "ON \"wallet_transactions\" (\"created_at\")",
         // Opening a shift closes the open ones; the lock screen shows the open one.
         "CREATE INDEX IF NOT EXISTS \"idx_shifts_closed_at\" ON \"shifts\" (\"closed_at\")",
+        // The shifts of a report's range.
+        "CREATE INDEX IF NOT EXISTS \"idx_shifts_opened_at\" ON \"shifts\" (\"opened_at\")",
         // Deleting a member detaches their purchases.
         "CREATE INDEX IF NOT EXISTS \"idx_campaign_purchases_member_id\" "
         "ON \"campaign_purchases\" (\"member_id\")",
@@ -310,6 +327,7 @@ int migrate(Connection &c) {
         if (from < 6) upgradeTo6(c, from);
         if (from < 7) upgradeTo7(c);
         if (from < 8) upgradeTo8(c);
+        if (from < 9) upgradeTo9(c, from);
     }
     // Also on every open of a current file: one written by a tool that made the tables
     // itself still gets them.

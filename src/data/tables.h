@@ -180,7 +180,10 @@ constexpr auto shifts = makeTable<Shift, ShiftsCompanion>(
     column("cashier_id", &Shift::cashierId, &ShiftsCompanion::cashierId),
     column("cashier_name", &Shift::cashierName, &ShiftsCompanion::cashierName, req),
     column("opened_at", &Shift::openedAt, &ShiftsCompanion::openedAt, req),
-    column("closed_at", &Shift::closedAt, &ShiftsCompanion::closedAt));
+    column("closed_at", &Shift::closedAt, &ShiftsCompanion::closedAt),
+    column("opening_float", &Shift::openingFloat, &ShiftsCompanion::openingFloat, req),
+    column("expected_cash", &Shift::expectedCash, &ShiftsCompanion::expectedCash),
+    column("counted_cash", &Shift::countedCash, &ShiftsCompanion::countedCash));
 
 constexpr auto walletTransactions = makeTable<WalletTransaction, WalletTransactionsCompanion>(
     "wallet_transactions", Table::walletTransactions,  //

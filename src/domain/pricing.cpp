@@ -33,14 +33,17 @@ Charge charge(Elapsed elapsed, std::optional<qint64> limitMinutes, double hourly
               double ordersCost, double prepaid) {
     const double time = sessionTimeCost(elapsed, limitMinutes, hourlyRate);
     const double total = round2(time + ordersCost);
-    const double paid = round2(prepaid);
-    // An overpayment is not change or credit: nothing is left to pay, that is all.
-    const double pending = total - paid > 0 ? round2(total - paid) : 0.0;
     return Charge{.ordersCost = round2(ordersCost),
-                  .paid = paid,
-                  .pending = pending,
+                  .paid = round2(prepaid),
+                  .pending = pending(total, prepaid),
                   .timeCost = time,
                   .total = total};
+}
+
+double pending(double total, double prepaid) {
+    const double paid = round2(prepaid);
+    // An overpayment is not change or credit: nothing is left to pay, that is all.
+    return total - paid > 0 ? round2(total - paid) : 0.0;
 }
 
 }  // namespace Pricing

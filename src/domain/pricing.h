@@ -41,4 +41,8 @@ double ordersTotal(const QList<OrderLine> &lines);
 Charge charge(Elapsed elapsed, std::optional<qint64> limitMinutes, double hourlyRate,
               double ordersCost, double prepaid);
 
+// What a checkout collects of `total` when `prepaid` was paid at the start: the rest, never
+// less than nothing.
+double pending(double total, double prepaid);
+
 }  // namespace Pricing

@@ -101,12 +101,17 @@ const char *const v7Changes[] = {
         "created_at" INTEGER NOT NULL, PRIMARY KEY ("id")))",
 };
 
+const char *const v8Changes[] = {
+    R"(ALTER TABLE "order_items" ADD COLUMN "closed_at" INTEGER NULL)",
+};
+
 template <std::size_t N>
 void execAll(SQLite::Database &db, const char *const (&statements)[N]) {
     for (const char *statement : statements) db.exec(statement);
 }
 
-// Writes a file as release `version` left it, with one station and one session in it.
+// Writes a file as release `version` left it, with one station and one session in it, and
+// from version 6 on a closed shift.
 void buildVersion(const QString &path, int version) {
     SQLite::Database db(path.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
     execAll(db, v1Tables);
@@ -116,6 +121,12 @@ void buildVersion(const QString &path, int version) {
     if (version >= 5) execAll(db, v5Changes);
     if (version >= 6) execAll(db, v6Changes);
     if (version >= 7) execAll(db, v7Changes);
+    if (version >= 8) execAll(db, v8Changes);
+    if (version >= 6) {
+        db.exec(
+            "INSERT INTO shifts (id, cashier_id, cashier_name, opened_at, closed_at) "
+            "VALUES ('f1', NULL, 'Aylin', 1700000000, 1700028800)");
+    }
     db.exec(
         "INSERT INTO stations (id, name, kind, hourly_rate, created_at, updated_at) "
         "VALUES ('s1', 'PS5 #1', 'playstation', 30.0, 1700000000, 1700000000)");
@@ -217,6 +228,17 @@ void TestSchema::upgradesOlderFiles() {
     QCOMPARE(sessions.front().stationId, QStringLiteral("s1"));
     QCOMPARE(sessions.front().prepaidAmount, 0.0);
     QCOMPARE(sessions.front().limitMinutes, std::nullopt);
+
+    // A shift closed before the drawer was counted has no count, and no float.
+    const auto shifts =
+        await(db.run([](Connection &c) { return sql::select(c, tables::shifts, ""); }));
+    QCOMPARE(shifts.size(), version >= 6 ? 1 : 0);
+    for (const Shift &shift : shifts) {
+        QCOMPARE(shift.cashierName, QStringLiteral("Aylin"));
+        QCOMPARE(shift.openingFloat, 0.0);
+        QCOMPARE(shift.expectedCash, std::nullopt);
+        QCOMPARE(shift.countedCash, std::nullopt);
+    }
 }
 
 void TestSchema::opensNewerFileWithoutDowngradingIt_data() {

@@ -448,6 +448,12 @@ const QList<WriteCase> &writeCases() {
              return only(log, [&] { await(v.test.repo->closeShift(open)); });
          },
          {}},
+        {"closeShift with the drawer counted",
+         [](Venue &v, StatementLog &log) {
+             const QString open = await(v.test.repo->openShift(v.cashier(v.cashierId), 50.0));
+             return only(log, [&] { await(v.test.repo->closeShift(open, 120.0)); });
+         },
+         {}},
         {"deleteCashier",
          [](Venue &v, StatementLog &log) {
              return only(log, [&] { await(v.test.repo->deleteCashier(v.leavingCashierId)); });

@@ -1,0 +1,106 @@
+// What came in at the counter during a shift, by how it came in.
+
+#include "data/shift_figures.h"
+
+#include "data/connection.h"
+#include "data/sql_value.h"
+#include "data/table_ops.h"
+
+#include "domain/pricing.h"
+
+namespace {
+
+void add(ShiftTally &tally, double amount) {
+    ++tally.count;
+    tally.total = round2(tally.total + amount);
+}
+
+// Checkouts of the window by method, each counted with what it collected: the part prepaid at
+// the start was counted when it was taken.
+void readCheckouts(Connection &c, const Shift &shift, const QDateTime &until, ShiftReport &r) {
+    auto &stmt = c.prepare(
+        "SELECT \"payment_method\", \"total_cost\", \"prepaid_amount\" FROM \"sessions\" "
+        "WHERE \"status\" = ? AND \"ended_at\" >= ? AND \"ended_at\" <= ?");
+    sql::bindAll(stmt, SessionStatus::closed, shift.openedAt, until);
+    while (stmt.executeStep()) {
+        const auto method = SqlValue<std::optional<PaymentMethod>>::read(stmt.getColumn(0));
+        const auto total = SqlValue<std::optional<double>>::read(stmt.getColumn(1));
+        const double prepaid = SqlValue<double>::read(stmt.getColumn(2));
+        const double collected = Pricing::pending(total.value_or(0.0), prepaid);
+        switch (method.value_or(PaymentMethod::cash)) {
+            case PaymentMethod::cash:
+                add(r.cashCheckouts, collected);
+                break;
+            case PaymentMethod::card:
+                add(r.cardCheckouts, collected);
+                break;
+            case PaymentMethod::wallet:
+                add(r.walletCheckouts, collected);
+                break;
+        }
+    }
+}
+
+// Prepayments of the sessions started in the window. One taken from the wallet left a ledger
+// row in the same transaction: same member, same instant, the amount negated. A session
+// started in the window is running now or ended after the window opened, which keeps both
+// reads on the indexes.
+void readPrepayments(Connection &c, const Shift &shift, const QDateTime &until, ShiftReport &r) {
+    auto &stmt = c.prepare(
+        "SELECT s.\"prepaid_amount\", EXISTS (SELECT 1 FROM \"wallet_transactions\" AS w "
+        "WHERE w.\"member_id\" = s.\"member_id\" AND w.\"created_at\" = s.\"started_at\" "
+        "AND w.\"kind\" = ? AND w.\"amount\" = -s.\"prepaid_amount\") "
+        "FROM \"sessions\" AS s WHERE ((s.\"status\" = ?) OR (s.\"status\" = ? AND "
+        "s.\"ended_at\" >= ?)) AND s.\"started_at\" >= ? AND s.\"started_at\" <= ? "
+        "AND s.\"prepaid_amount\" > 0");
+    sql::bindAll(stmt, WalletTxnKind::prepaid, SessionStatus::active, SessionStatus::closed,
+                 shift.openedAt, shift.openedAt, until);
+    while (stmt.executeStep()) {
+        const double amount = SqlValue<double>::read(stmt.getColumn(0));
+        add(stmt.getColumn(1).getInt() != 0 ? r.walletPrepayments : r.cashPrepayments, amount);
+    }
+}
+
+void readPackages(Connection &c, const Shift &shift, const QDateTime &until, ShiftReport &r) {
+    auto &stmt = c.prepare(
+        "SELECT \"payment_method\", \"pay_amount\" FROM \"campaign_purchases\" "
+        "WHERE \"created_at\" >= ? AND \"created_at\" <= ?");
+    sql::bindAll(stmt, shift.openedAt, until);
+    while (stmt.executeStep()) {
+        const auto method = SqlValue<PaymentMethod>::read(stmt.getColumn(0));
+        const double amount = SqlValue<double>::read(stmt.getColumn(1));
+        // A package paid from the wallet moves no money into the drawer or the terminal.
+        if (method == PaymentMethod::cash) add(r.cashPackages, amount);
+        if (method == PaymentMethod::card) add(r.cardPackages, amount);
+    }
+}
+
+void readWalletAdjustments(Connection &c, const Shift &shift, const QDateTime &until,
+                           ShiftReport &r) {
+    auto &stmt = c.prepare(
+        "SELECT \"kind\", \"amount\" FROM \"wallet_transactions\" "
+        "WHERE \"created_at\" >= ? AND \"created_at\" <= ? AND \"kind\" IN (?, ?)");
+    sql::bindAll(stmt, shift.openedAt, until, WalletTxnKind::topup, WalletTxnKind::deduct);
+    while (stmt.executeStep()) {
+        const auto kind = SqlValue<WalletTxnKind>::read(stmt.getColumn(0));
+        const double amount = SqlValue<double>::read(stmt.getColumn(1));
+        add(kind == WalletTxnKind::topup ? r.walletTopUps : r.walletDeductions, amount);
+    }
+}
+
+}  // namespace
+
+ShiftReport shiftFigures(Connection &c, const Shift &shift, const QDateTime &until) {
+    ShiftReport report;
+    report.shift = shift;
+    report.until = until;
+    readCheckouts(c, shift, until, report);
+    readPrepayments(c, shift, until, report);
+    readPackages(c, shift, until, report);
+    readWalletAdjustments(c, shift, until, report);
+    // Wallet money and card payments never reach the drawer.
+    report.cashTaken = round2(report.cashCheckouts.total + report.cashPrepayments.total +
+                              report.cashPackages.total);
+    report.expectedCash = round2(shift.openingFloat + report.cashTaken);
+    return report;
+}
