@@ -10,6 +10,9 @@
 
 using namespace Qt::StringLiterals;
 
+Q_DECLARE_METATYPE(Shift)
+Q_DECLARE_METATYPE(ShiftRowTexts)
+
 namespace {
 
 const QDateTime nine = QDateTime(QDate(2026, 3, 9), QTime(9, 0));
