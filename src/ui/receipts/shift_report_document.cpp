@@ -71,8 +71,8 @@ QString ShiftReportDocument::html(PaperLayout layout) const {
         // Zero is neither over nor short: the plain amount says it all.
         const QString amount = money(*diff);
         doc.row(m_texts.difference,
-                *diff > 0   ? m_texts.over + u" " + amount
-                : *diff < 0 ? m_texts.shortBy + u" " + money(-*diff)
+                *diff > 0   ? m_texts.over + u' ' + amount
+                : *diff < 0 ? m_texts.shortBy + u' ' + money(-*diff)
                             : amount,
                 true);
     }
