@@ -37,7 +37,7 @@ ShiftRowTexts shiftRowTexts(const Shift &shift) {
         if (difference > 0) {
             texts.difference = QStringLiteral("+") + money(difference);
         } else if (difference < 0) {
-            texts.difference = QStringLiteral("−") + money(difference);
+            texts.difference = QStringLiteral("−") + money(-difference);
         } else {
             texts.difference = money(0);
         }

@@ -3,7 +3,9 @@
 #include "domain/pricing.h"
 #include "util/formatting.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 
 namespace {
 
@@ -29,7 +31,9 @@ QList<ShiftReportLine> shiftReportLines(const ShiftReport &report) {
         {qtTrId("shiftPackagesCash"), tally(report.cashPackages)},
         {qtTrId("shiftPackagesCard"), tally(report.cardPackages)},
         {qtTrId("shiftTopUps"), tally(report.walletTopUps)},
-        {qtTrId("shiftDeductions"), tally(report.walletDeductions)},
+        // Stored below zero; the line's name already says the money went out.
+        {qtTrId("shiftDeductions"),
+         tally({report.walletDeductions.count, std::fabs(report.walletDeductions.total)})},
         {qtTrId("shiftOpeningFloat"), money(shift.openingFloat)},
         {qtTrId("shiftExpectedCash"), money(report.expectedCash), true},
     };
@@ -39,6 +43,6 @@ CashDifference cashDifference(double expected, std::optional<double> counted) {
     if (!counted) return {QStringLiteral("—"), false};
     const double difference = round2(*counted - expected);
     if (difference > 0) return {qtTrId("shiftOver").arg(money(difference)), true};
-    if (difference < 0) return {qtTrId("shiftShort").arg(money(difference)), true};
+    if (difference < 0) return {qtTrId("shiftShort").arg(money(-difference)), true};
     return {qtTrId("shiftEven"), false};
 }

@@ -46,11 +46,12 @@ private slots:
     void listsTheRangesShiftsLatestFirst();
 
 private:
-    StateVenue m_venue;  // installs the English texts
+    StateVenue m_venue;  // for the English texts
 };
 
 void TstShiftsPanel::initTestCase() {
     setCurrencySymbol(u"₺"_s);
+    m_venue.state->languageProvider();  // made on first use; it installs the texts
 }
 
 void TstShiftsPanel::rowTexts_data() {

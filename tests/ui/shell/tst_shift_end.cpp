@@ -50,7 +50,7 @@ void TstShiftEnd::wholeShift() {
     QVERIFY(venue.waitFor(QStringLiteral("lockScreen")));
     const QString mia = await(repo.createCashier(QStringLiteral("Mia"), std::nullopt));
     const QString station =
-        await(repo.createStation(StationKind::billiard, QStringLiteral("Table 1"), 60.0));
+        await(repo.createStation(StationKind::billiards, QStringLiteral("Table 1"), 60.0));
 
     // Signing in opens Mia's shift with 50.50 in the drawer.
     QQuickItem *chooser = venue.waitFor(QStringLiteral("cashierChooser"));

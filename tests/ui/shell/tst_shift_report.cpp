@@ -63,11 +63,12 @@ private slots:
     void closingAClosedShiftChangesNothing();
 
 private:
-    StateVenue m_venue;  // installs the English texts
+    StateVenue m_venue;  // for the English texts
 };
 
 void TstShiftReport::initTestCase() {
     setCurrencySymbol(u"₺"_s);
+    m_venue.state->languageProvider();  // made on first use; it installs the texts
 }
 
 void TstShiftReport::lines_data() {
@@ -158,7 +159,7 @@ void TstShiftReport::modelFollowsTheCount() {
     AppRepository &repo = v.repo();
     const QString mia = await(repo.createCashier(u"Mia"_s, std::nullopt));
     const QString shiftId = await(repo.openShift(cashierById(*v.state, mia), 40.0));
-    const QString station = await(repo.createStation(StationKind::billiard, u"Table 1"_s, 60.0));
+    const QString station = await(repo.createStation(StationKind::billiards, u"Table 1"_s, 60.0));
     const QString session = await(repo.startSession(station, std::nullopt, std::nullopt, false, 0));
     v.clock.advance(3600);
     await(repo.checkout(session, PaymentMethod::cash, mia));
