@@ -20,6 +20,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QMutex>
 #include <QQuickItem>
@@ -118,6 +119,16 @@ bool click(QQuickWindow *window, const QString &name) {
         QCoreApplication::sendEvent(window, &event);
     }
     return true;
+}
+
+// Types into the focused field, key by key.
+void type(QQuickWindow *window, const QString &text) {
+    for (const QChar c : text) {
+        for (auto type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent event(type, c.unicode(), Qt::NoModifier, QString(c));
+            QCoreApplication::sendEvent(window, &event);
+        }
+    }
 }
 
 void shoot(QQuickWindow *window, const QString &path) {
@@ -408,6 +419,26 @@ int main(int argc, char **argv) {
         shoot(window, path("settings-cashiers"));
         click(window, QStringLiteral("settingsClose"));
         pause(400);
+    }
+    // The end-of-shift report of a shift open since noon, counted a little short.
+    {
+        AppRepository &repo = state->repository();
+        const QDateTime now = clock.now();
+        Cashier aylin;
+        for (const Cashier &c : state->cashiersProvider()->items())
+            if (c.name == QStringLiteral("Aylin Kaya")) aylin = c;
+        clock.set(QDateTime(now.date(), QTime(12, 0)));
+        await(repo.openShift(aylin, 150.0));
+        clock.set(now);
+        pause(300);
+        if (click(window, QStringLiteral("cashierChip")) &&
+            click(window, QStringLiteral("endShift")) &&
+            click(window, QStringLiteral("shiftCountedField"))) {
+            type(window, QStringLiteral("512.5"));
+            shoot(window, path("shift-report"));
+            click(window, QStringLiteral("shiftCancel"));
+            pause(400);
+        }
     }
     openPage(window, QStringLiteral("navStations"));
 

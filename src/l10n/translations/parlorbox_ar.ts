@@ -760,6 +760,112 @@
         <extracomment>%1 = time</extracomment>
         <translation>الوردية منذ %1</translation>
     </message>
+    <message id="shiftOpeningFloat">
+        <source>Opening float</source>
+        <translation>النقد الافتتاحي</translation>
+    </message>
+    <message id="shiftAmountInvalid">
+        <source>Enter an amount such as 12.50</source>
+        <translation>أدخل مبلغًا مثل 12.50</translation>
+    </message>
+    <message id="shiftReportTitle">
+        <source>Shift report</source>
+        <translation>تقرير الوردية</translation>
+    </message>
+    <message id="shiftStarted">
+        <source>Started</source>
+        <translation>البداية</translation>
+    </message>
+    <message id="shiftLength">
+        <source>Length</source>
+        <translation>المدة</translation>
+    </message>
+    <message id="shiftSessionsCash">
+        <source>Sessions paid in cash</source>
+        <translation>جلسات مدفوعة نقدًا</translation>
+    </message>
+    <message id="shiftSessionsCard">
+        <source>Sessions paid by card</source>
+        <translation>جلسات مدفوعة بالبطاقة</translation>
+    </message>
+    <message id="shiftSessionsWallet">
+        <source>Sessions paid from wallets</source>
+        <translation>جلسات مدفوعة من المحافظ</translation>
+    </message>
+    <message id="shiftPrepaidCash">
+        <source>Prepayments in cash</source>
+        <translation>دفعات مسبقة نقدًا</translation>
+    </message>
+    <message id="shiftPrepaidWallet">
+        <source>Prepayments from wallets</source>
+        <translation>دفعات مسبقة من المحافظ</translation>
+    </message>
+    <message id="shiftPackagesCash">
+        <source>Packages paid in cash</source>
+        <translation>باقات مدفوعة نقدًا</translation>
+    </message>
+    <message id="shiftPackagesCard">
+        <source>Packages paid by card</source>
+        <translation>باقات مدفوعة بالبطاقة</translation>
+    </message>
+    <message id="shiftTopUps">
+        <source>Wallet top-ups</source>
+        <translation>شحن المحافظ</translation>
+    </message>
+    <message id="shiftDeductions">
+        <source>Wallet deductions</source>
+        <translation>خصومات المحافظ</translation>
+    </message>
+    <message id="shiftExpectedCash">
+        <source>Expected cash</source>
+        <translation>النقد المتوقع</translation>
+    </message>
+    <message id="shiftCountedCash">
+        <source>Counted cash</source>
+        <translation>النقد المعدود</translation>
+    </message>
+    <message id="shiftDifference">
+        <source>Difference</source>
+        <translation>الفرق</translation>
+    </message>
+    <message id="shiftOver">
+        <source>%1 over</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>زيادة %1</translation>
+    </message>
+    <message id="shiftShort">
+        <source>%1 short</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>نقص %1</translation>
+    </message>
+    <message id="shiftEven">
+        <source>No difference</source>
+        <translation>لا فرق</translation>
+    </message>
+    <message id="shiftClose">
+        <source>Close shift</source>
+        <translation>إغلاق الوردية</translation>
+    </message>
+    <message id="shiftPrint">
+        <source>Print / PDF</source>
+        <translation>طباعة / PDF</translation>
+    </message>
+    <message id="shiftsTitle">
+        <source>Shifts</source>
+        <translation>الورديات</translation>
+    </message>
+    <message id="shiftsEmpty">
+        <source>No shifts in this range</source>
+        <translation>لا ورديات في هذه الفترة</translation>
+    </message>
+    <message id="shiftStillOpen">
+        <source>open</source>
+        <translation>مفتوحة</translation>
+    </message>
+    <message id="shiftTimes">
+        <source>Opened – closed</source>
+        <translation>الفتح – الإغلاق</translation>
+    </message>
     <message id="startLocked">
         <source>Lock on startup</source>
         <translation>القفل عند بدء التشغيل</translation>

@@ -760,6 +760,112 @@
         <extracomment>%1 = time</extracomment>
         <translation>Schicht seit %1</translation>
     </message>
+    <message id="shiftOpeningFloat">
+        <source>Opening float</source>
+        <translation>Wechselgeld zu Beginn</translation>
+    </message>
+    <message id="shiftAmountInvalid">
+        <source>Enter an amount such as 12.50</source>
+        <translation>Geben Sie einen Betrag wie 12.50 ein</translation>
+    </message>
+    <message id="shiftReportTitle">
+        <source>Shift report</source>
+        <translation>Schichtbericht</translation>
+    </message>
+    <message id="shiftStarted">
+        <source>Started</source>
+        <translation>Beginn</translation>
+    </message>
+    <message id="shiftLength">
+        <source>Length</source>
+        <translation>Dauer</translation>
+    </message>
+    <message id="shiftSessionsCash">
+        <source>Sessions paid in cash</source>
+        <translation>Sitzungen bar bezahlt</translation>
+    </message>
+    <message id="shiftSessionsCard">
+        <source>Sessions paid by card</source>
+        <translation>Sitzungen mit Karte bezahlt</translation>
+    </message>
+    <message id="shiftSessionsWallet">
+        <source>Sessions paid from wallets</source>
+        <translation>Sitzungen aus Guthaben bezahlt</translation>
+    </message>
+    <message id="shiftPrepaidCash">
+        <source>Prepayments in cash</source>
+        <translation>Vorauszahlungen bar</translation>
+    </message>
+    <message id="shiftPrepaidWallet">
+        <source>Prepayments from wallets</source>
+        <translation>Vorauszahlungen aus Guthaben</translation>
+    </message>
+    <message id="shiftPackagesCash">
+        <source>Packages paid in cash</source>
+        <translation>Pakete bar bezahlt</translation>
+    </message>
+    <message id="shiftPackagesCard">
+        <source>Packages paid by card</source>
+        <translation>Pakete mit Karte bezahlt</translation>
+    </message>
+    <message id="shiftTopUps">
+        <source>Wallet top-ups</source>
+        <translation>Guthaben aufgeladen</translation>
+    </message>
+    <message id="shiftDeductions">
+        <source>Wallet deductions</source>
+        <translation>Guthaben abgezogen</translation>
+    </message>
+    <message id="shiftExpectedCash">
+        <source>Expected cash</source>
+        <translation>Erwartetes Bargeld</translation>
+    </message>
+    <message id="shiftCountedCash">
+        <source>Counted cash</source>
+        <translation>Gezähltes Bargeld</translation>
+    </message>
+    <message id="shiftDifference">
+        <source>Difference</source>
+        <translation>Differenz</translation>
+    </message>
+    <message id="shiftOver">
+        <source>%1 over</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>%1 zu viel</translation>
+    </message>
+    <message id="shiftShort">
+        <source>%1 short</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>%1 zu wenig</translation>
+    </message>
+    <message id="shiftEven">
+        <source>No difference</source>
+        <translation>Keine Differenz</translation>
+    </message>
+    <message id="shiftClose">
+        <source>Close shift</source>
+        <translation>Schicht abschließen</translation>
+    </message>
+    <message id="shiftPrint">
+        <source>Print / PDF</source>
+        <translation>Drucken / PDF</translation>
+    </message>
+    <message id="shiftsTitle">
+        <source>Shifts</source>
+        <translation>Schichten</translation>
+    </message>
+    <message id="shiftsEmpty">
+        <source>No shifts in this range</source>
+        <translation>Keine Schichten in diesem Zeitraum</translation>
+    </message>
+    <message id="shiftStillOpen">
+        <source>open</source>
+        <translation>offen</translation>
+    </message>
+    <message id="shiftTimes">
+        <source>Opened – closed</source>
+        <translation>Beginn – Ende</translation>
+    </message>
     <message id="startLocked">
         <source>Lock on startup</source>
         <translation>Beim Start sperren</translation>

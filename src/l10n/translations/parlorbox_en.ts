@@ -760,6 +760,112 @@
         <extracomment>%1 = time</extracomment>
         <translation>Shift since %1</translation>
     </message>
+    <message id="shiftOpeningFloat">
+        <source>Opening float</source>
+        <translation>Opening float</translation>
+    </message>
+    <message id="shiftAmountInvalid">
+        <source>Enter an amount such as 12.50</source>
+        <translation>Enter an amount such as 12.50</translation>
+    </message>
+    <message id="shiftReportTitle">
+        <source>Shift report</source>
+        <translation>Shift report</translation>
+    </message>
+    <message id="shiftStarted">
+        <source>Started</source>
+        <translation>Started</translation>
+    </message>
+    <message id="shiftLength">
+        <source>Length</source>
+        <translation>Length</translation>
+    </message>
+    <message id="shiftSessionsCash">
+        <source>Sessions paid in cash</source>
+        <translation>Sessions paid in cash</translation>
+    </message>
+    <message id="shiftSessionsCard">
+        <source>Sessions paid by card</source>
+        <translation>Sessions paid by card</translation>
+    </message>
+    <message id="shiftSessionsWallet">
+        <source>Sessions paid from wallets</source>
+        <translation>Sessions paid from wallets</translation>
+    </message>
+    <message id="shiftPrepaidCash">
+        <source>Prepayments in cash</source>
+        <translation>Prepayments in cash</translation>
+    </message>
+    <message id="shiftPrepaidWallet">
+        <source>Prepayments from wallets</source>
+        <translation>Prepayments from wallets</translation>
+    </message>
+    <message id="shiftPackagesCash">
+        <source>Packages paid in cash</source>
+        <translation>Packages paid in cash</translation>
+    </message>
+    <message id="shiftPackagesCard">
+        <source>Packages paid by card</source>
+        <translation>Packages paid by card</translation>
+    </message>
+    <message id="shiftTopUps">
+        <source>Wallet top-ups</source>
+        <translation>Wallet top-ups</translation>
+    </message>
+    <message id="shiftDeductions">
+        <source>Wallet deductions</source>
+        <translation>Wallet deductions</translation>
+    </message>
+    <message id="shiftExpectedCash">
+        <source>Expected cash</source>
+        <translation>Expected cash</translation>
+    </message>
+    <message id="shiftCountedCash">
+        <source>Counted cash</source>
+        <translation>Counted cash</translation>
+    </message>
+    <message id="shiftDifference">
+        <source>Difference</source>
+        <translation>Difference</translation>
+    </message>
+    <message id="shiftOver">
+        <source>%1 over</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>%1 over</translation>
+    </message>
+    <message id="shiftShort">
+        <source>%1 short</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>%1 short</translation>
+    </message>
+    <message id="shiftEven">
+        <source>No difference</source>
+        <translation>No difference</translation>
+    </message>
+    <message id="shiftClose">
+        <source>Close shift</source>
+        <translation>Close shift</translation>
+    </message>
+    <message id="shiftPrint">
+        <source>Print / PDF</source>
+        <translation>Print / PDF</translation>
+    </message>
+    <message id="shiftsTitle">
+        <source>Shifts</source>
+        <translation>Shifts</translation>
+    </message>
+    <message id="shiftsEmpty">
+        <source>No shifts in this range</source>
+        <translation>No shifts in this range</translation>
+    </message>
+    <message id="shiftStillOpen">
+        <source>open</source>
+        <translation>open</translation>
+    </message>
+    <message id="shiftTimes">
+        <source>Opened – closed</source>
+        <translation>Opened – closed</translation>
+    </message>
     <message id="startLocked">
         <source>Lock on startup</source>
         <translation>Lock on startup</translation>

@@ -760,6 +760,112 @@
         <extracomment>%1 = time</extracomment>
         <translation>En turno desde %1</translation>
     </message>
+    <message id="shiftOpeningFloat">
+        <source>Opening float</source>
+        <translation>Fondo de caja inicial</translation>
+    </message>
+    <message id="shiftAmountInvalid">
+        <source>Enter an amount such as 12.50</source>
+        <translation>Introduce un importe como 12.50</translation>
+    </message>
+    <message id="shiftReportTitle">
+        <source>Shift report</source>
+        <translation>Informe del turno</translation>
+    </message>
+    <message id="shiftStarted">
+        <source>Started</source>
+        <translation>Inicio</translation>
+    </message>
+    <message id="shiftLength">
+        <source>Length</source>
+        <translation>Duración</translation>
+    </message>
+    <message id="shiftSessionsCash">
+        <source>Sessions paid in cash</source>
+        <translation>Sesiones pagadas en efectivo</translation>
+    </message>
+    <message id="shiftSessionsCard">
+        <source>Sessions paid by card</source>
+        <translation>Sesiones pagadas con tarjeta</translation>
+    </message>
+    <message id="shiftSessionsWallet">
+        <source>Sessions paid from wallets</source>
+        <translation>Sesiones pagadas con monedero</translation>
+    </message>
+    <message id="shiftPrepaidCash">
+        <source>Prepayments in cash</source>
+        <translation>Prepagos en efectivo</translation>
+    </message>
+    <message id="shiftPrepaidWallet">
+        <source>Prepayments from wallets</source>
+        <translation>Prepagos con monedero</translation>
+    </message>
+    <message id="shiftPackagesCash">
+        <source>Packages paid in cash</source>
+        <translation>Paquetes pagados en efectivo</translation>
+    </message>
+    <message id="shiftPackagesCard">
+        <source>Packages paid by card</source>
+        <translation>Paquetes pagados con tarjeta</translation>
+    </message>
+    <message id="shiftTopUps">
+        <source>Wallet top-ups</source>
+        <translation>Recargas de monedero</translation>
+    </message>
+    <message id="shiftDeductions">
+        <source>Wallet deductions</source>
+        <translation>Cargos al monedero</translation>
+    </message>
+    <message id="shiftExpectedCash">
+        <source>Expected cash</source>
+        <translation>Efectivo esperado</translation>
+    </message>
+    <message id="shiftCountedCash">
+        <source>Counted cash</source>
+        <translation>Efectivo contado</translation>
+    </message>
+    <message id="shiftDifference">
+        <source>Difference</source>
+        <translation>Diferencia</translation>
+    </message>
+    <message id="shiftOver">
+        <source>%1 over</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>%1 de más</translation>
+    </message>
+    <message id="shiftShort">
+        <source>%1 short</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>Faltan %1</translation>
+    </message>
+    <message id="shiftEven">
+        <source>No difference</source>
+        <translation>Sin diferencia</translation>
+    </message>
+    <message id="shiftClose">
+        <source>Close shift</source>
+        <translation>Cerrar turno</translation>
+    </message>
+    <message id="shiftPrint">
+        <source>Print / PDF</source>
+        <translation>Imprimir / PDF</translation>
+    </message>
+    <message id="shiftsTitle">
+        <source>Shifts</source>
+        <translation>Turnos</translation>
+    </message>
+    <message id="shiftsEmpty">
+        <source>No shifts in this range</source>
+        <translation>No hay turnos en este periodo</translation>
+    </message>
+    <message id="shiftStillOpen">
+        <source>open</source>
+        <translation>abierto</translation>
+    </message>
+    <message id="shiftTimes">
+        <source>Opened – closed</source>
+        <translation>Apertura – cierre</translation>
+    </message>
     <message id="startLocked">
         <source>Lock on startup</source>
         <translation>Bloquear al iniciar</translation>

@@ -760,6 +760,112 @@
         <extracomment>%1 = time</extracomment>
         <translation>شیفت از %1</translation>
     </message>
+    <message id="shiftOpeningFloat">
+        <source>Opening float</source>
+        <translation>موجودی اولیه صندوق</translation>
+    </message>
+    <message id="shiftAmountInvalid">
+        <source>Enter an amount such as 12.50</source>
+        <translation>مبلغی مانند 12.50 وارد کنید</translation>
+    </message>
+    <message id="shiftReportTitle">
+        <source>Shift report</source>
+        <translation>گزارش شیفت</translation>
+    </message>
+    <message id="shiftStarted">
+        <source>Started</source>
+        <translation>شروع</translation>
+    </message>
+    <message id="shiftLength">
+        <source>Length</source>
+        <translation>مدت</translation>
+    </message>
+    <message id="shiftSessionsCash">
+        <source>Sessions paid in cash</source>
+        <translation>جلسه‌های پرداخت نقدی</translation>
+    </message>
+    <message id="shiftSessionsCard">
+        <source>Sessions paid by card</source>
+        <translation>جلسه‌های پرداخت با کارت</translation>
+    </message>
+    <message id="shiftSessionsWallet">
+        <source>Sessions paid from wallets</source>
+        <translation>جلسه‌های پرداخت از کیف پول</translation>
+    </message>
+    <message id="shiftPrepaidCash">
+        <source>Prepayments in cash</source>
+        <translation>پیش‌پرداخت‌های نقدی</translation>
+    </message>
+    <message id="shiftPrepaidWallet">
+        <source>Prepayments from wallets</source>
+        <translation>پیش‌پرداخت‌ها از کیف پول</translation>
+    </message>
+    <message id="shiftPackagesCash">
+        <source>Packages paid in cash</source>
+        <translation>بسته‌های پرداخت نقدی</translation>
+    </message>
+    <message id="shiftPackagesCard">
+        <source>Packages paid by card</source>
+        <translation>بسته‌های پرداخت با کارت</translation>
+    </message>
+    <message id="shiftTopUps">
+        <source>Wallet top-ups</source>
+        <translation>شارژ کیف پول</translation>
+    </message>
+    <message id="shiftDeductions">
+        <source>Wallet deductions</source>
+        <translation>کسر از کیف پول</translation>
+    </message>
+    <message id="shiftExpectedCash">
+        <source>Expected cash</source>
+        <translation>نقد مورد انتظار</translation>
+    </message>
+    <message id="shiftCountedCash">
+        <source>Counted cash</source>
+        <translation>نقد شمارش‌شده</translation>
+    </message>
+    <message id="shiftDifference">
+        <source>Difference</source>
+        <translation>اختلاف</translation>
+    </message>
+    <message id="shiftOver">
+        <source>%1 over</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>%1 اضافه</translation>
+    </message>
+    <message id="shiftShort">
+        <source>%1 short</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>%1 کسری</translation>
+    </message>
+    <message id="shiftEven">
+        <source>No difference</source>
+        <translation>بدون اختلاف</translation>
+    </message>
+    <message id="shiftClose">
+        <source>Close shift</source>
+        <translation>بستن شیفت</translation>
+    </message>
+    <message id="shiftPrint">
+        <source>Print / PDF</source>
+        <translation>چاپ / PDF</translation>
+    </message>
+    <message id="shiftsTitle">
+        <source>Shifts</source>
+        <translation>شیفت‌ها</translation>
+    </message>
+    <message id="shiftsEmpty">
+        <source>No shifts in this range</source>
+        <translation>در این بازه شیفتی نیست</translation>
+    </message>
+    <message id="shiftStillOpen">
+        <source>open</source>
+        <translation>باز</translation>
+    </message>
+    <message id="shiftTimes">
+        <source>Opened – closed</source>
+        <translation>باز شدن – بسته شدن</translation>
+    </message>
     <message id="startLocked">
         <source>Lock on startup</source>
         <translation>قفل هنگام راه‌اندازی</translation>

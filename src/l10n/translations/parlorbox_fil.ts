@@ -760,6 +760,112 @@
         <extracomment>%1 = time</extracomment>
         <translation>Naka-shift mula %1</translation>
     </message>
+    <message id="shiftOpeningFloat">
+        <source>Opening float</source>
+        <translation>Panimulang pondo</translation>
+    </message>
+    <message id="shiftAmountInvalid">
+        <source>Enter an amount such as 12.50</source>
+        <translation>Maglagay ng halaga gaya ng 12.50</translation>
+    </message>
+    <message id="shiftReportTitle">
+        <source>Shift report</source>
+        <translation>Ulat ng shift</translation>
+    </message>
+    <message id="shiftStarted">
+        <source>Started</source>
+        <translation>Nagsimula</translation>
+    </message>
+    <message id="shiftLength">
+        <source>Length</source>
+        <translation>Haba</translation>
+    </message>
+    <message id="shiftSessionsCash">
+        <source>Sessions paid in cash</source>
+        <translation>Mga session na binayaran ng cash</translation>
+    </message>
+    <message id="shiftSessionsCard">
+        <source>Sessions paid by card</source>
+        <translation>Mga session na binayaran ng card</translation>
+    </message>
+    <message id="shiftSessionsWallet">
+        <source>Sessions paid from wallets</source>
+        <translation>Mga session na binayaran mula sa wallet</translation>
+    </message>
+    <message id="shiftPrepaidCash">
+        <source>Prepayments in cash</source>
+        <translation>Paunang bayad na cash</translation>
+    </message>
+    <message id="shiftPrepaidWallet">
+        <source>Prepayments from wallets</source>
+        <translation>Paunang bayad mula sa wallet</translation>
+    </message>
+    <message id="shiftPackagesCash">
+        <source>Packages paid in cash</source>
+        <translation>Mga package na binayaran ng cash</translation>
+    </message>
+    <message id="shiftPackagesCard">
+        <source>Packages paid by card</source>
+        <translation>Mga package na binayaran ng card</translation>
+    </message>
+    <message id="shiftTopUps">
+        <source>Wallet top-ups</source>
+        <translation>Mga top-up ng wallet</translation>
+    </message>
+    <message id="shiftDeductions">
+        <source>Wallet deductions</source>
+        <translation>Mga bawas sa wallet</translation>
+    </message>
+    <message id="shiftExpectedCash">
+        <source>Expected cash</source>
+        <translation>Inaasahang cash</translation>
+    </message>
+    <message id="shiftCountedCash">
+        <source>Counted cash</source>
+        <translation>Nabilang na cash</translation>
+    </message>
+    <message id="shiftDifference">
+        <source>Difference</source>
+        <translation>Pagkakaiba</translation>
+    </message>
+    <message id="shiftOver">
+        <source>%1 over</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>Sobra ng %1</translation>
+    </message>
+    <message id="shiftShort">
+        <source>%1 short</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>Kulang ng %1</translation>
+    </message>
+    <message id="shiftEven">
+        <source>No difference</source>
+        <translation>Walang pagkakaiba</translation>
+    </message>
+    <message id="shiftClose">
+        <source>Close shift</source>
+        <translation>Isara ang shift</translation>
+    </message>
+    <message id="shiftPrint">
+        <source>Print / PDF</source>
+        <translation>I-print / PDF</translation>
+    </message>
+    <message id="shiftsTitle">
+        <source>Shifts</source>
+        <translation>Mga shift</translation>
+    </message>
+    <message id="shiftsEmpty">
+        <source>No shifts in this range</source>
+        <translation>Walang shift sa saklaw na ito</translation>
+    </message>
+    <message id="shiftStillOpen">
+        <source>open</source>
+        <translation>bukas</translation>
+    </message>
+    <message id="shiftTimes">
+        <source>Opened – closed</source>
+        <translation>Binuksan – isinara</translation>
+    </message>
     <message id="startLocked">
         <source>Lock on startup</source>
         <translation>I-lock pagbukas ng app</translation>

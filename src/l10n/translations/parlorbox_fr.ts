@@ -760,6 +760,112 @@
         <extracomment>%1 = time</extracomment>
         <translation>En service depuis %1</translation>
     </message>
+    <message id="shiftOpeningFloat">
+        <source>Opening float</source>
+        <translation>Fond de caisse initial</translation>
+    </message>
+    <message id="shiftAmountInvalid">
+        <source>Enter an amount such as 12.50</source>
+        <translation>Saisissez un montant comme 12.50</translation>
+    </message>
+    <message id="shiftReportTitle">
+        <source>Shift report</source>
+        <translation>Rapport de service</translation>
+    </message>
+    <message id="shiftStarted">
+        <source>Started</source>
+        <translation>Début</translation>
+    </message>
+    <message id="shiftLength">
+        <source>Length</source>
+        <translation>Durée</translation>
+    </message>
+    <message id="shiftSessionsCash">
+        <source>Sessions paid in cash</source>
+        <translation>Sessions payées en espèces</translation>
+    </message>
+    <message id="shiftSessionsCard">
+        <source>Sessions paid by card</source>
+        <translation>Sessions payées par carte</translation>
+    </message>
+    <message id="shiftSessionsWallet">
+        <source>Sessions paid from wallets</source>
+        <translation>Sessions payées par porte-monnaie</translation>
+    </message>
+    <message id="shiftPrepaidCash">
+        <source>Prepayments in cash</source>
+        <translation>Prépaiements en espèces</translation>
+    </message>
+    <message id="shiftPrepaidWallet">
+        <source>Prepayments from wallets</source>
+        <translation>Prépaiements par porte-monnaie</translation>
+    </message>
+    <message id="shiftPackagesCash">
+        <source>Packages paid in cash</source>
+        <translation>Forfaits payés en espèces</translation>
+    </message>
+    <message id="shiftPackagesCard">
+        <source>Packages paid by card</source>
+        <translation>Forfaits payés par carte</translation>
+    </message>
+    <message id="shiftTopUps">
+        <source>Wallet top-ups</source>
+        <translation>Recharges de porte-monnaie</translation>
+    </message>
+    <message id="shiftDeductions">
+        <source>Wallet deductions</source>
+        <translation>Retraits de porte-monnaie</translation>
+    </message>
+    <message id="shiftExpectedCash">
+        <source>Expected cash</source>
+        <translation>Espèces attendues</translation>
+    </message>
+    <message id="shiftCountedCash">
+        <source>Counted cash</source>
+        <translation>Espèces comptées</translation>
+    </message>
+    <message id="shiftDifference">
+        <source>Difference</source>
+        <translation>Écart</translation>
+    </message>
+    <message id="shiftOver">
+        <source>%1 over</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>%1 en trop</translation>
+    </message>
+    <message id="shiftShort">
+        <source>%1 short</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>%1 manquant</translation>
+    </message>
+    <message id="shiftEven">
+        <source>No difference</source>
+        <translation>Aucun écart</translation>
+    </message>
+    <message id="shiftClose">
+        <source>Close shift</source>
+        <translation>Clôturer le service</translation>
+    </message>
+    <message id="shiftPrint">
+        <source>Print / PDF</source>
+        <translation>Imprimer / PDF</translation>
+    </message>
+    <message id="shiftsTitle">
+        <source>Shifts</source>
+        <translation>Services</translation>
+    </message>
+    <message id="shiftsEmpty">
+        <source>No shifts in this range</source>
+        <translation>Aucun service sur cette période</translation>
+    </message>
+    <message id="shiftStillOpen">
+        <source>open</source>
+        <translation>en cours</translation>
+    </message>
+    <message id="shiftTimes">
+        <source>Opened – closed</source>
+        <translation>Ouverture – clôture</translation>
+    </message>
     <message id="startLocked">
         <source>Lock on startup</source>
         <translation>Verrouiller au démarrage</translation>

@@ -760,6 +760,112 @@
         <extracomment>%1 = time</extracomment>
         <translation>%1 से शिफ़्ट जारी</translation>
     </message>
+    <message id="shiftOpeningFloat">
+        <source>Opening float</source>
+        <translation>प्रारंभिक नकद</translation>
+    </message>
+    <message id="shiftAmountInvalid">
+        <source>Enter an amount such as 12.50</source>
+        <translation>12.50 जैसी राशि दर्ज करें</translation>
+    </message>
+    <message id="shiftReportTitle">
+        <source>Shift report</source>
+        <translation>शिफ्ट रिपोर्ट</translation>
+    </message>
+    <message id="shiftStarted">
+        <source>Started</source>
+        <translation>शुरुआत</translation>
+    </message>
+    <message id="shiftLength">
+        <source>Length</source>
+        <translation>अवधि</translation>
+    </message>
+    <message id="shiftSessionsCash">
+        <source>Sessions paid in cash</source>
+        <translation>नकद भुगतान वाले सत्र</translation>
+    </message>
+    <message id="shiftSessionsCard">
+        <source>Sessions paid by card</source>
+        <translation>कार्ड से भुगतान वाले सत्र</translation>
+    </message>
+    <message id="shiftSessionsWallet">
+        <source>Sessions paid from wallets</source>
+        <translation>वॉलेट से भुगतान वाले सत्र</translation>
+    </message>
+    <message id="shiftPrepaidCash">
+        <source>Prepayments in cash</source>
+        <translation>नकद अग्रिम भुगतान</translation>
+    </message>
+    <message id="shiftPrepaidWallet">
+        <source>Prepayments from wallets</source>
+        <translation>वॉलेट से अग्रिम भुगतान</translation>
+    </message>
+    <message id="shiftPackagesCash">
+        <source>Packages paid in cash</source>
+        <translation>नकद भुगतान वाले पैकेज</translation>
+    </message>
+    <message id="shiftPackagesCard">
+        <source>Packages paid by card</source>
+        <translation>कार्ड से भुगतान वाले पैकेज</translation>
+    </message>
+    <message id="shiftTopUps">
+        <source>Wallet top-ups</source>
+        <translation>वॉलेट टॉप-अप</translation>
+    </message>
+    <message id="shiftDeductions">
+        <source>Wallet deductions</source>
+        <translation>वॉलेट कटौतियाँ</translation>
+    </message>
+    <message id="shiftExpectedCash">
+        <source>Expected cash</source>
+        <translation>अपेक्षित नकद</translation>
+    </message>
+    <message id="shiftCountedCash">
+        <source>Counted cash</source>
+        <translation>गिना गया नकद</translation>
+    </message>
+    <message id="shiftDifference">
+        <source>Difference</source>
+        <translation>अंतर</translation>
+    </message>
+    <message id="shiftOver">
+        <source>%1 over</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>%1 अधिक</translation>
+    </message>
+    <message id="shiftShort">
+        <source>%1 short</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>%1 कम</translation>
+    </message>
+    <message id="shiftEven">
+        <source>No difference</source>
+        <translation>कोई अंतर नहीं</translation>
+    </message>
+    <message id="shiftClose">
+        <source>Close shift</source>
+        <translation>शिफ्ट बंद करें</translation>
+    </message>
+    <message id="shiftPrint">
+        <source>Print / PDF</source>
+        <translation>प्रिंट / PDF</translation>
+    </message>
+    <message id="shiftsTitle">
+        <source>Shifts</source>
+        <translation>शिफ्टें</translation>
+    </message>
+    <message id="shiftsEmpty">
+        <source>No shifts in this range</source>
+        <translation>इस अवधि में कोई शिफ्ट नहीं</translation>
+    </message>
+    <message id="shiftStillOpen">
+        <source>open</source>
+        <translation>खुली</translation>
+    </message>
+    <message id="shiftTimes">
+        <source>Opened – closed</source>
+        <translation>खुली – बंद</translation>
+    </message>
     <message id="startLocked">
         <source>Lock on startup</source>
         <translation>शुरू होने पर लॉक करें</translation>

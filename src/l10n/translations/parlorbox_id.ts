@@ -760,6 +760,112 @@
         <extracomment>%1 = time</extracomment>
         <translation>Shift sejak %1</translation>
     </message>
+    <message id="shiftOpeningFloat">
+        <source>Opening float</source>
+        <translation>Modal awal kas</translation>
+    </message>
+    <message id="shiftAmountInvalid">
+        <source>Enter an amount such as 12.50</source>
+        <translation>Masukkan jumlah seperti 12.50</translation>
+    </message>
+    <message id="shiftReportTitle">
+        <source>Shift report</source>
+        <translation>Laporan shift</translation>
+    </message>
+    <message id="shiftStarted">
+        <source>Started</source>
+        <translation>Mulai</translation>
+    </message>
+    <message id="shiftLength">
+        <source>Length</source>
+        <translation>Durasi</translation>
+    </message>
+    <message id="shiftSessionsCash">
+        <source>Sessions paid in cash</source>
+        <translation>Sesi dibayar tunai</translation>
+    </message>
+    <message id="shiftSessionsCard">
+        <source>Sessions paid by card</source>
+        <translation>Sesi dibayar dengan kartu</translation>
+    </message>
+    <message id="shiftSessionsWallet">
+        <source>Sessions paid from wallets</source>
+        <translation>Sesi dibayar dari dompet</translation>
+    </message>
+    <message id="shiftPrepaidCash">
+        <source>Prepayments in cash</source>
+        <translation>Pembayaran di muka tunai</translation>
+    </message>
+    <message id="shiftPrepaidWallet">
+        <source>Prepayments from wallets</source>
+        <translation>Pembayaran di muka dari dompet</translation>
+    </message>
+    <message id="shiftPackagesCash">
+        <source>Packages paid in cash</source>
+        <translation>Paket dibayar tunai</translation>
+    </message>
+    <message id="shiftPackagesCard">
+        <source>Packages paid by card</source>
+        <translation>Paket dibayar dengan kartu</translation>
+    </message>
+    <message id="shiftTopUps">
+        <source>Wallet top-ups</source>
+        <translation>Isi ulang dompet</translation>
+    </message>
+    <message id="shiftDeductions">
+        <source>Wallet deductions</source>
+        <translation>Potongan dompet</translation>
+    </message>
+    <message id="shiftExpectedCash">
+        <source>Expected cash</source>
+        <translation>Kas yang diharapkan</translation>
+    </message>
+    <message id="shiftCountedCash">
+        <source>Counted cash</source>
+        <translation>Kas yang dihitung</translation>
+    </message>
+    <message id="shiftDifference">
+        <source>Difference</source>
+        <translation>Selisih</translation>
+    </message>
+    <message id="shiftOver">
+        <source>%1 over</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>Lebih %1</translation>
+    </message>
+    <message id="shiftShort">
+        <source>%1 short</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>Kurang %1</translation>
+    </message>
+    <message id="shiftEven">
+        <source>No difference</source>
+        <translation>Tidak ada selisih</translation>
+    </message>
+    <message id="shiftClose">
+        <source>Close shift</source>
+        <translation>Tutup shift</translation>
+    </message>
+    <message id="shiftPrint">
+        <source>Print / PDF</source>
+        <translation>Cetak / PDF</translation>
+    </message>
+    <message id="shiftsTitle">
+        <source>Shifts</source>
+        <translation>Shift</translation>
+    </message>
+    <message id="shiftsEmpty">
+        <source>No shifts in this range</source>
+        <translation>Tidak ada shift dalam rentang ini</translation>
+    </message>
+    <message id="shiftStillOpen">
+        <source>open</source>
+        <translation>terbuka</translation>
+    </message>
+    <message id="shiftTimes">
+        <source>Opened – closed</source>
+        <translation>Dibuka – ditutup</translation>
+    </message>
     <message id="startLocked">
         <source>Lock on startup</source>
         <translation>Kunci saat aplikasi dibuka</translation>

@@ -760,6 +760,112 @@
         <extracomment>%1 = time</extracomment>
         <translation>Turno desde %1</translation>
     </message>
+    <message id="shiftOpeningFloat">
+        <source>Opening float</source>
+        <translation>Fundo de caixa inicial</translation>
+    </message>
+    <message id="shiftAmountInvalid">
+        <source>Enter an amount such as 12.50</source>
+        <translation>Insira um valor como 12.50</translation>
+    </message>
+    <message id="shiftReportTitle">
+        <source>Shift report</source>
+        <translation>Relatório do turno</translation>
+    </message>
+    <message id="shiftStarted">
+        <source>Started</source>
+        <translation>Início</translation>
+    </message>
+    <message id="shiftLength">
+        <source>Length</source>
+        <translation>Duração</translation>
+    </message>
+    <message id="shiftSessionsCash">
+        <source>Sessions paid in cash</source>
+        <translation>Sessões pagas em dinheiro</translation>
+    </message>
+    <message id="shiftSessionsCard">
+        <source>Sessions paid by card</source>
+        <translation>Sessões pagas com cartão</translation>
+    </message>
+    <message id="shiftSessionsWallet">
+        <source>Sessions paid from wallets</source>
+        <translation>Sessões pagas com carteira</translation>
+    </message>
+    <message id="shiftPrepaidCash">
+        <source>Prepayments in cash</source>
+        <translation>Pré-pagamentos em dinheiro</translation>
+    </message>
+    <message id="shiftPrepaidWallet">
+        <source>Prepayments from wallets</source>
+        <translation>Pré-pagamentos com carteira</translation>
+    </message>
+    <message id="shiftPackagesCash">
+        <source>Packages paid in cash</source>
+        <translation>Pacotes pagos em dinheiro</translation>
+    </message>
+    <message id="shiftPackagesCard">
+        <source>Packages paid by card</source>
+        <translation>Pacotes pagos com cartão</translation>
+    </message>
+    <message id="shiftTopUps">
+        <source>Wallet top-ups</source>
+        <translation>Recargas de carteira</translation>
+    </message>
+    <message id="shiftDeductions">
+        <source>Wallet deductions</source>
+        <translation>Débitos de carteira</translation>
+    </message>
+    <message id="shiftExpectedCash">
+        <source>Expected cash</source>
+        <translation>Dinheiro esperado</translation>
+    </message>
+    <message id="shiftCountedCash">
+        <source>Counted cash</source>
+        <translation>Dinheiro contado</translation>
+    </message>
+    <message id="shiftDifference">
+        <source>Difference</source>
+        <translation>Diferença</translation>
+    </message>
+    <message id="shiftOver">
+        <source>%1 over</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>%1 a mais</translation>
+    </message>
+    <message id="shiftShort">
+        <source>%1 short</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>%1 a menos</translation>
+    </message>
+    <message id="shiftEven">
+        <source>No difference</source>
+        <translation>Sem diferença</translation>
+    </message>
+    <message id="shiftClose">
+        <source>Close shift</source>
+        <translation>Fechar turno</translation>
+    </message>
+    <message id="shiftPrint">
+        <source>Print / PDF</source>
+        <translation>Imprimir / PDF</translation>
+    </message>
+    <message id="shiftsTitle">
+        <source>Shifts</source>
+        <translation>Turnos</translation>
+    </message>
+    <message id="shiftsEmpty">
+        <source>No shifts in this range</source>
+        <translation>Nenhum turno neste período</translation>
+    </message>
+    <message id="shiftStillOpen">
+        <source>open</source>
+        <translation>aberto</translation>
+    </message>
+    <message id="shiftTimes">
+        <source>Opened – closed</source>
+        <translation>Abertura – fecho</translation>
+    </message>
     <message id="startLocked">
         <source>Lock on startup</source>
         <translation>Bloquear ao iniciar</translation>

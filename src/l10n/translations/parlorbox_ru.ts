@@ -760,6 +760,112 @@
         <extracomment>%1 = time</extracomment>
         <translation>Смена с %1</translation>
     </message>
+    <message id="shiftOpeningFloat">
+        <source>Opening float</source>
+        <translation>Размен на начало</translation>
+    </message>
+    <message id="shiftAmountInvalid">
+        <source>Enter an amount such as 12.50</source>
+        <translation>Введите сумму, например 12.50</translation>
+    </message>
+    <message id="shiftReportTitle">
+        <source>Shift report</source>
+        <translation>Отчёт о смене</translation>
+    </message>
+    <message id="shiftStarted">
+        <source>Started</source>
+        <translation>Начало</translation>
+    </message>
+    <message id="shiftLength">
+        <source>Length</source>
+        <translation>Длительность</translation>
+    </message>
+    <message id="shiftSessionsCash">
+        <source>Sessions paid in cash</source>
+        <translation>Сеансы, оплаченные наличными</translation>
+    </message>
+    <message id="shiftSessionsCard">
+        <source>Sessions paid by card</source>
+        <translation>Сеансы, оплаченные картой</translation>
+    </message>
+    <message id="shiftSessionsWallet">
+        <source>Sessions paid from wallets</source>
+        <translation>Сеансы, оплаченные с кошелька</translation>
+    </message>
+    <message id="shiftPrepaidCash">
+        <source>Prepayments in cash</source>
+        <translation>Предоплаты наличными</translation>
+    </message>
+    <message id="shiftPrepaidWallet">
+        <source>Prepayments from wallets</source>
+        <translation>Предоплаты с кошелька</translation>
+    </message>
+    <message id="shiftPackagesCash">
+        <source>Packages paid in cash</source>
+        <translation>Пакеты, оплаченные наличными</translation>
+    </message>
+    <message id="shiftPackagesCard">
+        <source>Packages paid by card</source>
+        <translation>Пакеты, оплаченные картой</translation>
+    </message>
+    <message id="shiftTopUps">
+        <source>Wallet top-ups</source>
+        <translation>Пополнения кошельков</translation>
+    </message>
+    <message id="shiftDeductions">
+        <source>Wallet deductions</source>
+        <translation>Списания с кошельков</translation>
+    </message>
+    <message id="shiftExpectedCash">
+        <source>Expected cash</source>
+        <translation>Ожидаемая наличность</translation>
+    </message>
+    <message id="shiftCountedCash">
+        <source>Counted cash</source>
+        <translation>Пересчитанная наличность</translation>
+    </message>
+    <message id="shiftDifference">
+        <source>Difference</source>
+        <translation>Разница</translation>
+    </message>
+    <message id="shiftOver">
+        <source>%1 over</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>Излишек %1</translation>
+    </message>
+    <message id="shiftShort">
+        <source>%1 short</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>Недостача %1</translation>
+    </message>
+    <message id="shiftEven">
+        <source>No difference</source>
+        <translation>Без расхождений</translation>
+    </message>
+    <message id="shiftClose">
+        <source>Close shift</source>
+        <translation>Закрыть смену</translation>
+    </message>
+    <message id="shiftPrint">
+        <source>Print / PDF</source>
+        <translation>Печать / PDF</translation>
+    </message>
+    <message id="shiftsTitle">
+        <source>Shifts</source>
+        <translation>Смены</translation>
+    </message>
+    <message id="shiftsEmpty">
+        <source>No shifts in this range</source>
+        <translation>За этот период смен нет</translation>
+    </message>
+    <message id="shiftStillOpen">
+        <source>open</source>
+        <translation>открыта</translation>
+    </message>
+    <message id="shiftTimes">
+        <source>Opened – closed</source>
+        <translation>Открыта – закрыта</translation>
+    </message>
     <message id="startLocked">
         <source>Lock on startup</source>
         <translation>Блокировать при запуске</translation>

@@ -760,6 +760,112 @@
         <extracomment>%1 = time</extracomment>
         <translation>เข้ากะตั้งแต่ %1</translation>
     </message>
+    <message id="shiftOpeningFloat">
+        <source>Opening float</source>
+        <translation>เงินทอนตั้งต้น</translation>
+    </message>
+    <message id="shiftAmountInvalid">
+        <source>Enter an amount such as 12.50</source>
+        <translation>ใส่จำนวนเงิน เช่น 12.50</translation>
+    </message>
+    <message id="shiftReportTitle">
+        <source>Shift report</source>
+        <translation>รายงานกะ</translation>
+    </message>
+    <message id="shiftStarted">
+        <source>Started</source>
+        <translation>เริ่ม</translation>
+    </message>
+    <message id="shiftLength">
+        <source>Length</source>
+        <translation>ระยะเวลา</translation>
+    </message>
+    <message id="shiftSessionsCash">
+        <source>Sessions paid in cash</source>
+        <translation>เซสชันที่จ่ายเงินสด</translation>
+    </message>
+    <message id="shiftSessionsCard">
+        <source>Sessions paid by card</source>
+        <translation>เซสชันที่จ่ายด้วยบัตร</translation>
+    </message>
+    <message id="shiftSessionsWallet">
+        <source>Sessions paid from wallets</source>
+        <translation>เซสชันที่จ่ายจากกระเป๋าเงิน</translation>
+    </message>
+    <message id="shiftPrepaidCash">
+        <source>Prepayments in cash</source>
+        <translation>ชำระล่วงหน้าด้วยเงินสด</translation>
+    </message>
+    <message id="shiftPrepaidWallet">
+        <source>Prepayments from wallets</source>
+        <translation>ชำระล่วงหน้าจากกระเป๋าเงิน</translation>
+    </message>
+    <message id="shiftPackagesCash">
+        <source>Packages paid in cash</source>
+        <translation>แพ็กเกจที่จ่ายเงินสด</translation>
+    </message>
+    <message id="shiftPackagesCard">
+        <source>Packages paid by card</source>
+        <translation>แพ็กเกจที่จ่ายด้วยบัตร</translation>
+    </message>
+    <message id="shiftTopUps">
+        <source>Wallet top-ups</source>
+        <translation>เติมเงินกระเป๋า</translation>
+    </message>
+    <message id="shiftDeductions">
+        <source>Wallet deductions</source>
+        <translation>หักเงินจากกระเป๋า</translation>
+    </message>
+    <message id="shiftExpectedCash">
+        <source>Expected cash</source>
+        <translation>เงินสดที่ควรมี</translation>
+    </message>
+    <message id="shiftCountedCash">
+        <source>Counted cash</source>
+        <translation>เงินสดที่นับได้</translation>
+    </message>
+    <message id="shiftDifference">
+        <source>Difference</source>
+        <translation>ส่วนต่าง</translation>
+    </message>
+    <message id="shiftOver">
+        <source>%1 over</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>เกิน %1</translation>
+    </message>
+    <message id="shiftShort">
+        <source>%1 short</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>ขาด %1</translation>
+    </message>
+    <message id="shiftEven">
+        <source>No difference</source>
+        <translation>ไม่มีส่วนต่าง</translation>
+    </message>
+    <message id="shiftClose">
+        <source>Close shift</source>
+        <translation>ปิดกะ</translation>
+    </message>
+    <message id="shiftPrint">
+        <source>Print / PDF</source>
+        <translation>พิมพ์ / PDF</translation>
+    </message>
+    <message id="shiftsTitle">
+        <source>Shifts</source>
+        <translation>กะ</translation>
+    </message>
+    <message id="shiftsEmpty">
+        <source>No shifts in this range</source>
+        <translation>ไม่มีกะในช่วงนี้</translation>
+    </message>
+    <message id="shiftStillOpen">
+        <source>open</source>
+        <translation>เปิดอยู่</translation>
+    </message>
+    <message id="shiftTimes">
+        <source>Opened – closed</source>
+        <translation>เปิด – ปิด</translation>
+    </message>
     <message id="startLocked">
         <source>Lock on startup</source>
         <translation>ล็อกเมื่อเปิดโปรแกรม</translation>

@@ -760,6 +760,112 @@
         <extracomment>%1 = time</extracomment>
         <translation>Vardiya başlangıcı: %1</translation>
     </message>
+    <message id="shiftOpeningFloat">
+        <source>Opening float</source>
+        <translation>Açılış kasası</translation>
+    </message>
+    <message id="shiftAmountInvalid">
+        <source>Enter an amount such as 12.50</source>
+        <translation>12.50 gibi bir tutar girin</translation>
+    </message>
+    <message id="shiftReportTitle">
+        <source>Shift report</source>
+        <translation>Vardiya raporu</translation>
+    </message>
+    <message id="shiftStarted">
+        <source>Started</source>
+        <translation>Başlangıç</translation>
+    </message>
+    <message id="shiftLength">
+        <source>Length</source>
+        <translation>Süre</translation>
+    </message>
+    <message id="shiftSessionsCash">
+        <source>Sessions paid in cash</source>
+        <translation>Nakit ödenen oturumlar</translation>
+    </message>
+    <message id="shiftSessionsCard">
+        <source>Sessions paid by card</source>
+        <translation>Kartla ödenen oturumlar</translation>
+    </message>
+    <message id="shiftSessionsWallet">
+        <source>Sessions paid from wallets</source>
+        <translation>Cüzdandan ödenen oturumlar</translation>
+    </message>
+    <message id="shiftPrepaidCash">
+        <source>Prepayments in cash</source>
+        <translation>Nakit ön ödemeler</translation>
+    </message>
+    <message id="shiftPrepaidWallet">
+        <source>Prepayments from wallets</source>
+        <translation>Cüzdandan ön ödemeler</translation>
+    </message>
+    <message id="shiftPackagesCash">
+        <source>Packages paid in cash</source>
+        <translation>Nakit ödenen paketler</translation>
+    </message>
+    <message id="shiftPackagesCard">
+        <source>Packages paid by card</source>
+        <translation>Kartla ödenen paketler</translation>
+    </message>
+    <message id="shiftTopUps">
+        <source>Wallet top-ups</source>
+        <translation>Cüzdan yüklemeleri</translation>
+    </message>
+    <message id="shiftDeductions">
+        <source>Wallet deductions</source>
+        <translation>Cüzdan kesintileri</translation>
+    </message>
+    <message id="shiftExpectedCash">
+        <source>Expected cash</source>
+        <translation>Beklenen nakit</translation>
+    </message>
+    <message id="shiftCountedCash">
+        <source>Counted cash</source>
+        <translation>Sayılan nakit</translation>
+    </message>
+    <message id="shiftDifference">
+        <source>Difference</source>
+        <translation>Fark</translation>
+    </message>
+    <message id="shiftOver">
+        <source>%1 over</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>%1 fazla</translation>
+    </message>
+    <message id="shiftShort">
+        <source>%1 short</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>%1 eksik</translation>
+    </message>
+    <message id="shiftEven">
+        <source>No difference</source>
+        <translation>Fark yok</translation>
+    </message>
+    <message id="shiftClose">
+        <source>Close shift</source>
+        <translation>Vardiyayı kapat</translation>
+    </message>
+    <message id="shiftPrint">
+        <source>Print / PDF</source>
+        <translation>Yazdır / PDF</translation>
+    </message>
+    <message id="shiftsTitle">
+        <source>Shifts</source>
+        <translation>Vardiyalar</translation>
+    </message>
+    <message id="shiftsEmpty">
+        <source>No shifts in this range</source>
+        <translation>Bu aralıkta vardiya yok</translation>
+    </message>
+    <message id="shiftStillOpen">
+        <source>open</source>
+        <translation>açık</translation>
+    </message>
+    <message id="shiftTimes">
+        <source>Opened – closed</source>
+        <translation>Açılış – kapanış</translation>
+    </message>
     <message id="startLocked">
         <source>Lock on startup</source>
         <translation>Açılışta kilitle</translation>

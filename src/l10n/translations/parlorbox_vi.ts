@@ -760,6 +760,112 @@
         <extracomment>%1 = time</extracomment>
         <translation>Ca làm từ %1</translation>
     </message>
+    <message id="shiftOpeningFloat">
+        <source>Opening float</source>
+        <translation>Tiền đầu ca</translation>
+    </message>
+    <message id="shiftAmountInvalid">
+        <source>Enter an amount such as 12.50</source>
+        <translation>Nhập số tiền, ví dụ 12.50</translation>
+    </message>
+    <message id="shiftReportTitle">
+        <source>Shift report</source>
+        <translation>Báo cáo ca</translation>
+    </message>
+    <message id="shiftStarted">
+        <source>Started</source>
+        <translation>Bắt đầu</translation>
+    </message>
+    <message id="shiftLength">
+        <source>Length</source>
+        <translation>Thời lượng</translation>
+    </message>
+    <message id="shiftSessionsCash">
+        <source>Sessions paid in cash</source>
+        <translation>Phiên trả bằng tiền mặt</translation>
+    </message>
+    <message id="shiftSessionsCard">
+        <source>Sessions paid by card</source>
+        <translation>Phiên trả bằng thẻ</translation>
+    </message>
+    <message id="shiftSessionsWallet">
+        <source>Sessions paid from wallets</source>
+        <translation>Phiên trả từ ví</translation>
+    </message>
+    <message id="shiftPrepaidCash">
+        <source>Prepayments in cash</source>
+        <translation>Trả trước bằng tiền mặt</translation>
+    </message>
+    <message id="shiftPrepaidWallet">
+        <source>Prepayments from wallets</source>
+        <translation>Trả trước từ ví</translation>
+    </message>
+    <message id="shiftPackagesCash">
+        <source>Packages paid in cash</source>
+        <translation>Gói trả bằng tiền mặt</translation>
+    </message>
+    <message id="shiftPackagesCard">
+        <source>Packages paid by card</source>
+        <translation>Gói trả bằng thẻ</translation>
+    </message>
+    <message id="shiftTopUps">
+        <source>Wallet top-ups</source>
+        <translation>Nạp tiền ví</translation>
+    </message>
+    <message id="shiftDeductions">
+        <source>Wallet deductions</source>
+        <translation>Trừ tiền ví</translation>
+    </message>
+    <message id="shiftExpectedCash">
+        <source>Expected cash</source>
+        <translation>Tiền mặt dự kiến</translation>
+    </message>
+    <message id="shiftCountedCash">
+        <source>Counted cash</source>
+        <translation>Tiền mặt đã đếm</translation>
+    </message>
+    <message id="shiftDifference">
+        <source>Difference</source>
+        <translation>Chênh lệch</translation>
+    </message>
+    <message id="shiftOver">
+        <source>%1 over</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>Thừa %1</translation>
+    </message>
+    <message id="shiftShort">
+        <source>%1 short</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>Thiếu %1</translation>
+    </message>
+    <message id="shiftEven">
+        <source>No difference</source>
+        <translation>Không chênh lệch</translation>
+    </message>
+    <message id="shiftClose">
+        <source>Close shift</source>
+        <translation>Đóng ca</translation>
+    </message>
+    <message id="shiftPrint">
+        <source>Print / PDF</source>
+        <translation>In / PDF</translation>
+    </message>
+    <message id="shiftsTitle">
+        <source>Shifts</source>
+        <translation>Ca làm</translation>
+    </message>
+    <message id="shiftsEmpty">
+        <source>No shifts in this range</source>
+        <translation>Không có ca nào trong khoảng này</translation>
+    </message>
+    <message id="shiftStillOpen">
+        <source>open</source>
+        <translation>đang mở</translation>
+    </message>
+    <message id="shiftTimes">
+        <source>Opened – closed</source>
+        <translation>Mở – đóng</translation>
+    </message>
     <message id="startLocked">
         <source>Lock on startup</source>
         <translation>Khóa khi khởi động</translation>

@@ -760,6 +760,112 @@
         <extracomment>%1 = time</extracomment>
         <translation>本班开始于 %1</translation>
     </message>
+    <message id="shiftOpeningFloat">
+        <source>Opening float</source>
+        <translation>备用金</translation>
+    </message>
+    <message id="shiftAmountInvalid">
+        <source>Enter an amount such as 12.50</source>
+        <translation>请输入金额，例如 12.50</translation>
+    </message>
+    <message id="shiftReportTitle">
+        <source>Shift report</source>
+        <translation>班次报告</translation>
+    </message>
+    <message id="shiftStarted">
+        <source>Started</source>
+        <translation>开始</translation>
+    </message>
+    <message id="shiftLength">
+        <source>Length</source>
+        <translation>时长</translation>
+    </message>
+    <message id="shiftSessionsCash">
+        <source>Sessions paid in cash</source>
+        <translation>现金结账的场次</translation>
+    </message>
+    <message id="shiftSessionsCard">
+        <source>Sessions paid by card</source>
+        <translation>刷卡结账的场次</translation>
+    </message>
+    <message id="shiftSessionsWallet">
+        <source>Sessions paid from wallets</source>
+        <translation>钱包结账的场次</translation>
+    </message>
+    <message id="shiftPrepaidCash">
+        <source>Prepayments in cash</source>
+        <translation>现金预付</translation>
+    </message>
+    <message id="shiftPrepaidWallet">
+        <source>Prepayments from wallets</source>
+        <translation>钱包预付</translation>
+    </message>
+    <message id="shiftPackagesCash">
+        <source>Packages paid in cash</source>
+        <translation>现金购买的套餐</translation>
+    </message>
+    <message id="shiftPackagesCard">
+        <source>Packages paid by card</source>
+        <translation>刷卡购买的套餐</translation>
+    </message>
+    <message id="shiftTopUps">
+        <source>Wallet top-ups</source>
+        <translation>钱包充值</translation>
+    </message>
+    <message id="shiftDeductions">
+        <source>Wallet deductions</source>
+        <translation>钱包扣款</translation>
+    </message>
+    <message id="shiftExpectedCash">
+        <source>Expected cash</source>
+        <translation>应有现金</translation>
+    </message>
+    <message id="shiftCountedCash">
+        <source>Counted cash</source>
+        <translation>清点现金</translation>
+    </message>
+    <message id="shiftDifference">
+        <source>Difference</source>
+        <translation>差额</translation>
+    </message>
+    <message id="shiftOver">
+        <source>%1 over</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>多 %1</translation>
+    </message>
+    <message id="shiftShort">
+        <source>%1 short</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>少 %1</translation>
+    </message>
+    <message id="shiftEven">
+        <source>No difference</source>
+        <translation>无差额</translation>
+    </message>
+    <message id="shiftClose">
+        <source>Close shift</source>
+        <translation>结束班次</translation>
+    </message>
+    <message id="shiftPrint">
+        <source>Print / PDF</source>
+        <translation>打印 / PDF</translation>
+    </message>
+    <message id="shiftsTitle">
+        <source>Shifts</source>
+        <translation>班次</translation>
+    </message>
+    <message id="shiftsEmpty">
+        <source>No shifts in this range</source>
+        <translation>此时间段内没有班次</translation>
+    </message>
+    <message id="shiftStillOpen">
+        <source>open</source>
+        <translation>进行中</translation>
+    </message>
+    <message id="shiftTimes">
+        <source>Opened – closed</source>
+        <translation>开始 – 结束</translation>
+    </message>
     <message id="startLocked">
         <source>Lock on startup</source>
         <translation>启动时锁定</translation>

@@ -29,6 +29,7 @@ Item {
         throttle: App.state.signInThrottleProvider
         clock: App.state.clockProvider
         ticker: Ticker
+        activeShift: App.state.activeShiftProvider
     }
 
     Rectangle {
@@ -255,6 +256,56 @@ Item {
                         font.pixelSize: 12
                         horizontalAlignment: Text.AlignLeft
                         wrapMode: Text.Wrap
+                    }
+
+                    Label {
+                        Layout.fillWidth: true
+                        Layout.topMargin: 12
+                        visible: lockModel.openingFloatVisible
+                        text: qsTrId("shiftOpeningFloat")
+                        color: AppTheme.secondaryText
+                        font.pixelSize: 12
+                        horizontalAlignment: Text.AlignLeft
+                    }
+
+                    TextField {
+                        id: floatField
+                        objectName: "openingFloatField"
+                        Layout.fillWidth: true
+                        Layout.topMargin: 4
+                        visible: lockModel.openingFloatVisible
+                        topPadding: 10
+                        bottomPadding: 10
+                        leftPadding: 12
+                        rightPadding: 12
+                        LayoutMirroring.enabled: App.state.languageProvider.rightToLeft
+
+                        text: lockModel.openingFloat
+                        inputMethodHints: Qt.ImhFormattedNumbersOnly
+                        placeholderText: App.money(0)
+
+                        onTextEdited: lockModel.setOpeningFloat(text)
+                        onAccepted: lockModel.tryUnlock()
+
+                        background: Rectangle {
+                            color: AppTheme.inputFill
+                            radius: 8
+                            border.width: lockModel.openingFloatInvalid ? 1 : 0
+                            border.color: AppTheme.status.danger
+                        }
+                    }
+
+                    Label {
+                        objectName: "openingFloatError"
+                        Layout.fillWidth: true
+                        Layout.topMargin: 6
+                        Layout.leftMargin: 12
+                        Layout.rightMargin: 12
+                        visible: lockModel.openingFloatVisible && lockModel.openingFloatInvalid
+                        text: qsTrId("shiftAmountInvalid")
+                        color: AppTheme.status.danger
+                        font.pixelSize: 12
+                        horizontalAlignment: Text.AlignLeft
                     }
 
                     Button {

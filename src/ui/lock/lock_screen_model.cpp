@@ -1,6 +1,7 @@
 #include "ui/lock/lock_screen_model.h"
 
 #include "data/pin.h"
+#include "util/amount_input.h"
 #include "util/error_report.h"
 #include "util/when_done.h"
 
@@ -32,13 +33,14 @@ LockScreenModel::LockScreenModel(const Inputs &inputs, QObject *parent)
       m_lock(inputs.lock),
       m_throttle(inputs.throttle),
       m_clock(inputs.clock),
-      m_ticker(inputs.ticker) {
+      m_ticker(inputs.ticker),
+      m_activeShift(inputs.activeShift) {
     start();
 }
 
 void LockScreenModel::start() {
     Q_ASSERT(m_repository && m_cashiers && m_adminPin && m_venueName && m_language && m_lock &&
-             m_throttle && m_clock && m_ticker);
+             m_throttle && m_clock && m_ticker && m_activeShift);
     CashiersModel *cashiers = m_cashiers;
     connect(cashiers, &QAbstractItemModel::modelReset, this, &LockScreenModel::refresh);
     connect(cashiers, &QAbstractItemModel::dataChanged, this, &LockScreenModel::refresh);
@@ -50,6 +52,7 @@ void LockScreenModel::start() {
     connect(m_language, &LanguageManager::languageChanged, this, &LockScreenModel::refresh);
     connect(m_throttle, &SignInThrottle::changed, this, &LockScreenModel::refresh);
     connect(m_ticker, &SecondTicker::ticked, this, &LockScreenModel::refresh);
+    connect(m_activeShift, &ActiveShiftValue::valueChanged, this, &LockScreenModel::refresh);
     refresh();
 }
 
@@ -85,11 +88,15 @@ void LockScreenModel::refresh() {
     }
 
     bool pinFieldVisible = false;
+    bool openingFloatVisible = false;
     if (m_selected == adminValue) {
         pinFieldVisible = m_adminPin->isSet();
     } else if (m_selected != selectValue) {
         const std::optional<Cashier> cashier = offeredCashier(m_selected);
         pinFieldVisible = cashier && cashier->pin.has_value();
+        // Resuming one's own open shift keeps the float it opened with.
+        const std::optional<Shift> &open = m_activeShift->value();
+        openingFloatVisible = cashier && !(open && open->cashierId == cashier->id);
     }
 
     // Only a PIN can be guessed: an account signing in without one is never held back.
@@ -113,6 +120,7 @@ void LockScreenModel::refresh() {
     const bool entriesDiffer = entries != m_entries;
     const bool indexDiffers = selectedIndex != m_selectedIndex;
     const bool fieldDiffers = pinFieldVisible != m_pinFieldVisible;
+    const bool floatDiffers = openingFloatVisible != m_openingFloatVisible;
     const bool signInDiffers = canSignIn != m_canSignIn;
     const bool blockedDiffers = blocked != m_blocked;
     const bool wrongPinDiffers = wrongPin != m_wrongPin;
@@ -121,6 +129,7 @@ void LockScreenModel::refresh() {
     m_entries = std::move(entries);
     m_selectedIndex = selectedIndex;
     m_pinFieldVisible = pinFieldVisible;
+    m_openingFloatVisible = openingFloatVisible;
     m_canSignIn = canSignIn;
     m_blocked = blocked;
     m_wrongPin = wrongPin;
@@ -129,6 +138,7 @@ void LockScreenModel::refresh() {
     if (entriesDiffer) emit entriesChanged();
     if (indexDiffers) emit selectedIndexChanged();
     if (fieldDiffers) emit pinFieldVisibleChanged();
+    if (floatDiffers) emit openingFloatVisibleChanged();
     if (signInDiffers) emit canSignInChanged();
     if (blockedDiffers) emit blockedChanged();
     if (wrongPinDiffers) emit wrongPinChanged();
@@ -136,9 +146,15 @@ void LockScreenModel::refresh() {
     if (titleDiffers) emit titleChanged();
 }
 
+std::optional<double> LockScreenModel::openingFloatOf(const QString &text) {
+    if (text.trimmed().isEmpty()) return 0.0;
+    return parseAmount(text);
+}
+
 void LockScreenModel::choose(const QString &value) {
     setWrongPin(false);
     setPinText(QString());
+    setOpeningFloat(QString());
     if (value == m_selected) return;
     m_selected = value;
     emit selectedChanged();
@@ -148,6 +164,12 @@ void LockScreenModel::choose(const QString &value) {
 void LockScreenModel::setPin(const QString &text) {
     setWrongPin(false);
     setPinText(text);
+}
+
+void LockScreenModel::setOpeningFloat(const QString &text) {
+    if (text == m_openingFloat) return;
+    m_openingFloat = text;
+    emit openingFloatChanged();
 }
 
 void LockScreenModel::tryUnlock() {
@@ -174,10 +196,12 @@ void LockScreenModel::tryUnlock() {
 
     const std::optional<Cashier> cashier = offeredCashier(m_selected);
     if (!cashier) return;
+    // The field shows its error; the PIN waits with the float.
+    if (m_openingFloatVisible && openingFloatInvalid()) return;
     if (cashier->pin) {
         checkCashierPin(*cashier, typed);
     } else {
-        openShiftAndUnlock(*cashier);
+        openShiftAndUnlock(*cashier, openingFloatOf(m_openingFloat).value_or(0.0));
     }
 }
 
@@ -187,35 +211,37 @@ void LockScreenModel::checkCashierPin(const Cashier &cashier, const QString &typ
     whenDone(this, QtConcurrent::run([stored = *cashier.pin, typed] {
                  return pinMatches(stored, typed);
              }),
-             [this, cashier](QFuture<bool> matched) {
+             [this, cashier,
+              openingFloat = openingFloatOf(m_openingFloat).value_or(0.0)](QFuture<bool> matched) {
                  if (matched.isCanceled() || !matched.result()) {
                      setBusy(false);
                      rejectPin(cashier.id);
                      return;
                  }
                  m_throttle->recordSuccess(cashier.id);
-                 openShiftAndUnlock(cashier);
+                 openShiftAndUnlock(cashier, openingFloat);
              });
 }
 
-void LockScreenModel::openShiftAndUnlock(const Cashier &cashier) {
+void LockScreenModel::openShiftAndUnlock(const Cashier &cashier, double openingFloat) {
     setBusy(true);
-    whenDone(this, m_repository->openShift(cashier), [this, cashier](QFuture<QString> opened) {
-        setBusy(false);
-        try {
-            opened.waitForFinished();  // rethrows the operation's error
-        } catch (...) {
-            // The lock stays on; the person may try again.
-            reportError(component, std::current_exception());
-            return;
-        }
-        if (opened.isCanceled()) {
-            reportError(component, QStringLiteral("the shift was not opened"));
-            return;
-        }
-        // Last: the root replaces this screen with the home shell from here on.
-        m_lock->unlockAsCashier(cashier);
-    });
+    whenDone(this, m_repository->openShift(cashier, openingFloat),
+             [this, cashier](QFuture<QString> opened) {
+                 setBusy(false);
+                 try {
+                     opened.waitForFinished();  // rethrows the operation's error
+                 } catch (...) {
+                     // The lock stays on; the person may try again.
+                     reportError(component, std::current_exception());
+                     return;
+                 }
+                 if (opened.isCanceled()) {
+                     reportError(component, QStringLiteral("the shift was not opened"));
+                     return;
+                 }
+                 // Last: the root replaces this screen with the home shell from here on.
+                 m_lock->unlockAsCashier(cashier);
+             });
 }
 
 QString LockScreenModel::accountOf(const QString &choice) {

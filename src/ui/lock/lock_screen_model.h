@@ -7,6 +7,7 @@
 #include "providers/models/cashiers_model.h"
 #include "providers/settings.h"
 #include "providers/sign_in_throttle.h"
+#include "providers/values/active_shift_value.h"
 #include "providers/venue_clock.h"
 #include "ui/base/second_ticker.h"
 
@@ -37,6 +38,8 @@ class LockScreenModel : public QObject, public QQmlParserStatus {
     Q_PROPERTY(VenueClock *clock MEMBER m_clock REQUIRED)
     // Counts a lock-out down.
     Q_PROPERTY(SecondTicker *ticker MEMBER m_ticker REQUIRED)
+    // The open shift: a cashier who does not hold it opens a new one, with a float.
+    Q_PROPERTY(ActiveShiftValue *activeShift MEMBER m_activeShift REQUIRED)
     // The chooser's entries, each {value, label}: "__select", every active cashier in the
     // list's order (value: the cashier's id), then "__admin". Relabelled on language change.
     Q_PROPERTY(QVariantList entries READ entries NOTIFY entriesChanged)
@@ -52,6 +55,13 @@ class LockScreenModel : public QObject, public QQmlParserStatus {
     Q_PROPERTY(bool blocked READ blocked NOTIFY blockedChanged)
     // Under the PIN field: the lock-out with its time left, else "Wrong PIN", else "".
     Q_PROPERTY(QString pinMessage READ pinMessage NOTIFY pinMessageChanged)
+    // The cash in the drawer as typed for a shift about to open; empty is none.
+    Q_PROPERTY(
+        QString openingFloat READ openingFloat WRITE setOpeningFloat NOTIFY openingFloatChanged)
+    // Signing in opens a new shift for the selected cashier, so a float may be typed.
+    Q_PROPERTY(bool openingFloatVisible READ openingFloatVisible NOTIFY openingFloatVisibleChanged)
+    // The typed float is no amount; signing in waits until it is one.
+    Q_PROPERTY(bool openingFloatInvalid READ openingFloatInvalid NOTIFY openingFloatChanged)
     // A cashier's PIN check or shift opening is under way.
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
     // The venue name, or "Parlorbox" while it is empty.
@@ -71,6 +81,7 @@ public:
         SignInThrottle *throttle = nullptr;
         VenueClock *clock = nullptr;
         SecondTicker *ticker = nullptr;
+        ActiveShiftValue *activeShift = nullptr;
     };
 
     // As QML makes it: the inputs arrive as properties before it starts.
@@ -91,11 +102,20 @@ public:
     const QString &pinMessage() const { return m_pinMessage; }
     bool busy() const { return m_busy; }
     const QString &title() const { return m_title; }
+    const QString &openingFloat() const { return m_openingFloat; }
+    bool openingFloatVisible() const { return m_openingFloatVisible; }
+    bool openingFloatInvalid() const { return !openingFloatOf(m_openingFloat).has_value(); }
+
+    // The float a text asks for: nothing typed is none (0), otherwise an amount, "," read
+    // as "."; no value for anything else.
+    static std::optional<double> openingFloatOf(const QString &text);
 
     // Selects an entry; a fresh choice starts with an empty PIN and no error.
     Q_INVOKABLE void choose(const QString &value);
     // The PIN field's text after an edit; an edit clears the error.
     Q_INVOKABLE void setPin(const QString &text);
+    // The float field's text after an edit.
+    Q_INVOKABLE void setOpeningFloat(const QString &text);
     // Signs in as the selected entry with the typed PIN (trimmed).
     Q_INVOKABLE void tryUnlock();
 
@@ -111,6 +131,8 @@ signals:
     void pinMessageChanged();
     void busyChanged();
     void titleChanged();
+    void openingFloatChanged();
+    void openingFloatVisibleChanged();
 
 private:
     void start();
@@ -125,7 +147,7 @@ private:
     static QString accountOf(const QString &choice);
     void rejectPin(const QString &account);
     void checkCashierPin(const Cashier &cashier, const QString &typed);
-    void openShiftAndUnlock(const Cashier &cashier);
+    void openShiftAndUnlock(const Cashier &cashier, double openingFloat);
 
     AppRepository *m_repository = nullptr;
     CashiersModel *m_cashiers = nullptr;
@@ -136,11 +158,13 @@ private:
     SignInThrottle *m_throttle = nullptr;
     VenueClock *m_clock = nullptr;
     SecondTicker *m_ticker = nullptr;
+    ActiveShiftValue *m_activeShift = nullptr;
 
     QString m_selected = selectValue;
     QString m_pin;
     bool m_wrongPin = false;
     bool m_busy = false;
+    QString m_openingFloat;
 
     QVariantList m_entries;
     int m_selectedIndex = 0;
@@ -148,5 +172,6 @@ private:
     bool m_canSignIn = false;
     bool m_blocked = false;
     QString m_pinMessage;
+    bool m_openingFloatVisible = false;
     QString m_title;
 };

@@ -25,6 +25,12 @@ Item {
         state: App.state
     }
 
+    ShiftsPanelModel {
+        id: shiftsModel
+
+        state: App.state
+    }
+
     ListView {
         id: list
 
@@ -159,6 +165,17 @@ Item {
                 CashierTable {
                     Layout.fillWidth: true
                     rows: pageModel.cashiers
+                }
+            }
+
+            ReportPanel {
+                objectName: "shiftsPanel"
+                width: page.contentWidth
+                title: qsTrId("shiftsTitle")
+
+                ShiftsTable {
+                    Layout.fillWidth: true
+                    rows: shiftsModel
                 }
             }
 

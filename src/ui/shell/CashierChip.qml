@@ -71,6 +71,25 @@ AbstractButton {
 
     onClicked: menu.open()
 
+    // The shift the open report is about, fixed when it opens.
+    property string reportShiftId
+
+    function showShiftReport() {
+        reportShiftId = App.state.activeShiftProvider.shiftId
+        AdaptiveSheet.show(chip, shiftReportComponent, closed => {
+            if (closed === true)
+                chipModel.shiftClosed()
+        }, 720, 440)
+    }
+
+    Component {
+        id: shiftReportComponent
+
+        ShiftReportSheet {
+            shiftId: chip.reportShiftId
+        }
+    }
+
     Menu {
         id: menu
         objectName: "cashierMenu"
@@ -95,7 +114,7 @@ AbstractButton {
                 label: qsTrId("shiftEnd")
                 tint: AppTheme.status.danger
             }
-            onTriggered: chipModel.endShift()
+            onTriggered: chip.showShiftReport()
         }
         MenuItem {
             objectName: "lockNow"

@@ -1,10 +1,6 @@
 #include "ui/shell/cashier_chip_model.h"
 
-#include "util/error_report.h"
 #include "util/formatting.h"
-#include "util/when_done.h"
-
-#include <QPointer>
 
 void CashierChipModel::componentComplete() {
     connect(m_activeShift, &ActiveShiftValue::valueChanged, this, &CashierChipModel::changed);
@@ -42,24 +38,9 @@ bool CashierChipModel::shiftOpen() const {
     return m_activeShift && m_activeShift->exists();
 }
 
-void CashierChipModel::endShift() {
-    const auto shift = m_activeShift->value();
-    if (!shift) {
-        lockNow();
-        return;
-    }
-    // The lock takes this chip away with the shell, so the wait belongs to the repository,
-    // which lives for the run, and the rest is reached through guarded pointers.
-    whenDone(m_repository, m_repository->closeShift(shift->id),
-             [cashier = QPointer(m_currentCashier), lock = QPointer(m_lock)](QFuture<void> done) {
-                 try {
-                     done.waitForFinished();
-                     if (cashier) cashier->set(std::nullopt);
-                 } catch (...) {
-                     reportError(QStringLiteral("cashier_chip"), std::current_exception());
-                 }
-                 if (lock) lock->lock();
-             });
+void CashierChipModel::shiftClosed() {
+    m_currentCashier->set(std::nullopt);
+    m_lock->lock();
 }
 
 void CashierChipModel::lockNow() {

@@ -45,8 +45,8 @@ public:
     QString tooltip() const;
     bool shiftOpen() const;
 
-    // Closes the open shift (if any), forgets the current cashier once it closed, and locks.
-    Q_INVOKABLE void endShift();
+    // After the shift report closed the shift: forgets the current cashier and locks.
+    Q_INVOKABLE void shiftClosed();
     Q_INVOKABLE void lockNow();
 
 signals:

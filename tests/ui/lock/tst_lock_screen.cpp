@@ -82,6 +82,7 @@ LockScreenModel::Inputs inputsOf(AppState &state) {
         .throttle = state.signInThrottleProvider(),
         .clock = state.clockProvider(),
         .ticker = tickerOf(state),
+        .activeShift = state.activeShiftProvider(),
     };
 }
 
@@ -157,6 +158,11 @@ private slots:
     void anotherAccountSignsInMeanwhile();
     void lockOutFromAnEarlierRunHolds_data();
     void lockOutFromAnEarlierRunHolds();
+    void openingFloatReading_data();
+    void openingFloatReading();
+    void openingFloatOnlyForANewShift();
+    void signInOpensTheShiftWithTheFloat_data();
+    void signInOpensTheShiftWithTheFloat();
 
     // The window
     void freshInstallSignsInAsAdmin();
@@ -167,6 +173,7 @@ private slots:
     void cardTitle();
     void chooserKeepsTheChoiceWhenTheListChanges();
     void lockedOutPinPadWaitsOutTheLockOut();
+    void openingFloatTypedOnTheCard();
 };
 
 // --- the model
@@ -810,6 +817,127 @@ void TstLockScreen::lockedOutPinPadWaitsOutTheLockOut() {
     QVERIFY(venue.waitFor(QStringLiteral("homeShell")));
     QCOMPARE(venue.state->sessionRoleProvider()->value(), QStringLiteral("admin"));
     QCOMPARE(venue.state->signInThrottleProvider()->failures(SignInThrottle::adminAccount), 0);
+}
+
+// --- the opening float
+
+void TstLockScreen::openingFloatReading_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<double>("amount");
+    QTest::newRow("nothing typed is none") << "" << true << 0.0;
+    QTest::newRow("blanks are none") << "   " << true << 0.0;
+    QTest::newRow("whole") << "50" << true << 50.0;
+    QTest::newRow("comma") << "12,5" << true << 12.5;
+    QTest::newRow("point, padded") << " 7.25 " << true << 7.25;
+    QTest::newRow("zero") << "0" << true << 0.0;
+    QTest::newRow("negative") << "-5" << false << 0.0;
+    QTest::newRow("letters") << "ten" << false << 0.0;
+    QTest::newRow("infinite") << "inf" << false << 0.0;
+}
+
+void TstLockScreen::openingFloatReading() {
+    QFETCH(QString, text);
+    QFETCH(bool, valid);
+    QFETCH(double, amount);
+    const std::optional<double> read = LockScreenModel::openingFloatOf(text);
+    QCOMPARE(read.has_value(), valid);
+    if (valid) QCOMPARE(*read, amount);
+}
+
+void TstLockScreen::openingFloatOnlyForANewShift() {
+    StateOnly v;
+    LockScreenModel model(inputsOf(*v.state));
+    const QString mia = createCashier(*v.state, QStringLiteral("Mia"));
+    const QString bo = createCashier(*v.state, QStringLiteral("Bo"), miaPin);
+    QTRY_COMPARE(model.entries().size(), 4);
+    QVERIFY(!model.openingFloatVisible());  // nobody chosen
+
+    model.choose(adminChoice);
+    QVERIFY(!model.openingFloatVisible());
+    model.choose(mia);
+    QVERIFY(model.openingFloatVisible());
+    model.setOpeningFloat(QStringLiteral("x"));
+    QVERIFY(model.openingFloatInvalid());
+    model.choose(bo);  // a fresh choice starts with an empty float
+    QVERIFY(model.openingFloatVisible());
+    QVERIFY(model.openingFloat().isEmpty());
+    QVERIFY(!model.openingFloatInvalid());
+
+    // Mia's own open shift is resumed, not opened: no float to type for her, but Bo would
+    // open a new one.
+    const Cashier miaCashier = [&] {
+        for (const Cashier &c : v.state->cashiersProvider()->items())
+            if (c.id == mia) return c;
+        return Cashier{};
+    }();
+    await(v.repo().openShift(miaCashier, 20.0));
+    QTRY_VERIFY(v.state->activeShiftProvider()->exists());
+    model.choose(mia);
+    QTRY_VERIFY(!model.openingFloatVisible());
+    model.choose(bo);
+    QVERIFY(model.openingFloatVisible());
+}
+
+void TstLockScreen::signInOpensTheShiftWithTheFloat_data() {
+    QTest::addColumn<QString>("pin");
+    QTest::addColumn<QString>("typedFloat");
+    QTest::addColumn<bool>("unlocked");
+    QTest::addColumn<double>("storedFloat");
+    QTest::newRow("no PIN, nothing typed") << QString() << "" << true << 0.0;
+    QTest::newRow("no PIN, a float") << QString() << "150,75" << true << 150.75;
+    QTest::newRow("PIN, a float") << miaPin << "80" << true << 80.0;
+    QTest::newRow("no PIN, no amount") << QString() << "12a" << false << 0.0;
+    QTest::newRow("PIN, no amount") << miaPin << "-1" << false << 0.0;
+}
+
+void TstLockScreen::signInOpensTheShiftWithTheFloat() {
+    QFETCH(QString, pin);
+    QFETCH(QString, typedFloat);
+    QFETCH(bool, unlocked);
+    QFETCH(double, storedFloat);
+
+    StateOnly v;
+    AppState &state = *v.state;
+    LockScreenModel model(inputsOf(state));
+    const QString mia = createCashier(state, QStringLiteral("Mia"), pin);
+    QTRY_COMPARE(model.entries().size(), 3);
+    model.choose(mia);
+    model.setPin(pin);
+    model.setOpeningFloat(typedFloat);
+    model.tryUnlock();
+    QTRY_VERIFY(!model.busy());
+
+    QTRY_COMPARE(!state.appLockedProvider()->locked(), unlocked);
+    QCOMPARE(model.openingFloatInvalid(), !unlocked);
+    QCOMPARE(shiftRows(state), qint64(unlocked ? 1 : 0));
+    if (!unlocked) return;
+    QTRY_VERIFY(state.activeShiftProvider()->exists());
+    QCOMPARE(state.activeShiftProvider()->value()->openingFloat, storedFloat);
+}
+
+void TstLockScreen::openingFloatTypedOnTheCard() {
+    UiVenue venue(withAdminPin(hashPin(adminPin)));
+    QVERIFY(venue.waitFor(QStringLiteral("lockScreen")));
+    const QString mia = createCashier(*venue.state, QStringLiteral("Mia"));
+    QVERIFY(!venue.find(QStringLiteral("openingFloatField")));
+    chooseByClicks(venue, mia);
+    if (QTest::currentTestFailed()) return;
+    QQuickItem *field = venue.waitFor(QStringLiteral("openingFloatField"));
+    QVERIFY(field);
+    venue.click(field);
+    QTRY_VERIFY(field->hasActiveFocus());
+    typeText(venue.window(), QStringLiteral("5x"));
+    QTRY_VERIFY(venue.find(QStringLiteral("openingFloatError")));
+    QTest::keyClick(venue.window(), Qt::Key_Backspace);
+    typeText(venue.window(), QStringLiteral(",5"));
+    QCOMPARE(field->property("text").toString(), QStringLiteral("5,5"));
+    QTRY_VERIFY(!venue.find(QStringLiteral("openingFloatError")));
+    QTest::keyClick(venue.window(), Qt::Key_Return);  // Enter signs in from the float too
+
+    QTRY_VERIFY(!venue.state->appLockedProvider()->locked());
+    QTRY_VERIFY(venue.state->activeShiftProvider()->exists());
+    QCOMPARE(venue.state->activeShiftProvider()->value()->openingFloat, 5.5);
 }
 
 QTEST_MAIN(TstLockScreen)

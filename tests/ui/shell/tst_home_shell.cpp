@@ -1,6 +1,7 @@
 #include "data/table_ops.h"
 #include "ui/base/app_theme.h"
 #include "ui/shell/shell_model.h"
+#include "ui_driver.h"
 #include "ui_fixture.h"
 
 #include <QtQuickTest/quicktest.h>
@@ -269,6 +270,12 @@ void TstHomeShell::endShiftClosesTheShiftAndForgetsTheCashier() {
     auto *menu = venue.window()->findChild<QObject *>("cashierMenu");
     QTRY_VERIFY(menu->property("opened").toBool());
     venue.click(endShift);
+    // The shift report comes first; closing it without a count closes the shift.
+    UiDriver ui{venue};
+    QVERIFY(ui.waitStill("shiftClose"));
+    QTRY_VERIFY(venue.find("shiftClose")->isEnabled());
+    QVERIFY(!venue.state->appLockedProvider()->locked());
+    QVERIFY(ui.clickWhenShown("shiftClose"));
     QTRY_VERIFY(venue.state->appLockedProvider()->locked());
     QTRY_COMPARE(venue.count("SELECT COUNT(*) FROM shifts WHERE closed_at IS NULL"), 0);
     QTRY_VERIFY(!venue.state->activeShiftProvider()->exists());

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "data/app_repository.h"
+#include "data/records.h"
+
+#include <QtQml/qqmlparserstatus.h>
+#include <QtQml/qqmlregistration.h>
+#include <QAbstractListModel>
+#include <QList>
+#include <QString>
+
+class AppState;
+
+// The texts of one row of the reports' shifts panel.
+struct ShiftRowTexts {
+    QString cashier;
+    QString times;  // opened – closed, or – "open"
+    QString expected;
+    QString counted;
+    QString difference;
+    bool differenceOff = false;  // over or short
+    bool operator==(const ShiftRowTexts &) const = default;
+};
+
+// A shift closed without a count (one from before counts were kept, too) shows "—" for the
+// count and the difference.
+ShiftRowTexts shiftRowTexts(const Shift &shift);
+
+// The shifts opened in the reports' range, latest first, as the shifts panel lists them. The
+// list is read anew whenever the range changes.
+class ShiftsPanelModel : public QAbstractListModel, public QQmlParserStatus {
+    Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
+    QML_ELEMENT
+    Q_PROPERTY(AppState *state MEMBER m_state REQUIRED)
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
+public:
+    enum Role {
+        CashierRole = Qt::UserRole + 1,
+        TimesRole,
+        ExpectedRole,
+        CountedRole,
+        DifferenceRole,
+        DifferenceOffRole,
+    };
+
+    explicit ShiftsPanelModel(QObject *parent = nullptr) : QAbstractListModel(parent) {}
+    // For tests: starts at once.
+    explicit ShiftsPanelModel(AppState &state, QObject *parent = nullptr);
+
+    void classBegin() override {}
+    void componentComplete() override { start(); }
+
+    int count() const { return int(m_shifts.size()); }
+    const QList<Shift> &shifts() const { return m_shifts; }
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+signals:
+    void countChanged();
+
+private:
+    void start();
+    void remake();
+    void refresh();
+    void relabel();
+
+    AppState *m_state = nullptr;
+    Live<QList<Shift>> m_query;
+    QList<Shift> m_shifts;
+    QList<ShiftRowTexts> m_rows;
+    bool m_started = false;
+};

@@ -1,0 +1,153 @@
+#include "ui/base/app_theme.h"
+#include "ui_driver.h"
+#include "ui_fixture.h"
+#include "util/formatting.h"
+
+#include <QtQuickTest/quicktest.h>
+#include <QtTest>
+
+namespace {
+
+// An admin PIN exists, so the run starts locked.
+void withAdminPin(SettingsStore &s) {
+    s.setString(QStringLiteral("app_pin"), QStringLiteral("1234"));
+}
+
+// The text of the named item inside `row`.
+QString textIn(QQuickItem *row, const QString &name) {
+    QQuickItem *item = row ? UiVenue::findIn(row, name) : nullptr;
+    return item ? item->property("text").toString() : QStringLiteral("<missing %1>").arg(name);
+}
+
+}  // namespace
+
+// A cashier's whole shift at the counter, by clicks: signing in with a float, a cash checkout,
+// "End shift" with a short count, and the shift in the reports.
+class TstShiftEnd : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void wholeShift_data();
+    void wholeShift();
+    void cancelLeavesTheShiftOpen();
+};
+
+void TstShiftEnd::initTestCase() {
+    setCurrencySymbol(QStringLiteral("₺"));
+}
+
+void TstShiftEnd::wholeShift_data() {
+    QTest::addColumn<int>("width");
+    QTest::newRow("desktop") << 1280;
+    QTest::newRow("handset") << 400;
+}
+
+void TstShiftEnd::wholeShift() {
+    QFETCH(int, width);
+    UiVenue venue(withAdminPin, width, 800);
+    UiDriver ui{venue};
+    AppRepository &repo = venue.repo();
+    QVERIFY(venue.waitFor(QStringLiteral("lockScreen")));
+    const QString mia = await(repo.createCashier(QStringLiteral("Mia"), std::nullopt));
+    const QString station =
+        await(repo.createStation(StationKind::billiards, QStringLiteral("Table 1"), 60.0));
+
+    // Signing in opens Mia's shift with 50.50 in the drawer.
+    QQuickItem *chooser = venue.waitFor(QStringLiteral("cashierChooser"));
+    QVERIFY(chooser);
+    QTRY_COMPARE(chooser->property("count").toInt(), 3);
+    QVERIFY(ui.clickWhenShown(QStringLiteral("cashierChooser")));
+    QVERIFY(ui.clickWhenShown(QStringLiteral("chooserEntry:") + mia));
+    QVERIFY(ui.typeInto(QStringLiteral("openingFloatField"), QStringLiteral("50,50")));
+    QVERIFY(ui.clickWhenShown(QStringLiteral("signInButton")));
+    QVERIFY(venue.waitFor(QStringLiteral("homeShell")));
+    QTRY_VERIFY(venue.state->activeShiftProvider()->exists());
+    const Shift opened = *venue.state->activeShiftProvider()->value();
+    QCOMPARE(opened.cashierName, QStringLiteral("Mia"));
+    QCOMPARE(opened.openingFloat, 50.5);
+
+    // An hour at 60 paid in cash.
+    const QString session =
+        await(repo.startSession(station, std::nullopt, std::nullopt, false, 0.0));
+    venue.clock.advance(3600);
+    QVERIFY(ui.openSession(session));
+    QVERIFY(ui.clickWhenShown(QStringLiteral("checkoutButton")));
+    QVERIFY(ui.clickWhenShown(QStringLiteral("checkoutConfirm")));
+    QTRY_VERIFY(!venue.find(QStringLiteral("sessionPage")));
+    QVERIFY(ui.toastGone());
+
+    // "End shift" shows the report; 100 counted against 110.50 expected is 10.50 short.
+    QVERIFY(ui.clickWhenShown(QStringLiteral("cashierChip")));
+    QVERIFY(ui.clickWhenShown(QStringLiteral("endShift")));
+    QVERIFY(ui.waitStill(QStringLiteral("shiftReport")));
+    QTRY_VERIFY(venue.find(QStringLiteral("shiftLine_13")));
+    QQuickItem *expectedLine = venue.find(QStringLiteral("shiftLine_13"));
+    QStringList expectedTexts;
+    for (QQuickItem *child : expectedLine->childItems())
+        expectedTexts << child->property("text").toString();
+    QCOMPARE(expectedTexts, QStringList({QStringLiteral("Expected cash"), money(110.5)}));
+    QCOMPARE(ui.text(QStringLiteral("shiftDifference")), QStringLiteral("—"));
+    QVERIFY(ui.typeInto(QStringLiteral("shiftCountedField"), QStringLiteral("100")));
+    QTRY_COMPARE(ui.text(QStringLiteral("shiftDifference")), money(10.5) + " short");
+    const AppStatusColors colors = venue.ui->scope().theme()->status();
+    QCOMPARE(venue.find(QStringLiteral("shiftDifference"))->property("color").value<QColor>(),
+             colors.warning);
+    QVERIFY(ui.typeInto(QStringLiteral("shiftCountedField"), QStringLiteral("110,5")));
+    QTRY_COMPARE(ui.text(QStringLiteral("shiftDifference")), QStringLiteral("No difference"));
+    QVERIFY(venue.find(QStringLiteral("shiftDifference"))->property("color").value<QColor>() !=
+            colors.warning);
+    QVERIFY(ui.typeInto(QStringLiteral("shiftCountedField"), QStringLiteral("100")));
+    QTRY_COMPARE(ui.text(QStringLiteral("shiftDifference")), money(10.5) + " short");
+
+    // Closing stores the count and locks; the cashier is forgotten.
+    QVERIFY(ui.clickWhenShown(QStringLiteral("shiftClose")));
+    QTRY_VERIFY(venue.state->appLockedProvider()->locked());
+    QTRY_VERIFY(!venue.state->activeShiftProvider()->exists());
+    QVERIFY(!venue.state->currentCashierProvider()->value().has_value());
+    const ShiftReport stored = await(repo.shiftReportFor(opened.id));
+    QVERIFY(stored.shift.closedAt.has_value());
+    QCOMPARE(stored.shift.expectedCash, std::optional(110.5));
+    QCOMPARE(stored.shift.countedCash, std::optional(100.0));
+
+    // The admin finds it among the reports' shifts.
+    QVERIFY(venue.waitFor(QStringLiteral("lockScreen")));
+    QVERIFY(venue.state->appLockedProvider()->unlock(QStringLiteral("1234")));
+    QVERIFY(ui.openPage(QStringLiteral("navReports")));
+    QVERIFY(venue.waitFor(QStringLiteral("shiftsPanel")));
+    QQuickItem *row = venue.waitFor(QStringLiteral("shiftRow_0"));
+    QVERIFY(row);
+    QCOMPARE(textIn(row, QStringLiteral("shiftExpected")), money(110.5));
+    QCOMPARE(textIn(row, QStringLiteral("shiftCounted")), money(100.0));
+    QCOMPARE(textIn(row, QStringLiteral("shiftRowDifference")), "−" + money(10.5));
+    QVERIFY(!venue.find(QStringLiteral("shiftRow_1")));
+}
+
+void TstShiftEnd::cancelLeavesTheShiftOpen() {
+    UiVenue venue(withAdminPin);
+    UiDriver ui{venue};
+    AppRepository &repo = venue.repo();
+    QVERIFY(venue.waitFor(QStringLiteral("lockScreen")));
+    const QString id = await(repo.createCashier(QStringLiteral("Mia"), std::nullopt));
+    Cashier mia;
+    mia.id = id;
+    mia.name = QStringLiteral("Mia");
+    await(repo.openShift(mia, 5.0));
+    venue.state->appLockedProvider()->unlockAsCashier(mia);
+    QVERIFY(venue.waitFor(QStringLiteral("homeShell")));
+    QTRY_VERIFY(venue.state->activeShiftProvider()->exists());
+
+    QVERIFY(ui.clickWhenShown(QStringLiteral("cashierChip")));
+    QVERIFY(ui.clickWhenShown(QStringLiteral("endShift")));
+    QVERIFY(ui.typeInto(QStringLiteral("shiftCountedField"), QStringLiteral("3")));
+    QTRY_COMPARE(ui.text(QStringLiteral("shiftDifference")), money(2.0) + " short");
+    QVERIFY(ui.clickWhenShown(QStringLiteral("shiftCancel")));
+    QTRY_VERIFY(!venue.find(QStringLiteral("shiftReport")));
+
+    QVERIFY(!venue.state->appLockedProvider()->locked());
+    QVERIFY(venue.state->activeShiftProvider()->exists());
+    QCOMPARE(venue.count("SELECT COUNT(*) FROM shifts WHERE closed_at IS NULL"), qint64(1));
+    QCOMPARE(venue.state->currentCashierProvider()->value(), std::optional<QString>(id));
+}
+
+QTEST_MAIN(TstShiftEnd)
+#include "tst_shift_end.moc"
