@@ -30,6 +30,10 @@ public:
         }
         // Order lines learnt their session's closing time in a later version.
         m_db.exec("ALTER TABLE order_items DROP COLUMN closed_at");
+        // And shifts their drawer's count.
+        for (const char *column : {"opening_float", "expected_cash", "counted_cash"}) {
+            m_db.exec(std::string("ALTER TABLE shifts DROP COLUMN ") + column);
+        }
         m_db.exec("PRAGMA user_version = 6");
     }
 

@@ -54,7 +54,7 @@ struct UiDriver {
     bool typeInto(const QString &name, const QString &text) {
         if (!clickWhenShown(name)) return false;
         QQuickItem *field = venue.find(name);
-        if (!QTest::qWaitFor([&] { return field->hasActiveFocus(); })) return false;
+        if (!field || !QTest::qWaitFor([&] { return field->hasActiveFocus(); })) return false;
         QTest::keySequence(venue.window(), QKeySequence::SelectAll);
         QTest::keyClick(venue.window(), Qt::Key_Backspace);
         for (const QChar c : text) QTest::keyClick(venue.window(), c.toLatin1());

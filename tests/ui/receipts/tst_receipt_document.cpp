@@ -7,6 +7,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QPrinter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextDocument>
@@ -56,6 +57,8 @@ private slots:
     void walkInReceiptLeavesOutTheMemberLines();
     void layoutFollowsThePaperWidth_data();
     void layoutFollowsThePaperWidth();
+    void printerGetsTheLayoutOfItsPaper_data();
+    void printerGetsTheLayoutOfItsPaper();
 };
 
 void TstReceiptDocument::receiptReadsBackFromThePdf_data() {
@@ -200,6 +203,41 @@ void TstReceiptDocument::layoutFollowsThePaperWidth() {
     } else {
         QVERIFY2(qAbs(height - paperMm.height()) < 0.5, qPrintable(sizes.first()));
     }
+}
+
+void TstReceiptDocument::printerGetsTheLayoutOfItsPaper_data() {
+    QTest::addColumn<QSizeF>("paperMm");
+    QTest::addColumn<bool>("roll");
+    QTest::newRow("80 mm receipt printer") << QSizeF(80, 297) << true;
+    QTest::newRow("A4 office printer") << QSizeF(210, 297) << false;
+}
+
+// What Print hands over once the desktop's dialog is accepted: a printer with the paper of the
+// chosen queue. Printed to a file here, so that the pages can be read back.
+void TstReceiptDocument::printerGetsTheLayoutOfItsPaper() {
+    QFETCH(QSizeF, paperMm);
+    QFETCH(bool, roll);
+    ReceiptVenue venue;
+    const ReceiptDocument document(await(venue.repo->receiptFor(venue.sessionId)), u"Cue"_qs,
+                                   lookupAppLocalizations(u"en"_qs));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"printed.pdf"_qs);
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        printer.setPageSize(QPageSize(paperMm, QPageSize::Millimeter, {}, QPageSize::ExactMatch));
+        paintDocument(document, printer);
+    }
+    const QStringList sizes = pdfPageSizes(path);
+    QCOMPARE(sizes.size(), 1);
+    const double mmPerPoint = 25.4 / 72.0;
+    const double width = sizes.first().section(u" x "_qs, 0, 0).toDouble() * mmPerPoint;
+    const double height = sizes.first().section(u" x "_qs, 1, 1).toDouble() * mmPerPoint;
+    QVERIFY2(qAbs(width - paperMm.width()) < 0.5, qPrintable(sizes.first()));
+    // A roll is cut where the receipt ends; a sheet keeps its length.
+    QCOMPARE(height < paperMm.height() - 50, roll);
+    QVERIFY(!pdfLines(path).filter(u"Wallet balance after"_qs).isEmpty());
 }
 
 QTEST_MAIN(TstReceiptDocument)

@@ -121,7 +121,22 @@ void TstReceiptFlow::reportsRowOpensTheReceipt() {
     await(v.venue.repo().checkout(v.sessionId, PaymentMethod::card, std::nullopt));
 
     QVERIFY(v.ui.openPage(u"navReports"_qs));
+    // The sessions table comes after every panel: scroll down to its rows.
+    QQuickItem *page = v.venue.waitFor(u"reportsPage"_qs);
+    QVERIFY(page);
+    QTRY_VERIFY(page->property("count").toInt() > 0);
+    // Panels above it still grow as their figures arrive: keep the row in view until they stop.
+    QQuickItem *button = nullptr;
+    QTRY_VERIFY([&] {
+        QMetaObject::invokeMethod(page, "positionViewAtEnd");
+        button = v.ui.waitStill(u"sessionReceipt_0"_qs);
+        if (!button) return false;
+        const QPointF centre =
+            button->mapToScene(QPointF(button->width() / 2, button->height() / 2));
+        return v.venue.window()->contentItem()->contains(centre);
+    }());
     QVERIFY(v.ui.clickWhenShown(u"sessionReceipt_0"_qs));
+    QVERIFY(v.venue.waitFor(u"receiptPreview"_qs));
     const QString path = v.savePdf();
     QVERIFY2(!path.isEmpty(), "no PDF was written");
     const QStringList lines = pdfLines(path);

@@ -56,8 +56,13 @@ void TstShiftEnd::wholeShift() {
     QQuickItem *chooser = venue.waitFor(QStringLiteral("cashierChooser"));
     QVERIFY(chooser);
     QTRY_COMPARE(chooser->property("count").toInt(), 3);
+    auto *popup = chooser->property("popup").value<QObject *>();
+    QVERIFY(popup);
     QVERIFY(ui.clickWhenShown(QStringLiteral("cashierChooser")));
+    QTRY_VERIFY(popup->property("opened").toBool());
     QVERIFY(ui.clickWhenShown(QStringLiteral("chooserEntry:") + mia));
+    // The list must be gone before the field under it takes a click.
+    QTRY_VERIFY(!popup->property("visible").toBool());
     QVERIFY(ui.typeInto(QStringLiteral("openingFloatField"), QStringLiteral("50,50")));
     QVERIFY(ui.clickWhenShown(QStringLiteral("signInButton")));
     QVERIFY(venue.waitFor(QStringLiteral("homeShell")));
