@@ -431,9 +431,11 @@ int main(int argc, char **argv) {
         await(repo.openShift(aylin, 150.0));
         clock.set(now);
         pause(300);
-        if (click(window, QStringLiteral("cashierChip")) &&
-            click(window, QStringLiteral("endShift")) &&
-            click(window, QStringLiteral("shiftCountedField"))) {
+        // The menu and then the sheet fade in; a click before they stand still goes nowhere.
+        const bool opened = click(window, QStringLiteral("cashierChip")) && (pause(300), true) &&
+                            click(window, QStringLiteral("endShift")) && (pause(700), true) &&
+                            click(window, QStringLiteral("shiftCountedField"));
+        if (opened) {
             type(window, QStringLiteral("512.5"));
             shoot(window, path("shift-report"));
             click(window, QStringLiteral("shiftCancel"));
