@@ -351,7 +351,15 @@ int main(int argc, char **argv) {
             pause(400);
             shoot(window, path("reports-30d"));
         }
-        // The receipt of the latest session, reprinted from the table.
+        // The receipt of the latest session, reprinted from the table. On a narrow page the
+        // panels above the table fill several screens, and a row exists only once it is
+        // scrolled to.
+        if (QQuickItem *page = findIn(window->contentItem(), QStringLiteral("reportsPage"))) {
+            page->setProperty("keepTop", false);
+            QMetaObject::invokeMethod(page, "positionViewAtIndex", Q_ARG(int, 0),
+                                      Q_ARG(int, 0 /* ListView.Beginning */));
+            pause(300);
+        }
         if (click(window, QStringLiteral("sessionReceipt_0"))) {
             waitFor(window, QStringLiteral("receiptPreview"));
             pause(600);
