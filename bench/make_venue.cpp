@@ -108,7 +108,7 @@ public:
           m_log(db, insertInto("activity_logs", 5)),
           m_wallet(db, insertInto("wallet_transactions", 8)),
           m_purchase(db, insertInto("campaign_purchases", 9)),
-          m_shift(db, insertInto("shifts", 5)) {}
+          m_shift(db, insertInto("shifts", 8)) {}
 
     template <class... Values>
     static void run(SQLite::Statement &stmt, const Values &...values) {
@@ -339,7 +339,8 @@ void writeDay(Writer &w, Venue &v, const QDate &date, bool isToday) {
         if (isToday && from > now) continue;
         const bool stillOpen = isToday && to > now;
         Writer::run(w.m_shift, v.random.uuid(), v.cashierIds[cashier], v.cashierNames[cashier],
-                    from, stillOpen ? std::nullopt : std::optional<qint64>(to));
+                    from, stillOpen ? std::nullopt : std::optional<qint64>(to), 0.0, std::nullopt,
+                    std::nullopt);  // no float, and closed without a count
         ++v.counts[5];
         logs.push_back({from, LogType::shiftOpen, v.cashierNames[cashier], std::nullopt});
         if (!stillOpen) logs.push_back({to, LogType::shiftClose, v.cashierNames[cashier], {}});
