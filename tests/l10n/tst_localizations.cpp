@@ -154,6 +154,9 @@ void TestLocalizations::parameterisedTexts_data() {
     QTest::newRow("session end ar")
         << "ar" << QByteArray("notifSessionEndBody") << QStringList{"PS5 #1"}
         << QStringLiteral("انتهى وقت جلسة PS5 #1.");
+    QTest::newRow("session end fa")
+        << "fa" << QByteArray("notifSessionEndBody") << QStringList{"PS5 #1"}
+        << QStringLiteral("زمان سانس PS5 #1 به پایان رسید.");
     QTest::newRow("two arguments in order")
         << "en" << QByteArray("checkoutInsufficientBody") << QStringList{"₺30,00", "₺50,00"}
         << QStringLiteral("Balance ₺30,00, due ₺50,00. How do you want to proceed?");
