@@ -186,7 +186,7 @@
     </message>
     <message id="kpiPending">
         <source>Pending</source>
-        <translation>معلّق</translation>
+        <translation>غير مدفوع</translation>
     </message>
     <message id="kpiRevenue">
         <source>Revenue</source>
@@ -220,7 +220,7 @@
     <message id="stationDeleteConfirm">
         <source>Delete "%1"?</source>
         <extracomment>%1 = name</extracomment>
-        <translation>حذف "%1"؟</translation>
+        <translation>حذف «%1»؟</translation>
     </message>
     <message id="stationEdit">
         <source>Edit station</source>
@@ -240,7 +240,7 @@
     </message>
     <message id="statusRunning">
         <source>Running</source>
-        <translation>قيد التشغيل</translation>
+        <translation>مشغولة</translation>
     </message>
     <message id="assignMember">
         <source>Assign member</source>
@@ -627,7 +627,7 @@
     <message id="campaignPurchased">
         <source>Package loaded: %1</source>
         <extracomment>%1 = amount</extracomment>
-        <translation>تم تحميل الباقة: %1</translation>
+        <translation>تم شحن الباقة: %1</translation>
     </message>
     <message id="campaignValidUntil">
         <source>Valid until</source>

@@ -419,7 +419,7 @@
     <message id="checkoutWalletNegative">
         <source>Paying from wallet leaves the balance at %1.</source>
         <extracomment>%1 = balance</extracomment>
-        <translation>Nach Zahlung aus dem Guthaben beträgt der Kontostand %1.</translation>
+        <translation>Bei Zahlung aus dem Guthaben sinkt es auf %1.</translation>
     </message>
     <message id="payCard">
         <source>Card</source>
@@ -541,7 +541,7 @@
     </message>
     <message id="txnBalanceAfter">
         <source>Balance</source>
-        <translation>Saldo</translation>
+        <translation>Guthaben</translation>
     </message>
     <message id="txnCampaign">
         <source>Package sale</source>
@@ -782,15 +782,15 @@
     </message>
     <message id="shiftSessionsCash">
         <source>Sessions paid in cash</source>
-        <translation>Sitzungen bar bezahlt</translation>
+        <translation>Sessions bar bezahlt</translation>
     </message>
     <message id="shiftSessionsCard">
         <source>Sessions paid by card</source>
-        <translation>Sitzungen mit Karte bezahlt</translation>
+        <translation>Sessions mit Karte bezahlt</translation>
     </message>
     <message id="shiftSessionsWallet">
         <source>Sessions paid from wallets</source>
-        <translation>Sitzungen aus Guthaben bezahlt</translation>
+        <translation>Sessions aus Guthaben bezahlt</translation>
     </message>
     <message id="shiftPrepaidCash">
         <source>Prepayments in cash</source>
@@ -1213,7 +1213,7 @@
     <message id="maintBackupsCount">
         <source>%1 backups</source>
         <extracomment>%1 = count</extracomment>
-        <translation>%1 Sicherungen</translation>
+        <translation>Sicherungen: %1</translation>
     </message>
     <message id="maintCleanupLogs">
         <source>Clean old logs</source>
@@ -1251,7 +1251,7 @@
     <message id="maintLogsCleaned">
         <source>%1 logs deleted</source>
         <extracomment>%1 = count</extracomment>
-        <translation>%1 Protokolleinträge gelöscht</translation>
+        <translation>Gelöschte Protokolleinträge: %1</translation>
     </message>
     <message id="maintLogsRetention">
         <source>Log retention (days)</source>

@@ -122,7 +122,7 @@
     </message>
     <message id="navLogs">
         <source>Logs</source>
-        <translation>Actividad</translation>
+        <translation>Registros</translation>
     </message>
     <message id="navMembers">
         <source>Members</source>
@@ -1213,7 +1213,7 @@
     <message id="maintBackupsCount">
         <source>%1 backups</source>
         <extracomment>%1 = count</extracomment>
-        <translation>%1 copias de seguridad</translation>
+        <translation>Copias de seguridad: %1</translation>
     </message>
     <message id="maintCleanupLogs">
         <source>Clean old logs</source>
@@ -1251,7 +1251,7 @@
     <message id="maintLogsCleaned">
         <source>%1 logs deleted</source>
         <extracomment>%1 = count</extracomment>
-        <translation>%1 registros eliminados</translation>
+        <translation>Registros eliminados: %1</translation>
     </message>
     <message id="maintLogsRetention">
         <source>Log retention (days)</source>

@@ -240,7 +240,7 @@
     </message>
     <message id="statusRunning">
         <source>Running</source>
-        <translation>فعال</translation>
+        <translation>اشغال</translation>
     </message>
     <message id="assignMember">
         <source>Assign member</source>
@@ -324,7 +324,7 @@
     </message>
     <message id="newSessionTitle">
         <source>New session</source>
-        <translation>جلسه جدید</translation>
+        <translation>سانس جدید</translation>
     </message>
     <message id="payFromWallet">
         <source>From wallet</source>
@@ -344,7 +344,7 @@
     </message>
     <message id="sessionTitle">
         <source>Session</source>
-        <translation>جلسه</translation>
+        <translation>سانس</translation>
     </message>
     <message id="startSession">
         <source>Start</source>
@@ -521,7 +521,7 @@
     </message>
     <message id="sessionsEmpty">
         <source>No sessions yet.</source>
-        <translation>هنوز جلسه‌ای وجود ندارد.</translation>
+        <translation>هنوز سانسی وجود ندارد.</translation>
     </message>
     <message id="tabOverview">
         <source>Overview</source>
@@ -529,7 +529,7 @@
     </message>
     <message id="tabSessions">
         <source>Sessions &amp; usage</source>
-        <translation>جلسه‌ها و استفاده</translation>
+        <translation>سانس‌ها و استفاده</translation>
     </message>
     <message id="tabTransactions">
         <source>Transactions</source>
@@ -557,7 +557,7 @@
     </message>
     <message id="txnSessionCharge">
         <source>Session payment</source>
-        <translation>پرداخت جلسه</translation>
+        <translation>پرداخت سانس</translation>
     </message>
     <message id="txnTopup">
         <source>Top-up</source>
@@ -606,7 +606,7 @@
     </message>
     <message id="campaignEmptyHint">
         <source>Create a top-up package, e.g. pay 1000 get 200 bonus.</source>
-        <translation>یک بسته شارژ بسازید؛ مثلاً 1000 پرداخت کنید و 200 هدیه بگیرید.</translation>
+        <translation>یک بسته شارژ بسازید؛ مثلاً ۱۰۰۰ پرداخت کنید و ۲۰۰ هدیه بگیرید.</translation>
     </message>
     <message id="campaignExpired">
         <source>Expired</source>
@@ -708,7 +708,7 @@
     </message>
     <message id="pinInvalid">
         <source>Enter 4-6 digits</source>
-        <translation>4 تا 6 رقم وارد کنید</translation>
+        <translation>۴ تا ۶ رقم وارد کنید</translation>
     </message>
     <message id="pinMismatch">
         <source>PINs don't match</source>
@@ -716,7 +716,7 @@
     </message>
     <message id="pinNew">
         <source>New PIN (4-6 digits)</source>
-        <translation>پین جدید (4 تا 6 رقم)</translation>
+        <translation>پین جدید (۴ تا ۶ رقم)</translation>
     </message>
     <message id="pinNotSet">
         <source>Not set</source>
@@ -782,15 +782,15 @@
     </message>
     <message id="shiftSessionsCash">
         <source>Sessions paid in cash</source>
-        <translation>جلسه‌های پرداخت نقدی</translation>
+        <translation>سانس‌های پرداخت نقدی</translation>
     </message>
     <message id="shiftSessionsCard">
         <source>Sessions paid by card</source>
-        <translation>جلسه‌های پرداخت با کارت</translation>
+        <translation>سانس‌های پرداخت با کارت</translation>
     </message>
     <message id="shiftSessionsWallet">
         <source>Sessions paid from wallets</source>
-        <translation>جلسه‌های پرداخت از کیف پول</translation>
+        <translation>سانس‌های پرداخت از کیف پول</translation>
     </message>
     <message id="shiftPrepaidCash">
         <source>Prepayments in cash</source>
@@ -952,7 +952,7 @@
     </message>
     <message id="logGroupSessions">
         <source>Sessions</source>
-        <translation>جلسه‌ها</translation>
+        <translation>سانس‌ها</translation>
     </message>
     <message id="logGroupStations">
         <source>Stations</source>
@@ -996,7 +996,7 @@
     </message>
     <message id="logSessionStart">
         <source>Session started</source>
-        <translation>شروع جلسه</translation>
+        <translation>شروع سانس</translation>
     </message>
     <message id="logShiftClose">
         <source>Shift closed</source>
@@ -1024,11 +1024,11 @@
     </message>
     <message id="report30d">
         <source>30 days</source>
-        <translation>30 روز</translation>
+        <translation>۳۰ روز</translation>
     </message>
     <message id="report7d">
         <source>7 days</source>
-        <translation>7 روز</translation>
+        <translation>۷ روز</translation>
     </message>
     <message id="reportAvgDuration">
         <source>Avg. duration</source>
@@ -1068,11 +1068,11 @@
     </message>
     <message id="reportRecent">
         <source>Recent sessions</source>
-        <translation>جلسه‌های اخیر</translation>
+        <translation>سانس‌های اخیر</translation>
     </message>
     <message id="reportSessions">
         <source>Sessions</source>
-        <translation>جلسه‌ها</translation>
+        <translation>سانس‌ها</translation>
     </message>
     <message id="reportToday">
         <source>Today</source>
@@ -1124,11 +1124,11 @@
     </message>
     <message id="settingsSessionEndNotify">
         <source>Show a notification when session time is up</source>
-        <translation>نمایش اعلان هنگام پایان زمان جلسه</translation>
+        <translation>نمایش اعلان هنگام پایان زمان سانس</translation>
     </message>
     <message id="settingsSessionEndSound">
         <source>Play a sound when session time is up</source>
-        <translation>پخش صدا هنگام پایان زمان جلسه</translation>
+        <translation>پخش صدا هنگام پایان زمان سانس</translation>
     </message>
     <message id="settingsAutostart">
         <source>Start with the computer</source>
@@ -1353,7 +1353,7 @@
     <message id="notifSessionEndBody">
         <source>Session time for %1 has ended.</source>
         <extracomment>%1 = stationName</extracomment>
-        <translation>زمان جلسه %1 به پایان رسید.</translation>
+        <translation>زمان سانس %1 به پایان رسید.</translation>
     </message>
     <message id="notifSessionEndTitle">
         <source>Time is up</source>

@@ -33,7 +33,7 @@
     </message>
     <message id="available">
         <source>Available</source>
-        <translation>Available</translation>
+        <translation>May stock</translation>
     </message>
     <message id="colCount">
         <source>Count</source>
@@ -240,7 +240,7 @@
     </message>
     <message id="statusRunning">
         <source>Running</source>
-        <translation>Tumatakbo</translation>
+        <translation>Ginagamit</translation>
     </message>
     <message id="assignMember">
         <source>Assign member</source>
@@ -352,7 +352,7 @@
     </message>
     <message id="unitHour">
         <source>h</source>
-        <translation>oras</translation>
+        <translation>h</translation>
     </message>
     <message id="unitMin">
         <source>min</source>
@@ -401,7 +401,7 @@
     <message id="checkoutDone">
         <source>Collected %1</source>
         <extracomment>%1 = amount</extracomment>
-        <translation>Nakolekta ang %1</translation>
+        <translation>Nasingil ang %1</translation>
     </message>
     <message id="checkoutInsufficientBody">
         <source>Balance %1, due %2. How do you want to proceed?</source>
@@ -565,7 +565,7 @@
     </message>
     <message id="walletAdd">
         <source>Add funds</source>
-        <translation>Magdagdag ng pondo</translation>
+        <translation>Mag-top-up</translation>
     </message>
     <message id="walletSubtract">
         <source>Deduct</source>
@@ -868,7 +868,7 @@
     </message>
     <message id="startLocked">
         <source>Lock on startup</source>
-        <translation>I-lock pagbukas ng app</translation>
+        <translation>I-lock pagkabukas ng app</translation>
     </message>
     <message id="colAmount">
         <source>Amount</source>
@@ -1381,7 +1381,7 @@
     </message>
     <message id="receiptCollected">
         <source>Collected</source>
-        <translation>Nakolekta</translation>
+        <translation>Nasingil</translation>
     </message>
     <message id="receiptBalanceAfter">
         <source>Wallet balance after</source>

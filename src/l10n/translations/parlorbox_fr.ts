@@ -220,7 +220,7 @@
     <message id="stationDeleteConfirm">
         <source>Delete "%1"?</source>
         <extracomment>%1 = name</extracomment>
-        <translation>Supprimer "%1" ?</translation>
+        <translation>Supprimer « %1 » ?</translation>
     </message>
     <message id="stationEdit">
         <source>Edit station</source>
@@ -1213,7 +1213,7 @@
     <message id="maintBackupsCount">
         <source>%1 backups</source>
         <extracomment>%1 = count</extracomment>
-        <translation>%1 sauvegardes</translation>
+        <translation>Sauvegardes : %1</translation>
     </message>
     <message id="maintCleanupLogs">
         <source>Clean old logs</source>
@@ -1251,7 +1251,7 @@
     <message id="maintLogsCleaned">
         <source>%1 logs deleted</source>
         <extracomment>%1 = count</extracomment>
-        <translation>%1 entrées du journal supprimées</translation>
+        <translation>Entrées du journal supprimées : %1</translation>
     </message>
     <message id="maintLogsRetention">
         <source>Log retention (days)</source>

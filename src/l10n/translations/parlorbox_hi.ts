@@ -439,7 +439,7 @@
     </message>
     <message id="payWalletAnyway">
         <source>Pay from wallet (go negative)</source>
-        <translation>वॉलेट से भुगतान करें (बैलेंस ऋणात्मक होगा)</translation>
+        <translation>वॉलेट से भुगतान करें (बैलेंस माइनस में जाएगा)</translation>
     </message>
     <message id="colRegistered">
         <source>Registered</source>
@@ -1144,7 +1144,7 @@
     </message>
     <message id="settingsVenue">
         <source>Venue</source>
-        <translation>वेन्यू</translation>
+        <translation>प्रतिष्ठान</translation>
     </message>
     <message id="themeDark">
         <source>Dark</source>
@@ -1160,7 +1160,7 @@
     </message>
     <message id="venueName">
         <source>Venue name</source>
-        <translation>वेन्यू का नाम</translation>
+        <translation>प्रतिष्ठान का नाम</translation>
     </message>
     <message id="venueNameHint">
         <source>e.g. Level Up Gaming Café</source>
@@ -1251,7 +1251,7 @@
     <message id="maintLogsCleaned">
         <source>%1 logs deleted</source>
         <extracomment>%1 = count</extracomment>
-        <translation>%1 लॉग हटाए गए</translation>
+        <translation>हटाए गए लॉग: %1</translation>
     </message>
     <message id="maintLogsRetention">
         <source>Log retention (days)</source>

@@ -264,7 +264,7 @@
     </message>
     <message id="durUnlimited">
         <source>Open-ended</source>
-        <translation>Tempo livre</translation>
+        <translation>Sem limite</translation>
     </message>
     <message id="labelAmountDue">
         <source>Amount due</source>

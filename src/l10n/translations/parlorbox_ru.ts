@@ -1217,7 +1217,7 @@
     </message>
     <message id="maintCleanupLogs">
         <source>Clean old logs</source>
-        <translation>Очистить старый журнал</translation>
+        <translation>Удалить старые записи журнала</translation>
     </message>
     <message id="maintCloseApp">
         <source>Close app</source>

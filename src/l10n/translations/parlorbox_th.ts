@@ -142,7 +142,7 @@
     </message>
     <message id="navStations">
         <source>Stations</source>
-        <translation>สถานี</translation>
+        <translation>เครื่อง/โต๊ะ</translation>
     </message>
     <message id="navTransactions">
         <source>Transactions</source>
@@ -215,7 +215,7 @@
     </message>
     <message id="stationAdd">
         <source>Add station</source>
-        <translation>เพิ่มสถานี</translation>
+        <translation>เพิ่มเครื่อง/โต๊ะ</translation>
     </message>
     <message id="stationDeleteConfirm">
         <source>Delete "%1"?</source>
@@ -224,7 +224,7 @@
     </message>
     <message id="stationEdit">
         <source>Edit station</source>
-        <translation>แก้ไขสถานี</translation>
+        <translation>แก้ไขเครื่อง/โต๊ะ</translation>
     </message>
     <message id="stationHourlyRate">
         <source>Hourly rate</source>
@@ -232,7 +232,7 @@
     </message>
     <message id="stationsEmpty">
         <source>No stations yet. Add your first one.</source>
-        <translation>ยังไม่มีสถานี เพิ่มสถานีแรกของคุณเลย</translation>
+        <translation>ยังไม่มีเครื่อง/โต๊ะ เพิ่มเครื่อง/โต๊ะแรกของคุณเลย</translation>
     </message>
     <message id="statusIdle">
         <source>Idle</source>
@@ -324,7 +324,7 @@
     </message>
     <message id="newSessionTitle">
         <source>New session</source>
-        <translation>เซสชันใหม่</translation>
+        <translation>รอบเล่นใหม่</translation>
     </message>
     <message id="payFromWallet">
         <source>From wallet</source>
@@ -344,7 +344,7 @@
     </message>
     <message id="sessionTitle">
         <source>Session</source>
-        <translation>เซสชัน</translation>
+        <translation>รอบเล่น</translation>
     </message>
     <message id="startSession">
         <source>Start</source>
@@ -521,7 +521,7 @@
     </message>
     <message id="sessionsEmpty">
         <source>No sessions yet.</source>
-        <translation>ยังไม่มีเซสชัน</translation>
+        <translation>ยังไม่มีรอบเล่น</translation>
     </message>
     <message id="tabOverview">
         <source>Overview</source>
@@ -529,7 +529,7 @@
     </message>
     <message id="tabSessions">
         <source>Sessions &amp; usage</source>
-        <translation>เซสชันและการใช้งาน</translation>
+        <translation>รอบเล่นและการใช้งาน</translation>
     </message>
     <message id="tabTransactions">
         <source>Transactions</source>
@@ -557,7 +557,7 @@
     </message>
     <message id="txnSessionCharge">
         <source>Session payment</source>
-        <translation>ชำระค่าเซสชัน</translation>
+        <translation>ชำระค่ารอบเล่น</translation>
     </message>
     <message id="txnTopup">
         <source>Top-up</source>
@@ -782,15 +782,15 @@
     </message>
     <message id="shiftSessionsCash">
         <source>Sessions paid in cash</source>
-        <translation>เซสชันที่จ่ายเงินสด</translation>
+        <translation>รอบเล่นที่จ่ายเงินสด</translation>
     </message>
     <message id="shiftSessionsCard">
         <source>Sessions paid by card</source>
-        <translation>เซสชันที่จ่ายด้วยบัตร</translation>
+        <translation>รอบเล่นที่จ่ายด้วยบัตร</translation>
     </message>
     <message id="shiftSessionsWallet">
         <source>Sessions paid from wallets</source>
-        <translation>เซสชันที่จ่ายจากกระเป๋าเงิน</translation>
+        <translation>รอบเล่นที่จ่ายจากกระเป๋าเงิน</translation>
     </message>
     <message id="shiftPrepaidCash">
         <source>Prepayments in cash</source>
@@ -896,7 +896,7 @@
     </message>
     <message id="colStation">
         <source>Station</source>
-        <translation>สถานี</translation>
+        <translation>เครื่อง/โต๊ะ</translation>
     </message>
     <message id="colType">
         <source>Type</source>
@@ -952,11 +952,11 @@
     </message>
     <message id="logGroupSessions">
         <source>Sessions</source>
-        <translation>เซสชัน</translation>
+        <translation>รอบเล่น</translation>
     </message>
     <message id="logGroupStations">
         <source>Stations</source>
-        <translation>สถานี</translation>
+        <translation>เครื่อง/โต๊ะ</translation>
     </message>
     <message id="logMemberCreate">
         <source>Member added</source>
@@ -996,7 +996,7 @@
     </message>
     <message id="logSessionStart">
         <source>Session started</source>
-        <translation>เริ่มเซสชันแล้ว</translation>
+        <translation>เริ่มรอบเล่นแล้ว</translation>
     </message>
     <message id="logShiftClose">
         <source>Shift closed</source>
@@ -1008,15 +1008,15 @@
     </message>
     <message id="logStationCreate">
         <source>Station added</source>
-        <translation>เพิ่มสถานีแล้ว</translation>
+        <translation>เพิ่มเครื่อง/โต๊ะแล้ว</translation>
     </message>
     <message id="logStationDelete">
         <source>Station deleted</source>
-        <translation>ลบสถานีแล้ว</translation>
+        <translation>ลบเครื่อง/โต๊ะแล้ว</translation>
     </message>
     <message id="logStationUpdate">
         <source>Station updated</source>
-        <translation>แก้ไขสถานีแล้ว</translation>
+        <translation>แก้ไขเครื่อง/โต๊ะแล้ว</translation>
     </message>
     <message id="logWalletAdjust">
         <source>Wallet adjustment</source>
@@ -1040,7 +1040,7 @@
     </message>
     <message id="reportByKind">
         <source>By station type</source>
-        <translation>ตามประเภทสถานี</translation>
+        <translation>ตามประเภทเครื่อง/โต๊ะ</translation>
     </message>
     <message id="reportByPayment">
         <source>By payment method</source>
@@ -1068,11 +1068,11 @@
     </message>
     <message id="reportRecent">
         <source>Recent sessions</source>
-        <translation>เซสชันล่าสุด</translation>
+        <translation>รอบเล่นล่าสุด</translation>
     </message>
     <message id="reportSessions">
         <source>Sessions</source>
-        <translation>เซสชัน</translation>
+        <translation>รอบเล่น</translation>
     </message>
     <message id="reportToday">
         <source>Today</source>
@@ -1124,11 +1124,11 @@
     </message>
     <message id="settingsSessionEndNotify">
         <source>Show a notification when session time is up</source>
-        <translation>แสดงการแจ้งเตือนเมื่อหมดเวลาเซสชัน</translation>
+        <translation>แสดงการแจ้งเตือนเมื่อหมดเวลารอบเล่น</translation>
     </message>
     <message id="settingsSessionEndSound">
         <source>Play a sound when session time is up</source>
-        <translation>เล่นเสียงเมื่อหมดเวลาเซสชัน</translation>
+        <translation>เล่นเสียงเมื่อหมดเวลารอบเล่น</translation>
     </message>
     <message id="settingsAutostart">
         <source>Start with the computer</source>
@@ -1353,7 +1353,7 @@
     <message id="notifSessionEndBody">
         <source>Session time for %1 has ended.</source>
         <extracomment>%1 = stationName</extracomment>
-        <translation>เวลาเซสชันของ %1 สิ้นสุดแล้ว</translation>
+        <translation>เวลารอบเล่นของ %1 สิ้นสุดแล้ว</translation>
     </message>
     <message id="notifSessionEndTitle">
         <source>Time is up</source>

@@ -324,7 +324,7 @@
     </message>
     <message id="newSessionTitle">
         <source>New session</source>
-        <translation>Yeni oturum</translation>
+        <translation>Yeni seans</translation>
     </message>
     <message id="payFromWallet">
         <source>From wallet</source>
@@ -344,7 +344,7 @@
     </message>
     <message id="sessionTitle">
         <source>Session</source>
-        <translation>Oturum</translation>
+        <translation>Seans</translation>
     </message>
     <message id="startSession">
         <source>Start</source>
@@ -521,7 +521,7 @@
     </message>
     <message id="sessionsEmpty">
         <source>No sessions yet.</source>
-        <translation>Henüz oturum yok.</translation>
+        <translation>Henüz seans yok.</translation>
     </message>
     <message id="tabOverview">
         <source>Overview</source>
@@ -529,7 +529,7 @@
     </message>
     <message id="tabSessions">
         <source>Sessions &amp; usage</source>
-        <translation>Oturumlar ve kullanım</translation>
+        <translation>Seanslar ve kullanım</translation>
     </message>
     <message id="tabTransactions">
         <source>Transactions</source>
@@ -557,7 +557,7 @@
     </message>
     <message id="txnSessionCharge">
         <source>Session payment</source>
-        <translation>Oturum ödemesi</translation>
+        <translation>Seans ödemesi</translation>
     </message>
     <message id="txnTopup">
         <source>Top-up</source>
@@ -782,15 +782,15 @@
     </message>
     <message id="shiftSessionsCash">
         <source>Sessions paid in cash</source>
-        <translation>Nakit ödenen oturumlar</translation>
+        <translation>Nakit ödenen seanslar</translation>
     </message>
     <message id="shiftSessionsCard">
         <source>Sessions paid by card</source>
-        <translation>Kartla ödenen oturumlar</translation>
+        <translation>Kartla ödenen seanslar</translation>
     </message>
     <message id="shiftSessionsWallet">
         <source>Sessions paid from wallets</source>
-        <translation>Cüzdandan ödenen oturumlar</translation>
+        <translation>Cüzdandan ödenen seanslar</translation>
     </message>
     <message id="shiftPrepaidCash">
         <source>Prepayments in cash</source>
@@ -952,7 +952,7 @@
     </message>
     <message id="logGroupSessions">
         <source>Sessions</source>
-        <translation>Oturumlar</translation>
+        <translation>Seanslar</translation>
     </message>
     <message id="logGroupStations">
         <source>Stations</source>
@@ -996,7 +996,7 @@
     </message>
     <message id="logSessionStart">
         <source>Session started</source>
-        <translation>Oturum başlatıldı</translation>
+        <translation>Seans başlatıldı</translation>
     </message>
     <message id="logShiftClose">
         <source>Shift closed</source>
@@ -1068,11 +1068,11 @@
     </message>
     <message id="reportRecent">
         <source>Recent sessions</source>
-        <translation>Son oturumlar</translation>
+        <translation>Son seanslar</translation>
     </message>
     <message id="reportSessions">
         <source>Sessions</source>
-        <translation>Oturumlar</translation>
+        <translation>Seanslar</translation>
     </message>
     <message id="reportToday">
         <source>Today</source>
@@ -1124,11 +1124,11 @@
     </message>
     <message id="settingsSessionEndNotify">
         <source>Show a notification when session time is up</source>
-        <translation>Oturum süresi dolduğunda bildirim göster</translation>
+        <translation>Seans süresi dolduğunda bildirim göster</translation>
     </message>
     <message id="settingsSessionEndSound">
         <source>Play a sound when session time is up</source>
-        <translation>Oturum süresi dolduğunda ses çal</translation>
+        <translation>Seans süresi dolduğunda ses çal</translation>
     </message>
     <message id="settingsAutostart">
         <source>Start with the computer</source>
@@ -1353,7 +1353,7 @@
     <message id="notifSessionEndBody">
         <source>Session time for %1 has ended.</source>
         <extracomment>%1 = stationName</extracomment>
-        <translation>%1 için oturum süresi doldu.</translation>
+        <translation>%1 için seans süresi doldu.</translation>
     </message>
     <message id="notifSessionEndTitle">
         <source>Time is up</source>
@@ -1365,11 +1365,11 @@
     </message>
     <message id="durHour">
         <source>h</source>
-        <translation>s</translation>
+        <translation>sa</translation>
     </message>
     <message id="durMin">
         <source>m</source>
-        <translation>d</translation>
+        <translation>dk</translation>
     </message>
     <message id="durSec">
         <source>s</source>

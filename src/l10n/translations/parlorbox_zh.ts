@@ -220,7 +220,7 @@
     <message id="stationDeleteConfirm">
         <source>Delete "%1"?</source>
         <extracomment>%1 = name</extracomment>
-        <translation>删除"%1"？</translation>
+        <translation>删除“%1”？</translation>
     </message>
     <message id="stationEdit">
         <source>Edit station</source>
