@@ -118,6 +118,45 @@ Column {
                 }
             }
         }
+
+        // Compaction and a restore hold the database: the counter is told why it waits.
+        Rectangle {
+            id: holdingNote
+
+            objectName: "maintHoldingNote"
+            visible: maintenance.holdingText.length > 0
+            width: parent.width
+            height: holdingRow.implicitHeight + 20
+            radius: 8
+            color: Qt.rgba(AppTheme.status.warning.r, AppTheme.status.warning.g,
+                           AppTheme.status.warning.b, 0.14)
+            border.color: AppTheme.status.warning
+
+            Row {
+                id: holdingRow
+
+                anchors.verticalCenter: parent.verticalCenter
+                x: 12
+                width: parent.width - 24
+                spacing: 10
+
+                BusyIndicator {
+                    width: 24
+                    height: 24
+                    anchors.verticalCenter: parent.verticalCenter
+                    running: holdingNote.visible
+                }
+                Label {
+                    objectName: "maintHoldingText"
+                    width: holdingRow.width - 34
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: maintenance.holdingText
+                    wrapMode: Text.Wrap
+                    font.pixelSize: 14
+                    color: AppTheme.onSurface
+                }
+            }
+        }
     }
 
     Label {

@@ -112,6 +112,8 @@ private slots:
     void restoreEndsInARestartThatCannotBeDismissed_data();
     void restoreEndsInARestartThatCannotBeDismissed();
     void backupDeletedBehindTheGroupsBack();
+    void jobsThatHoldTheDatabaseSaySo_data();
+    void jobsThatHoldTheDatabaseSaySo();
 };
 
 void TstSettingsMaintenance::scheduleBackupAndDelete() {
@@ -245,6 +247,65 @@ void TstSettingsMaintenance::backupDeletedBehindTheGroupsBack() {
     QVERIFY(!m.venue.find(QStringLiteral("maintRestartBody")));
     await(m.venue.repo().createMember(QStringLiteral("Ada"), 0));
     QCOMPARE(m.venue.count("SELECT COUNT(*) FROM members"), 1);
+}
+
+void TstSettingsMaintenance::jobsThatHoldTheDatabaseSaySo_data() {
+    QTest::addColumn<QString>("job");
+    QTest::addColumn<QString>("note");  // empty: the counter goes on, nothing to say
+    QTest::addColumn<int>("width");
+    const QString compacting =
+        QStringLiteral("Compacting the database. Sales and checkouts wait until it is done.");
+    QTest::newRow("compact") << "vacuum" << compacting << 1280;
+    QTest::newRow("compact, handset") << "vacuum" << compacting << 400;
+    QTest::newRow("run maintenance") << "runAll" << compacting << 1280;
+    QTest::newRow("restore")
+        << "restore"
+        << QStringLiteral("Restoring the backup. Sales and checkouts wait until it is done.")
+        << 1280;
+    // The copy reads on a connection of its own while the counter writes.
+    QTest::newRow("back up") << "backupNow" << QString() << 1280;
+}
+
+void TstSettingsMaintenance::jobsThatHoldTheDatabaseSaySo() {
+    QFETCH(QString, job);
+    QFETCH(QString, note);
+    QFETCH(int, width);
+    Maintenance m(width);
+    QVERIFY(m.open());
+    if (job == u"restore") QVERIFY(m.backUp());
+    // Found only while it shows.
+    QVERIFY(!m.venue.find(QStringLiteral("maintHoldingNote")));
+    {
+        // A long history: the job is still under way while the screen is looked at.
+        DatabaseGate gate(m.venue.state->database());
+        if (job == u"restore") {
+            QVERIFY(m.clickInRow(0, QStringLiteral("maintRestoreButton")));
+            QVERIFY(m.drive.clickWhenShown(QStringLiteral("maintRestoreConfirm")));
+            QTRY_VERIFY(!m.venue.find(QStringLiteral("maintRestoreQuestion")));
+        } else {
+            QVERIFY(m.drive.clickWhenShown(QStringLiteral("maintJob_") + job));
+        }
+        if (note.isEmpty()) {
+            QTest::qWait(100);
+            QVERIFY(!m.venue.find(QStringLiteral("maintHoldingNote")));
+        } else {
+            QQuickItem *shown = m.venue.waitFor(QStringLiteral("maintHoldingNote"));
+            QVERIFY(shown);
+            m.reveal(shown);
+            QCOMPARE(m.drive.text(QStringLiteral("maintHoldingText")), note);
+            // The whole text within the group's width, wrapped rather than cut.
+            QQuickItem *text = m.venue.find(QStringLiteral("maintHoldingText"));
+            QVERIFY(!text->property("truncated").toBool());
+            QVERIFY(text->mapToItem(nullptr, QPointF(text->width(), 0)).x() <= width);
+        }
+    }
+    if (job == u"restore") {
+        QVERIFY(m.drive.waitStill(QStringLiteral("maintRestartBody")));
+    } else {
+        QCOMPARE(m.toast(),
+                 job == u"backupNow" ? QStringLiteral("Backup created") : QStringLiteral("Done"));
+    }
+    QTRY_VERIFY(!m.venue.find(QStringLiteral("maintHoldingNote")));
 }
 
 QTEST_MAIN(TstSettingsMaintenance)
