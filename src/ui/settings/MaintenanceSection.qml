@@ -132,6 +132,30 @@ Column {
                            AppTheme.status.warning.b, 0.14)
             border.color: AppTheme.status.warning
 
+            // On a short window the jobs end near the bottom: the body scrolls the note into
+            // view, so that whoever pressed the button reads why the counter waits.
+            // After the column has placed it and the body has grown by it.
+            onVisibleChanged: if (visible) revealLater.restart()
+
+            Timer {
+                id: revealLater
+
+                interval: 50
+                onTriggered: holdingNote.reveal()
+            }
+
+            function reveal() {
+                let body = parent
+                while (body && (body.contentY === undefined || body.contentItem === undefined))
+                    body = body.parent
+                if (!body)
+                    return
+                const bottom = mapToItem(body.contentItem, 0, height).y + 16
+                if (bottom > body.contentY + body.height)
+                    body.contentY = Math.min(bottom - body.height,
+                                             Math.max(0, body.contentHeight - body.height))
+            }
+
             Row {
                 id: holdingRow
 
