@@ -108,7 +108,10 @@ public:
           m_log(db, insertInto("activity_logs", 5)),
           m_wallet(db, insertInto("wallet_transactions", 8)),
           m_purchase(db, insertInto("campaign_purchases", 9)),
-          m_shift(db, insertInto("shifts", 8)) {}
+          // The float and the cash count came later: their defaults (no float, not counted).
+          m_shift(db,
+                  "INSERT INTO \"shifts\" (\"id\", \"cashier_id\", \"cashier_name\", "
+                  "\"opened_at\", \"closed_at\") VALUES (?, ?, ?, ?, ?)") {}
 
     template <class... Values>
     static void run(SQLite::Statement &stmt, const Values &...values) {
@@ -339,8 +342,7 @@ void writeDay(Writer &w, Venue &v, const QDate &date, bool isToday) {
         if (isToday && from > now) continue;
         const bool stillOpen = isToday && to > now;
         Writer::run(w.m_shift, v.random.uuid(), v.cashierIds[cashier], v.cashierNames[cashier],
-                    from, stillOpen ? std::nullopt : std::optional<qint64>(to), 0.0, std::nullopt,
-                    std::nullopt);  // no float, and closed without a count
+                    from, stillOpen ? std::nullopt : std::optional<qint64>(to));
         ++v.counts[5];
         logs.push_back({from, LogType::shiftOpen, v.cashierNames[cashier], std::nullopt});
         if (!stillOpen) logs.push_back({to, LogType::shiftClose, v.cashierNames[cashier], {}});

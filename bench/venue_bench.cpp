@@ -26,10 +26,13 @@
 #include <QFileInfo>
 #include <QFutureWatcher>
 
+#include <sqlite3.h>
+
 #include <atomic>
 #include <cstring>
 #include <map>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -108,9 +111,24 @@ public:
         m_db.exec("PRAGMA journal_mode = WAL");
         m_db.exec("PRAGMA synchronous = FULL");
         m_db.exec("PRAGMA foreign_keys = ON");
+        // The floor of a write is its commit alone: the repository's writer leaves the
+        // checkpoints to a thread beside it, so the bare connection does none either.
+        m_db.exec("PRAGMA wal_autocheckpoint = 0");
     }
 
     SQLite::Database &db() { return m_db; }
+
+    // As SQLite does by default: the commit that finds 1,000 pages of log copies it back
+    // into the file (a PASSIVE checkpoint) before it returns. Off again: none at all.
+    void checkpointInCommit(bool on) {
+        if (on) {
+            sqlite3_wal_hook(m_db.getHandle(), &Floor::onWalCommit, this);
+        } else {
+            m_db.exec("PRAGMA wal_autocheckpoint = 0");
+        }
+    }
+    // Whether a commit since the last call ran a checkpoint.
+    bool takeCheckpointed() { return std::exchange(m_checkpointed, false); }
 
     template <class... Args>
     SQLite::Statement &bound(const std::string &sql, const Args &...args) {
@@ -154,8 +172,17 @@ public:
     }
 
 private:
+    static int onWalCommit(void *self, sqlite3 *db, const char *name, int pages) {
+        if (pages >= 1000) {
+            sqlite3_wal_checkpoint_v2(db, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+            static_cast<Floor *>(self)->m_checkpointed = true;
+        }
+        return SQLITE_OK;
+    }
+
     SQLite::Database m_db;
     std::map<std::string, std::unique_ptr<SQLite::Statement>> m_statements;
+    bool m_checkpointed = false;
 };
 
 // What the benchmarks share: the venue opened through the repository and bare.
@@ -392,6 +419,37 @@ void setCounters(benchmark::State &state, double ms, double baselineMs) {
     state.counters["ratio"] = baselineMs > 0 ? ms / baselineMs : 0;
 }
 
+const std::array<const char *, 5> kWriteNames{"startSession (wallet prepayment)", "addOrderItem",
+                                              "checkout (wallet)", "adjustWallet",
+                                              "purchaseCampaign"};
+
+// One visit on the bare connection, each write's time added to its kind's samples (in the
+// order of kWriteNames), and to `checkpointed` or `plain` by whether its commit checkpointed.
+void floorVisit(Venue &v, const QString &member, std::array<Samples, 5> &out,
+                Samples *checkpointed = nullptr, Samples *plain = nullptr) {
+    Floor &f = *v.floor;
+    int kind = 0;
+    auto t = SteadyClock::now();
+    auto lap = [&] {
+        const auto u = SteadyClock::now();
+        out[kind].add(u - t);
+        const bool ran = f.takeCheckpointed();
+        if (Samples *commits = ran ? checkpointed : plain) commits->add(u - t);
+        ++kind;
+        t = u;
+    };
+    const QString id = raw::startSession(f, v.floorStation, 60, member, 30.0);
+    lap();
+    raw::addOrderItem(f, id, v.product);
+    lap();
+    raw::checkoutByWallet(f, id, v.cashierId);
+    lap();
+    raw::adjustWallet(f, member, v.cashierId, 10.0);
+    lap();
+    raw::purchaseCampaign(f, v.campaign, v.cashierId, member);
+    lap();
+}
+
 // Writes: one visit (start with a wallet prepayment, an order, a wallet checkout), a wallet
 // adjustment and a package sale, alternating between the repository and the floor.
 void BM_Writes(benchmark::State &state) {
@@ -422,24 +480,7 @@ void BM_Writes(benchmark::State &state) {
                     v.repo->purchaseCampaign(v.campaign, v.cashierId, member, PaymentMethod::cash));
                 repo[purchase].add(SteadyClock::now() - t);
             };
-            auto floorVisit = [&] {
-                Floor &f = *v.floor;
-                auto t = SteadyClock::now();
-                const QString id = raw::startSession(f, v.floorStation, 60, member, 30.0);
-                auto u = SteadyClock::now();
-                floor[start].add(u - t);
-                raw::addOrderItem(f, id, v.product);
-                t = SteadyClock::now();
-                floor[order].add(t - u);
-                raw::checkoutByWallet(f, id, v.cashierId);
-                u = SteadyClock::now();
-                floor[checkout].add(u - t);
-                raw::adjustWallet(f, member, v.cashierId, 10.0);
-                t = SteadyClock::now();
-                floor[adjust].add(t - u);
-                raw::purchaseCampaign(f, v.campaign, v.cashierId, member);
-                floor[purchase].add(SteadyClock::now() - t);
-            };
+            auto floorVisit = [&] { ::floorVisit(v, member, floor); };
             // Alternating which side goes first spreads the machine's drift over both.
             if (i % 2 == 0) {
                 repoVisit();
@@ -450,18 +491,50 @@ void BM_Writes(benchmark::State &state) {
             }
         }
     }
-    static const std::array<const char *, kinds> names{"startSession (wallet prepayment)",
-                                                       "addOrderItem", "checkout (wallet)",
-                                                       "adjustWallet", "purchaseCampaign"};
+    const auto &names = kWriteNames;
+    const std::string floorName = "same statements, bare SQLite, no checkpoint in the commit";
     for (int k = 0; k < kinds; ++k) {
         const double ratio = repo[k].median() / floor[k].median();
-        recordRatio("Write", names[k], "median", repo[k].median(), "same statements, bare SQLite",
-                    floor[k].median(), "≤ 1.3× baseline", ratio <= 1.3, repo[k].size());
-        recordRatio("Write", names[k], "p99", repo[k].p99(), "same statements, bare SQLite",
-                    floor[k].p99(), "p99 ≤ 10 ms", repo[k].p99() <= 10.0, repo[k].size());
+        recordRatio("Write", names[k], "median", repo[k].median(), floorName, floor[k].median(),
+                    "≤ 1.3× baseline", ratio <= 1.3, repo[k].size());
+        recordRatio("Write", names[k], "p99", repo[k].p99(), floorName, floor[k].p99(),
+                    "p99 ≤ 10 ms", repo[k].p99() <= 10.0, repo[k].size());
         state.counters[std::string(names[k]).substr(0, 12) + "_ratio"] = ratio;
     }
     setCounters(state, repo[checkout].median(), floor[checkout].median());
+}
+
+// Where a write's p99 came from: the bare connection's writes, in turn with SQLite's default
+// checkpoint in the commit that finds 1,000 pages of log and with none, and the commits that
+// ran one beside those that did not.
+void BM_CheckpointInCommit(benchmark::State &state) {
+    Venue &v = Venue::get();
+    const int visits = 150;
+    std::array<Samples, 5> inCommit;
+    std::array<Samples, 5> none;
+    Samples checkpointed, plain;
+    for (auto _ : state) {
+        for (int i = 0; i < 2 * visits; ++i) {
+            const QString &member = v.memberIds.at(i % v.memberIds.size());
+            const bool on = i % 2 == 0;
+            v.floor->checkpointInCommit(on);
+            if (on) {
+                floorVisit(v, member, inCommit, &checkpointed, &plain);
+            } else {
+                floorVisit(v, member, none);
+            }
+        }
+        v.floor->checkpointInCommit(false);
+    }
+    for (std::size_t k = 0; k < kWriteNames.size(); ++k) {
+        recordRatio("Checkpoint", std::string(kWriteNames[k]) + ", checkpoint in the commit", "p99",
+                    inCommit[k].p99(), "the same, no checkpoint in the commit (p99)", none[k].p99(),
+                    "", true, inCommit[k].size());
+    }
+    recordRatio("Checkpoint", "commits that ran a checkpoint (bare SQLite)", "median",
+                checkpointed.median(), "commits that did not (median)", plain.median(), "", true,
+                checkpointed.size());
+    setCounters(state, checkpointed.median(), plain.median());
 }
 
 // Live delivery: with the stations page's queries observed, the time from a commit to the
@@ -976,6 +1049,46 @@ void BM_Interference(benchmark::State &state) {
     setCounters(state, observed.p99(), quiet.p99());
 }
 
+// Backup beside the counter: checkouts while backupNow copies the venue, against checkouts
+// with nothing else under way.
+void BM_BackupInterference(benchmark::State &state) {
+    Venue &v = Venue::get();
+    const int samples = 100;
+    int i = 0;
+    auto checkout = [&](Samples &out) {
+        const QString &member = v.memberIds.at(i++ % v.memberIds.size());
+        const QString id = awaitOnUi(v.repo->startSession(v.repoStation, 60, member, true, 30.0));
+        idle(5);
+        const auto t = SteadyClock::now();
+        awaitOnUi(v.repo->checkout(id, PaymentMethod::wallet, v.cashierId));
+        out.add(SteadyClock::now() - t);
+    };
+    Samples quiet, during, backups;
+    for (auto _ : state) {
+        awaitOnUi(v.repo->walCheckpoint());
+        while (quiet.size() < samples) checkout(quiet);
+        // A small venue is copied in well under the time of 100 checkouts: as many copies
+        // one after the other as it takes.
+        for (int b = 0; b < 50 && during.size() < samples; ++b) {
+            const auto t = SteadyClock::now();
+            const QFuture<QString> backup = v.repo->backupNow();
+            while (!backup.isFinished() && during.size() < samples) checkout(during);
+            const QString path = awaitOnUi(backup);
+            backups.add(SteadyClock::now() - t);
+            awaitOnUi(v.repo->deleteBackup(QFileInfo(path).fileName()));
+        }
+    }
+    recordRatio("Backup", "checkout while backupNow runs", "p99", during.p99(),
+                "checkout with nothing else under way (p99)", quiet.p99(), "≤ 2× baseline",
+                during.p99() <= 2 * quiet.p99(), during.size());
+    recordRatio("Backup", "checkout while backupNow runs", "median", during.median(),
+                "checkout with nothing else under way (median)", quiet.median(), "", true,
+                during.size());
+    recordRatio("Backup", "backupNow while checkouts go on", "median", backups.median(), "", 0, "",
+                true, backups.size());
+    setCounters(state, during.p99(), quiet.p99());
+}
+
 // Backup: backupNow of the whole file against a plain copy of the same file.
 void BM_Backup(benchmark::State &state) {
     Venue &v = Venue::get();
@@ -1005,12 +1118,14 @@ void BM_Backup(benchmark::State &state) {
 
 BENCHMARK(BM_Open)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Writes)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CheckpointInCommit)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LiveDelivery)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RangeReads)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Reports)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FloorTick)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Interference)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Backup)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BackupInterference)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv) {
     QCoreApplication app(argc, argv);

@@ -1,6 +1,7 @@
 #include "data/app_database.h"
 #include "providers/app_state.h"
 #include "providers/startup_maintenance.h"
+#include "ui/app/first_frame_report.h"
 #include "ui/app/qml_modules.h"
 #include "ui/app/ui_root.h"
 #include "ui/base/app_fonts.h"
@@ -93,6 +94,7 @@ int main(int argc, char *argv[]) {
             UiRoot ui(state);
             if (ui.load()) {
                 QQuickWindow *window = ui.window();
+                reportFirstFrameIfAsked(window);
                 const QStringList size = options.value(windowSize).split(QLatin1Char('x'));
                 if (size.size() == 2) {
                     window->setPosition(0, 0);

@@ -1,5 +1,6 @@
 #include "data/app_database.h"
 
+#include "data/checkpointer.h"
 #include "data/connection.h"
 #include "data/errors.h"
 #include "data/schema.h"
@@ -14,6 +15,18 @@
 #include <SQLiteCpp/Transaction.h>
 
 #include <mutex>
+#include <string>
+
+namespace {
+
+constexpr int kBusyTimeoutMs = 5000;
+// A log this many times the checkpoint mark is copied back by the commit that reached it.
+constexpr int kCatchUpFactor = 4;
+// What a log that grew further (a reader held its frames for long) is cut back to once it
+// starts afresh: the size the catch-up keeps it under at the default mark.
+constexpr long long kLogSizeLimit = 16LL << 20;
+
+}  // namespace
 
 // Owns the writing connection on the database thread. The connection opens on the first
 // job; a failed opening fails that job and every later one with the same error.
@@ -42,8 +55,16 @@ public:
     // Nothing may read the file once the writer has let go of it.
     void closeReader() { m_owner.m_reader->shutDown(); }
 
+    // Nothing may copy frames into the file once the writer is about to let go of it; the
+    // writer's own close then checkpoints what is left and removes the log.
+    void stopCheckpoints() {
+        if (m_checkpointer) m_checkpointer->stop();
+        m_checkpointer.reset();
+    }
+
     void close() {
         closeReader();
+        stopCheckpoints();
         m_connection.reset();
         m_closed = true;
     }
@@ -57,6 +78,9 @@ private:
             const std::string mode =
                 connection->database().execAndGet("PRAGMA journal_mode = WAL").getString();
             connection->execute("PRAGMA synchronous = FULL");
+            // A checkpoint waiting for a moment (the log being started afresh) must not fail
+            // a commit.
+            connection->database().setBusyTimeout(kBusyTimeoutMs);
             const int found = schema::migrate(*connection);
             if (found > schema::version) reportNewerFile(found);
             schema::ensureIndexes(*connection);
@@ -66,10 +90,39 @@ private:
             // Without WAL a reader would block the writer, and no second connection can see
             // an in-memory database: live queries then stay on this thread.
             m_owner.m_readsApart = mode == "wal" && !m_connection->filePath().isEmpty();
+            if (m_owner.m_readsApart) checkpointApart();
         } catch (...) {
             m_openError = std::current_exception();
             throw;
         }
+    }
+
+    // A checkpoint on the committing connection copies about 4 MB of log into the file and
+    // syncs it, inside the commit of whichever checkout crossed the mark: one write in a few
+    // hundred waited for it. Instead each commit past the mark asks the checkpointer, and the
+    // writer starts the log afresh on the write after a complete checkpoint. A log that grew
+    // while a reader held old frames is cut back to the limit then.
+    void checkpointApart() {
+        sqlite3 *handle = m_connection->database().getHandle();
+        m_connection->execute("PRAGMA wal_autocheckpoint = 0");
+        m_connection->execute("PRAGMA journal_size_limit = " + std::to_string(kLogSizeLimit));
+        m_checkpointer = std::make_unique<Checkpointer>(m_connection->filePath());
+        sqlite3_wal_hook(handle, &DatabaseWorker::onWalCommit, this);
+    }
+
+    static int onWalCommit(void *self, sqlite3 *handle, const char *name, int pages) {
+        auto *worker = static_cast<DatabaseWorker *>(self);
+        const int mark = worker->m_owner.m_checkpointPages.load(std::memory_order_relaxed);
+        if (!worker->m_checkpointer || pages < mark) return SQLITE_OK;
+        if (pages / kCatchUpFactor >= mark) {
+            // Writes back to back leave the checkpointer no moment in which it has copied
+            // the whole log before the next write begins, so the log never starts afresh.
+            // The frames are mostly copied by then; copying the rest here bounds the log.
+            sqlite3_wal_checkpoint_v2(handle, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        } else {
+            worker->m_checkpointer->request();
+        }
+        return SQLITE_OK;
     }
 
     // The only trace that this release runs on a newer release's file; the file keeps its
@@ -92,6 +145,7 @@ private:
     AppDatabase &m_owner;
     QString m_path;
     std::unique_ptr<Connection> m_connection;
+    std::unique_ptr<Checkpointer> m_checkpointer;  // a file in WAL mode only
     std::exception_ptr m_openError;
     bool m_closed = false;
 };
@@ -202,6 +256,7 @@ QFuture<void> AppDatabase::closeAndReplaceFile(
             // The reader goes first: a snapshot it held would keep the checkpoint from
             // emptying the log.
             worker.closeReader();
+            worker.stopCheckpoints();
             if (!livePath.isEmpty()) c.execute("PRAGMA wal_checkpoint(TRUNCATE)");
             worker.close();
             replace(livePath);

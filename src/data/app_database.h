@@ -9,6 +9,7 @@
 #include <QString>
 #include <QThread>
 
+#include <algorithm>
 #include <atomic>
 #include <exception>
 #include <functional>
@@ -73,6 +74,11 @@ public:
     // writer sees every commit counted before it started.
     quint64 commitSequence() const { return m_commitSequence.load(); }
 
+    // The log's size in pages from which each commit asks for a checkpoint off the writer
+    // (SQLite's own automatic checkpoint on the committing connection is off). Tests make it
+    // small to checkpoint all the time; any thread, at any time.
+    void setCheckpointPages(int pages) { m_checkpointPages = std::max(1, pages); }
+
     // Live queries over this database that exist now. A figure that only grows means values
     // are kept that nobody observes any more, each re-running after every commit.
     int liveQueryCount() const { return m_liveQueries->load(); }
@@ -97,6 +103,8 @@ private:
     std::shared_ptr<std::atomic<int>> m_liveQueries = std::make_shared<std::atomic<int>>(0);
     // Set by the writer once it has opened a file in WAL mode: reads may go to the reader.
     std::atomic<bool> m_readsApart{false};
+    // SQLite's default for its automatic checkpoint: about 4 MB of log.
+    std::atomic<int> m_checkpointPages{1000};
     QThread m_thread;
     QThread m_readThread;
     DatabaseWorker *m_worker = nullptr;  // lives on m_thread, deleted when it finishes

@@ -188,7 +188,9 @@ QFuture<void> AppRepository::walCheckpoint() {
 }
 
 QFuture<QString> AppRepository::integrityCheck() {
-    return m_db.run([](Connection &c) {
+    // Reading every page of years of history takes seconds; on a connection of its own it
+    // checks the last commit before it began while the counter goes on writing.
+    return m_db.readApart([](Connection &c) {
         SQLite::Statement stmt(c.database(), "PRAGMA integrity_check");
         QStringList findings;
         while (stmt.executeStep()) {

@@ -1285,6 +1285,14 @@
         <source>Restore backup?</source>
         <translation>استعادة النسخة الاحتياطية؟</translation>
     </message>
+    <message id="maintHoldCompact">
+        <source>Compacting the database. Sales and checkouts wait until it is done.</source>
+        <translation>جارٍ ضغط قاعدة البيانات. تنتظر المبيعات وعمليات الدفع حتى ينتهي ذلك.</translation>
+    </message>
+    <message id="maintHoldRestore">
+        <source>Restoring the backup. Sales and checkouts wait until it is done.</source>
+        <translation>جارٍ استعادة النسخة الاحتياطية. تنتظر المبيعات وعمليات الدفع حتى ينتهي ذلك.</translation>
+    </message>
     <message id="maintRetention">
         <source>Backups to keep</source>
         <translation>عدد النسخ المحتفظ بها</translation>

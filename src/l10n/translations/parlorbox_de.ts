@@ -1285,6 +1285,14 @@
         <source>Restore backup?</source>
         <translation>Sicherung wiederherstellen?</translation>
     </message>
+    <message id="maintHoldCompact">
+        <source>Compacting the database. Sales and checkouts wait until it is done.</source>
+        <translation>Datenbank wird komprimiert. Verkäufe und Abrechnungen warten, bis dies abgeschlossen ist.</translation>
+    </message>
+    <message id="maintHoldRestore">
+        <source>Restoring the backup. Sales and checkouts wait until it is done.</source>
+        <translation>Sicherung wird wiederhergestellt. Verkäufe und Abrechnungen warten, bis dies abgeschlossen ist.</translation>
+    </message>
     <message id="maintRetention">
         <source>Backups to keep</source>
         <translation>Aufzubewahrende Sicherungen</translation>

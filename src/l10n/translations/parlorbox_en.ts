@@ -1285,6 +1285,14 @@
         <source>Restore backup?</source>
         <translation>Restore backup?</translation>
     </message>
+    <message id="maintHoldCompact">
+        <source>Compacting the database. Sales and checkouts wait until it is done.</source>
+        <translation>Compacting the database. Sales and checkouts wait until it is done.</translation>
+    </message>
+    <message id="maintHoldRestore">
+        <source>Restoring the backup. Sales and checkouts wait until it is done.</source>
+        <translation>Restoring the backup. Sales and checkouts wait until it is done.</translation>
+    </message>
     <message id="maintRetention">
         <source>Backups to keep</source>
         <translation>Backups to keep</translation>

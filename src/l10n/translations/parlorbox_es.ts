@@ -1285,6 +1285,14 @@
         <source>Restore backup?</source>
         <translation>¿Restaurar la copia de seguridad?</translation>
     </message>
+    <message id="maintHoldCompact">
+        <source>Compacting the database. Sales and checkouts wait until it is done.</source>
+        <translation>Compactando la base de datos. Las ventas y los cobros esperan hasta que termine.</translation>
+    </message>
+    <message id="maintHoldRestore">
+        <source>Restoring the backup. Sales and checkouts wait until it is done.</source>
+        <translation>Restaurando la copia de seguridad. Las ventas y los cobros esperan hasta que termine.</translation>
+    </message>
     <message id="maintRetention">
         <source>Backups to keep</source>
         <translation>Copias que conservar</translation>

@@ -1285,6 +1285,14 @@
         <source>Restore backup?</source>
         <translation>نسخه پشتیبان بازیابی شود؟</translation>
     </message>
+    <message id="maintHoldCompact">
+        <source>Compacting the database. Sales and checkouts wait until it is done.</source>
+        <translation>در حال فشرده‌سازی پایگاه داده. فروش‌ها و تسویه‌ها تا پایان آن منتظر می‌مانند.</translation>
+    </message>
+    <message id="maintHoldRestore">
+        <source>Restoring the backup. Sales and checkouts wait until it is done.</source>
+        <translation>در حال بازیابی نسخه پشتیبان. فروش‌ها و تسویه‌ها تا پایان آن منتظر می‌مانند.</translation>
+    </message>
     <message id="maintRetention">
         <source>Backups to keep</source>
         <translation>تعداد نسخه‌های نگهداری‌شده</translation>

@@ -1285,6 +1285,14 @@
         <source>Restore backup?</source>
         <translation>Ibalik ang backup?</translation>
     </message>
+    <message id="maintHoldCompact">
+        <source>Compacting the database. Sales and checkouts wait until it is done.</source>
+        <translation>Kinokompakto ang database. Naghihintay ang mga benta at checkout hanggang matapos ito.</translation>
+    </message>
+    <message id="maintHoldRestore">
+        <source>Restoring the backup. Sales and checkouts wait until it is done.</source>
+        <translation>Ibinabalik ang backup. Naghihintay ang mga benta at checkout hanggang matapos ito.</translation>
+    </message>
     <message id="maintRetention">
         <source>Backups to keep</source>
         <translation>Bilang ng backup na itatabi</translation>

@@ -1285,6 +1285,14 @@
         <source>Restore backup?</source>
         <translation>Restaurer la sauvegarde ?</translation>
     </message>
+    <message id="maintHoldCompact">
+        <source>Compacting the database. Sales and checkouts wait until it is done.</source>
+        <translation>Compactage de la base de données. Les ventes et les encaissements attendent la fin de l’opération.</translation>
+    </message>
+    <message id="maintHoldRestore">
+        <source>Restoring the backup. Sales and checkouts wait until it is done.</source>
+        <translation>Restauration de la sauvegarde. Les ventes et les encaissements attendent la fin de l’opération.</translation>
+    </message>
     <message id="maintRetention">
         <source>Backups to keep</source>
         <translation>Sauvegardes à conserver</translation>

@@ -1285,6 +1285,14 @@
         <source>Restore backup?</source>
         <translation>बैकअप पुनर्स्थापित करें?</translation>
     </message>
+    <message id="maintHoldCompact">
+        <source>Compacting the database. Sales and checkouts wait until it is done.</source>
+        <translation>डेटाबेस संकुचित किया जा रहा है। बिक्री और चेकआउट इसके पूरा होने तक रुके रहेंगे।</translation>
+    </message>
+    <message id="maintHoldRestore">
+        <source>Restoring the backup. Sales and checkouts wait until it is done.</source>
+        <translation>बैकअप पुनर्स्थापित किया जा रहा है। बिक्री और चेकआउट इसके पूरा होने तक रुके रहेंगे।</translation>
+    </message>
     <message id="maintRetention">
         <source>Backups to keep</source>
         <translation>कितने बैकअप रखें</translation>

@@ -1285,6 +1285,14 @@
         <source>Restore backup?</source>
         <translation>Pulihkan cadangan?</translation>
     </message>
+    <message id="maintHoldCompact">
+        <source>Compacting the database. Sales and checkouts wait until it is done.</source>
+        <translation>Memadatkan basis data. Penjualan dan pembayaran menunggu hingga selesai.</translation>
+    </message>
+    <message id="maintHoldRestore">
+        <source>Restoring the backup. Sales and checkouts wait until it is done.</source>
+        <translation>Memulihkan cadangan. Penjualan dan pembayaran menunggu hingga selesai.</translation>
+    </message>
     <message id="maintRetention">
         <source>Backups to keep</source>
         <translation>Jumlah cadangan yang disimpan</translation>

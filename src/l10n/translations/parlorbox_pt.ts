@@ -1285,6 +1285,14 @@
         <source>Restore backup?</source>
         <translation>Restaurar cópia de segurança?</translation>
     </message>
+    <message id="maintHoldCompact">
+        <source>Compacting the database. Sales and checkouts wait until it is done.</source>
+        <translation>Compactando o banco de dados. Vendas e fechamentos de conta aguardam até terminar.</translation>
+    </message>
+    <message id="maintHoldRestore">
+        <source>Restoring the backup. Sales and checkouts wait until it is done.</source>
+        <translation>Restaurando a cópia de segurança. Vendas e fechamentos de conta aguardam até terminar.</translation>
+    </message>
     <message id="maintRetention">
         <source>Backups to keep</source>
         <translation>Cópias a manter</translation>

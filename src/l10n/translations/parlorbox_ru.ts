@@ -1285,6 +1285,14 @@
         <source>Restore backup?</source>
         <translation>Восстановить резервную копию?</translation>
     </message>
+    <message id="maintHoldCompact">
+        <source>Compacting the database. Sales and checkouts wait until it is done.</source>
+        <translation>Сжатие базы данных. Продажи и расчёты ждут, пока оно не завершится.</translation>
+    </message>
+    <message id="maintHoldRestore">
+        <source>Restoring the backup. Sales and checkouts wait until it is done.</source>
+        <translation>Восстановление резервной копии. Продажи и расчёты ждут, пока оно не завершится.</translation>
+    </message>
     <message id="maintRetention">
         <source>Backups to keep</source>
         <translation>Число хранимых копий</translation>

@@ -1285,6 +1285,14 @@
         <source>Restore backup?</source>
         <translation>กู้คืนข้อมูลสำรองหรือไม่?</translation>
     </message>
+    <message id="maintHoldCompact">
+        <source>Compacting the database. Sales and checkouts wait until it is done.</source>
+        <translation>กำลังบีบอัดฐานข้อมูล การขายและการชำระเงินจะรอจนกว่าจะเสร็จ</translation>
+    </message>
+    <message id="maintHoldRestore">
+        <source>Restoring the backup. Sales and checkouts wait until it is done.</source>
+        <translation>กำลังกู้คืนข้อมูลสำรอง การขายและการชำระเงินจะรอจนกว่าจะเสร็จ</translation>
+    </message>
     <message id="maintRetention">
         <source>Backups to keep</source>
         <translation>จำนวนข้อมูลสำรองที่เก็บไว้</translation>

@@ -1285,6 +1285,14 @@
         <source>Restore backup?</source>
         <translation>Yedek geri yüklensin mi?</translation>
     </message>
+    <message id="maintHoldCompact">
+        <source>Compacting the database. Sales and checkouts wait until it is done.</source>
+        <translation>Veritabanı sıkıştırılıyor. Satışlar ve hesap kapatmalar bu iş bitene kadar bekler.</translation>
+    </message>
+    <message id="maintHoldRestore">
+        <source>Restoring the backup. Sales and checkouts wait until it is done.</source>
+        <translation>Yedek geri yükleniyor. Satışlar ve hesap kapatmalar bu iş bitene kadar bekler.</translation>
+    </message>
     <message id="maintRetention">
         <source>Backups to keep</source>
         <translation>Saklanacak yedek sayısı</translation>

@@ -1285,6 +1285,14 @@
         <source>Restore backup?</source>
         <translation>Khôi phục bản sao lưu?</translation>
     </message>
+    <message id="maintHoldCompact">
+        <source>Compacting the database. Sales and checkouts wait until it is done.</source>
+        <translation>Đang thu gọn cơ sở dữ liệu. Bán hàng và thanh toán sẽ chờ đến khi xong.</translation>
+    </message>
+    <message id="maintHoldRestore">
+        <source>Restoring the backup. Sales and checkouts wait until it is done.</source>
+        <translation>Đang khôi phục bản sao lưu. Bán hàng và thanh toán sẽ chờ đến khi xong.</translation>
+    </message>
     <message id="maintRetention">
         <source>Backups to keep</source>
         <translation>Số bản sao lưu giữ lại</translation>

@@ -1285,6 +1285,14 @@
         <source>Restore backup?</source>
         <translation>恢复备份？</translation>
     </message>
+    <message id="maintHoldCompact">
+        <source>Compacting the database. Sales and checkouts wait until it is done.</source>
+        <translation>正在压缩数据库。销售和结账将等待其完成。</translation>
+    </message>
+    <message id="maintHoldRestore">
+        <source>Restoring the backup. Sales and checkouts wait until it is done.</source>
+        <translation>正在恢复备份。销售和结账将等待其完成。</translation>
+    </message>
     <message id="maintRetention">
         <source>Backups to keep</source>
         <translation>保留备份数</translation>
