@@ -224,7 +224,7 @@ Live<ReportSummary> AppRepository::watchReportSummary(const QDateTime &from,
                                                       std::optional<QDateTime> to) {
     const Tables reads =
         Table::sessions | Table::stations | Table::orderItems | Table::campaignPurchases;
-    return watch<ReportSummary>(reads, [from, to, clock = m_clock](Connection &c) {
+    return watch<ReportSummary>(ReadLane::slow, reads, [from, to, clock = m_clock](Connection &c) {
         ReportSummary summary;
         readSessionGroups(c, from, to, summary);
         readPurchases(c, from, to, summary);
