@@ -128,6 +128,7 @@ private slots:
     void readersAreApart();
     void slowQueryDoesNotHoldTheFloor();
     void slowRunMovesTheNextToTheSlowReader();
+    void reportsKeepOffTheQuickReader();
     void noCommitMissedAcrossReaders();
     void closingStopsBothBusyReaders_data();
     void closingStopsBothBusyReaders();
@@ -439,6 +440,31 @@ void TestReadConnection::slowRunMovesTheNextToTheSlowReader() {
     await(writeStation(*venue.db, "d"));
     QTRY_COMPARE(rowsOf(*query), 4);
     QCOMPARE(ranOn.load(), quick);
+}
+
+void TestReadConnection::reportsKeepOffTheQuickReader() {
+    // The reports' range queries read years of history even on their first run: none of them
+    // waits for, or holds, the reader of the floor.
+    TestVenue venue;
+    await(venue.db->run([](Connection &) {}));
+    Gate gate;
+    const QFuture<void> held =
+        venue.db->read(ReadLane::quick, [&gate](Connection &, quint64) { gate.arriveAndWait(); });
+    QVERIFY(gate.arrived());
+    const QDateTime from(QDate(2000, 1, 1), QTime(0, 0));
+    AppRepository &repo = *venue.repo;
+    const QList<std::shared_ptr<LiveQueryBase>> reports{
+        repo.watchReportSummary(from, std::nullopt),
+        repo.watchClosedSessionsSince(from, std::nullopt),
+        repo.watchOrderItemsSince(from, std::nullopt),
+        repo.watchCampaignPurchasesSince(from, std::nullopt),
+        repo.watchShiftsSince(from, std::nullopt),
+        repo.watchTransactionTotals(from, std::nullopt, {})};
+    for (const auto &report : reports) {
+        QTRY_VERIFY(report->state() != LiveQueryBase::State::loading);
+        QCOMPARE(report->errorMessage(), QString());
+    }
+    QVERIFY(!held.isFinished());
 }
 
 void TestReadConnection::noCommitMissedAcrossReaders() {
