@@ -104,7 +104,7 @@ private:
     // Shared with the queries that count themselves in it, so that one let go of after the
     // database still has something to count itself out of.
     std::shared_ptr<std::atomic<int>> m_liveQueries = std::make_shared<std::atomic<int>>(0);
-    // Set by the writer once it has opened a file in WAL mode: reads may go to the reader.
+    // Set by the writer once it has opened a file in WAL mode: reads may go to the readers.
     std::atomic<bool> m_readsApart{false};
     QThread m_thread;
     std::array<QThread, kReadLanes> m_readThreads;

@@ -36,10 +36,11 @@ void releaseResult(std::optional<T> &&old) {
 
 // A query whose result is kept current: it runs when created and again after every
 // committed write to a table it reads. Runs go to one of the database's read connections:
-// the quick one, or the slow one for a query made as slow (a report over a range of days) and
-// for one whose last run was slow; slow runs are spaced out (ReadPacing). One run at a time,
-// so results arrive in the order of the commits they hold. Results and errors arrive on the thread
-// that owns the object (the user-interface thread). Several observers can share one object.
+// the quick one, or the slow one for a query made as slow (a report over a range of days)
+// and for one whose last run was slow; slow runs are spaced out (ReadPacing). One run at a
+// time, so results arrive in the order of the commits they hold. Results and errors arrive on
+// the thread that owns the object (the user-interface thread). Several observers can share
+// one object.
 class LiveQueryBase : public QObject {
     Q_OBJECT
 public:

@@ -20,8 +20,8 @@ struct ReadPacing {
                                     std::function<void()> wake)>;
 
     std::chrono::milliseconds slowRun{250};
-    // Far above any floor query's run, so that a floor query only moves when something else
-    // made it slow, and at most this long in front of the floor for a query not made slow.
+    // Well above any floor query's run, so that one moves only when a busy machine made it
+    // slow; also about the longest a query not made slow can hold up the floor, once.
     std::chrono::milliseconds slowLane{20};
     // Times the runs; also called on the read thread.
     std::function<Clock::time_point()> now = [] { return Clock::now(); };
