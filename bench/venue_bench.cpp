@@ -86,7 +86,11 @@ T awaitOnUi(QFuture<T> future) {
 // more, so two rounds of "queue a job, wait for it" on each thread leave nothing behind.
 void settle(AppDatabase &db) {
     for (int round = 0; round < 2; ++round) awaitOnUi(db.run([](Connection &) {}));
-    for (int round = 0; round < 2; ++round) awaitOnUi(db.read([](Connection &, quint64) {}));
+    for (const ReadLane lane : {ReadLane::quick, ReadLane::slow}) {
+        for (int round = 0; round < 2; ++round) {
+            awaitOnUi(db.read(lane, [](Connection &, quint64) {}));
+        }
+    }
 }
 
 // Runs events for `ms` milliseconds, as time passing at the counter.
@@ -102,6 +106,29 @@ void awaitFirst(const Live<T> &query) {
     if (query->state() == LiveQueryBase::State::failed) {
         qFatal("venue_bench: %s", qPrintable(query->errorMessage()));
     }
+}
+
+// The live queries of the reports page on a range: its figures, its first page of sessions
+// and its shifts, as the page observes them.
+struct ReportsPage {
+    Live<ReportSummary> summary;
+    Live<QList<Session>> sessions;
+    Live<QList<Shift>> shifts;
+
+    ReportsPage(AppRepository &repo, const QDateTime &from)
+        : summary(repo.watchReportSummary(from, std::nullopt)),
+          sessions(repo.watchClosedSessionsSince(from, std::nullopt, 100)),
+          shifts(repo.watchShiftsSince(from, std::nullopt)) {}
+
+    bool arrived() const {
+        auto in = [](const LiveQueryBase &q) { return q.state() != LiveQueryBase::State::loading; };
+        return in(*summary) && in(*sessions) && in(*shifts);
+    }
+};
+
+// The reports' "all" range: every day since 1 January 2000.
+QDateTime reportsAllFrom() {
+    return QDateTime(QDate(2000, 1, 1), QTime(0, 0));
 }
 
 // The bare connection of the baselines: same file, same pragmas, statements prepared once.
@@ -566,9 +593,19 @@ void BM_LiveDelivery(benchmark::State &state) {
         Qt::DirectConnection);
 
     const int samples = 200;
+    // With the reports open, only the writer and the quick reader are let settle between two
+    // samples: the report's re-runs go on on the slow reader meanwhile, as at the counter.
+    bool reportsOpen = false;
     auto measure = [&](LiveQueryBase &query, const std::function<QFuture<void>()> &write,
                        Samples &out) {
-        settle(*v.db);
+        if (reportsOpen) {
+            for (int round = 0; round < 2; ++round) awaitOnUi(v.db->run([](Connection &) {}));
+            for (int round = 0; round < 2; ++round) {
+                awaitOnUi(v.db->read(ReadLane::quick, [](Connection &, quint64) {}));
+            }
+        } else {
+            settle(*v.db);
+        }
         SteadyClock::time_point deliveredAt{};
         bool delivered = false;
         const auto c = QObject::connect(&query, &LiveQueryBase::updated, [&] {
@@ -594,25 +631,41 @@ void BM_LiveDelivery(benchmark::State &state) {
     Floor &f = *v.floor;
     const Station station = stations->value()->front();
     const std::optional<QString> member = v.running.memberId;
-    Samples sStations, sActive, sItems, sRevenue, sEmpty;
+    struct Pass {
+        Samples stations, active, items, revenue, empty;
+    };
     // One sample of each query in turn, so that the machine's drift spreads over all of them.
-    for (auto _ : state) {
+    auto pass = [&](Pass &out) {
         for (int i = 0; i < samples; ++i) {
             measure(
-                *stations, [&] { return v.repo->updateStation(station); }, sStations);
+                *stations, [&] { return v.repo->updateStation(station); }, out.stations);
             measure(
-                *active, [&] { return v.repo->assignMember(v.running.id, member); }, sActive);
+                *active, [&] { return v.repo->assignMember(v.running.id, member); }, out.active);
             measure(
                 *items,
                 [&] { return v.repo->addOrderItem(v.running.id, QStringLiteral("Water"), 1, 1.0); },
-                sItems);
+                out.items);
             measure(
-                *revenue, [&] { return v.repo->assignMember(v.running.id, member); }, sRevenue);
+                *revenue, [&] { return v.repo->assignMember(v.running.id, member); }, out.revenue);
             measure(
                 *empty,
                 [&] { return v.repo->updateCashier(v.cashierId, QStringLiteral("Bench cashier")); },
-                sEmpty);
+                out.empty);
         }
+    };
+    Pass quiet, reports;
+    for (auto _ : state) {
+        pass(quiet);
+        // The same with the reports page open on "all": every write above but the cashier's
+        // re-runs its figures over the whole history, on the other reader.
+        {
+            const ReportsPage page(*v.repo, reportsAllFrom());
+            spinUntil([&] { return page.arrived(); });
+            reportsOpen = true;
+            pass(reports);
+            reportsOpen = false;
+        }
+        settle(*v.db);
     }
     QObject::disconnect(connection);
 
@@ -634,22 +687,28 @@ void BM_LiveDelivery(benchmark::State &state) {
             SessionStatus::closed, SqlValue<QDateTime>::encode(today));
     });
     const std::string base = "the query on bare SQLite";
-    for (const auto &[name, s, b] :
-         {std::tuple{"watchStations", &sStations, &bStations},
-          std::tuple{"watchActiveSessions", &sActive, &bActive},
-          std::tuple{"watchOrderItems(session)", &sItems, &bItems},
-          std::tuple{"watchRevenueSince(today)", &sRevenue, &bRevenue}}) {
-        recordRatio("Live delivery", name, "p99", s->p99(), base, b->p99(), "p99 ≤ 5 ms",
-                    s->p99() <= 5.0, s->size());
-        recordRatio("Live delivery", name, "median", s->median(), base, b->median(), "", true,
-                    s->size());
+    for (const auto &[suffix, p] :
+         {std::pair{"", &quiet}, std::pair{", reports \"all\" observed", &reports}}) {
+        for (const auto &[name, s, b] :
+             {std::tuple{"watchStations", &p->stations, &bStations},
+              std::tuple{"watchActiveSessions", &p->active, &bActive},
+              std::tuple{"watchOrderItems(session)", &p->items, &bItems},
+              std::tuple{"watchRevenueSince(today)", &p->revenue, &bRevenue}}) {
+            const std::string figure = std::string(name) + suffix;
+            recordRatio("Live delivery", figure, "p99", s->p99(), base, b->p99(), "p99 ≤ 5 ms",
+                        s->p99() <= 5.0, s->size());
+            recordRatio("Live delivery", figure, "median", s->median(), base, b->median(), "", true,
+                        s->size());
+        }
+        for (const auto &[statistic, ms] :
+             {std::pair{"p99", p->empty.p99()}, std::pair{"median", p->empty.median()}}) {
+            recordRatio(
+                "Live delivery",
+                std::string("an empty query (the hand-offs between threads alone)") + suffix,
+                statistic, ms, "", 0, "", true, p->empty.size());
+        }
     }
-    for (const auto &[statistic, ms] :
-         {std::pair{"p99", sEmpty.p99()}, std::pair{"median", sEmpty.median()}}) {
-        recordRatio("Live delivery", "an empty query (the hand-offs between threads alone)",
-                    statistic, ms, "", 0, "", true, sEmpty.size());
-    }
-    setCounters(state, sActive.p99(), bActive.p99());
+    setCounters(state, quiet.active.p99(), bActive.p99());
 }
 
 // Range reads: the first delivery of freshly created live queries, as a page opening shows.
@@ -823,7 +882,7 @@ void BM_Reports(benchmark::State &state) {
             const QDateTime from = ranges[2].from;
             const auto summary = v.repo->watchReportSummary(from, std::nullopt);
             awaitFirst(summary);
-            Samples seen, floor;
+            Samples seen, floor, statements, rest;
             for (int i = 0; i < 60; ++i) {
                 const QString &member = v.memberIds.at(i % v.memberIds.size());
                 const QString id =
@@ -838,7 +897,11 @@ void BM_Reports(benchmark::State &state) {
                 spinUntil([&] { return summary->value()->sessionCount > before; });
                 const auto shown = SteadyClock::now();
                 done.waitForFinished();
-                seen.add(shown - SteadyClock::time_point(SteadyClock::duration(committed->load())));
+                const auto took =
+                    shown - SteadyClock::time_point(SteadyClock::duration(committed->load()));
+                seen.add(took);
+                statements.add(summary->lastRunTime());
+                rest.add(took - summary->lastRunTime());
                 const auto t = SteadyClock::now();
                 countRange(from);
                 floor.add(SteadyClock::now() - t);
@@ -848,6 +911,16 @@ void BM_Reports(benchmark::State &state) {
                         seen.p99() <= 20.0, seen.size());
             recordRatio("Reports", "checkout → open 30-day figures", "median", seen.median(),
                         "COUNT of the range, bare SQLite", floor.median(), "", true, seen.size());
+            // Where it goes: the summary's statements on the reader, and the rest (the
+            // commit's news reaching the query, the run's queueing, the result's way back).
+            for (const auto &[name, s] :
+                 {std::pair{"of which the summary's statements", &statements},
+                  std::pair{"of which hand-offs and queueing", &rest}}) {
+                recordRatio("Reports", std::string("checkout → open 30-day figures, ") + name,
+                            "median", s->median(), "", 0, "", true, s->size());
+                recordRatio("Reports", std::string("checkout → open 30-day figures, ") + name,
+                            "p99", s->p99(), "", 0, "", true, s->size());
+            }
         }
 
         // The transactions page on a busy day: its first page of money movements.
@@ -1020,12 +1093,22 @@ void BM_Interference(benchmark::State &state) {
             out.add(SteadyClock::now() - t);
         }
     };
-    Samples quiet, observed;
+    Samples quiet, observed, page;
     double allFirstMs = 0;
+    double pageFirstMs = 0;
     for (auto _ : state) {
         checkouts(quiet);
         {
-            const QDateTime from(QDate(2000, 1, 1), QTime(0, 0));
+            // The reports page as it is: its figures, first sessions and shifts over "all".
+            const auto t = SteadyClock::now();
+            const ReportsPage open(*v.repo, reportsAllFrom());
+            spinUntil([&] { return open.arrived(); });
+            pageFirstMs = msBetween(t, SteadyClock::now());
+            checkouts(page);
+        }
+        settle(*v.db);
+        {
+            const QDateTime from = reportsAllFrom();
             const auto t = SteadyClock::now();
             const auto s = v.repo->watchClosedSessionsSince(from, std::nullopt);
             const auto i = v.repo->watchOrderItemsSince(from, std::nullopt);
@@ -1035,9 +1118,16 @@ void BM_Interference(benchmark::State &state) {
             checkouts(observed);
         }
         // The queries are gone; let the re-run still under way end before the next figure.
-        awaitOnUi(v.db->read([](Connection &, quint64) {}));
-        awaitOnUi(v.db->run([](Connection &) {}));
+        settle(*v.db);
     }
+    recordRatio("Interference", "checkout with the reports page on \"all\"", "p99", page.p99(),
+                "checkout with nothing observed (p99)", quiet.p99(), "≤ 2× baseline",
+                page.p99() <= 2 * quiet.p99(), page.size());
+    recordRatio("Interference", "checkout with the reports page on \"all\"", "median",
+                page.median(), "checkout with nothing observed (median)", quiet.median(), "", true,
+                page.size());
+    recordRatio("Interference", "reports page \"all\" first figures, sessions and shifts", "once",
+                pageFirstMs, "", 0, "", true, 1);
     recordRatio("Interference", "checkout with reports \"all\" observed", "p99", observed.p99(),
                 "checkout with nothing observed (p99)", quiet.p99(), "≤ 2× baseline",
                 observed.p99() <= 2 * quiet.p99(), observed.size());

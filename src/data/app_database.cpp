@@ -52,8 +52,12 @@ public:
         }
     }
 
-    // Nothing may read the file once the writer has let go of it.
-    void closeReader() { m_owner.m_reader->shutDown(); }
+    // Nothing may read the file once the writer has let go of it. Every reader is told first,
+    // so that a long statement on each stops at the same time rather than one after the other.
+    void closeReaders() {
+        for (ReadWorker *reader : m_owner.m_readers) reader->refuse();
+        for (ReadWorker *reader : m_owner.m_readers) reader->shutDown();
+    }
 
     // Nothing may copy frames into the file once the writer is about to let go of it; the
     // writer's own close then checkpoints what is left and removes the log.
@@ -63,7 +67,7 @@ public:
     }
 
     void close() {
-        closeReader();
+        closeReaders();
         stopCheckpoints();
         m_connection.reset();
         m_closed = true;
@@ -157,19 +161,26 @@ AppDatabase::AppDatabase(QString path, QObject *parent) : QObject(parent), m_pat
     connect(&m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
     m_thread.start();
 
-    m_readThread.setObjectName(QStringLiteral("database-read"));
-    m_reader = new ReadWorker(m_path, m_commitSequence);
-    m_reader->moveToThread(&m_readThread);
-    connect(&m_readThread, &QThread::finished, m_reader, &QObject::deleteLater);
-    m_readThread.start();
+    for (int lane = 0; lane < kReadLanes; ++lane) {
+        QThread &thread = m_readThreads[lane];
+        thread.setObjectName(static_cast<ReadLane>(lane) == ReadLane::quick
+                                 ? QStringLiteral("database-read")
+                                 : QStringLiteral("database-read-slow"));
+        m_readers[lane] = new ReadWorker(m_path, m_commitSequence);
+        m_readers[lane]->moveToThread(&thread);
+        connect(&thread, &QThread::finished, m_readers[lane], &QObject::deleteLater);
+        thread.start();
+    }
 }
 
 AppDatabase::~AppDatabase() {
     close().waitForFinished();
     m_thread.quit();
     m_thread.wait();
-    m_readThread.quit();
-    m_readThread.wait();
+    for (QThread &thread : m_readThreads) {
+        thread.quit();
+        thread.wait();
+    }
 }
 
 QString AppDatabase::defaultPath() {
@@ -210,10 +221,11 @@ void AppDatabase::postApart(ReadTask task) {
     });
 }
 
-void AppDatabase::postRead(ReadTask task) {
+void AppDatabase::postRead(ReadLane lane, ReadTask task) {
     if (m_readsApart) {
+        ReadWorker *reader = m_readers[static_cast<int>(lane)];
         QMetaObject::invokeMethod(
-            m_reader, [reader = m_reader, task = std::move(task)] { reader->execute(task); },
+            reader, [reader, task = std::move(task)] { reader->execute(task); },
             Qt::QueuedConnection);
         return;
     }
@@ -253,9 +265,9 @@ QFuture<void> AppDatabase::closeAndReplaceFile(
         try {
             Connection &c = worker.connection();
             const QString livePath = c.filePath();
-            // The reader goes first: a snapshot it held would keep the checkpoint from
+            // The readers go first: a snapshot one held would keep the checkpoint from
             // emptying the log.
-            worker.closeReader();
+            worker.closeReaders();
             worker.stopCheckpoints();
             if (!livePath.isEmpty()) c.execute("PRAGMA wal_checkpoint(TRUNCATE)");
             worker.close();

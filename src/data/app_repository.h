@@ -204,7 +204,12 @@ private:
 
     template <class T>
     Live<T> watch(Tables reads, std::function<T(Connection &)> fetch) {
-        return std::make_shared<LiveQuery<T>>(m_db, reads, std::move(fetch));
+        return watch<T>(ReadLane::quick, reads, std::move(fetch));
+    }
+    // A query over a range of days that may hold years is made `ReadLane::slow`.
+    template <class T>
+    Live<T> watch(ReadLane lane, Tables reads, std::function<T(Connection &)> fetch) {
+        return std::make_shared<LiveQuery<T>>(m_db, reads, std::move(fetch), lane);
     }
 
     AppDatabase &m_db;
