@@ -1,6 +1,7 @@
 #include "data/app_repository.h"
 
 #include "data/connection.h"
+#include "data/database_problem.h"
 #include "data/errors.h"
 #include "data/sql_value.h"
 
@@ -11,6 +12,8 @@
 #include <QLocale>
 #include <QSaveFile>
 #include <QStringList>
+#include <QTextStream>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <SQLiteCpp/Statement.h>
 
@@ -89,6 +92,20 @@ void replaceDatabaseFile(QFile &in, const QString &live) {
     }
 }
 
+// Moves what stands at `live` (a damaged file, a folder) and its log aside to `aside` instead of
+// writing over it: whatever may still be saved from it stays for someone to look at.
+void setAside(const QString &live, const QString &aside) {
+    if (!QFileInfo(live).exists() && !QFileInfo(live).isSymLink()) return;
+    if (!QFile::rename(live, aside)) {
+        throw DataError(QStringLiteral("could not move ") + live + QStringLiteral(" to ") + aside);
+    }
+    const QString log = live + QStringLiteral("-wal");
+    if (QFileInfo::exists(log) && !QFile::rename(log, aside + QStringLiteral("-wal"))) {
+        throw DataError(QStringLiteral("could not move ") + log);
+    }
+    removeIfPresent(live + QStringLiteral("-shm"));
+}
+
 void checkpoint(Connection &c) {
     c.execute("PRAGMA wal_checkpoint(TRUNCATE)");
 }
@@ -133,7 +150,8 @@ QFuture<QString> AppRepository::backupNow() {
 }
 
 QFuture<QList<BackupEntry>> AppRepository::listBackups() {
-    return m_db.run([dir = m_backupsDir](Connection &) { return backupsIn(dir); });
+    // Only the folder is read, so the list is there also when the database did not open.
+    return QtConcurrent::run([dir = m_backupsDir] { return backupsIn(dir); });
 }
 
 QFuture<void> AppRepository::deleteBackup(const QString &name) {
@@ -148,8 +166,10 @@ QFuture<void> AppRepository::deleteBackup(const QString &name) {
 
 QFuture<void> AppRepository::restoreBackup(const QString &name) {
     AppDatabase &db = m_db;
-    return m_db
-        .run([dir = m_backupsDir, name](Connection &) {
+    const QString aside = db.path() + QStringLiteral(".damaged-") +
+                          QLocale::c().toString(now(), QStringLiteral("yyyyMMdd_HHmmss"));
+    // Off the database thread, which holds the error of a file that did not open.
+    return QtConcurrent::run([dir = m_backupsDir, name] {
             // The backup is opened before the connection is closed: one deleted since the
             // list was read must leave the live database open, and once open it can no
             // longer vanish halfway.
@@ -162,11 +182,31 @@ QFuture<void> AppRepository::restoreBackup(const QString &name) {
                 throw DataError(QStringLiteral("could not read ") + path + QStringLiteral(": ") +
                                 source->errorString());
             }
+            // Nothing is replaced by a copy that would not open either.
+            database_file::verifyReadable(path);
             return source;
         })
-        .then([&db](const std::shared_ptr<QFile> &source) {
-            return db.closeAndReplaceFile(
-                [source](const QString &live) { replaceDatabaseFile(*source, live); });
+        .then([&db, aside](const std::shared_ptr<QFile> &source) {
+            return db.closeAndReplaceFile([source, aside](const QString &live, bool unopened) {
+                if (!unopened) {
+                    replaceDatabaseFile(*source, live);
+                    return;
+                }
+                setAside(live, aside);
+                try {
+                    replaceDatabaseFile(*source, live);
+                } catch (...) {
+                    // Back where it was: an empty place would open as a new, empty venue.
+                    QFile::rename(aside + QStringLiteral("-wal"), live + QStringLiteral("-wal"));
+                    QFile::rename(aside, live);
+                    throw;
+                }
+                {
+                    QTextStream(stdout) << "database: " << live << ": restored from "
+                                        << source->fileName() << "; the file it replaced is kept as "
+                                        << aside << Qt::endl;
+                }
+            });
         })
         .unwrap();
 }
