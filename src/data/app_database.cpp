@@ -73,15 +73,16 @@ public:
 private:
     void open() {
         setTemporaryDirectoryOnce();
+        // Every failure says once where and why; a failing upgrade step keeps its own error,
+        // for the callers waiting on the database.
         try {
-            try {
-                openChecked();
-            } catch (const SQLite::Exception &error) {
-                throw DatabaseProblem::fromSqlite(error, m_path);
-            }
+            openChecked();
         } catch (const DatabaseProblem &problem) {
-            QTextStream(stdout) << "database: " << problem.path() << ": " << problem.detail()
-                                << Qt::endl;
+            reportOpenFailure(problem.detail());
+            m_openError = std::current_exception();
+            throw;
+        } catch (const std::exception &error) {
+            reportOpenFailure(QString::fromUtf8(error.what()));
             m_openError = std::current_exception();
             throw;
         } catch (...) {
@@ -113,11 +114,15 @@ private:
         if (found > schema::version) reportNewerFile(found);
         schema::ensureIndexes(*connection, steps > 0 ? started : nullptr);
         connection->execute("PRAGMA foreign_keys = ON");
-            connection->takeCommittedTables();
-            m_connection = std::move(connection);
-            // Without WAL a reader would block the writer, and no second connection can see
-            // an in-memory database: live queries then stay on this thread.
+        connection->takeCommittedTables();
+        m_connection = std::move(connection);
+        // Without WAL a reader would block the writer, and no second connection can see
+        // an in-memory database: live queries then stay on this thread.
         m_owner.m_readsApart = mode == "wal" && !m_connection->filePath().isEmpty();
+    }
+
+    void reportOpenFailure(const QString &why) const {
+        QTextStream(stdout) << "database: " << m_path << ": " << why << Qt::endl;
     }
 
     // The only trace that this release runs on a newer release's file; the file keeps its

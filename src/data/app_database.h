@@ -122,8 +122,8 @@ private:
     QThread m_thread;
     QThread m_readThread;
     std::function<void(int, int)> m_stepHook;  // set before the opening starts
-    DatabaseWorker *m_worker = nullptr;  // lives on m_thread, deleted when it finishes
-    ReadWorker *m_reader = nullptr;      // lives on m_readThread, deleted when it finishes
+    DatabaseWorker *m_worker = nullptr;        // lives on m_thread, deleted when it finishes
+    ReadWorker *m_reader = nullptr;            // lives on m_readThread, deleted when it finishes
 };
 
 template <class Job>

@@ -38,6 +38,20 @@ void requireOurTables(Connection &c, const QString &path, int fileVersion) {
                               .arg(missing.join(QStringLiteral(", "))));
 }
 
+// The schema cookie and user version stored in the file's own header, before any log is
+// replayed over it (both big-endian, at offsets 40 and 60); zeros when unreadable.
+std::pair<quint32, quint32> headerCounters(const QString &path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {0, 0};
+    const QByteArray header = file.read(64);
+    if (header.size() < 64) return {0, 0};
+    const auto at = [&](int offset) {
+        const auto *b = reinterpret_cast<const uchar *>(header.constData() + offset);
+        return quint32(b[0]) << 24 | quint32(b[1]) << 16 | quint32(b[2]) << 8 | quint32(b[3]);
+    };
+    return {at(40), at(60)};
+}
+
 // Opens `path` read-only and checks it, turning SQLite's findings into a DatabaseProblem.
 // `wholeFile` also reads every page; otherwise only when a log lies beside the file, since
 // replaying a log from another file is what makes a sound file unsound.
@@ -49,6 +63,23 @@ void inspect(const QString &path, bool wholeFile) {
         const int fileVersion = schema::userVersion(c);
         const QFileInfo log(wal(path));
         const bool withLog = log.exists() && log.size() > 0;
+        if (withLog) {
+            // A log only ever moves its own file forward: one that takes the schema or the
+            // version back was written for another file.
+            const auto [cookie, version] = headerCounters(path);
+            const auto logCookie =
+                quint32(c.database().execAndGet("PRAGMA schema_version").getInt64() & 0xffffffff);
+            if (logCookie < cookie || quint32(fileVersion) < version) {
+                throw DatabaseProblem(DatabaseProblem::Kind::logMismatch, path,
+                                      QStringLiteral("the log beside it takes the file back from "
+                                                     "schema %1, version %2 to schema %3, "
+                                                     "version %4")
+                                          .arg(cookie)
+                                          .arg(version)
+                                          .arg(logCookie)
+                                          .arg(fileVersion));
+            }
+        }
         if (wholeFile || withLog) {
             const QString found = quickCheck(c);
             if (found != u"ok") {
@@ -103,7 +134,12 @@ void probe(const QString &path) {
     const QFileInfo log(wal(path));
     if (info.size() == 0 && !(log.exists() && log.size() > 0))
         throw DatabaseProblem(Kind::empty, path, "the file is empty (0 bytes)");
-    if (!info.isWritable()) throw DatabaseProblem(Kind::readOnly, path, "the file is read-only");
+    // A file nobody may write is meant to stay as it is, even for a user (root) whom the
+    // system would let write it anyway.
+    constexpr auto writeBits =
+        QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    if (!info.isWritable() || !(info.permissions() & writeBits))
+        throw DatabaseProblem(Kind::readOnly, path, "the file is read-only");
     // The log and shared-memory files are made beside it.
     if (!QFileInfo(info.absolutePath()).isWritable())
         throw DatabaseProblem(Kind::readOnly, path,

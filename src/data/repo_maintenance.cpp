@@ -10,10 +10,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QPromise>
 #include <QSaveFile>
 #include <QStringList>
 #include <QTextStream>
-#include <QtConcurrent/QtConcurrentRun>
+#include <QThreadPool>
 
 #include <SQLiteCpp/Statement.h>
 
@@ -92,6 +93,25 @@ void replaceDatabaseFile(QFile &in, const QString &live) {
     }
 }
 
+// Runs `job` on a pool thread, off the database thread (which holds the error of a file that
+// did not open). Unlike QtConcurrent::run, the future carries the job's own exception.
+template <class Job>
+auto runAside(Job job) -> QFuture<std::invoke_result_t<Job &>> {
+    using Result = std::invoke_result_t<Job &>;
+    auto promise = std::make_shared<QPromise<Result>>();
+    QFuture<Result> future = promise->future();
+    promise->start();
+    QThreadPool::globalInstance()->start([promise, job = std::move(job)]() mutable {
+        try {
+            promise->addResult(job());
+        } catch (...) {
+            promise->setException(std::current_exception());
+        }
+        promise->finish();
+    });
+    return future;
+}
+
 // Moves what stands at `live` (a damaged file, a folder) and its log aside to `aside` instead of
 // writing over it: whatever may still be saved from it stays for someone to look at.
 void setAside(const QString &live, const QString &aside) {
@@ -151,7 +171,7 @@ QFuture<QString> AppRepository::backupNow() {
 
 QFuture<QList<BackupEntry>> AppRepository::listBackups() {
     // Only the folder is read, so the list is there also when the database did not open.
-    return QtConcurrent::run([dir = m_backupsDir] { return backupsIn(dir); });
+    return runAside([dir = m_backupsDir] { return backupsIn(dir); });
 }
 
 QFuture<void> AppRepository::deleteBackup(const QString &name) {
@@ -168,24 +188,23 @@ QFuture<void> AppRepository::restoreBackup(const QString &name) {
     AppDatabase &db = m_db;
     const QString aside = db.path() + QStringLiteral(".damaged-") +
                           QLocale::c().toString(now(), QStringLiteral("yyyyMMdd_HHmmss"));
-    // Off the database thread, which holds the error of a file that did not open.
-    return QtConcurrent::run([dir = m_backupsDir, name] {
-            // The backup is opened before the connection is closed: one deleted since the
-            // list was read must leave the live database open, and once open it can no
-            // longer vanish halfway.
-            const QString path = backupFile(dir, name);
-            auto source = std::make_shared<QFile>(path);
-            const QFileInfo info(path);
-            // A link is not listed as a backup, so it is not found as one either.
-            if (!info.isFile() || info.isSymLink()) throw BackupNotFound(name);
-            if (!source->open(QIODevice::ReadOnly)) {
-                throw DataError(QStringLiteral("could not read ") + path + QStringLiteral(": ") +
-                                source->errorString());
-            }
-            // Nothing is replaced by a copy that would not open either.
-            database_file::verifyReadable(path);
-            return source;
-        })
+    return runAside([dir = m_backupsDir, name] {
+               // The backup is opened before the connection is closed: one deleted since the
+               // list was read must leave the live database open, and once open it can no
+               // longer vanish halfway.
+               const QString path = backupFile(dir, name);
+               auto source = std::make_shared<QFile>(path);
+               const QFileInfo info(path);
+               // A link is not listed as a backup, so it is not found as one either.
+               if (!info.isFile() || info.isSymLink()) throw BackupNotFound(name);
+               if (!source->open(QIODevice::ReadOnly)) {
+                   throw DataError(QStringLiteral("could not read ") + path + QStringLiteral(": ") +
+                                   source->errorString());
+               }
+               // Nothing is replaced by a copy that would not open either.
+               database_file::verifyReadable(path);
+               return source;
+           })
         .then([&db, aside](const std::shared_ptr<QFile> &source) {
             return db.closeAndReplaceFile([source, aside](const QString &live, bool unopened) {
                 if (!unopened) {
@@ -202,9 +221,9 @@ QFuture<void> AppRepository::restoreBackup(const QString &name) {
                     throw;
                 }
                 {
-                    QTextStream(stdout) << "database: " << live << ": restored from "
-                                        << source->fileName() << "; the file it replaced is kept as "
-                                        << aside << Qt::endl;
+                    QTextStream(stdout)
+                        << "database: " << live << ": restored from " << source->fileName()
+                        << "; the file it replaced is kept as " << aside << Qt::endl;
                 }
             });
         })

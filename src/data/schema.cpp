@@ -362,8 +362,7 @@ QStringList missingColumns(Connection &c) {
         }
         for (const auto &column : def.columns) {
             if (std::find(present.begin(), present.end(), column.name) != present.end()) continue;
-            missing.append(QString::fromUtf8(def.name.data(), qsizetype(def.name.size())) +
-                           u'.' +
+            missing.append(QString::fromUtf8(def.name.data(), qsizetype(def.name.size())) + u'.' +
                            QString::fromUtf8(column.name.data(), qsizetype(column.name.size())));
         }
     }

@@ -38,9 +38,8 @@ AppDatabase &AppState::database() {
 }
 
 DatabaseStartup *AppState::databaseStartupProvider() {
-    return _lazy(m_databaseStartup, [&] {
-        return std::make_unique<DatabaseStartup>(database(), repository(), this);
-    });
+    return _lazy(m_databaseStartup,
+                 [&] { return std::make_unique<DatabaseStartup>(database(), repository(), this); });
 }
 
 AppRepository &AppState::repository() {

@@ -6,6 +6,8 @@
 
 #include <QTextStream>
 
+#include <SQLiteCpp/Exception.h>
+
 #include <exception>
 
 DatabaseStartup::DatabaseStartup(AppDatabase &database, AppRepository &repository, QObject *parent)
@@ -60,9 +62,14 @@ void DatabaseStartup::open() {
             m_problem = problemOf(problem.kind());
             emit changed();
             listBackups();
+        } catch (const SQLite::Exception &error) {
+            // Met by the writer after the file looked sound (a failing upgrade step); the
+            // database has already said it on the diagnostic output.
+            m_phase = Phase::Problem;
+            m_problem = problemOf(DatabaseProblem::fromSqlite(error, path()).kind());
+            emit changed();
+            listBackups();
         } catch (const std::exception &) {
-            // Already said on the diagnostic output by the database; anything but a problem
-            // with the file (a failing upgrade step) is shown as a file that cannot be opened.
             m_phase = Phase::Problem;
             m_problem = Problem::CannotOpen;
             emit changed();

@@ -79,7 +79,7 @@ Rectangle {
                 visible: startup.preparing
                 text: startup.stepText
                 color: AppTheme.secondaryText
-                font.features: {"tnum": 1}
+                font: AppTheme.mono(Qt.font({ "pixelSize": 14 }))
             }
             Label {
                 objectName: "startupFile"

@@ -15,15 +15,16 @@ void StartupScreenModel::componentComplete() {
 }
 
 DatabaseStartup *StartupScreenModel::startup() const {
-    return m_state->databaseStartupProvider();
+    // Bindings may read before the state is set.
+    return m_state ? m_state->databaseStartupProvider() : nullptr;
 }
 
 bool StartupScreenModel::preparing() const {
-    return startup()->phase() == DatabaseStartup::Phase::Preparing;
+    return startup() && startup()->phase() == DatabaseStartup::Phase::Preparing;
 }
 
 bool StartupScreenModel::problem() const {
-    return startup()->phase() == DatabaseStartup::Phase::Problem;
+    return startup() && startup()->phase() == DatabaseStartup::Phase::Problem;
 }
 
 QString StartupScreenModel::title() const {
@@ -35,6 +36,7 @@ QString StartupScreenModel::title() const {
 QString StartupScreenModel::body() const {
     using Problem = DatabaseStartup::Problem;
     if (preparing()) return qtTrId("startupPreparingBody");
+    if (!problem()) return {};
     switch (startup()->problem()) {
         case Problem::None:
             return {};
@@ -59,6 +61,7 @@ QString StartupScreenModel::body() const {
 }
 
 QString StartupScreenModel::fileText() const {
+    if (!problem()) return {};
     // Isolated, so that a path reads left to right inside a right-to-left sentence.
     return qtTrId("startupFile").arg(QChar(0x2066) + startup()->path() + QChar(0x2069));
 }
@@ -69,10 +72,9 @@ QString StartupScreenModel::stepText() const {
 }
 
 double StartupScreenModel::progress() const {
-    const DatabaseStartup &s = *startup();
-    if (s.steps() <= 0) return 0;
+    if (!preparing() || startup()->steps() <= 0) return 0;
     // Step k has begun: k - 1 are done.
-    return double(s.step() - 1) / s.steps();
+    return double(startup()->step() - 1) / startup()->steps();
 }
 
 QString StartupScreenModel::note() const {
@@ -84,10 +86,11 @@ bool StartupScreenModel::canStartEmpty() const {
 }
 
 bool StartupScreenModel::busy() const {
-    return startup()->busy();
+    return startup() && startup()->busy();
 }
 
 QString StartupScreenModel::restoreError() const {
+    if (!startup()) return {};
     const QString error = startup()->restoreError();
     return error.isEmpty() ? error : qtTrId("startupRestoreFailed").arg(error);
 }
