@@ -234,8 +234,8 @@
         <translation>يوجد مجلد في المكان الذي يجب أن يكون فيه ملف قاعدة البيانات.</translation>
     </message>
     <message id="startupLogMismatch">
-        <source>The database file and the log file beside it (ending in “-wal”) do not fit together.</source>
-        <translation>ملف قاعدة البيانات وملف السجل المجاور له (المنتهي بـ “-wal”) غير متوافقين.</translation>
+        <source>The database file and the log file beside it (ending in “⁦-wal⁩”) do not fit together.</source>
+        <translation>ملف قاعدة البيانات وملف السجل المجاور له (المنتهي بـ “⁦-wal⁩”) غير متوافقين.</translation>
     </message>
     <message id="startupNewer">
         <source>This database comes from a newer release of Parlorbox and lacks parts this version reads. Install the newer release to open it.</source>
@@ -274,8 +274,8 @@
         <translation>الخطوة %1 من %2</translation>
     </message>
     <message id="startupUnchanged">
-        <source>Parlorbox has not changed this file. Restoring a backup keeps it beside the restored one, renamed with “.damaged-” and the date.</source>
-        <translation>لم يغيّر Parlorbox هذا الملف. عند استعادة نسخة احتياطية يُحتفظ به بجانب الملف المستعاد، بعد إضافة “.damaged-” والتاريخ إلى اسمه.</translation>
+        <source>Parlorbox has not changed this file. Restoring a backup keeps it beside the restored one, renamed with “⁦.damaged-⁩” and the date.</source>
+        <translation>لم يغيّر Parlorbox هذا الملف. عند استعادة نسخة احتياطية يُحتفظ به بجانب الملف المستعاد، بعد إضافة “⁦.damaged-⁩” والتاريخ إلى اسمه.</translation>
     </message>
     <message id="stationAdd">
         <source>Add station</source>

@@ -234,8 +234,8 @@
         <translation>به جای فایل پایگاه داده یک پوشه قرار دارد.</translation>
     </message>
     <message id="startupLogMismatch">
-        <source>The database file and the log file beside it (ending in “-wal”) do not fit together.</source>
-        <translation>فایل پایگاه داده و فایل گزارش کنار آن (با پایان «‎-wal») با هم جور نیستند.</translation>
+        <source>The database file and the log file beside it (ending in “⁦-wal⁩”) do not fit together.</source>
+        <translation>فایل پایگاه داده و فایل گزارش کنار آن (با پایان «⁦-wal⁩») با هم جور نیستند.</translation>
     </message>
     <message id="startupNewer">
         <source>This database comes from a newer release of Parlorbox and lacks parts this version reads. Install the newer release to open it.</source>
@@ -274,8 +274,8 @@
         <translation>مرحلهٔ %1 از %2</translation>
     </message>
     <message id="startupUnchanged">
-        <source>Parlorbox has not changed this file. Restoring a backup keeps it beside the restored one, renamed with “.damaged-” and the date.</source>
-        <translation>Parlorbox این فایل را تغییر نداده است. با بازیابی نسخهٔ پشتیبان، این فایل کنار فایل بازیابی‌شده می‌ماند و «‎.damaged-» و تاریخ به نامش افزوده می‌شود.</translation>
+        <source>Parlorbox has not changed this file. Restoring a backup keeps it beside the restored one, renamed with “⁦.damaged-⁩” and the date.</source>
+        <translation>Parlorbox این فایل را تغییر نداده است. با بازیابی نسخهٔ پشتیبان، این فایل کنار فایل بازیابی‌شده می‌ماند و «⁦.damaged-⁩» و تاریخ به نامش افزوده می‌شود.</translation>
     </message>
     <message id="stationAdd">
         <source>Add station</source>

@@ -212,7 +212,6 @@ Rectangle {
                 Layout.topMargin: 8
                 visible: startup.problem
                 spacing: 8
-                layoutDirection: Qt.application.layoutDirection
 
                 Button {
                     objectName: "startupStartEmpty"
