@@ -59,7 +59,7 @@ void inspect(const QString &path, bool wholeFile) {
     try {
         Connection c(path, Connection::Access::readOnly);
         // The first read of the schema is where SQLite meets a foreign or truncated file.
-        c.database().execAndGet("SELECT count(*) FROM sqlite_master");
+        const int objects = c.database().execAndGet("SELECT count(*) FROM sqlite_master").getInt();
         const int fileVersion = schema::userVersion(c);
         const QFileInfo log(wal(path));
         const bool withLog = log.exists() && log.size() > 0;
@@ -79,6 +79,12 @@ void inspect(const QString &path, bool wholeFile) {
                                           .arg(logCookie)
                                           .arg(fileVersion));
             }
+        }
+        // Ours always carry a version once they hold anything; tables without one belong to
+        // another program, which would find ours added to its file.
+        if (fileVersion == 0 && objects > 0) {
+            throw DatabaseProblem(DatabaseProblem::Kind::notDatabase, path,
+                                  "an SQLite file of another program (tables, but no version)");
         }
         if (wholeFile || withLog) {
             const QString found = quickCheck(c);

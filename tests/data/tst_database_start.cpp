@@ -114,6 +114,8 @@ void TestDatabaseStart::badFilesAreNamedAndLeftAlone_data() {
         << "newer" << Kind::newerRelease
         << "comes from a newer release (version 99) without shifts.counted_cash, "
            "wallet_transactions";
+    QTest::newRow("another program's SQLite file")
+        << "other-sqlite" << Kind::notDatabase << "an SQLite file of another program";
     QTest::newRow("a picture") << "png" << Kind::notDatabase << "file is not a database";
     QTest::newRow("read-only file") << "readonly" << Kind::readOnly << "the file is read-only";
     QTest::newRow("a folder in its place") << "folder" << Kind::folder << "a folder, not a file";
@@ -145,6 +147,10 @@ void TestDatabaseStart::badFilesAreNamedAndLeftAlone() {
         raw.exec("ALTER TABLE shifts DROP COLUMN counted_cash");
         raw.exec("DROP TABLE wallet_transactions");
         raw.exec("PRAGMA user_version = 99");
+    } else if (fixture == "other-sqlite") {
+        SQLite::Database raw(path.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        raw.exec("CREATE TABLE contacts (name TEXT, phone TEXT)");
+        raw.exec("INSERT INTO contacts VALUES ('Aylin', '555')");
     } else if (fixture == "png") {
         QImage image(32, 32, QImage::Format_RGB32);
         image.fill(Qt::darkCyan);
