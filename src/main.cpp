@@ -82,12 +82,21 @@ int main(int argc, char *argv[]) {
         AppState state(store);
         state.currencyProvider();  // money formatting needs the symbol before any screen
 
+        // The database opens on its own thread while the window comes up; the window shows
+        // the start-up screen until it is ready, and the background jobs wait for it too.
         AppRepository &repository = state.repository();
-        reportFailure(QStringLiteral("wallet_backfill"), repository.backfillWalletLedgerIfEmpty(),
-                      &app);
         // Swallows its own failures; waited for at exit, as it uses the store and the
         // repository until it ends.
-        QFuture<void> maintenance = runStartupMaintenance(repository, *store);
+        QFuture<void> maintenance;
+        bool jobsStarted = false;
+        DatabaseStartup *startup = state.databaseStartupProvider();
+        QObject::connect(startup, &DatabaseStartup::readyReached, &app, [&] {
+            if (jobsStarted) return;
+            jobsStarted = true;
+            reportFailure(QStringLiteral("wallet_backfill"),
+                          repository.backfillWalletLedgerIfEmpty(), &app);
+            maintenance = runStartupMaintenance(repository, *store);
+        });
 
         int status = EXIT_FAILURE;
         {

@@ -2,6 +2,7 @@
 
 #include "data/checkpointer.h"
 #include "data/connection.h"
+#include "data/database_problem.h"
 #include "data/errors.h"
 #include "data/schema.h"
 
@@ -12,6 +13,7 @@
 
 #include <sqlite3.h>
 
+#include <SQLiteCpp/Exception.h>
 #include <SQLiteCpp/Transaction.h>
 
 #include <mutex>
@@ -29,7 +31,8 @@ constexpr long long kLogSizeLimit = 16LL << 20;
 }  // namespace
 
 // Owns the writing connection on the database thread. The connection opens on the first
-// job; a failed opening fails that job and every later one with the same error.
+// job (or on open()); a failed opening fails that job and every later one with the same
+// error, until open() tries again.
 class DatabaseWorker : public QObject {
 public:
     DatabaseWorker(AppDatabase &owner, QString path) : m_owner(owner), m_path(std::move(path)) {}
@@ -50,6 +53,25 @@ public:
             const quint64 sequence = ++m_owner.m_commitSequence;
             emit m_owner.committed(changed, sequence);
         }
+    }
+
+    // Opens now, or again after a failed opening or a file replaced before any opening.
+    void openNow() {
+        if (m_connection) return;
+        if (m_closed && !m_unopenedReplaced) throw DatabaseClosed();
+        m_closed = false;
+        m_unopenedReplaced = false;
+        m_openError = nullptr;
+        open();
+    }
+
+    bool failedToOpen() const { return !m_connection && m_openError; }
+
+    // The file is about to be replaced although it never opened: the reader never saw it,
+    // so it stays ready for the new one.
+    void closeUnopened() {
+        m_closed = true;
+        m_unopenedReplaced = true;
     }
 
     // Nothing may read the file once the writer has let go of it. Every reader is told first,
@@ -76,29 +98,60 @@ public:
 private:
     void open() {
         setTemporaryDirectoryOnce();
+        // Every failure says once where and why; a failing upgrade step keeps its own error,
+        // for the callers waiting on the database.
         try {
-            auto connection = std::make_unique<Connection>(m_path);
-            // WAL with FULL sync: a committed checkout is on disk before the commit returns.
-            const std::string mode =
-                connection->database().execAndGet("PRAGMA journal_mode = WAL").getString();
-            connection->execute("PRAGMA synchronous = FULL");
-            // A checkpoint waiting for a moment (the log being started afresh) must not fail
-            // a commit.
-            connection->database().setBusyTimeout(kBusyTimeoutMs);
-            const int found = schema::migrate(*connection);
-            if (found > schema::version) reportNewerFile(found);
-            schema::ensureIndexes(*connection);
-            connection->execute("PRAGMA foreign_keys = ON");
-            connection->takeCommittedTables();
-            m_connection = std::move(connection);
-            // Without WAL a reader would block the writer, and no second connection can see
-            // an in-memory database: live queries then stay on this thread.
-            m_owner.m_readsApart = mode == "wal" && !m_connection->filePath().isEmpty();
-            if (m_owner.m_readsApart) checkpointApart();
+            openChecked();
+        } catch (const DatabaseProblem &problem) {
+            reportOpenFailure(problem.detail());
+            m_openError = std::current_exception();
+            throw;
+        } catch (const std::exception &error) {
+            reportOpenFailure(QString::fromUtf8(error.what()));
+            m_openError = std::current_exception();
+            throw;
         } catch (...) {
             m_openError = std::current_exception();
             throw;
         }
+    }
+
+    void openChecked() {
+        // Whatever is wrong with the file is found before the first byte is written to it.
+        database_file::probe(m_path);
+        auto connection = std::make_unique<Connection>(m_path);
+        // WAL with FULL sync: a committed checkout is on disk before the commit returns.
+        const std::string mode =
+            connection->database().execAndGet("PRAGMA journal_mode = WAL").getString();
+        connection->execute("PRAGMA synchronous = FULL");
+        // A checkpoint waiting for a moment (the log being started afresh) must not fail
+        // a commit.
+        connection->database().setBusyTimeout(kBusyTimeoutMs);
+        // A new file is made in an instant; an old one with years of history takes seconds
+        // to upgrade and index, and says so step by step.
+        const int from = schema::userVersion(*connection);
+        const int steps =
+            from == 0 ? 0 : schema::upgradeSteps(from) + schema::missingIndexes(*connection);
+        int step = 0;
+        const schema::StepStarted started = [&] {
+            ++step;
+            emit m_owner.preparing(step, steps);
+            if (m_owner.m_stepHook) m_owner.m_stepHook(step, steps);
+        };
+        const int found = schema::migrate(*connection, steps > 0 ? started : nullptr);
+        if (found > schema::version) reportNewerFile(found);
+        schema::ensureIndexes(*connection, steps > 0 ? started : nullptr);
+        connection->execute("PRAGMA foreign_keys = ON");
+        connection->takeCommittedTables();
+        m_connection = std::move(connection);
+        // Without WAL a reader would block the writer, and no second connection can see
+        // an in-memory database: live queries then stay on this thread.
+        m_owner.m_readsApart = mode == "wal" && !m_connection->filePath().isEmpty();
+        if (m_owner.m_readsApart) checkpointApart();
+    }
+
+    void reportOpenFailure(const QString &why) const {
+        QTextStream(stdout) << "database: " << m_path << ": " << why << Qt::endl;
     }
 
     // A checkpoint on the committing connection copies about 4 MB of log into the file and
@@ -152,6 +205,7 @@ private:
     std::unique_ptr<Checkpointer> m_checkpointer;  // a file in WAL mode only
     std::exception_ptr m_openError;
     bool m_closed = false;
+    bool m_unopenedReplaced = false;
 };
 
 AppDatabase::AppDatabase(QString path, QObject *parent) : QObject(parent), m_path(std::move(path)) {
@@ -242,6 +296,21 @@ void AppDatabase::postRead(ReadLane lane, ReadTask task) {
     });
 }
 
+QFuture<void> AppDatabase::open() {
+    auto promise = std::make_shared<QPromise<void>>();
+    QFuture<void> future = promise->future();
+    promise->start();
+    post([promise](DatabaseWorker &worker) {
+        try {
+            worker.openNow();
+        } catch (...) {
+            promise->setException(std::current_exception());
+        }
+        promise->finish();
+    });
+    return future;
+}
+
 QFuture<void> AppDatabase::close() {
     auto promise = std::make_shared<QPromise<void>>();
     QFuture<void> future = promise->future();
@@ -256,13 +325,19 @@ QFuture<void> AppDatabase::close() {
 }
 
 QFuture<void> AppDatabase::closeAndReplaceFile(
-    std::function<void(const QString &livePath)> replace) {
+    std::function<void(const QString &livePath, bool unopened)> replace) {
     auto promise = std::make_shared<QPromise<void>>();
     QFuture<void> future = promise->future();
     promise->start();
     m_readsApart = false;
-    post([promise, replace = std::move(replace)](DatabaseWorker &worker) {
+    post([promise, path = m_path, replace = std::move(replace)](DatabaseWorker &worker) {
         try {
+            if (worker.failedToOpen()) {
+                worker.closeUnopened();
+                replace(path, true);
+                promise->finish();
+                return;
+            }
             Connection &c = worker.connection();
             const QString livePath = c.filePath();
             // The readers go first: a snapshot one held would keep the checkpoint from
@@ -271,7 +346,7 @@ QFuture<void> AppDatabase::closeAndReplaceFile(
             worker.stopCheckpoints();
             if (!livePath.isEmpty()) c.execute("PRAGMA wal_checkpoint(TRUNCATE)");
             worker.close();
-            replace(livePath);
+            replace(livePath, false);
         } catch (...) {
             promise->setException(std::current_exception());
         }

@@ -30,7 +30,7 @@ class DatabaseWorker;
 class AppDatabase : public QObject {
     Q_OBJECT
 public:
-    // Opens (creating or upgrading) `path` on first use.
+    // Opens (creating or upgrading) `path` on first use, or when open() is called.
     explicit AppDatabase(QString path, QObject *parent = nullptr);
     ~AppDatabase() override;
 
@@ -38,6 +38,18 @@ public:
     static QString defaultPath();
 
     const QString &path() const { return m_path; }
+
+    // Opens the file now instead of on first use: creates, upgrades and indexes it, emitting
+    // preparing() for each slow step. Fails with DatabaseProblem for a file it will not touch.
+    // After a failed opening (and after a file replaced beneath a database that never opened)
+    // it tries again; once opened, it only waits for that.
+    QFuture<void> open();
+
+    // Called on the database thread as step `step` of `steps` of preparing begins, after
+    // preparing() was emitted for it. Lets a test hold the opening at a known step.
+    void setStepHook(std::function<void(int step, int steps)> hook) {
+        m_stepHook = std::move(hook);
+    }
 
     // Runs `job(Connection &)` on the database thread; the future carries its result or
     // the exception it threw.
@@ -77,7 +89,14 @@ public:
     // Closes the readers, checkpoints the log, closes the writer for good and then calls
     // `replace` with the live file's path (empty for an in-memory database), so nothing
     // reads or writes through the old connections once the file beneath them changes.
-    QFuture<void> closeAndReplaceFile(std::function<void(const QString &livePath)> replace);
+    // When the opening had failed, nothing was ever read from the file: `replace` gets the
+    // path with `unopened` set, and open() may then try the new file.
+    QFuture<void> closeAndReplaceFile(
+        std::function<void(const QString &livePath, bool unopened)> replace);
+    QFuture<void> closeAndReplaceFile(std::function<void(const QString &livePath)> replace) {
+        return closeAndReplaceFile(
+            [replace = std::move(replace)](const QString &live, bool) { replace(live); });
+    }
 
     // Number of committing jobs so far, counted once the commit is done. A job on the
     // writer sees every commit counted before it started.
@@ -94,6 +113,9 @@ public:
 
 signals:
     void committed(Tables tables, quint64 sequence);
+    // Preparing the file (upgrade steps, indexes built) has reached step `step` of `steps`.
+    // Emitted on the database thread; not at all when there is nothing slow to do.
+    void preparing(int step, int steps);
 
 private:
     friend class DatabaseWorker;
@@ -116,7 +138,8 @@ private:
     std::atomic<int> m_checkpointPages{1000};
     QThread m_thread;
     std::array<QThread, kReadLanes> m_readThreads;
-    DatabaseWorker *m_worker = nullptr;  // lives on m_thread, deleted when it finishes
+    std::function<void(int, int)> m_stepHook;  // set before the opening starts
+    DatabaseWorker *m_worker = nullptr;        // lives on m_thread, deleted when it finishes
     // By lane; each lives on its thread of m_readThreads and is deleted when it finishes.
     std::array<ReadWorker *, kReadLanes> m_readers{};
 };

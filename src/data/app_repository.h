@@ -142,6 +142,9 @@ public:
     QFuture<QString> backupNow();
     QFuture<QList<BackupEntry>> listBackups();
     QFuture<void> deleteBackup(const QString &name);
+    // Replaces the live file with backup `name` once the backup passed a quick check. A live
+    // file that never opened (a damaged one) is moved aside as "<file>.damaged-<time>", not
+    // written over; the database may then be opened again.
     QFuture<void> restoreBackup(const QString &name);
     QFuture<int> pruneBackups(int keep);
     QFuture<void> walCheckpoint();

@@ -213,6 +213,70 @@
         <source>/hr</source>
         <translation>/ساعت</translation>
     </message>
+    <message id="startupCannotOpen">
+        <source>The database file could not be opened.</source>
+        <translation>فایل پایگاه داده باز نشد.</translation>
+    </message>
+    <message id="startupDamaged">
+        <source>The database file is damaged: SQLite found it malformed or cut short.</source>
+        <translation>فایل پایگاه داده آسیب دیده است: SQLite آن را ناسالم یا ناقص یافت.</translation>
+    </message>
+    <message id="startupEmpty">
+        <source>The database file is empty (0 bytes). If this venue had data, it is not in this file.</source>
+        <translation>فایل پایگاه داده خالی است (0 بایت). اگر این مکان داده‌ای داشت، در این فایل نیست.</translation>
+    </message>
+    <message id="startupFile">
+        <source>File: %1</source>
+        <translation>فایل: %1</translation>
+    </message>
+    <message id="startupFolder">
+        <source>There is a folder where the database file should be.</source>
+        <translation>به جای فایل پایگاه داده یک پوشه قرار دارد.</translation>
+    </message>
+    <message id="startupLogMismatch">
+        <source>The database file and the log file beside it (ending in “⁦-wal⁩”) do not fit together.</source>
+        <translation>فایل پایگاه داده و فایل گزارش کنار آن (با پایان «⁦-wal⁩») با هم جور نیستند.</translation>
+    </message>
+    <message id="startupNewer">
+        <source>This database comes from a newer release of Parlorbox and lacks parts this version reads. Install the newer release to open it.</source>
+        <translation>این پایگاه داده از نسخهٔ جدیدتری از Parlorbox است و بخش‌هایی که این نسخه می‌خواند را ندارد. برای باز کردن آن نسخهٔ جدیدتر را نصب کنید.</translation>
+    </message>
+    <message id="startupNotDatabase">
+        <source>This file is not a Parlorbox database.</source>
+        <translation>این فایل پایگاه دادهٔ Parlorbox نیست.</translation>
+    </message>
+    <message id="startupPreparing">
+        <source>Preparing the database…</source>
+        <translation>در حال آماده‌سازی پایگاه داده…</translation>
+    </message>
+    <message id="startupPreparingBody">
+        <source>This version brings the database up to date once. On a large file it can take a minute; keep the application open.</source>
+        <translation>این نسخه پایگاه داده را یک بار به‌روز می‌کند. برای فایل بزرگ ممکن است یک دقیقه طول بکشد؛ برنامه را باز نگه دارید.</translation>
+    </message>
+    <message id="startupProblem">
+        <source>The database cannot be opened</source>
+        <translation>پایگاه داده باز نمی‌شود</translation>
+    </message>
+    <message id="startupReadOnly">
+        <source>The database file is read-only, or its folder is. Parlorbox must write to it: make it writable and start again, or restore a backup.</source>
+        <translation>فایل پایگاه داده یا پوشهٔ آن فقط‌خواندنی است. Parlorbox باید در آن بنویسد: آن را قابل نوشتن کنید و دوباره شروع کنید، یا یک نسخهٔ پشتیبان را بازیابی کنید.</translation>
+    </message>
+    <message id="startupRestoreFailed">
+        <source>This backup could not be restored: %1</source>
+        <translation>این نسخهٔ پشتیبان بازیابی نشد: %1</translation>
+    </message>
+    <message id="startupStartEmpty">
+        <source>Start with an empty database</source>
+        <translation>شروع با پایگاه دادهٔ خالی</translation>
+    </message>
+    <message id="startupStep">
+        <source>Step %1 of %2</source>
+        <translation>مرحلهٔ %1 از %2</translation>
+    </message>
+    <message id="startupUnchanged">
+        <source>Parlorbox has not changed this file. Restoring a backup keeps it beside the restored one, renamed with “⁦.damaged-⁩” and the date.</source>
+        <translation>Parlorbox این فایل را تغییر نداده است. با بازیابی نسخهٔ پشتیبان، این فایل کنار فایل بازیابی‌شده می‌ماند و «⁦.damaged-⁩» و تاریخ به نامش افزوده می‌شود.</translation>
+    </message>
     <message id="stationAdd">
         <source>Add station</source>
         <translation>افزودن ایستگاه</translation>

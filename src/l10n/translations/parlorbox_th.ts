@@ -213,6 +213,70 @@
         <source>/hr</source>
         <translation>/ชม.</translation>
     </message>
+    <message id="startupCannotOpen">
+        <source>The database file could not be opened.</source>
+        <translation>ไม่สามารถเปิดไฟล์ฐานข้อมูลได้</translation>
+    </message>
+    <message id="startupDamaged">
+        <source>The database file is damaged: SQLite found it malformed or cut short.</source>
+        <translation>ไฟล์ฐานข้อมูลเสียหาย: SQLite พบว่าโครงสร้างผิดรูปหรือถูกตัดขาด</translation>
+    </message>
+    <message id="startupEmpty">
+        <source>The database file is empty (0 bytes). If this venue had data, it is not in this file.</source>
+        <translation>ไฟล์ฐานข้อมูลว่างเปล่า (0 ไบต์) หากร้านนี้เคยมีข้อมูล ข้อมูลนั้นไม่ได้อยู่ในไฟล์นี้</translation>
+    </message>
+    <message id="startupFile">
+        <source>File: %1</source>
+        <translation>ไฟล์: %1</translation>
+    </message>
+    <message id="startupFolder">
+        <source>There is a folder where the database file should be.</source>
+        <translation>มีโฟลเดอร์อยู่ในตำแหน่งที่ควรเป็นไฟล์ฐานข้อมูล</translation>
+    </message>
+    <message id="startupLogMismatch">
+        <source>The database file and the log file beside it (ending in “-wal”) do not fit together.</source>
+        <translation>ไฟล์ฐานข้อมูลกับไฟล์บันทึกที่อยู่ข้างกัน (ลงท้ายด้วย “-wal”) ไม่เข้ากัน</translation>
+    </message>
+    <message id="startupNewer">
+        <source>This database comes from a newer release of Parlorbox and lacks parts this version reads. Install the newer release to open it.</source>
+        <translation>ฐานข้อมูลนี้มาจาก Parlorbox รุ่นที่ใหม่กว่า และขาดส่วนที่รุ่นนี้ต้องอ่าน ติดตั้งรุ่นที่ใหม่กว่าเพื่อเปิด</translation>
+    </message>
+    <message id="startupNotDatabase">
+        <source>This file is not a Parlorbox database.</source>
+        <translation>ไฟล์นี้ไม่ใช่ฐานข้อมูลของ Parlorbox</translation>
+    </message>
+    <message id="startupPreparing">
+        <source>Preparing the database…</source>
+        <translation>กำลังเตรียมฐานข้อมูล…</translation>
+    </message>
+    <message id="startupPreparingBody">
+        <source>This version brings the database up to date once. On a large file it can take a minute; keep the application open.</source>
+        <translation>รุ่นนี้จะปรับปรุงฐานข้อมูลเพียงครั้งเดียว หากไฟล์ใหญ่อาจใช้เวลาราวหนึ่งนาที โปรดเปิดแอปไว้</translation>
+    </message>
+    <message id="startupProblem">
+        <source>The database cannot be opened</source>
+        <translation>ไม่สามารถเปิดฐานข้อมูลได้</translation>
+    </message>
+    <message id="startupReadOnly">
+        <source>The database file is read-only, or its folder is. Parlorbox must write to it: make it writable and start again, or restore a backup.</source>
+        <translation>ไฟล์ฐานข้อมูลหรือโฟลเดอร์ของไฟล์เป็นแบบอ่านอย่างเดียว Parlorbox ต้องเขียนลงไฟล์นี้ ให้ตั้งค่าให้เขียนได้แล้วเริ่มใหม่ หรือกู้คืนข้อมูลสำรอง</translation>
+    </message>
+    <message id="startupRestoreFailed">
+        <source>This backup could not be restored: %1</source>
+        <translation>ไม่สามารถกู้คืนข้อมูลสำรองนี้ได้: %1</translation>
+    </message>
+    <message id="startupStartEmpty">
+        <source>Start with an empty database</source>
+        <translation>เริ่มด้วยฐานข้อมูลว่าง</translation>
+    </message>
+    <message id="startupStep">
+        <source>Step %1 of %2</source>
+        <translation>ขั้นตอนที่ %1 จาก %2</translation>
+    </message>
+    <message id="startupUnchanged">
+        <source>Parlorbox has not changed this file. Restoring a backup keeps it beside the restored one, renamed with “.damaged-” and the date.</source>
+        <translation>Parlorbox ไม่ได้แก้ไขไฟล์นี้ เมื่อกู้คืนข้อมูลสำรอง ไฟล์นี้จะถูกเก็บไว้ข้างไฟล์ที่กู้คืน โดยเปลี่ยนชื่อเติม “.damaged-” และวันที่</translation>
+    </message>
     <message id="stationAdd">
         <source>Add station</source>
         <translation>เพิ่มเครื่อง/โต๊ะ</translation>

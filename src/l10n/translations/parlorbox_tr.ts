@@ -213,6 +213,70 @@
         <source>/hr</source>
         <translation>/sa</translation>
     </message>
+    <message id="startupCannotOpen">
+        <source>The database file could not be opened.</source>
+        <translation>Veritabanı dosyası açılamadı.</translation>
+    </message>
+    <message id="startupDamaged">
+        <source>The database file is damaged: SQLite found it malformed or cut short.</source>
+        <translation>Veritabanı dosyası hasarlı: SQLite onu bozuk ya da kesilmiş buldu.</translation>
+    </message>
+    <message id="startupEmpty">
+        <source>The database file is empty (0 bytes). If this venue had data, it is not in this file.</source>
+        <translation>Veritabanı dosyası boş (0 bayt). Bu mekânın verileri varsa bu dosyada değil.</translation>
+    </message>
+    <message id="startupFile">
+        <source>File: %1</source>
+        <translation>Dosya: %1</translation>
+    </message>
+    <message id="startupFolder">
+        <source>There is a folder where the database file should be.</source>
+        <translation>Veritabanı dosyasının olması gereken yerde bir klasör var.</translation>
+    </message>
+    <message id="startupLogMismatch">
+        <source>The database file and the log file beside it (ending in “-wal”) do not fit together.</source>
+        <translation>Veritabanı dosyası ile yanındaki günlük dosyası (“-wal” ile biten) birbirine uymuyor.</translation>
+    </message>
+    <message id="startupNewer">
+        <source>This database comes from a newer release of Parlorbox and lacks parts this version reads. Install the newer release to open it.</source>
+        <translation>Bu veritabanı Parlorbox’ın daha yeni bir sürümünden geliyor ve bu sürümün okuduğu bölümler eksik. Açmak için yeni sürümü kurun.</translation>
+    </message>
+    <message id="startupNotDatabase">
+        <source>This file is not a Parlorbox database.</source>
+        <translation>Bu dosya bir Parlorbox veritabanı değil.</translation>
+    </message>
+    <message id="startupPreparing">
+        <source>Preparing the database…</source>
+        <translation>Veritabanı hazırlanıyor…</translation>
+    </message>
+    <message id="startupPreparingBody">
+        <source>This version brings the database up to date once. On a large file it can take a minute; keep the application open.</source>
+        <translation>Bu sürüm veritabanını bir kez günceller. Büyük bir dosyada bu bir dakika sürebilir; uygulamayı açık tutun.</translation>
+    </message>
+    <message id="startupProblem">
+        <source>The database cannot be opened</source>
+        <translation>Veritabanı açılamıyor</translation>
+    </message>
+    <message id="startupReadOnly">
+        <source>The database file is read-only, or its folder is. Parlorbox must write to it: make it writable and start again, or restore a backup.</source>
+        <translation>Veritabanı dosyası ya da klasörü salt okunur. Parlorbox’ın ona yazması gerekir: yazılabilir yapıp yeniden başlatın ya da bir yedeği geri yükleyin.</translation>
+    </message>
+    <message id="startupRestoreFailed">
+        <source>This backup could not be restored: %1</source>
+        <translation>Bu yedek geri yüklenemedi: %1</translation>
+    </message>
+    <message id="startupStartEmpty">
+        <source>Start with an empty database</source>
+        <translation>Boş bir veritabanıyla başla</translation>
+    </message>
+    <message id="startupStep">
+        <source>Step %1 of %2</source>
+        <translation>Adım %1 / %2</translation>
+    </message>
+    <message id="startupUnchanged">
+        <source>Parlorbox has not changed this file. Restoring a backup keeps it beside the restored one, renamed with “.damaged-” and the date.</source>
+        <translation>Parlorbox bu dosyayı değiştirmedi. Bir yedek geri yüklendiğinde bu dosya, adına “.damaged-” ve tarih eklenerek geri yüklenenin yanında saklanır.</translation>
+    </message>
     <message id="stationAdd">
         <source>Add station</source>
         <translation>İstasyon ekle</translation>
