@@ -57,7 +57,14 @@ std::pair<quint32, quint32> headerCounters(const QString &path) {
 // replaying a log from another file is what makes a sound file unsound.
 void inspect(const QString &path, bool wholeFile) {
     try {
-        Connection c(path, Connection::Access::readOnly);
+        // Not a read-only handle: a log left by a crash or a power cut needs its index rebuilt
+        // before anything can be read, and SQLite refuses that to a read-only handle. The
+        // rebuild writes only the index file; query_only refuses every change to the
+        // database, and no checkpoint on close copies the log into the file before the
+        // checks below have accepted it.
+        Connection c(path, Connection::Access::readWrite);
+        sqlite3_db_config(c.database().getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        c.execute("PRAGMA query_only = ON");
         // The first read of the schema is where SQLite meets a foreign or truncated file.
         const int objects = c.database().execAndGet("SELECT count(*) FROM sqlite_master").getInt();
         const int fileVersion = schema::userVersion(c);

@@ -203,6 +203,10 @@ void TestDatabaseStart::soundFilesOpen_data() {
     QTest::newRow("a current file") << "current";
     QTest::newRow("newer release with all our columns") << "newer";
     QTest::newRow("the file's own log after a crash") << "own-wal";
+    QTest::newRow("the file's own log after a power cut, its index lost") << "own-wal-no-shm";
+    // The log's first commit was synced, the file's first page (which says "WAL") was not:
+    // SQLite cannot reach that log, and the file is a new one.
+    QTest::newRow("a power cut at the very first start") << "own-wal-empty-file";
 }
 
 void TestDatabaseStart::soundFilesOpen() {
@@ -215,7 +219,7 @@ void TestDatabaseStart::soundFilesOpen() {
         raw.exec("CREATE TABLE later_things (id TEXT)");
         raw.exec("PRAGMA user_version = 99");
     }
-    if (fixture == "own-wal") {
+    if (fixture.startsWith("own-wal")) {
         // A commit still in the log, as a kill leaves it: the opening must replay it.
         sqlite3 *db = nullptr;
         sqlite3_open(path.toUtf8().constData(), &db);
@@ -226,13 +230,20 @@ void TestDatabaseStart::soundFilesOpen() {
                      nullptr, nullptr, nullptr);
         sqlite3_close(db);
         QVERIFY(QFileInfo(path + "-wal").size() > 0);
+        // The log's index lives in memory shared through a file that is never synced.
+        if (fixture == "own-wal-no-shm") QFile::remove(path + "-shm");
+        if (fixture == "own-wal-empty-file") {
+            QFile::remove(path + "-shm");
+            QFile file(path);
+            QVERIFY(file.resize(0));
+        }
     }
     AppDatabase db(path);
     await(db.open());
     const qint64 stations = await(db.run([](Connection &c) -> qint64 {
         return c.database().execAndGet("SELECT count(*) FROM stations").getInt64();
     }));
-    QCOMPARE(stations, fixture == "own-wal" ? 1 : 0);
+    QCOMPARE(stations, fixture.startsWith("own-wal") && fixture != "own-wal-empty-file" ? 1 : 0);
     const int version = await(db.run([](Connection &c) { return schema::userVersion(c); }));
     QCOMPARE(version, fixture == "newer" ? 99 : schema::version);
 }

@@ -156,6 +156,7 @@ private slots:
     void randomLossKeepsPartOfTheCache_data();
     void randomLossKeepsPartOfTheCache();
     void confirmedWorkSurvivesPowerCuts();
+    void firstStartSurvivesPowerCuts();
     void unsyncedSettingLosesWork();
 };
 
@@ -245,6 +246,31 @@ void TestPowerCut::confirmedWorkSurvivesPowerCuts() {
           tally.cuts, tally.failures, static_cast<long long>(tally.acknowledged));
     QVERIFY(tally.acknowledged > 0);
     QCOMPARE(tally.failures, 0);
+}
+
+// The cuts above are spread over the whole stream and seldom fall while the file is made.
+// Each of the first writes and syncs of a new venue, under every kind of loss: the next start
+// opens the file (or names it empty when nothing of it reached the disk).
+void TestPowerCut::firstStartSurvivesPowerCuts() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const quint64 seed = seedWanted();
+    for (int variant = 0; variant < 4; ++variant) {
+        Setting setting;
+        if (variant % 2 == 1) setting.loss = PowerCutVfs::Loss::randomSubset;
+        if (variant >= 2) setting.checkpointPages = 8;
+        for (std::int64_t at = 1; at <= 16; ++at) {
+            const QString path =
+                dir.filePath(QStringLiteral("first-%1-%2.sqlite").arg(variant).arg(at));
+            const Run run = runStream(path, seed, kOperations, setting, at, seed + at);
+            const QStringList problems = checkFile(path, run.acks);
+            QVERIFY2(problems.isEmpty(),
+                     qPrintable(QStringLiteral("cut at event %1, variant %2: %3")
+                                    .arg(at)
+                                    .arg(variant)
+                                    .arg(problems.join(u"; "))));
+        }
+    }
 }
 
 // Without syncs a commit returns while its pages are only in the cache: a cut then loses

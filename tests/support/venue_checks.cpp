@@ -1,6 +1,7 @@
 #include "venue_checks.h"
 
 #include "data/connection.h"
+#include "data/database_problem.h"
 #include "data/table_ops.h"
 
 #include <SQLiteCpp/Statement.h>
@@ -233,6 +234,12 @@ QStringList checkFile(const QString &path, const QList<Ack> &acks) {
     QStringList problems;
     try {
         problems = await(db.run([&acks](Connection &c) { return checkVenue(c, acks); }));
+    } catch (const DatabaseProblem &problem) {
+        // Stopped before the first commit reached the disk: the file was made but holds
+        // nothing yet. The application names it and offers to start afresh; nothing
+        // confirmed was in it.
+        if (!(acks.isEmpty() && problem.kind() == DatabaseProblem::Kind::empty))
+            problems.append(QStringLiteral("reopening and reading: ") + problem.what());
     } catch (const std::exception &e) {
         problems.append(QStringLiteral("reopening and reading: ") + QString::fromUtf8(e.what()));
     }
