@@ -10,5 +10,7 @@ QString backupFile(const QString &dir, const QString &name) {
                        !name.contains(u'\\') && !name.contains(QChar::Null) &&
                        name.isValidUtf16() && name.endsWith(QLatin1String(".sqlite"));
     if (!plain) throw DataError(QStringLiteral("not a backup file name: ") + name);
-    return QDir(dir).filePath(name);
+    // Joined by hand: QDir::filePath() would take a name that starts with ":" for a path of
+    // Qt's resources and return it alone, outside the folder.
+    return QDir(dir).path() + u'/' + name;
 }
