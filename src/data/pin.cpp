@@ -1,6 +1,7 @@
 #include "data/pin.h"
 
 #include <QByteArray>
+#include <QRegularExpression>
 
 #include <sodium.h>
 
@@ -16,6 +17,12 @@ namespace {
 // unlock.
 constexpr unsigned long long _opsLimit = 3;
 constexpr size_t _memLimit = 32 * 1024 * 1024;
+
+// The most a stored hash may ask for before it is verified: twice our own memory and passes, one
+// lane. libsodium takes the cost from the stored text itself, so without a bound a damaged or
+// planted value could make a single unlock allocate gigabytes or run for hours.
+constexpr qint64 _maxMemKiB = 2 * qint64(_memLimit / 1024);
+constexpr qint64 _maxOps = 2 * qint64(_opsLimit);
 
 static_assert(crypto_pwhash_ALG_DEFAULT == crypto_pwhash_ALG_ARGON2ID13,
               "crypto_pwhash_str must make Argon2id hashes");
@@ -42,6 +49,21 @@ bool _isPlainPin(const QString &stored) {
 bool _isHash(const QString &stored) {
     return stored.startsWith(QLatin1String(crypto_pwhash_STRPREFIX)) &&
            stored.size() < qsizetype(crypto_pwhash_STRBYTES);
+}
+
+// Whether the cost in the parameters of a hashPin() text is within the bounds above. Only the
+// form libsodium writes is read: "$argon2id$v=19$m=<KiB>,t=<passes>,p=<lanes>$<salt>$<hash>".
+bool _costIsBounded(const QString &stored) {
+    static const QRegularExpression parameters(
+        QStringLiteral(R"(^\$argon2id\$v=19\$m=([0-9]{1,10}),t=([0-9]{1,10}),p=([0-9]{1,10})\$)"));
+    const QRegularExpressionMatch match = parameters.match(stored);
+    if (!match.hasMatch()) {
+        return false;
+    }
+    const qint64 memKiB = match.capturedView(1).toLongLong();
+    const qint64 ops = match.capturedView(2).toLongLong();
+    const qint64 lanes = match.capturedView(3).toLongLong();
+    return memKiB <= _maxMemKiB && ops <= _maxOps && lanes == 1;
 }
 
 // Wipes the secret's bytes when they go out of scope.
@@ -89,7 +111,7 @@ bool pinMatches(const QString &stored, const QString &entered) {
     if (_isPlainPin(stored)) {
         return _plainMatches(stored, entered);
     }
-    if (!_isHash(stored)) {
+    if (!_isHash(stored) || !_costIsBounded(stored)) {
         return false;
     }
     _ensureSodium();

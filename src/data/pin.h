@@ -12,8 +12,9 @@
 QString hashPin(const QString &pin);
 
 // True when `entered` is the PIN behind `stored`: a hashPin() text, or a legacy plain PIN of
-// 4 to 6 ASCII digits. Every other stored value matches nothing. Comparisons run in constant
-// time.
+// 4 to 6 ASCII digits. Every other stored value matches nothing, and so does a hash whose
+// parameters ask for more than twice the memory or passes of hashPin()'s, or for several lanes:
+// the cost of a check is bounded whatever is stored. Comparisons run in constant time.
 bool pinMatches(const QString &stored, const QString &entered);
 
 // True when `stored` should be replaced by a fresh hashPin() once the PIN is known: a legacy

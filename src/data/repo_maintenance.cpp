@@ -1,5 +1,6 @@
 #include "data/app_repository.h"
 
+#include "data/backup_name.h"
 #include "data/connection.h"
 #include "data/database_problem.h"
 #include "data/errors.h"
@@ -26,17 +27,6 @@
 namespace {
 
 const QString kBackupSuffix = QStringLiteral(".sqlite");
-
-// The path of backup `name`. Only a plain file name of a backup is accepted, so a caller
-// cannot reach any file outside the backups folder through it. Half a surrogate pair would
-// reach the file system as "?", naming another file.
-QString backupFile(const QString &dir, const QString &name) {
-    const bool plain = !name.isEmpty() && name != u"." && name != u".." && !name.contains(u'/') &&
-                       !name.contains(u'\\') && !name.contains(QChar::Null) &&
-                       name.isValidUtf16() && name.endsWith(kBackupSuffix);
-    if (!plain) throw DataError(QStringLiteral("not a backup file name: ") + name);
-    return QDir(dir).filePath(name);
-}
 
 // Regular files directly in `dir` whose name ends in ".sqlite", newest first.
 QList<BackupEntry> backupsIn(const QString &dir) {

@@ -91,6 +91,7 @@ private slots:
     void refusedNames_data();
     void refusedNames();
     void restoreRoundTrip();
+    void restoreHandCopiedFile_data();
     void restoreHandCopiedFile();
     void restoreMissingFileFailsAndKeepsDatabase_data();
     void restoreMissingFileFailsAndKeepsDatabase();
@@ -357,7 +358,15 @@ void TestMaintenance::restoreRoundTrip() {
     QCOMPARE(await(repo.integrityCheck()), QStringLiteral("ok"));
 }
 
+void TestMaintenance::restoreHandCopiedFile_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("with spaces") << QStringLiteral("from the old laptop.sqlite");
+    // Qt reads a path that starts with ":" as one of its resources.
+    QTest::newRow("starting with a colon") << QStringLiteral(":old laptop.sqlite");
+}
+
 void TestMaintenance::restoreHandCopiedFile() {
+    QFETCH(QString, name);
     TestVenue venue;
     addLog(*venue.db, kBase, QStringLiteral("live"));
     const QString other = venue.dir.filePath(QStringLiteral("other/parlorbox.sqlite"));
@@ -368,8 +377,7 @@ void TestMaintenance::restoreHandCopiedFile() {
     }
     const QDir folder(venue.repo->backupsDir());
     QVERIFY(folder.mkpath(QStringLiteral(".")));
-    const QString name = QStringLiteral("from the old laptop.sqlite");
-    QVERIFY(QFile::copy(other, folder.filePath(name)));
+    QVERIFY(QFile::copy(other, folder.path() + u'/' + name));
 
     const QList<BackupEntry> entries = await(venue.repo->listBackups());
     QCOMPARE(entries.size(), 1);

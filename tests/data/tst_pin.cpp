@@ -19,6 +19,10 @@ private slots:
     void unreadableStoredValueMatchesNothing_data();
     void unreadableStoredValueMatchesNothing();
     void hashOfOtherCostStillMatchesButNeedsRehash();
+    void costlyStoredHashMatchesNothing_data();
+    void costlyStoredHashMatchesNothing();
+    void costBoundOfStoredHash_data();
+    void costBoundOfStoredHash();
     void needsRehash_data();
     void needsRehash();
 };
@@ -136,6 +140,47 @@ void TestPin::hashOfOtherCostStillMatchesButNeedsRehash() {
     QVERIFY(pinMatches(cheap, u"7391"_qs));
     QVERIFY(!pinMatches(cheap, u"7390"_qs));
     QVERIFY(pinNeedsRehash(cheap));
+}
+
+// A stored hash names its own cost, and libsodium would spend it: these would take gigabytes or
+// hours if they were verified.
+void TestPin::costlyStoredHashMatchesNothing_data() {
+    QTest::addColumn<QString>("stored");
+    const QString real = hashPin(u"2468"_qs);
+    const QString ours = u"m=32768,t=3,p=1"_qs;
+    QVERIFY(real.contains(ours));
+    const auto withCost = [&](const QString &cost) { return QString(real).replace(ours, cost); };
+    QTest::newRow("4 GiB of memory") << withCost(u"m=4194304,t=3,p=1"_qs);
+    QTest::newRow("four billion passes") << withCost(u"m=8,t=4294967295,p=1"_qs);
+    QTest::newRow("sixteen million lanes") << withCost(u"m=8,t=1,p=16777215"_qs);
+    QTest::newRow("cost with a leading sign") << withCost(u"m=+32768,t=3,p=1"_qs);
+}
+
+void TestPin::costlyStoredHashMatchesNothing() {
+    QFETCH(QString, stored);
+    QVERIFY(!pinMatches(stored, u"2468"_qs));
+    QVERIFY(pinNeedsRehash(stored));
+}
+
+// Up to twice our own memory and passes a genuine hash still opens the lock; one step beyond,
+// it does not.
+void TestPin::costBoundOfStoredHash_data() {
+    QTest::addColumn<qulonglong>("ops");
+    QTest::addColumn<qulonglong>("memKiB");
+    QTest::addColumn<bool>("matches");
+    QTest::newRow("at both bounds") << 6ull << 65536ull << true;
+    QTest::newRow("one pass over") << 7ull << 8192ull << false;
+    QTest::newRow("one KiB over") << 1ull << 65537ull << false;
+}
+
+void TestPin::costBoundOfStoredHash() {
+    QFETCH(qulonglong, ops);
+    QFETCH(qulonglong, memKiB);
+    QFETCH(bool, matches);
+    const QString stored =
+        sodiumHash("2468", ops, size_t(memKiB) * 1024, crypto_pwhash_ALG_ARGON2ID13);
+    QVERIFY(stored.startsWith(QLatin1String("$argon2id$")));
+    QCOMPARE(pinMatches(stored, u"2468"_qs), matches);
 }
 
 void TestPin::needsRehash_data() {
