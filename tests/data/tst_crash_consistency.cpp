@@ -102,9 +102,12 @@ Kill runAndKill(const QString &path, quint64 seed, int delayMs, int atLeast = 0,
     output += driver.readAllStandardOutput();
     Kill kill{.acks = parseAcks(output)};
     if (endedByItself) {
-        kill.driverError = QStringLiteral("driver ended by itself (%1): %2")
-                               .arg(driver.exitCode())
-                               .arg(QString::fromLocal8Bit(driver.readAllStandardError()));
+        kill.driverError =
+            QStringLiteral("driver ended by itself (%1 %2): %3")
+                .arg(driver.exitStatus() == QProcess::CrashExit ? QStringLiteral("crashed")
+                                                                : QStringLiteral("exit code"))
+                .arg(driver.exitCode())
+                .arg(QString::fromLocal8Bit(driver.readAllStandardError()));
     }
     return kill;
 }
