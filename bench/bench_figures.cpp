@@ -29,10 +29,15 @@ const std::vector<Figure> &figures() {
 }
 
 void writeTable(std::FILE *out, const std::string &size) {
-    std::fprintf(out, "### Venue %s\n\n", size.c_str());
+    writeTable(out, "Venue " + size, "Time (ms)", "Baseline (ms)");
+}
+
+void writeTable(std::FILE *out, const std::string &heading, const std::string &valueColumn,
+                const std::string &baselineColumn) {
+    std::fprintf(out, "### %s\n\n", heading.c_str());
     std::fprintf(out,
-                 "| Figure | Statistic | Time (ms) | Baseline | Baseline (ms) | Ratio | Target "
-                 "| Met | Samples |\n");
+                 "| Figure | Statistic | %s | Baseline | %s | Ratio | Target | Met | Samples |\n",
+                 valueColumn.c_str(), baselineColumn.c_str());
     std::fprintf(out, "|---|---|---:|---|---:|---:|---|---|---:|\n");
     for (const Figure &f : figures()) {
         char baseline[32] = "–";

@@ -41,3 +41,6 @@ const std::vector<Figure> &figures();
 
 // The figures as a Markdown table under a heading naming the venue size.
 void writeTable(std::FILE *out, const std::string &size);
+// The same under any heading, for figures that are not times (the unit in the figure's name).
+void writeTable(std::FILE *out, const std::string &heading, const std::string &valueColumn,
+                const std::string &baselineColumn);

@@ -108,7 +108,10 @@ public:
           m_log(db, insertInto("activity_logs", 5)),
           m_wallet(db, insertInto("wallet_transactions", 8)),
           m_purchase(db, insertInto("campaign_purchases", 9)),
-          m_shift(db, insertInto("shifts", 5)) {}
+          // The float and the cash count came later: their defaults (no float, not counted).
+          m_shift(db,
+                  "INSERT INTO \"shifts\" (\"id\", \"cashier_id\", \"cashier_name\", "
+                  "\"opened_at\", \"closed_at\") VALUES (?, ?, ?, ?, ?)") {}
 
     template <class... Values>
     static void run(SQLite::Statement &stmt, const Values &...values) {

@@ -26,10 +26,13 @@
 #include <QFileInfo>
 #include <QFutureWatcher>
 
+#include <sqlite3.h>
+
 #include <atomic>
 #include <cstring>
 #include <map>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -83,7 +86,11 @@ T awaitOnUi(QFuture<T> future) {
 // more, so two rounds of "queue a job, wait for it" on each thread leave nothing behind.
 void settle(AppDatabase &db) {
     for (int round = 0; round < 2; ++round) awaitOnUi(db.run([](Connection &) {}));
-    for (int round = 0; round < 2; ++round) awaitOnUi(db.read([](Connection &, quint64) {}));
+    for (const ReadLane lane : {ReadLane::quick, ReadLane::slow}) {
+        for (int round = 0; round < 2; ++round) {
+            awaitOnUi(db.read(lane, [](Connection &, quint64) {}));
+        }
+    }
 }
 
 // Runs events for `ms` milliseconds, as time passing at the counter.
@@ -101,6 +108,29 @@ void awaitFirst(const Live<T> &query) {
     }
 }
 
+// The live queries of the reports page on a range: its figures, its first page of sessions
+// and its shifts, as the page observes them.
+struct ReportsPage {
+    Live<ReportSummary> summary;
+    Live<QList<Session>> sessions;
+    Live<QList<Shift>> shifts;
+
+    ReportsPage(AppRepository &repo, const QDateTime &from)
+        : summary(repo.watchReportSummary(from, std::nullopt)),
+          sessions(repo.watchClosedSessionsSince(from, std::nullopt, 100)),
+          shifts(repo.watchShiftsSince(from, std::nullopt)) {}
+
+    bool arrived() const {
+        auto in = [](const LiveQueryBase &q) { return q.state() != LiveQueryBase::State::loading; };
+        return in(*summary) && in(*sessions) && in(*shifts);
+    }
+};
+
+// The reports' "all" range: every day since 1 January 2000.
+QDateTime reportsAllFrom() {
+    return QDateTime(QDate(2000, 1, 1), QTime(0, 0));
+}
+
 // The bare connection of the baselines: same file, same pragmas, statements prepared once.
 class Floor {
 public:
@@ -108,9 +138,24 @@ public:
         m_db.exec("PRAGMA journal_mode = WAL");
         m_db.exec("PRAGMA synchronous = FULL");
         m_db.exec("PRAGMA foreign_keys = ON");
+        // The floor of a write is its commit alone: the repository's writer leaves the
+        // checkpoints to a thread beside it, so the bare connection does none either.
+        m_db.exec("PRAGMA wal_autocheckpoint = 0");
     }
 
     SQLite::Database &db() { return m_db; }
+
+    // As SQLite does by default: the commit that finds 1,000 pages of log copies it back
+    // into the file (a PASSIVE checkpoint) before it returns. Off again: none at all.
+    void checkpointInCommit(bool on) {
+        if (on) {
+            sqlite3_wal_hook(m_db.getHandle(), &Floor::onWalCommit, this);
+        } else {
+            m_db.exec("PRAGMA wal_autocheckpoint = 0");
+        }
+    }
+    // Whether a commit since the last call ran a checkpoint.
+    bool takeCheckpointed() { return std::exchange(m_checkpointed, false); }
 
     template <class... Args>
     SQLite::Statement &bound(const std::string &sql, const Args &...args) {
@@ -154,8 +199,17 @@ public:
     }
 
 private:
+    static int onWalCommit(void *self, sqlite3 *db, const char *name, int pages) {
+        if (pages >= 1000) {
+            sqlite3_wal_checkpoint_v2(db, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+            static_cast<Floor *>(self)->m_checkpointed = true;
+        }
+        return SQLITE_OK;
+    }
+
     SQLite::Database m_db;
     std::map<std::string, std::unique_ptr<SQLite::Statement>> m_statements;
+    bool m_checkpointed = false;
 };
 
 // What the benchmarks share: the venue opened through the repository and bare.
@@ -392,6 +446,37 @@ void setCounters(benchmark::State &state, double ms, double baselineMs) {
     state.counters["ratio"] = baselineMs > 0 ? ms / baselineMs : 0;
 }
 
+const std::array<const char *, 5> kWriteNames{"startSession (wallet prepayment)", "addOrderItem",
+                                              "checkout (wallet)", "adjustWallet",
+                                              "purchaseCampaign"};
+
+// One visit on the bare connection, each write's time added to its kind's samples (in the
+// order of kWriteNames), and to `checkpointed` or `plain` by whether its commit checkpointed.
+void floorVisit(Venue &v, const QString &member, std::array<Samples, 5> &out,
+                Samples *checkpointed = nullptr, Samples *plain = nullptr) {
+    Floor &f = *v.floor;
+    int kind = 0;
+    auto t = SteadyClock::now();
+    auto lap = [&] {
+        const auto u = SteadyClock::now();
+        out[kind].add(u - t);
+        const bool ran = f.takeCheckpointed();
+        if (Samples *commits = ran ? checkpointed : plain) commits->add(u - t);
+        ++kind;
+        t = u;
+    };
+    const QString id = raw::startSession(f, v.floorStation, 60, member, 30.0);
+    lap();
+    raw::addOrderItem(f, id, v.product);
+    lap();
+    raw::checkoutByWallet(f, id, v.cashierId);
+    lap();
+    raw::adjustWallet(f, member, v.cashierId, 10.0);
+    lap();
+    raw::purchaseCampaign(f, v.campaign, v.cashierId, member);
+    lap();
+}
+
 // Writes: one visit (start with a wallet prepayment, an order, a wallet checkout), a wallet
 // adjustment and a package sale, alternating between the repository and the floor.
 void BM_Writes(benchmark::State &state) {
@@ -422,24 +507,7 @@ void BM_Writes(benchmark::State &state) {
                     v.repo->purchaseCampaign(v.campaign, v.cashierId, member, PaymentMethod::cash));
                 repo[purchase].add(SteadyClock::now() - t);
             };
-            auto floorVisit = [&] {
-                Floor &f = *v.floor;
-                auto t = SteadyClock::now();
-                const QString id = raw::startSession(f, v.floorStation, 60, member, 30.0);
-                auto u = SteadyClock::now();
-                floor[start].add(u - t);
-                raw::addOrderItem(f, id, v.product);
-                t = SteadyClock::now();
-                floor[order].add(t - u);
-                raw::checkoutByWallet(f, id, v.cashierId);
-                u = SteadyClock::now();
-                floor[checkout].add(u - t);
-                raw::adjustWallet(f, member, v.cashierId, 10.0);
-                t = SteadyClock::now();
-                floor[adjust].add(t - u);
-                raw::purchaseCampaign(f, v.campaign, v.cashierId, member);
-                floor[purchase].add(SteadyClock::now() - t);
-            };
+            auto floorVisit = [&] { ::floorVisit(v, member, floor); };
             // Alternating which side goes first spreads the machine's drift over both.
             if (i % 2 == 0) {
                 repoVisit();
@@ -450,18 +518,50 @@ void BM_Writes(benchmark::State &state) {
             }
         }
     }
-    static const std::array<const char *, kinds> names{"startSession (wallet prepayment)",
-                                                       "addOrderItem", "checkout (wallet)",
-                                                       "adjustWallet", "purchaseCampaign"};
+    const auto &names = kWriteNames;
+    const std::string floorName = "same statements, bare SQLite, no checkpoint in the commit";
     for (int k = 0; k < kinds; ++k) {
         const double ratio = repo[k].median() / floor[k].median();
-        recordRatio("Write", names[k], "median", repo[k].median(), "same statements, bare SQLite",
-                    floor[k].median(), "≤ 1.3× baseline", ratio <= 1.3, repo[k].size());
-        recordRatio("Write", names[k], "p99", repo[k].p99(), "same statements, bare SQLite",
-                    floor[k].p99(), "p99 ≤ 10 ms", repo[k].p99() <= 10.0, repo[k].size());
+        recordRatio("Write", names[k], "median", repo[k].median(), floorName, floor[k].median(),
+                    "≤ 1.3× baseline", ratio <= 1.3, repo[k].size());
+        recordRatio("Write", names[k], "p99", repo[k].p99(), floorName, floor[k].p99(),
+                    "p99 ≤ 10 ms", repo[k].p99() <= 10.0, repo[k].size());
         state.counters[std::string(names[k]).substr(0, 12) + "_ratio"] = ratio;
     }
     setCounters(state, repo[checkout].median(), floor[checkout].median());
+}
+
+// Where a write's p99 came from: the bare connection's writes, in turn with SQLite's default
+// checkpoint in the commit that finds 1,000 pages of log and with none, and the commits that
+// ran one beside those that did not.
+void BM_CheckpointInCommit(benchmark::State &state) {
+    Venue &v = Venue::get();
+    const int visits = 150;
+    std::array<Samples, 5> inCommit;
+    std::array<Samples, 5> none;
+    Samples checkpointed, plain;
+    for (auto _ : state) {
+        for (int i = 0; i < 2 * visits; ++i) {
+            const QString &member = v.memberIds.at(i % v.memberIds.size());
+            const bool on = i % 2 == 0;
+            v.floor->checkpointInCommit(on);
+            if (on) {
+                floorVisit(v, member, inCommit, &checkpointed, &plain);
+            } else {
+                floorVisit(v, member, none);
+            }
+        }
+        v.floor->checkpointInCommit(false);
+    }
+    for (std::size_t k = 0; k < kWriteNames.size(); ++k) {
+        recordRatio("Checkpoint", std::string(kWriteNames[k]) + ", checkpoint in the commit", "p99",
+                    inCommit[k].p99(), "the same, no checkpoint in the commit (p99)", none[k].p99(),
+                    "", true, inCommit[k].size());
+    }
+    recordRatio("Checkpoint", "commits that ran a checkpoint (bare SQLite)", "median",
+                checkpointed.median(), "commits that did not (median)", plain.median(), "", true,
+                checkpointed.size());
+    setCounters(state, checkpointed.median(), plain.median());
 }
 
 // Live delivery: with the stations page's queries observed, the time from a commit to the
@@ -493,9 +593,19 @@ void BM_LiveDelivery(benchmark::State &state) {
         Qt::DirectConnection);
 
     const int samples = 200;
+    // With the reports open, only the writer and the quick reader are let settle between two
+    // samples: the report's re-runs go on on the slow reader meanwhile, as at the counter.
+    bool reportsOpen = false;
     auto measure = [&](LiveQueryBase &query, const std::function<QFuture<void>()> &write,
                        Samples &out) {
-        settle(*v.db);
+        if (reportsOpen) {
+            for (int round = 0; round < 2; ++round) awaitOnUi(v.db->run([](Connection &) {}));
+            for (int round = 0; round < 2; ++round) {
+                awaitOnUi(v.db->read(ReadLane::quick, [](Connection &, quint64) {}));
+            }
+        } else {
+            settle(*v.db);
+        }
         SteadyClock::time_point deliveredAt{};
         bool delivered = false;
         const auto c = QObject::connect(&query, &LiveQueryBase::updated, [&] {
@@ -521,25 +631,41 @@ void BM_LiveDelivery(benchmark::State &state) {
     Floor &f = *v.floor;
     const Station station = stations->value()->front();
     const std::optional<QString> member = v.running.memberId;
-    Samples sStations, sActive, sItems, sRevenue, sEmpty;
+    struct Pass {
+        Samples stations, active, items, revenue, empty;
+    };
     // One sample of each query in turn, so that the machine's drift spreads over all of them.
-    for (auto _ : state) {
+    auto pass = [&](Pass &out) {
         for (int i = 0; i < samples; ++i) {
             measure(
-                *stations, [&] { return v.repo->updateStation(station); }, sStations);
+                *stations, [&] { return v.repo->updateStation(station); }, out.stations);
             measure(
-                *active, [&] { return v.repo->assignMember(v.running.id, member); }, sActive);
+                *active, [&] { return v.repo->assignMember(v.running.id, member); }, out.active);
             measure(
                 *items,
                 [&] { return v.repo->addOrderItem(v.running.id, QStringLiteral("Water"), 1, 1.0); },
-                sItems);
+                out.items);
             measure(
-                *revenue, [&] { return v.repo->assignMember(v.running.id, member); }, sRevenue);
+                *revenue, [&] { return v.repo->assignMember(v.running.id, member); }, out.revenue);
             measure(
                 *empty,
                 [&] { return v.repo->updateCashier(v.cashierId, QStringLiteral("Bench cashier")); },
-                sEmpty);
+                out.empty);
         }
+    };
+    Pass quiet, reports;
+    for (auto _ : state) {
+        pass(quiet);
+        // The same with the reports page open on "all": every write above but the cashier's
+        // re-runs its figures over the whole history, on the other reader.
+        {
+            const ReportsPage page(*v.repo, reportsAllFrom());
+            spinUntil([&] { return page.arrived(); });
+            reportsOpen = true;
+            pass(reports);
+            reportsOpen = false;
+        }
+        settle(*v.db);
     }
     QObject::disconnect(connection);
 
@@ -561,22 +687,28 @@ void BM_LiveDelivery(benchmark::State &state) {
             SessionStatus::closed, SqlValue<QDateTime>::encode(today));
     });
     const std::string base = "the query on bare SQLite";
-    for (const auto &[name, s, b] :
-         {std::tuple{"watchStations", &sStations, &bStations},
-          std::tuple{"watchActiveSessions", &sActive, &bActive},
-          std::tuple{"watchOrderItems(session)", &sItems, &bItems},
-          std::tuple{"watchRevenueSince(today)", &sRevenue, &bRevenue}}) {
-        recordRatio("Live delivery", name, "p99", s->p99(), base, b->p99(), "p99 ≤ 5 ms",
-                    s->p99() <= 5.0, s->size());
-        recordRatio("Live delivery", name, "median", s->median(), base, b->median(), "", true,
-                    s->size());
+    for (const auto &[suffix, p] :
+         {std::pair{"", &quiet}, std::pair{", reports \"all\" observed", &reports}}) {
+        for (const auto &[name, s, b] :
+             {std::tuple{"watchStations", &p->stations, &bStations},
+              std::tuple{"watchActiveSessions", &p->active, &bActive},
+              std::tuple{"watchOrderItems(session)", &p->items, &bItems},
+              std::tuple{"watchRevenueSince(today)", &p->revenue, &bRevenue}}) {
+            const std::string figure = std::string(name) + suffix;
+            recordRatio("Live delivery", figure, "p99", s->p99(), base, b->p99(), "p99 ≤ 5 ms",
+                        s->p99() <= 5.0, s->size());
+            recordRatio("Live delivery", figure, "median", s->median(), base, b->median(), "", true,
+                        s->size());
+        }
+        for (const auto &[statistic, ms] :
+             {std::pair{"p99", p->empty.p99()}, std::pair{"median", p->empty.median()}}) {
+            recordRatio(
+                "Live delivery",
+                std::string("an empty query (the hand-offs between threads alone)") + suffix,
+                statistic, ms, "", 0, "", true, p->empty.size());
+        }
     }
-    for (const auto &[statistic, ms] :
-         {std::pair{"p99", sEmpty.p99()}, std::pair{"median", sEmpty.median()}}) {
-        recordRatio("Live delivery", "an empty query (the hand-offs between threads alone)",
-                    statistic, ms, "", 0, "", true, sEmpty.size());
-    }
-    setCounters(state, sActive.p99(), bActive.p99());
+    setCounters(state, quiet.active.p99(), bActive.p99());
 }
 
 // Range reads: the first delivery of freshly created live queries, as a page opening shows.
@@ -750,7 +882,7 @@ void BM_Reports(benchmark::State &state) {
             const QDateTime from = ranges[2].from;
             const auto summary = v.repo->watchReportSummary(from, std::nullopt);
             awaitFirst(summary);
-            Samples seen, floor;
+            Samples seen, floor, statements, rest;
             for (int i = 0; i < 60; ++i) {
                 const QString &member = v.memberIds.at(i % v.memberIds.size());
                 const QString id =
@@ -765,7 +897,11 @@ void BM_Reports(benchmark::State &state) {
                 spinUntil([&] { return summary->value()->sessionCount > before; });
                 const auto shown = SteadyClock::now();
                 done.waitForFinished();
-                seen.add(shown - SteadyClock::time_point(SteadyClock::duration(committed->load())));
+                const auto took =
+                    shown - SteadyClock::time_point(SteadyClock::duration(committed->load()));
+                seen.add(took);
+                statements.add(summary->lastRunTime());
+                rest.add(took - summary->lastRunTime());
                 const auto t = SteadyClock::now();
                 countRange(from);
                 floor.add(SteadyClock::now() - t);
@@ -775,6 +911,16 @@ void BM_Reports(benchmark::State &state) {
                         seen.p99() <= 20.0, seen.size());
             recordRatio("Reports", "checkout → open 30-day figures", "median", seen.median(),
                         "COUNT of the range, bare SQLite", floor.median(), "", true, seen.size());
+            // Where it goes: the summary's statements on the reader, and the rest (the
+            // commit's news reaching the query, the run's queueing, the result's way back).
+            for (const auto &[name, s] :
+                 {std::pair{"of which the summary's statements", &statements},
+                  std::pair{"of which hand-offs and queueing", &rest}}) {
+                recordRatio("Reports", std::string("checkout → open 30-day figures, ") + name,
+                            "median", s->median(), "", 0, "", true, s->size());
+                recordRatio("Reports", std::string("checkout → open 30-day figures, ") + name,
+                            "p99", s->p99(), "", 0, "", true, s->size());
+            }
         }
 
         // The transactions page on a busy day: its first page of money movements.
@@ -947,12 +1093,22 @@ void BM_Interference(benchmark::State &state) {
             out.add(SteadyClock::now() - t);
         }
     };
-    Samples quiet, observed;
+    Samples quiet, observed, page;
     double allFirstMs = 0;
+    double pageFirstMs = 0;
     for (auto _ : state) {
         checkouts(quiet);
         {
-            const QDateTime from(QDate(2000, 1, 1), QTime(0, 0));
+            // The reports page as it is: its figures, first sessions and shifts over "all".
+            const auto t = SteadyClock::now();
+            const ReportsPage open(*v.repo, reportsAllFrom());
+            spinUntil([&] { return open.arrived(); });
+            pageFirstMs = msBetween(t, SteadyClock::now());
+            checkouts(page);
+        }
+        settle(*v.db);
+        {
+            const QDateTime from = reportsAllFrom();
             const auto t = SteadyClock::now();
             const auto s = v.repo->watchClosedSessionsSince(from, std::nullopt);
             const auto i = v.repo->watchOrderItemsSince(from, std::nullopt);
@@ -962,9 +1118,16 @@ void BM_Interference(benchmark::State &state) {
             checkouts(observed);
         }
         // The queries are gone; let the re-run still under way end before the next figure.
-        awaitOnUi(v.db->read([](Connection &, quint64) {}));
-        awaitOnUi(v.db->run([](Connection &) {}));
+        settle(*v.db);
     }
+    recordRatio("Interference", "checkout with the reports page on \"all\"", "p99", page.p99(),
+                "checkout with nothing observed (p99)", quiet.p99(), "≤ 2× baseline",
+                page.p99() <= 2 * quiet.p99(), page.size());
+    recordRatio("Interference", "checkout with the reports page on \"all\"", "median",
+                page.median(), "checkout with nothing observed (median)", quiet.median(), "", true,
+                page.size());
+    recordRatio("Interference", "reports page \"all\" first figures, sessions and shifts", "once",
+                pageFirstMs, "", 0, "", true, 1);
     recordRatio("Interference", "checkout with reports \"all\" observed", "p99", observed.p99(),
                 "checkout with nothing observed (p99)", quiet.p99(), "≤ 2× baseline",
                 observed.p99() <= 2 * quiet.p99(), observed.size());
@@ -974,6 +1137,46 @@ void BM_Interference(benchmark::State &state) {
     recordRatio("Interference", "reports \"all\" first delivery (3 queries)", "once", allFirstMs,
                 "", 0, "", true, 1);
     setCounters(state, observed.p99(), quiet.p99());
+}
+
+// Backup beside the counter: checkouts while backupNow copies the venue, against checkouts
+// with nothing else under way.
+void BM_BackupInterference(benchmark::State &state) {
+    Venue &v = Venue::get();
+    const int samples = 100;
+    int i = 0;
+    auto checkout = [&](Samples &out) {
+        const QString &member = v.memberIds.at(i++ % v.memberIds.size());
+        const QString id = awaitOnUi(v.repo->startSession(v.repoStation, 60, member, true, 30.0));
+        idle(5);
+        const auto t = SteadyClock::now();
+        awaitOnUi(v.repo->checkout(id, PaymentMethod::wallet, v.cashierId));
+        out.add(SteadyClock::now() - t);
+    };
+    Samples quiet, during, backups;
+    for (auto _ : state) {
+        awaitOnUi(v.repo->walCheckpoint());
+        while (quiet.size() < samples) checkout(quiet);
+        // A small venue is copied in well under the time of 100 checkouts: as many copies
+        // one after the other as it takes.
+        for (int b = 0; b < 50 && during.size() < samples; ++b) {
+            const auto t = SteadyClock::now();
+            const QFuture<QString> backup = v.repo->backupNow();
+            while (!backup.isFinished() && during.size() < samples) checkout(during);
+            const QString path = awaitOnUi(backup);
+            backups.add(SteadyClock::now() - t);
+            awaitOnUi(v.repo->deleteBackup(QFileInfo(path).fileName()));
+        }
+    }
+    recordRatio("Backup", "checkout while backupNow runs", "p99", during.p99(),
+                "checkout with nothing else under way (p99)", quiet.p99(), "≤ 2× baseline",
+                during.p99() <= 2 * quiet.p99(), during.size());
+    recordRatio("Backup", "checkout while backupNow runs", "median", during.median(),
+                "checkout with nothing else under way (median)", quiet.median(), "", true,
+                during.size());
+    recordRatio("Backup", "backupNow while checkouts go on", "median", backups.median(), "", 0, "",
+                true, backups.size());
+    setCounters(state, during.p99(), quiet.p99());
 }
 
 // Backup: backupNow of the whole file against a plain copy of the same file.
@@ -1005,12 +1208,14 @@ void BM_Backup(benchmark::State &state) {
 
 BENCHMARK(BM_Open)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Writes)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CheckpointInCommit)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LiveDelivery)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RangeReads)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Reports)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FloorTick)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Interference)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Backup)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BackupInterference)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv) {
     QCoreApplication app(argc, argv);

@@ -1,6 +1,7 @@
 #include "data/app_database.h"
 #include "providers/app_state.h"
 #include "providers/startup_maintenance.h"
+#include "ui/app/first_frame_report.h"
 #include "ui/app/qml_modules.h"
 #include "ui/app/ui_root.h"
 #include "ui/base/app_fonts.h"
@@ -81,18 +82,28 @@ int main(int argc, char *argv[]) {
         AppState state(store);
         state.currencyProvider();  // money formatting needs the symbol before any screen
 
+        // The database opens on its own thread while the window comes up; the window shows
+        // the start-up screen until it is ready, and the background jobs wait for it too.
         AppRepository &repository = state.repository();
-        reportFailure(QStringLiteral("wallet_backfill"), repository.backfillWalletLedgerIfEmpty(),
-                      &app);
         // Swallows its own failures; waited for at exit, as it uses the store and the
         // repository until it ends.
-        QFuture<void> maintenance = runStartupMaintenance(repository, *store);
+        QFuture<void> maintenance;
+        bool jobsStarted = false;
+        DatabaseStartup *startup = state.databaseStartupProvider();
+        QObject::connect(startup, &DatabaseStartup::readyReached, &app, [&] {
+            if (jobsStarted) return;
+            jobsStarted = true;
+            reportFailure(QStringLiteral("wallet_backfill"),
+                          repository.backfillWalletLedgerIfEmpty(), &app);
+            maintenance = runStartupMaintenance(repository, *store);
+        });
 
         int status = EXIT_FAILURE;
         {
             UiRoot ui(state);
             if (ui.load()) {
                 QQuickWindow *window = ui.window();
+                reportFirstFrameIfAsked(window);
                 const QStringList size = options.value(windowSize).split(QLatin1Char('x'));
                 if (size.size() == 2) {
                     window->setPosition(0, 0);

@@ -8,6 +8,7 @@
 //   screenshot_tour --size 1366x800 --theme dark --lang ar --out DIR --form desktop
 
 #include "data/app_repository.h"
+#include "data/connection.h"
 #include "providers/app_state.h"
 #include "providers/settings_store.h"
 #include "ui/app/qml_modules.h"
@@ -26,6 +27,7 @@
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QSemaphore>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -351,7 +353,15 @@ int main(int argc, char **argv) {
             pause(400);
             shoot(window, path("reports-30d"));
         }
-        // The receipt of the latest session, reprinted from the table.
+        // The receipt of the latest session, reprinted from the table. On a narrow page the
+        // panels above the table fill several screens, and a row exists only once it is
+        // scrolled to.
+        if (QQuickItem *page = findIn(window->contentItem(), QStringLiteral("reportsPage"))) {
+            page->setProperty("keepTop", false);
+            QMetaObject::invokeMethod(page, "positionViewAtIndex", Q_ARG(int, 0),
+                                      Q_ARG(int, 0 /* ListView.Beginning */));
+            pause(300);
+        }
         if (click(window, QStringLiteral("sessionReceipt_0"))) {
             waitFor(window, QStringLiteral("receiptPreview"));
             pause(600);
@@ -401,6 +411,26 @@ int main(int argc, char **argv) {
             waitFor(window, QStringLiteral("maintBackupRow_1"));
             pause(300);
             shoot(window, path("settings-maintenance"));
+            // Compaction under way: a long write holds the database, so the note stays up
+            // for the picture.
+            {
+                auto gate = std::make_shared<QSemaphore>();
+                QFuture<void> held =
+                    state->database().run([gate](Connection &) { gate->acquire(); });
+                if (click(window, QStringLiteral("maintJob_vacuum"))) {
+                    waitFor(window, QStringLiteral("maintHoldingNote"));
+                    pause(300);
+                    shoot(window, path("settings-maintenance-compacting"));
+                }
+                gate->release();
+                held.waitForFinished();
+                // Its "Done" must not show in the pictures after it.
+                QDeadlineTimer toastGone(8000);
+                pause(600);
+                while (findIn(window->contentItem(), QStringLiteral("toastMessage")) &&
+                       !toastGone.hasExpired())
+                    pause(100);
+            }
             click(window, QStringLiteral("settingsClose"));
             pause(400);
         }

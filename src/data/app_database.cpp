@@ -1,6 +1,8 @@
 #include "data/app_database.h"
 
+#include "data/checkpointer.h"
 #include "data/connection.h"
+#include "data/database_problem.h"
 #include "data/errors.h"
 #include "data/schema.h"
 
@@ -11,12 +13,26 @@
 
 #include <sqlite3.h>
 
+#include <SQLiteCpp/Exception.h>
 #include <SQLiteCpp/Transaction.h>
 
 #include <mutex>
+#include <string>
+
+namespace {
+
+constexpr int kBusyTimeoutMs = 5000;
+// A log this many times the checkpoint mark is copied back by the commit that reached it.
+constexpr int kCatchUpFactor = 4;
+// What a log that grew further (a reader held its frames for long) is cut back to once it
+// starts afresh: the size the catch-up keeps it under at the default mark.
+constexpr long long kLogSizeLimit = 16LL << 20;
+
+}  // namespace
 
 // Owns the writing connection on the database thread. The connection opens on the first
-// job; a failed opening fails that job and every later one with the same error.
+// job (or on open()); a failed opening fails that job and every later one with the same
+// error, until open() tries again.
 class DatabaseWorker : public QObject {
 public:
     DatabaseWorker(AppDatabase &owner, QString path) : m_owner(owner), m_path(std::move(path)) {}
@@ -39,11 +55,42 @@ public:
         }
     }
 
-    // Nothing may read the file once the writer has let go of it.
-    void closeReader() { m_owner.m_reader->shutDown(); }
+    // Opens now, or again after a failed opening or a file replaced before any opening.
+    void openNow() {
+        if (m_connection) return;
+        if (m_closed && !m_unopenedReplaced) throw DatabaseClosed();
+        m_closed = false;
+        m_unopenedReplaced = false;
+        m_openError = nullptr;
+        open();
+    }
+
+    bool failedToOpen() const { return !m_connection && m_openError; }
+
+    // The file is about to be replaced although it never opened: the reader never saw it,
+    // so it stays ready for the new one.
+    void closeUnopened() {
+        m_closed = true;
+        m_unopenedReplaced = true;
+    }
+
+    // Nothing may read the file once the writer has let go of it. Every reader is told first,
+    // so that a long statement on each stops at the same time rather than one after the other.
+    void closeReaders() {
+        for (ReadWorker *reader : m_owner.m_readers) reader->refuse();
+        for (ReadWorker *reader : m_owner.m_readers) reader->shutDown();
+    }
+
+    // Nothing may copy frames into the file once the writer is about to let go of it; the
+    // writer's own close then checkpoints what is left and removes the log.
+    void stopCheckpoints() {
+        if (m_checkpointer) m_checkpointer->stop();
+        m_checkpointer.reset();
+    }
 
     void close() {
-        closeReader();
+        closeReaders();
+        stopCheckpoints();
         m_connection.reset();
         m_closed = true;
     }
@@ -51,25 +98,88 @@ public:
 private:
     void open() {
         setTemporaryDirectoryOnce();
+        // Every failure says once where and why; a failing upgrade step keeps its own error,
+        // for the callers waiting on the database.
         try {
-            auto connection = std::make_unique<Connection>(m_path);
-            // WAL with FULL sync: a committed checkout is on disk before the commit returns.
-            const std::string mode =
-                connection->database().execAndGet("PRAGMA journal_mode = WAL").getString();
-            connection->execute("PRAGMA synchronous = FULL");
-            const int found = schema::migrate(*connection);
-            if (found > schema::version) reportNewerFile(found);
-            schema::ensureIndexes(*connection);
-            connection->execute("PRAGMA foreign_keys = ON");
-            connection->takeCommittedTables();
-            m_connection = std::move(connection);
-            // Without WAL a reader would block the writer, and no second connection can see
-            // an in-memory database: live queries then stay on this thread.
-            m_owner.m_readsApart = mode == "wal" && !m_connection->filePath().isEmpty();
+            openChecked();
+        } catch (const DatabaseProblem &problem) {
+            reportOpenFailure(problem.detail());
+            m_openError = std::current_exception();
+            throw;
+        } catch (const std::exception &error) {
+            reportOpenFailure(QString::fromUtf8(error.what()));
+            m_openError = std::current_exception();
+            throw;
         } catch (...) {
             m_openError = std::current_exception();
             throw;
         }
+    }
+
+    void openChecked() {
+        // Whatever is wrong with the file is found before the first byte is written to it.
+        database_file::probe(m_path);
+        auto connection = std::make_unique<Connection>(m_path);
+        // WAL with FULL sync: a committed checkout is on disk before the commit returns.
+        const std::string mode =
+            connection->database().execAndGet("PRAGMA journal_mode = WAL").getString();
+        connection->execute("PRAGMA synchronous = FULL");
+        // A checkpoint waiting for a moment (the log being started afresh) must not fail
+        // a commit.
+        connection->database().setBusyTimeout(kBusyTimeoutMs);
+        // A new file is made in an instant; an old one with years of history takes seconds
+        // to upgrade and index, and says so step by step.
+        const int from = schema::userVersion(*connection);
+        const int steps =
+            from == 0 ? 0 : schema::upgradeSteps(from) + schema::missingIndexes(*connection);
+        int step = 0;
+        const schema::StepStarted started = [&] {
+            ++step;
+            emit m_owner.preparing(step, steps);
+            if (m_owner.m_stepHook) m_owner.m_stepHook(step, steps);
+        };
+        const int found = schema::migrate(*connection, steps > 0 ? started : nullptr);
+        if (found > schema::version) reportNewerFile(found);
+        schema::ensureIndexes(*connection, steps > 0 ? started : nullptr);
+        connection->execute("PRAGMA foreign_keys = ON");
+        connection->takeCommittedTables();
+        m_connection = std::move(connection);
+        // Without WAL a reader would block the writer, and no second connection can see
+        // an in-memory database: live queries then stay on this thread.
+        m_owner.m_readsApart = mode == "wal" && !m_connection->filePath().isEmpty();
+        if (m_owner.m_readsApart) checkpointApart();
+    }
+
+    void reportOpenFailure(const QString &why) const {
+        QTextStream(stdout) << "database: " << m_path << ": " << why << Qt::endl;
+    }
+
+    // A checkpoint on the committing connection copies about 4 MB of log into the file and
+    // syncs it, inside the commit of whichever checkout crossed the mark: one write in a few
+    // hundred waited for it. Instead each commit past the mark asks the checkpointer, and the
+    // writer starts the log afresh on the write after a complete checkpoint. A log that grew
+    // while a reader held old frames is cut back to the limit then.
+    void checkpointApart() {
+        sqlite3 *handle = m_connection->database().getHandle();
+        m_connection->execute("PRAGMA wal_autocheckpoint = 0");
+        m_connection->execute("PRAGMA journal_size_limit = " + std::to_string(kLogSizeLimit));
+        m_checkpointer = std::make_unique<Checkpointer>(m_connection->filePath());
+        sqlite3_wal_hook(handle, &DatabaseWorker::onWalCommit, this);
+    }
+
+    static int onWalCommit(void *self, sqlite3 *handle, const char *name, int pages) {
+        auto *worker = static_cast<DatabaseWorker *>(self);
+        const int mark = worker->m_owner.m_checkpointPages.load(std::memory_order_relaxed);
+        if (!worker->m_checkpointer || pages < mark) return SQLITE_OK;
+        if (pages / kCatchUpFactor >= mark) {
+            // Writes back to back leave the checkpointer no moment in which it has copied
+            // the whole log before the next write begins, so the log never starts afresh.
+            // The frames are mostly copied by then; copying the rest here bounds the log.
+            sqlite3_wal_checkpoint_v2(handle, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        } else {
+            worker->m_checkpointer->request();
+        }
+        return SQLITE_OK;
     }
 
     // The only trace that this release runs on a newer release's file; the file keeps its
@@ -92,8 +202,10 @@ private:
     AppDatabase &m_owner;
     QString m_path;
     std::unique_ptr<Connection> m_connection;
+    std::unique_ptr<Checkpointer> m_checkpointer;  // a file in WAL mode only
     std::exception_ptr m_openError;
     bool m_closed = false;
+    bool m_unopenedReplaced = false;
 };
 
 AppDatabase::AppDatabase(QString path, QObject *parent) : QObject(parent), m_path(std::move(path)) {
@@ -103,19 +215,26 @@ AppDatabase::AppDatabase(QString path, QObject *parent) : QObject(parent), m_pat
     connect(&m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
     m_thread.start();
 
-    m_readThread.setObjectName(QStringLiteral("database-read"));
-    m_reader = new ReadWorker(m_path, m_commitSequence);
-    m_reader->moveToThread(&m_readThread);
-    connect(&m_readThread, &QThread::finished, m_reader, &QObject::deleteLater);
-    m_readThread.start();
+    for (int lane = 0; lane < kReadLanes; ++lane) {
+        QThread &thread = m_readThreads[lane];
+        thread.setObjectName(static_cast<ReadLane>(lane) == ReadLane::quick
+                                 ? QStringLiteral("database-read")
+                                 : QStringLiteral("database-read-slow"));
+        m_readers[lane] = new ReadWorker(m_path, m_commitSequence);
+        m_readers[lane]->moveToThread(&thread);
+        connect(&thread, &QThread::finished, m_readers[lane], &QObject::deleteLater);
+        thread.start();
+    }
 }
 
 AppDatabase::~AppDatabase() {
     close().waitForFinished();
     m_thread.quit();
     m_thread.wait();
-    m_readThread.quit();
-    m_readThread.wait();
+    for (QThread &thread : m_readThreads) {
+        thread.quit();
+        thread.wait();
+    }
 }
 
 QString AppDatabase::defaultPath() {
@@ -156,10 +275,11 @@ void AppDatabase::postApart(ReadTask task) {
     });
 }
 
-void AppDatabase::postRead(ReadTask task) {
+void AppDatabase::postRead(ReadLane lane, ReadTask task) {
     if (m_readsApart) {
+        ReadWorker *reader = m_readers[static_cast<int>(lane)];
         QMetaObject::invokeMethod(
-            m_reader, [reader = m_reader, task = std::move(task)] { reader->execute(task); },
+            reader, [reader, task = std::move(task)] { reader->execute(task); },
             Qt::QueuedConnection);
         return;
     }
@@ -176,6 +296,21 @@ void AppDatabase::postRead(ReadTask task) {
     });
 }
 
+QFuture<void> AppDatabase::open() {
+    auto promise = std::make_shared<QPromise<void>>();
+    QFuture<void> future = promise->future();
+    promise->start();
+    post([promise](DatabaseWorker &worker) {
+        try {
+            worker.openNow();
+        } catch (...) {
+            promise->setException(std::current_exception());
+        }
+        promise->finish();
+    });
+    return future;
+}
+
 QFuture<void> AppDatabase::close() {
     auto promise = std::make_shared<QPromise<void>>();
     QFuture<void> future = promise->future();
@@ -190,21 +325,28 @@ QFuture<void> AppDatabase::close() {
 }
 
 QFuture<void> AppDatabase::closeAndReplaceFile(
-    std::function<void(const QString &livePath)> replace) {
+    std::function<void(const QString &livePath, bool unopened)> replace) {
     auto promise = std::make_shared<QPromise<void>>();
     QFuture<void> future = promise->future();
     promise->start();
     m_readsApart = false;
-    post([promise, replace = std::move(replace)](DatabaseWorker &worker) {
+    post([promise, path = m_path, replace = std::move(replace)](DatabaseWorker &worker) {
         try {
+            if (worker.failedToOpen()) {
+                worker.closeUnopened();
+                replace(path, true);
+                promise->finish();
+                return;
+            }
             Connection &c = worker.connection();
             const QString livePath = c.filePath();
-            // The reader goes first: a snapshot it held would keep the checkpoint from
+            // The readers go first: a snapshot one held would keep the checkpoint from
             // emptying the log.
-            worker.closeReader();
+            worker.closeReaders();
+            worker.stopCheckpoints();
             if (!livePath.isEmpty()) c.execute("PRAGMA wal_checkpoint(TRUNCATE)");
             worker.close();
-            replace(livePath);
+            replace(livePath, false);
         } catch (...) {
             promise->setException(std::current_exception());
         }

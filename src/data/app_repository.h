@@ -142,6 +142,9 @@ public:
     QFuture<QString> backupNow();
     QFuture<QList<BackupEntry>> listBackups();
     QFuture<void> deleteBackup(const QString &name);
+    // Replaces the live file with backup `name` once the backup passed a quick check. A live
+    // file that never opened (a damaged one) is moved aside as "<file>.damaged-<time>", not
+    // written over; the database may then be opened again.
     QFuture<void> restoreBackup(const QString &name);
     QFuture<int> pruneBackups(int keep);
     QFuture<void> walCheckpoint();
@@ -204,7 +207,12 @@ private:
 
     template <class T>
     Live<T> watch(Tables reads, std::function<T(Connection &)> fetch) {
-        return std::make_shared<LiveQuery<T>>(m_db, reads, std::move(fetch));
+        return watch<T>(ReadLane::quick, reads, std::move(fetch));
+    }
+    // A query over a range of days that may hold years is made `ReadLane::slow`.
+    template <class T>
+    Live<T> watch(ReadLane lane, Tables reads, std::function<T(Connection &)> fetch) {
+        return std::make_shared<LiveQuery<T>>(m_db, reads, std::move(fetch), lane);
     }
 
     AppDatabase &m_db;

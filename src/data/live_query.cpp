@@ -1,9 +1,7 @@
 #include "data/live_query.h"
 
-#include <QTimer>
-
-LiveQueryBase::LiveQueryBase(AppDatabase &db, Tables reads)
-    : m_db(db), m_reads(reads), m_counted(db.m_liveQueries) {
+LiveQueryBase::LiveQueryBase(AppDatabase &db, Tables reads, ReadLane home)
+    : m_db(db), m_reads(reads), m_home(home), m_lane(home), m_counted(db.m_liveQueries) {
     ++*m_counted;
     connect(&db, &AppDatabase::committed, this, &LiveQueryBase::onCommitted);
 }
@@ -33,8 +31,10 @@ void LiveQueryBase::onCommitted(Tables tables, quint64 sequence) {
     m_latest = std::max(m_latest, sequence);
     if (m_dirty) return;
     m_dirty = true;
-    // Let the rest of a burst of commits arrive first, then run once for all of them.
-    if (!m_running) QTimer::singleShot(0, this, &LiveQueryBase::runIfNeeded);
+    // At once, without another turn of this thread's events: commits of a burst announced
+    // while the run is queued or under way join the one run after it, or none when its
+    // snapshot already holds them.
+    runIfNeeded();
 }
 
 void LiveQueryBase::runIfNeeded() {
@@ -58,6 +58,7 @@ void LiveQueryBase::finished(quint64 sequence, std::exception_ptr error,
     m_running = false;
     m_lastRunTime = runTime;
     m_lastEnd = m_pacing.now();
+    m_lane = m_pacing.laneAfter(runTime, m_home);
     m_seen = std::max(m_seen, sequence);
     // Commits announced while the run was under way may already be in its result.
     if (m_latest <= m_seen) m_dirty = false;

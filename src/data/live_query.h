@@ -35,9 +35,12 @@ void releaseResult(std::optional<T> &&old) {
 }  // namespace live_detail
 
 // A query whose result is kept current: it runs when created and again after every
-// committed write to a table it reads. Runs go to the database's read connection and are
-// spaced out when they are slow (ReadPacing). Results and errors arrive on the thread that
-// owns the object (the user-interface thread). Several observers can share one object.
+// committed write to a table it reads. Runs go to one of the database's read connections:
+// the quick one, or the slow one for a query made as slow (a report over a range of days)
+// and for one whose last run was slow; slow runs are spaced out (ReadPacing). One run at a
+// time, so results arrive in the order of the commits they hold. Results and errors arrive on
+// the thread that owns the object (the user-interface thread). Several observers can share
+// one object.
 class LiveQueryBase : public QObject {
     Q_OBJECT
 public:
@@ -50,6 +53,10 @@ public:
     std::exception_ptr error() const { return m_error; }
     QString errorMessage() const;
     Tables reads() const { return m_reads; }
+    // The reader of the next run.
+    ReadLane lane() const { return m_lane; }
+    // How long the last run read, from its first statement to its result.
+    ReadPacing::Clock::duration lastRunTime() const { return m_lastRunTime; }
 
     // Replaces how re-runs are spaced out; tests hand in a clock and a timer of their own.
     void setPacing(ReadPacing pacing) { m_pacing = std::move(pacing); }
@@ -59,7 +66,7 @@ signals:
     void updated();
 
 protected:
-    LiveQueryBase(AppDatabase &db, Tables reads);
+    LiveQueryBase(AppDatabase &db, Tables reads, ReadLane home);
     void start();
 
     // Queues one run of the query; the derived class reports back with finished().
@@ -80,6 +87,8 @@ private:
     void runIfNeeded();
 
     Tables m_reads;
+    ReadLane m_home;  // the reader it was made for
+    ReadLane m_lane;
     State m_state = State::loading;
     std::exception_ptr m_error;
     bool m_running = false;
@@ -99,8 +108,10 @@ class LiveQuery final : public LiveQueryBase {
 public:
     using Fetch = std::function<T(Connection &)>;
 
-    LiveQuery(AppDatabase &db, Tables reads, Fetch fetch)
-        : LiveQueryBase(db, reads), m_fetch(std::move(fetch)) {
+    // `home` is ReadLane::slow for a query known to read many rows, so that even its first
+    // run keeps off the quick reader.
+    LiveQuery(AppDatabase &db, Tables reads, Fetch fetch, ReadLane home = ReadLane::quick)
+        : LiveQueryBase(db, reads, home), m_fetch(std::move(fetch)) {
         start();
     }
 
@@ -116,8 +127,8 @@ private:
     };
 
     void submit() override {
-        auto future = m_db.read([fetch = m_fetch, alive = lifetime(), now = pacing().now](
-                                    Connection &c, quint64 sequence) {
+        auto future = m_db.read(lane(), [fetch = m_fetch, alive = lifetime(), now = pacing().now](
+                                            Connection &c, quint64 sequence) {
             Outcome outcome;
             outcome.sequence = sequence;
             if (alive.expired()) return outcome;  // nobody is left to hear the result

@@ -40,7 +40,7 @@ void ReadWorker::execute(const ReadTask &task) {
 }
 
 void ReadWorker::shutDown() {
-    m_closed = true;
+    refuse();
     QMetaObject::invokeMethod(
         this, [this] { m_connection.reset(); }, Qt::BlockingQueuedConnection);
 }

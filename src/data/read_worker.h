@@ -16,6 +16,12 @@ class Connection;
 using ReadTask =
     std::function<void(Connection *connection, quint64 sequence, std::exception_ptr error)>;
 
+// The read connections that serve live queries. A quick query (a card on the floor) never
+// queues behind a slow one (a report over years of history): each has a connection and a
+// thread of its own.
+enum class ReadLane { quick, slow };
+constexpr int kReadLanes = 2;
+
 // A second, read-only connection to the database file, served by a thread of its own, so
 // that a long read never queues in front of a write: in WAL mode it reads the last commit
 // while the writer goes on. It opens on its first job; the database sends none before the
@@ -33,6 +39,9 @@ public:
     // at its next progress check and returns once the connection is closed. Later jobs fail
     // with DatabaseClosed.
     void shutDown();
+    // The first half of shutDown(), which does not wait: several readers are told at once and
+    // then waited for one by one, so that their running statements stop side by side.
+    void refuse() { m_closed = true; }
 
 private:
     Connection &connection();

@@ -141,7 +141,7 @@ QFuture<ShiftReport> AppRepository::shiftReportFor(const QString &shiftId) {
 
 Live<QList<Shift>> AppRepository::watchShiftsSince(const QDateTime &from,
                                                    std::optional<QDateTime> to) {
-    return watch<QList<Shift>>(Table::shifts, [from, to](Connection &c) {
+    return watch<QList<Shift>>(ReadLane::slow, Table::shifts, [from, to](Connection &c) {
         if (to) {
             return sql::select(c, tables::shifts,
                                "WHERE \"opened_at\" >= ? AND \"opened_at\" < ? "

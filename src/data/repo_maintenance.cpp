@@ -1,6 +1,7 @@
 #include "data/app_repository.h"
 
 #include "data/connection.h"
+#include "data/database_problem.h"
 #include "data/errors.h"
 #include "data/sql_value.h"
 
@@ -9,8 +10,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QPromise>
 #include <QSaveFile>
 #include <QStringList>
+#include <QTextStream>
+#include <QThreadPool>
 
 #include <SQLiteCpp/Statement.h>
 
@@ -89,6 +93,39 @@ void replaceDatabaseFile(QFile &in, const QString &live) {
     }
 }
 
+// Runs `job` on a pool thread, off the database thread (which holds the error of a file that
+// did not open). Unlike QtConcurrent::run, the future carries the job's own exception.
+template <class Job>
+auto runAside(Job job) -> QFuture<std::invoke_result_t<Job &>> {
+    using Result = std::invoke_result_t<Job &>;
+    auto promise = std::make_shared<QPromise<Result>>();
+    QFuture<Result> future = promise->future();
+    promise->start();
+    QThreadPool::globalInstance()->start([promise, job = std::move(job)]() mutable {
+        try {
+            promise->addResult(job());
+        } catch (...) {
+            promise->setException(std::current_exception());
+        }
+        promise->finish();
+    });
+    return future;
+}
+
+// Moves what stands at `live` (a damaged file, a folder) and its log aside to `aside` instead of
+// writing over it: whatever may still be saved from it stays for someone to look at.
+void setAside(const QString &live, const QString &aside) {
+    if (!QFileInfo(live).exists() && !QFileInfo(live).isSymLink()) return;
+    if (!QFile::rename(live, aside)) {
+        throw DataError(QStringLiteral("could not move ") + live + QStringLiteral(" to ") + aside);
+    }
+    const QString log = live + QStringLiteral("-wal");
+    if (QFileInfo::exists(log) && !QFile::rename(log, aside + QStringLiteral("-wal"))) {
+        throw DataError(QStringLiteral("could not move ") + log);
+    }
+    removeIfPresent(live + QStringLiteral("-shm"));
+}
+
 void checkpoint(Connection &c) {
     c.execute("PRAGMA wal_checkpoint(TRUNCATE)");
 }
@@ -133,7 +170,8 @@ QFuture<QString> AppRepository::backupNow() {
 }
 
 QFuture<QList<BackupEntry>> AppRepository::listBackups() {
-    return m_db.run([dir = m_backupsDir](Connection &) { return backupsIn(dir); });
+    // Only the folder is read, so the list is there also when the database did not open.
+    return runAside([dir = m_backupsDir] { return backupsIn(dir); });
 }
 
 QFuture<void> AppRepository::deleteBackup(const QString &name) {
@@ -148,25 +186,46 @@ QFuture<void> AppRepository::deleteBackup(const QString &name) {
 
 QFuture<void> AppRepository::restoreBackup(const QString &name) {
     AppDatabase &db = m_db;
-    return m_db
-        .run([dir = m_backupsDir, name](Connection &) {
-            // The backup is opened before the connection is closed: one deleted since the
-            // list was read must leave the live database open, and once open it can no
-            // longer vanish halfway.
-            const QString path = backupFile(dir, name);
-            auto source = std::make_shared<QFile>(path);
-            const QFileInfo info(path);
-            // A link is not listed as a backup, so it is not found as one either.
-            if (!info.isFile() || info.isSymLink()) throw BackupNotFound(name);
-            if (!source->open(QIODevice::ReadOnly)) {
-                throw DataError(QStringLiteral("could not read ") + path + QStringLiteral(": ") +
-                                source->errorString());
-            }
-            return source;
-        })
-        .then([&db](const std::shared_ptr<QFile> &source) {
-            return db.closeAndReplaceFile(
-                [source](const QString &live) { replaceDatabaseFile(*source, live); });
+    const QString aside = db.path() + QStringLiteral(".damaged-") +
+                          QLocale::c().toString(now(), QStringLiteral("yyyyMMdd_HHmmss"));
+    return runAside([dir = m_backupsDir, name] {
+               // The backup is opened before the connection is closed: one deleted since the
+               // list was read must leave the live database open, and once open it can no
+               // longer vanish halfway.
+               const QString path = backupFile(dir, name);
+               auto source = std::make_shared<QFile>(path);
+               const QFileInfo info(path);
+               // A link is not listed as a backup, so it is not found as one either.
+               if (!info.isFile() || info.isSymLink()) throw BackupNotFound(name);
+               if (!source->open(QIODevice::ReadOnly)) {
+                   throw DataError(QStringLiteral("could not read ") + path + QStringLiteral(": ") +
+                                   source->errorString());
+               }
+               // Nothing is replaced by a copy that would not open either.
+               database_file::verifyReadable(path);
+               return source;
+           })
+        .then([&db, aside](const std::shared_ptr<QFile> &source) {
+            return db.closeAndReplaceFile([source, aside](const QString &live, bool unopened) {
+                if (!unopened) {
+                    replaceDatabaseFile(*source, live);
+                    return;
+                }
+                setAside(live, aside);
+                try {
+                    replaceDatabaseFile(*source, live);
+                } catch (...) {
+                    // Back where it was: an empty place would open as a new, empty venue.
+                    QFile::rename(aside + QStringLiteral("-wal"), live + QStringLiteral("-wal"));
+                    QFile::rename(aside, live);
+                    throw;
+                }
+                {
+                    QTextStream(stdout)
+                        << "database: " << live << ": restored from " << source->fileName()
+                        << "; the file it replaced is kept as " << aside << Qt::endl;
+                }
+            });
         })
         .unwrap();
 }
@@ -188,7 +247,9 @@ QFuture<void> AppRepository::walCheckpoint() {
 }
 
 QFuture<QString> AppRepository::integrityCheck() {
-    return m_db.run([](Connection &c) {
+    // Reading every page of years of history takes seconds; on a connection of its own it
+    // checks the last commit before it began while the counter goes on writing.
+    return m_db.readApart([](Connection &c) {
         SQLite::Statement stmt(c.database(), "PRAGMA integrity_check");
         QStringList findings;
         while (stmt.executeStep()) {

@@ -1,13 +1,22 @@
-// The reports' figures, summed by the database over the indexed range: each query returns a
-// handful of groups however many years the venue has been open.
+// The reports' figures over the indexed range: each statement reads one covering index, and
+// the groups (a few hundred however many years the venue has been open) are either summed by
+// the database or, where grouping there would sort every row of the range, added up here.
 
 #include "data/app_repository.h"
 #include "data/table_ops.h"
 
 #include <QHash>
 
+#include <SQLiteCpp/Exception.h>
+
+#include <sqlite3.h>
+
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
 
 namespace {
 
@@ -36,6 +45,52 @@ void bindSessions(SQLite::Statement &stmt, const QDateTime &from,
 std::optional<QString> optionalText(const SQLite::Column &column) {
     return SqlValue<std::optional<QString>>::read(column);
 }
+
+// A statement stepped through SQLite's own interface, for the statements that read every row
+// of a range: SQLiteCpp's column objects (a shared pointer copied for each value) cost more
+// than stepping the rows. Made for one run and finalized with it.
+class RowCursor {
+public:
+    RowCursor(Connection &c, const std::string &sql) : m_db(c.database().getHandle()) {
+        const int rc = sqlite3_prepare_v2(m_db, sql.c_str(), int(sql.size()), &m_stmt, nullptr);
+        if (rc != SQLITE_OK) throw SQLite::Exception(m_db, rc);
+    }
+    ~RowCursor() { sqlite3_finalize(m_stmt); }
+    RowCursor(const RowCursor &) = delete;
+    RowCursor &operator=(const RowCursor &) = delete;
+
+    void bind(int index, qint64 value) { check(sqlite3_bind_int64(m_stmt, index, value)); }
+    void bind(int index, std::string_view text) {
+        check(sqlite3_bind_text(m_stmt, index, text.data(), int(text.size()), SQLITE_TRANSIENT));
+    }
+    void bind(int index, const QDateTime &at) { bind(index, SqlValue<QDateTime>::encode(at)); }
+
+    // Steps to the next row; false after the last one.
+    bool next() {
+        const int rc = sqlite3_step(m_stmt);
+        if (rc == SQLITE_ROW) return true;
+        if (rc == SQLITE_DONE) return false;
+        throw SQLite::Exception(m_db, rc);
+    }
+
+    bool isNull(int column) const { return sqlite3_column_type(m_stmt, column) == SQLITE_NULL; }
+    // The bytes of a text value, valid until the next step; nothing for NULL.
+    std::optional<std::string_view> text(int column) const {
+        if (isNull(column)) return std::nullopt;
+        const auto *bytes = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, column));
+        return std::string_view(bytes, std::size_t(sqlite3_column_bytes(m_stmt, column)));
+    }
+    double real(int column) const { return sqlite3_column_double(m_stmt, column); }
+    qint64 integer(int column) const { return sqlite3_column_int64(m_stmt, column); }
+
+private:
+    void check(int rc) const {
+        if (rc != SQLITE_OK) throw SQLite::Exception(m_db, rc);
+    }
+
+    sqlite3 *m_db;
+    sqlite3_stmt *m_stmt = nullptr;
+};
 
 // Station kinds by stored name; a name no longer known counts as other.
 StationKind kindOf(const std::optional<QString> &name) {
@@ -72,47 +127,101 @@ QHash<QString, std::optional<QString>> stationKinds(Connection &c) {
     return kinds;
 }
 
-// One pass over the range's sessions, grouped by method, station and cashier: a few hundred
-// groups from which the totals, the method list, the kinds and the cashiers' sessions are all
-// added up here. The stations' kinds are looked up here rather than joined: the join cost a
-// search per session.
+// Adds a NULL-aware text to a grouping key: NULL and "" stay apart.
+void appendKey(std::string &key, const std::optional<std::string_view> &text) {
+    if (!text) {
+        key += '\x01';
+        return;
+    }
+    key += '\x02';
+    key += *text;
+    key += '\0';
+}
+
+std::optional<QString> toText(const std::optional<std::string_view> &text) {
+    if (!text) return std::nullopt;
+    return QString::fromUtf8(text->data(), qsizetype(text->size()));
+}
+
+// The sums of the range's sessions that share a method, station and cashier.
+struct SessionGroup {
+    std::optional<std::string> method;  // the stored name
+    std::optional<QString> station;
+    std::optional<QString> cashier;
+    qint64 count = 0;
+    double revenue = 0.0;
+    double orders = 0.0;
+    double minutes = 0.0;
+};
+
+// The range's sessions, stepped in the order of their index and added up by method, station
+// and cashier here: a few hundred groups, from which the totals, the method list, the kinds
+// and the cashiers' sessions all follow. Grouping in the statement instead made the database
+// sort every session of the range first, which cost several times the stepping. The stations'
+// kinds are looked up here rather than joined: the join cost a search per session.
 void readSessionGroups(Connection &c, const QDateTime &from, const std::optional<QDateTime> &to,
                        ReportSummary &summary) {
     const QHash<QString, std::optional<QString>> kinds = stationKinds(c);
-    // Whole minutes are truncated per session before they are added up.
-    auto &stmt = c.prepare(
-        "SELECT s.\"payment_method\", s.\"station_id\", s.\"cashier_id\", COUNT(*),"
-        " TOTAL(s.\"total_cost\"), TOTAL(s.\"orders_cost\"),"
-        " TOTAL((s.\"ended_at\" - s.\"started_at\") / 60) FROM " +
-        kSessions + " WHERE" + sessionsOfRange(to.has_value()) + " GROUP BY 1, 2, 3");
-    bindSessions(stmt, from, to);
-    double minutes = 0.0;
-    while (stmt.executeStep()) {
-        const auto method = SqlValue<std::optional<PaymentMethod>>::read(stmt.getColumn(0));
-        const StationKind kind =
-            kindOf(kinds.value(SqlValue<QString>::read(stmt.getColumn(1)), std::nullopt));
-        const std::optional<QString> cashier = optionalText(stmt.getColumn(2));
-        const qint64 count = stmt.getColumn(3).getInt64();
-        const double revenue = stmt.getColumn(4).getDouble();
+    RowCursor rows(c,
+                   "SELECT s.\"payment_method\", s.\"station_id\", s.\"cashier_id\","
+                   " s.\"total_cost\", s.\"orders_cost\", s.\"ended_at\" - s.\"started_at\" FROM " +
+                       kSessions + " WHERE" + sessionsOfRange(to.has_value()));
+    int index = 1;
+    rows.bind(index++, enumName(SessionStatus::closed));
+    rows.bind(index++, from);
+    if (to) rows.bind(index++, *to);
+    std::unordered_map<std::string, SessionGroup> groups;
+    std::string key;
+    while (rows.next()) {
+        const auto method = rows.text(0);
+        const auto station = rows.text(1);
+        const auto cashier = rows.text(2);
+        key.clear();
+        appendKey(key, method);
+        appendKey(key, station);
+        appendKey(key, cashier);
+        auto it = groups.find(key);
+        if (it == groups.end()) {
+            std::optional<std::string> methodName;
+            if (method) methodName.emplace(*method);
+            it = groups
+                     .emplace(key,
+                              SessionGroup{std::move(methodName), toText(station), toText(cashier)})
+                     .first;
+        }
+        SessionGroup &g = it->second;
+        ++g.count;
+        // NULL amounts add nothing, as SQL's TOTAL() leaves them out.
+        g.revenue += rows.real(3);
+        g.orders += rows.real(4);
+        // Whole minutes are truncated per session before they are added up.
+        if (!rows.isNull(5)) g.minutes += double(rows.integer(5) / 60);
+    }
 
-        summary.sessionCount += count;
-        summary.revenue += revenue;
-        summary.orderRevenue += stmt.getColumn(5).getDouble();
-        minutes += stmt.getColumn(6).getDouble();
+    double minutes = 0.0;
+    for (const auto &[unused, g] : groups) {
+        std::optional<PaymentMethod> method;
+        if (g.method) method = enumFromName<PaymentMethod>(*g.method);
+        const StationKind kind = kindOf(g.station ? kinds.value(*g.station) : std::nullopt);
+
+        summary.sessionCount += g.count;
+        summary.revenue += g.revenue;
+        summary.orderRevenue += g.orders;
+        minutes += g.minutes;
         if (method) {
             ReportMethodTotal &m = entry(
                 summary.byMethod, [&](const auto &e) { return e.method == *method; },
                 ReportMethodTotal{*method, 0, 0.0});
-            m.count += count;
-            m.total += revenue;
+            m.count += g.count;
+            m.total += g.revenue;
         }
         entry(
             summary.revenueByKind, [kind](const auto &e) { return e.kind == kind; },
             ReportKindTotal{kind, 0.0})
-            .revenue += revenue;
-        ReportCashierTotal &g = cashierEntry(summary, cashier);
-        g.count += count;
-        g.sessions += revenue;
+            .revenue += g.revenue;
+        ReportCashierTotal &cashier = cashierEntry(summary, g.cashier);
+        cashier.count += g.count;
+        cashier.sessions += g.revenue;
     }
     if (summary.sessionCount > 0) {
         // std::llround rounds halves away from zero.
@@ -125,21 +234,42 @@ void readSessionGroups(Connection &c, const QDateTime &from, const std::optional
 }
 
 // The lines of the range's closed sessions carry their session's end (closed_at), so they are
-// found and summed through one index without visiting the sessions.
+// found through one index without visiting the sessions, and added up by name here: grouping
+// them in the statement sorted every line of the range by name first.
 void readProducts(Connection &c, const QDateTime &from, const std::optional<QDateTime> &to,
                   ReportSummary &summary) {
-    auto &stmt = c.prepare(std::string("SELECT \"name_snapshot\", SUM(\"quantity\"),"
-                                       " TOTAL(\"unit_price\" * \"quantity\") FROM \"order_items\""
-                                       " INDEXED BY \"idx_order_items_closed_at\""
-                                       " WHERE \"closed_at\" IS NOT NULL AND \"closed_at\" >= ?") +
-                           (to ? " AND \"closed_at\" < ?" : "") +
-                           " GROUP BY \"name_snapshot\" ORDER BY 3 DESC, \"name_snapshot\" ASC");
+    RowCursor rows(c, std::string("SELECT \"name_snapshot\", \"quantity\","
+                                  " \"unit_price\" * \"quantity\" FROM \"order_items\""
+                                  " INDEXED BY \"idx_order_items_closed_at\""
+                                  " WHERE \"closed_at\" IS NOT NULL AND \"closed_at\" >= ?") +
+                          (to ? " AND \"closed_at\" < ?" : ""));
     int index = 1;
-    bindValue(stmt, index++, from);
-    if (to) bindValue(stmt, index++, *to);
-    while (stmt.executeStep()) {
-        summary.productSales.append({SqlValue<QString>::read(stmt.getColumn(0)),
-                                     stmt.getColumn(1).getInt64(), stmt.getColumn(2).getDouble()});
+    rows.bind(index++, from);
+    if (to) rows.bind(index++, *to);
+    struct Sale {
+        qint64 quantity = 0;
+        double total = 0.0;
+    };
+    // By the name's bytes, as the database compares text.
+    std::unordered_map<std::string, Sale> sales;
+    std::string name;
+    while (rows.next()) {
+        name.assign(rows.text(0).value_or(std::string_view()));
+        Sale &sale = sales[name];
+        sale.quantity += rows.integer(1);
+        sale.total += rows.real(2);
+    }
+    std::vector<std::pair<std::string, Sale>> sorted(std::make_move_iterator(sales.begin()),
+                                                     std::make_move_iterator(sales.end()));
+    // Highest total first; equal totals by name, byte by byte.
+    std::sort(sorted.begin(), sorted.end(), [](const auto &a, const auto &b) {
+        if (a.second.total != b.second.total) return a.second.total > b.second.total;
+        return a.first < b.first;
+    });
+    summary.productSales.reserve(qsizetype(sorted.size()));
+    for (const auto &[text, sale] : sorted) {
+        summary.productSales.append(
+            {QString::fromUtf8(text.data(), qsizetype(text.size())), sale.quantity, sale.total});
     }
 }
 
@@ -224,7 +354,7 @@ Live<ReportSummary> AppRepository::watchReportSummary(const QDateTime &from,
                                                       std::optional<QDateTime> to) {
     const Tables reads =
         Table::sessions | Table::stations | Table::orderItems | Table::campaignPurchases;
-    return watch<ReportSummary>(reads, [from, to, clock = m_clock](Connection &c) {
+    return watch<ReportSummary>(ReadLane::slow, reads, [from, to, clock = m_clock](Connection &c) {
         ReportSummary summary;
         readSessionGroups(c, from, to, summary);
         readPurchases(c, from, to, summary);

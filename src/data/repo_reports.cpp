@@ -100,44 +100,49 @@ private:
 Live<QList<Session>> AppRepository::watchClosedSessionsSince(const QDateTime &from,
                                                              std::optional<QDateTime> to,
                                                              std::optional<qint64> limit) {
-    return watch<QList<Session>>(Table::sessions, [from, to,
-                                                   rows = limit.value_or(-1)](Connection &c) {
-        // The rowid breaks ties of the same second, so pages agree on the order.
-        const std::string tail = "WHERE \"status\" = ? AND " +
-                                 rangeCondition("\"ended_at\"", true, to.has_value()) +
-                                 " ORDER BY \"ended_at\" DESC, \"rowid\" DESC LIMIT ?";
-        if (to) {
-            return sql::select(c, tables::sessions, tail, SessionStatus::closed, from, *to, rows);
-        }
-        return sql::select(c, tables::sessions, tail, SessionStatus::closed, from, rows);
-    });
+    return watch<QList<Session>>(
+        limit ? ReadLane::quick : ReadLane::slow, Table::sessions,
+        [from, to, rows = limit.value_or(-1)](Connection &c) {
+            // The rowid breaks ties of the same second, so pages agree on the order.
+            const std::string tail = "WHERE \"status\" = ? AND " +
+                                     rangeCondition("\"ended_at\"", true, to.has_value()) +
+                                     " ORDER BY \"ended_at\" DESC, \"rowid\" DESC LIMIT ?";
+            if (to) {
+                return sql::select(c, tables::sessions, tail, SessionStatus::closed, from, *to,
+                                   rows);
+            }
+            return sql::select(c, tables::sessions, tail, SessionStatus::closed, from, rows);
+        });
 }
 
 Live<QList<OrderItem>> AppRepository::watchOrderItemsSince(const QDateTime &from,
                                                            std::optional<QDateTime> to) {
-    return watch<QList<OrderItem>>(Table::orderItems | Table::sessions, [from, to](Connection &c) {
-        // The range is that of the session's end: an item counts when its session closed.
-        auto &stmt = c.prepare("SELECT " + sql::columnList(tables::orderItems, "o") +
-                               " FROM \"order_items\" AS o JOIN \"sessions\" AS s"
-                               " ON s.\"id\" = o.\"session_id\" WHERE s.\"status\" = ? AND " +
-                               rangeCondition("s.\"ended_at\"", true, to.has_value()));
-        int index = 1;
-        bindValue(stmt, index++, SessionStatus::closed);
-        bindRange(stmt, index, from, to);
-        QList<OrderItem> rows;
-        while (stmt.executeStep()) rows.append(sql::readRecord(tables::orderItems, stmt));
-        return rows;
-    });
+    return watch<QList<OrderItem>>(
+        ReadLane::slow, Table::orderItems | Table::sessions, [from, to](Connection &c) {
+            // The range is that of the session's end: an item counts when its session closed.
+            auto &stmt = c.prepare("SELECT " + sql::columnList(tables::orderItems, "o") +
+                                   " FROM \"order_items\" AS o JOIN \"sessions\" AS s"
+                                   " ON s.\"id\" = o.\"session_id\" WHERE s.\"status\" = ? AND " +
+                                   rangeCondition("s.\"ended_at\"", true, to.has_value()));
+            int index = 1;
+            bindValue(stmt, index++, SessionStatus::closed);
+            bindRange(stmt, index, from, to);
+            QList<OrderItem> rows;
+            while (stmt.executeStep()) rows.append(sql::readRecord(tables::orderItems, stmt));
+            return rows;
+        });
 }
 
 Live<QList<CampaignPurchase>> AppRepository::watchCampaignPurchasesSince(
     const QDateTime &from, std::optional<QDateTime> to) {
-    return watch<QList<CampaignPurchase>>(Table::campaignPurchases, [from, to](Connection &c) {
-        const std::string tail = "WHERE " + rangeCondition("\"created_at\"", true, to.has_value()) +
-                                 " ORDER BY \"created_at\" DESC";
-        if (to) return sql::select(c, tables::campaignPurchases, tail, from, *to);
-        return sql::select(c, tables::campaignPurchases, tail, from);
-    });
+    return watch<QList<CampaignPurchase>>(
+        ReadLane::slow, Table::campaignPurchases, [from, to](Connection &c) {
+            const std::string tail = "WHERE " +
+                                     rangeCondition("\"created_at\"", true, to.has_value()) +
+                                     " ORDER BY \"created_at\" DESC";
+            if (to) return sql::select(c, tables::campaignPurchases, tail, from, *to);
+            return sql::select(c, tables::campaignPurchases, tail, from);
+        });
 }
 
 Live<QList<ActivityLog>> AppRepository::watchLogs(std::optional<QDateTime> from,
@@ -170,7 +175,7 @@ Live<QList<ActivityLog>> AppRepository::watchTransactions(std::optional<QDateTim
 Live<TransactionTotals> AppRepository::watchTransactionTotals(std::optional<QDateTime> from,
                                                               std::optional<QDateTime> to,
                                                               const TransactionSearch &search) {
-    return watch<TransactionTotals>(Table::activityLogs,
+    return watch<TransactionTotals>(ReadLane::slow, Table::activityLogs,
                                     [where = TransactionWhere(from, to, search)](Connection &c) {
                                         auto &stmt = c.prepare(
                                             "SELECT COUNT(*), TOTAL(\"amount\") FROM "

@@ -5,8 +5,12 @@
 
 #include <SQLiteCpp/Transaction.h>
 
+#include <SQLiteCpp/Statement.h>
+
+#include <algorithm>
 #include <array>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -244,10 +248,26 @@ int userVersion(Connection &connection) {
     return connection.database().execAndGet("PRAGMA user_version").getInt();
 }
 
-void ensureIndexes(Connection &c) {
+namespace {
+
+// The index a CREATE INDEX IF NOT EXISTS statement makes.
+std::string indexName(std::string_view statement) {
+    constexpr std::string_view marker = "EXISTS \"";
+    const auto begin = statement.find(marker) + marker.size();
+    return std::string(statement.substr(begin, statement.find('"', begin) - begin));
+}
+
+bool indexExists(Connection &c, const std::string &name) {
+    SQLite::Statement find(c.database(),
+                           "SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = ?");
+    find.bind(1, name);
+    return find.executeStep();
+}
+
+const std::vector<std::string_view> &indexStatements() {
     // Each one serves a read that would otherwise scan a table growing with every visit,
     // whether the write asks for it or the foreign keys search the children of a deleted row.
-    static constexpr std::array<std::string_view, 18> statements{
+    static const std::vector<std::string_view> statements{
         // Running sessions (status), revenue and closed sessions of a range (ended_at), with
         // every value the reports sum, so a range's figures never visit the table.
         "CREATE INDEX IF NOT EXISTS \"idx_sessions_closed_range\" "
@@ -294,13 +314,27 @@ void ensureIndexes(Connection &c) {
         "CREATE INDEX IF NOT EXISTS \"idx_wallet_transactions_cashier_id\" "
         "ON \"wallet_transactions\" (\"cashier_id\")",
     };
+    return statements;
+}
+
+}  // namespace
+
+int missingIndexes(Connection &c) {
+    int missing = 0;
+    for (const std::string_view statement : indexStatements())
+        if (!indexExists(c, indexName(statement))) ++missing;
+    return missing;
+}
+
+void ensureIndexes(Connection &c, const StepStarted &started) {
     // Replaced by a wider one above; two indexes on the same columns only slow the writes.
     static constexpr std::array<std::string_view, 1> retired{
         "DROP INDEX IF EXISTS \"idx_sessions_status_ended_at\"",
     };
     SQLite::Transaction transaction(c.database(), SQLite::TransactionBehavior::IMMEDIATE);
     for (const std::string_view statement : retired) c.execute(std::string(statement));
-    for (const std::string_view statement : statements) {
+    for (const std::string_view statement : indexStatements()) {
+        if (started && !indexExists(c, indexName(statement))) started();
         try {
             c.execute(std::string(statement));
         } catch (const SQLite::Exception &) {
@@ -311,7 +345,31 @@ void ensureIndexes(Connection &c) {
     transaction.commit();
 }
 
-int migrate(Connection &c) {
+int upgradeSteps(int from) {
+    return from > 0 && from < version ? version - from : 0;
+}
+
+QStringList missingColumns(Connection &c) {
+    QStringList missing;
+    for (const auto &def : definitions()) {
+        SQLite::Statement columns(c.database(), "SELECT name FROM pragma_table_info(?)");
+        columns.bind(1, std::string(def.name));
+        std::vector<std::string> present;
+        while (columns.executeStep()) present.push_back(columns.getColumn(0).getString());
+        if (present.empty()) {
+            missing.append(QString::fromUtf8(def.name.data(), qsizetype(def.name.size())));
+            continue;
+        }
+        for (const auto &column : def.columns) {
+            if (std::find(present.begin(), present.end(), column.name) != present.end()) continue;
+            missing.append(QString::fromUtf8(def.name.data(), qsizetype(def.name.size())) + u'.' +
+                           QString::fromUtf8(column.name.data(), qsizetype(column.name.size())));
+        }
+    }
+    return missing;
+}
+
+int migrate(Connection &c, const StepStarted &started) {
     const int from = userVersion(c);
     // Marking it as ours would make the newer release run its own upgrade again on tables
     // that already have it, and fail.
@@ -320,14 +378,19 @@ int migrate(Connection &c) {
     if (from == 0) {
         for (const auto &def : definitions()) create(c, def.name);
     } else if (from < version) {
-        if (from < 2) upgradeTo2(c);
-        if (from < 3) upgradeTo3(c);
-        if (from < 4) upgradeTo4(c);
-        if (from < 5) upgradeTo5(c);
-        if (from < 6) upgradeTo6(c, from);
-        if (from < 7) upgradeTo7(c);
-        if (from < 8) upgradeTo8(c);
-        if (from < 9) upgradeTo9(c, from);
+        const auto step = [&](int to, const std::function<void()> &run) {
+            if (from >= to) return;
+            if (started) started();
+            run();
+        };
+        step(2, [&] { upgradeTo2(c); });
+        step(3, [&] { upgradeTo3(c); });
+        step(4, [&] { upgradeTo4(c); });
+        step(5, [&] { upgradeTo5(c); });
+        step(6, [&] { upgradeTo6(c, from); });
+        step(7, [&] { upgradeTo7(c); });
+        step(8, [&] { upgradeTo8(c); });
+        step(9, [&] { upgradeTo9(c, from); });
     }
     // Also on every open of a current file: one written by a tool that made the tables
     // itself still gets them.

@@ -4,6 +4,7 @@
 #include "data/errors.h"
 #include "data/sql_value.h"
 #include "data/tables.h"
+#include "util/amount_input.h"
 
 #include <QList>
 
@@ -56,9 +57,8 @@ typename Def::Record readRecord(const Def &table, SQLite::Statement &stmt, int f
     return record;
 }
 
-// The largest amount of money, either way, that a column holds: far beyond any venue's
-// takings, and still exact to the cent in a double (10^14 cents is below 2^53).
-inline constexpr double kAmountLimit = 1e12;
+// The largest amount of money, either way, that a column holds: what the screens accept.
+inline constexpr double kAmountLimit = kLargestAmount;
 
 inline QString columnName(std::string_view table, std::string_view column) {
     return QString::fromLatin1(table.data(), qsizetype(table.size())) + '.' +

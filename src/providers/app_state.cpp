@@ -37,6 +37,11 @@ AppDatabase &AppState::database() {
     return *m_database;
 }
 
+DatabaseStartup *AppState::databaseStartupProvider() {
+    return _lazy(m_databaseStartup,
+                 [&] { return std::make_unique<DatabaseStartup>(database(), repository(), this); });
+}
+
 AppRepository &AppState::repository() {
     return *_lazy(m_repository,
                   [&] { return std::make_unique<AppRepository>(database(), m_clock); });

@@ -9,6 +9,7 @@
 #include "floor/session_alerts.h"
 #include "l10n/language_manager.h"
 #include "providers/access_control.h"
+#include "providers/database_startup.h"
 #include "providers/derived/active_session_by_station.h"
 #include "providers/derived/members_by_id.h"
 #include "providers/derived/product_categories.h"
@@ -59,6 +60,7 @@
 class AppState : public QObject {
     Q_OBJECT
     Q_PROPERTY(AppRepository *repositoryProvider READ repositoryProvider CONSTANT)
+    Q_PROPERTY(DatabaseStartup *databaseStartupProvider READ databaseStartupProvider CONSTANT)
     Q_PROPERTY(VenueClock *clockProvider READ clockProvider CONSTANT)
     Q_PROPERTY(ThemeModeSetting *themeModeProvider READ themeModeProvider CONSTANT)
     Q_PROPERTY(LocaleSetting *localeProvider READ localeProvider CONSTANT)
@@ -116,6 +118,9 @@ public:
     AppDatabase &database();
     AppRepository &repository();
     AppRepository *repositoryProvider() { return &repository(); }
+    // The opening of the database, started by the first look at it: the screens stay on the
+    // start-up screen until it is ready.
+    DatabaseStartup *databaseStartupProvider();
     // The run's clock, replaceable in tests; screens that measure time read it too.
     const Clock &clock() const { return m_clock; }
     VenueClock *clockProvider();
@@ -209,6 +214,7 @@ private:
     // Shared with the family values, which may outlive the container.
     std::shared_ptr<AppDatabase> m_database;
     std::unique_ptr<AppRepository> m_repository;
+    std::unique_ptr<DatabaseStartup> m_databaseStartup;
     std::unique_ptr<VenueClock> m_clockObject;
 
     std::unique_ptr<ThemeModeSetting> m_themeMode;

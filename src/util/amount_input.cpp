@@ -12,7 +12,7 @@ std::optional<double> typedNumber(const QString &text) {
     bool ok = false;
     const double value = normalized.toDouble(&ok);
     // Adding zero reads "-0" as zero: the database refuses a negative zero.
-    if (ok) return value + 0.0;
+    if (ok) return std::abs(value) > kLargestAmount ? std::copysign(HUGE_VAL, value) : value + 0.0;
     // Qt refuses a number beyond a double's range; it is still a number, just no amount.
     const QByteArray latin = normalized.toLatin1();
     double parsed = 0.0;

@@ -1,9 +1,9 @@
 // A counter killed with SIGKILL at random moments loses nothing it confirmed and leaves
 // nothing half-written. The same program is the counter: started with
-// `--drive <database> <seed>` it runs a random stream of counter operations and prints one
-// line per operation, "<kind> <id> <instant in epoch seconds>", once its future completed.
-// Every operation runs on its own clock instant, which is how its log and ledger rows are
-// found again.
+// `--drive <database> <seed> <checkpoint pages>` it runs a random stream of counter operations and
+// prints one line per operation, "<kind> <id> <instant in epoch seconds>", once its future
+// completed. Every operation runs on its own clock instant, which is how its log and ledger rows
+// are found again.
 
 #include "counter_stream.h"
 #include "venue_checks.h"
@@ -25,10 +25,11 @@ constexpr int kMaxOperations = 100000;
 // Kills on one file before the next starts afresh, so that a long run's checks stay quick.
 constexpr int kKillsPerFile = 30;
 
-int drive(const QString &path, quint64 seed) {
+int drive(const QString &path, quint64 seed, int checkpointPages) {
     try {
         FakeClock clock;
         AppDatabase db(path);
+        db.setCheckpointPages(checkpointPages);
         AppRepository repo(db, clock.clock(), QFileInfo(path).dir().filePath("backups"));
         // A line goes out only once its future completed.
         CounterStream driver(repo, clock, seed, loadVenue(db), [](const Ack &ack) {
@@ -71,12 +72,15 @@ struct Kill {
 
 // Runs the driver on `path` and kills it `delayMs` after its first confirmed operation (a
 // busy machine's slow start-up would otherwise take the whole delay), and not before it has
-// confirmed `atLeast` operations.
-Kill runAndKill(const QString &path, quint64 seed, int delayMs, int atLeast = 0) {
+// confirmed `atLeast` operations. A small `checkpointPages` has the checkpointer copy the log
+// back all the time, so that kills land inside its checkpoints too.
+Kill runAndKill(const QString &path, quint64 seed, int delayMs, int atLeast = 0,
+                int checkpointPages = 1000) {
     QProcess driver;
     driver.setProcessChannelMode(QProcess::SeparateChannels);
-    driver.start(QCoreApplication::applicationFilePath(),
-                 {QStringLiteral("--drive"), path, QString::number(seed)});
+    driver.start(
+        QCoreApplication::applicationFilePath(),
+        {QStringLiteral("--drive"), path, QString::number(seed), QString::number(checkpointPages)});
     QByteArray output;
     if (driver.waitForStarted()) {
         QElapsedTimer started;
@@ -147,7 +151,8 @@ void TestCrashConsistency::confirmedWorkSurvivesKills() {
             acks.clear();
         }
         const int delayMs = 50 + static_cast<int>(rng.bounded(351));
-        const Kill kill = runAndKill(path, rng.generate64(), delayMs);
+        const int checkpointPages = i % 2 == 0 ? 1000 : 8;
+        const Kill kill = runAndKill(path, rng.generate64(), delayMs, 0, checkpointPages);
         acks += kill.acks;
         acknowledged += kill.acks.size();
         QStringList problems = checkFile(path, acks);
@@ -220,9 +225,10 @@ void TestCrashConsistency::checksSeeDamage() {
 }
 
 int main(int argc, char **argv) {
-    if (argc == 4 && qstrcmp(argv[1], "--drive") == 0) {
+    if (argc == 5 && qstrcmp(argv[1], "--drive") == 0) {
         QCoreApplication app(argc, argv);
-        return drive(QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]).toULongLong());
+        return drive(QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]).toULongLong(),
+                     QByteArray(argv[4]).toInt());
     }
     QCoreApplication app(argc, argv);
     TestCrashConsistency test;

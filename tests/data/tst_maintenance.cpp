@@ -100,6 +100,8 @@ private slots:
     void maintenanceSteps_data();
     void maintenanceSteps();
     void integrityCheckJoinsFindings();
+    void integrityCheckGoesOnWhileTheWriterIsHeld();
+    void integrityCheckDuringWritesSeesOneSnapshot();
 };
 
 void TestMaintenance::backupNowNamesFileByClockAndCopiesData() {
@@ -536,6 +538,47 @@ void TestMaintenance::integrityCheckJoinsFindings() {
     QCOMPARE(await(venue.repo->integrityCheck()),
              QStringLiteral("row 1 missing from index t_a; row 2 missing from index t_a; "
                             "row 3 missing from index t_a"));
+}
+
+void TestMaintenance::integrityCheckGoesOnWhileTheWriterIsHeld() {
+    TestVenue venue;
+    await(venue.repo->createStation(StationKind::xbox, QStringLiteral("X1"), 30.0));
+
+    // Reading every page takes seconds on years of history: the counter must not wait for it,
+    // nor the check for a long write.
+    QSemaphore entered;
+    QSemaphore release;
+    const QFuture<void> held = venue.db->run([&](Connection &) {
+        entered.release();
+        release.acquire();
+    });
+    entered.acquire();
+    auto releaseWriter = qScopeGuard([&] { release.release(); });
+    const QFuture<QString> check = venue.repo->integrityCheck();
+    QTRY_VERIFY_WITH_TIMEOUT(check.isFinished(), 20000);
+    QVERIFY(!held.isFinished());
+    QCOMPARE(check.result(), QStringLiteral("ok"));
+}
+
+void TestMaintenance::integrityCheckDuringWritesSeesOneSnapshot() {
+    TestVenue venue;
+    // Pages are copied back into the file all the time, beside the checks.
+    venue.db->setCheckpointPages(4);
+    const QString station =
+        await(venue.repo->createStation(StationKind::billiards, QStringLiteral("T1"), 60.0));
+    const QString member = await(venue.repo->createMember(QStringLiteral("Ada"), 1000.0));
+    QList<QFuture<QString>> checks;
+    for (int i = 0; i < 30; ++i) {
+        // Each visit changes a session, its index entries, the balance, the ledger and the log:
+        // a check that saw part of a commit would find an index out of step with its table.
+        const QString session =
+            await(venue.repo->startSession(station, std::nullopt, member, false, 0.0));
+        if (i % 3 == 0) checks.append(venue.repo->integrityCheck());
+        venue.clock.advance(600);
+        await(venue.repo->checkout(session, PaymentMethod::wallet, std::nullopt));
+    }
+    for (const QFuture<QString> &check : checks) QCOMPARE(await(check), QStringLiteral("ok"));
+    QCOMPARE(venue.count("SELECT count(*) FROM sessions WHERE status = 'closed'"), 30);
 }
 
 QTEST_GUILESS_MAIN(TestMaintenance)

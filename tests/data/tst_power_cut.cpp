@@ -30,6 +30,7 @@ constexpr int kMaxOperations = 10 * kOperations;
 
 struct Setting {
     std::vector<std::string> pragmas;  // run on the writing connection once it is open
+    int checkpointPages = 1000;        // the log's size that asks for a checkpoint
     PowerCutVfs::Loss loss = PowerCutVfs::Loss::everything;
 };
 
@@ -51,6 +52,7 @@ Run runStream(const QString &path, quint64 seed, int operations, const Setting &
     {
         FakeClock clock;
         AppDatabase db(path);
+        db.setCheckpointPages(setting.checkpointPages);
         AppRepository repo(db, clock.clock(), path + QStringLiteral(".backups"));
         try {
             await(db.run([&setting](Connection &c) {
@@ -92,12 +94,13 @@ Tally cutAtPoints(int cuts, quint64 seed, const Setting &base) {
     QRandomGenerator rng(seed);
     for (int i = 0; i < cuts; ++i) {
         // Half the cuts keep a random part of what was unsynced; half of each also
-        // checkpoint often, so that cuts fall inside checkpoints and log restarts.
+        // checkpoint often (off the writer, and by the writer once the log is four times the
+        // mark), so that cuts fall inside checkpoints and log restarts.
         Setting setting = base;
         const bool randomSubset = i % 2 == 1;
         const bool frequentCheckpoints = i % 4 >= 2;
         if (randomSubset) setting.loss = PowerCutVfs::Loss::randomSubset;
-        if (frequentCheckpoints) setting.pragmas.push_back("PRAGMA wal_autocheckpoint = 8");
+        if (frequentCheckpoints) setting.checkpointPages = 8;
         const std::int64_t at = 1 + (dry.events - 1) * (i + 1) / (cuts + 1);
         const QString path = dir.filePath(QStringLiteral("cut-%1.sqlite").arg(i));
         const Run run = runStream(path, seed, kMaxOperations, setting, at, rng.generate64());

@@ -104,6 +104,11 @@ const char *const v7Changes[] = {
 const char *const v8Changes[] = {
     R"(ALTER TABLE "order_items" ADD COLUMN "closed_at" INTEGER NULL)",
 };
+const char *const v9Changes[] = {
+    R"(ALTER TABLE "shifts" ADD COLUMN "opening_float" REAL NOT NULL DEFAULT 0.0)",
+    R"(ALTER TABLE "shifts" ADD COLUMN "expected_cash" REAL NULL)",
+    R"(ALTER TABLE "shifts" ADD COLUMN "counted_cash" REAL NULL)",
+};
 
 template <std::size_t N>
 void execAll(SQLite::Database &db, const char *const (&statements)[N]) {
@@ -251,9 +256,11 @@ void TestSchema::opensNewerFileWithoutDowngradingIt() {
     QFETCH(int, version);
     QTemporaryDir dir;
     const QString path = dir.filePath("future.sqlite");
-    buildVersion(path, 6);
+    // Everything this release reads is there, and more: it opens.
+    buildVersion(path, 8);
     {
         SQLite::Database raw(path.toStdString(), SQLite::OPEN_READWRITE);
+        execAll(raw, v9Changes);
         raw.exec("CREATE TABLE future_things (id TEXT)");
         raw.exec("INSERT INTO future_things (id) VALUES ('f1')");
         raw.exec("PRAGMA user_version = " + std::to_string(version));
@@ -271,7 +278,7 @@ void TestSchema::opensNewerFileWithoutDowngradingIt() {
 
     // Still marked as the newer release's, so that release does not run its upgrade again.
     QCOMPARE(userVersionOf(path), version);
-    QVERIFY(shapeOf(path) == before);  // no wallet_transactions, nothing added or removed
+    QVERIFY(shapeOf(path) == before);  // nothing added or removed
     QCOMPARE(rowsOf(path, "SELECT id FROM future_things"), QStringList{"f1"});
     QCOMPARE(rowsOf(path, "SELECT id FROM stations"), QStringList{"s1"});
     QCOMPARE(sessions.size(), 1);

@@ -443,7 +443,7 @@ void TestSessionAlerts::textsInTheChosenLanguage_data() {
                         << "Session time for PS5 #1 has ended.";
     QTest::newRow("tr") << "tr"
                         << "Süre doldu"
-                        << "PS5 #1 için oturum süresi doldu.";
+                        << "PS5 #1 için seans süresi doldu.";
     QTest::newRow("de") << "de"
                         << "Zeit abgelaufen"
                         << "Die Session-Zeit für PS5 #1 ist abgelaufen.";

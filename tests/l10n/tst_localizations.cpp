@@ -96,7 +96,7 @@ void TestLocalizations::everyLanguageHasTheEnglishKeys() {
     QFETCH(QString, code);
     const TsFile english = readTs(tsPath(QStringLiteral("en")));
     const TsFile ts = readTs(tsPath(code));
-    QCOMPARE(english.ids.size(), 360);
+    QCOMPARE(english.ids.size(), 378);
     QCOMPARE(ts.language, code);
     QCOMPARE(ts.ids, english.ids);
     for (const QString &id : english.ids) {
@@ -147,13 +147,16 @@ void TestLocalizations::parameterisedTexts_data() {
         << "Session time for PS5 #1 has ended.";
     QTest::newRow("session end tr")
         << "tr" << QByteArray("notifSessionEndBody") << QStringList{"PS5 #1"}
-        << QStringLiteral("PS5 #1 için oturum süresi doldu.");
+        << QStringLiteral("PS5 #1 için seans süresi doldu.");
     QTest::newRow("session end de")
         << "de" << QByteArray("notifSessionEndBody") << QStringList{"PS5 #1"}
         << QStringLiteral("Die Session-Zeit für PS5 #1 ist abgelaufen.");
     QTest::newRow("session end ar")
         << "ar" << QByteArray("notifSessionEndBody") << QStringList{"PS5 #1"}
         << QStringLiteral("انتهى وقت جلسة PS5 #1.");
+    QTest::newRow("session end fa")
+        << "fa" << QByteArray("notifSessionEndBody") << QStringList{"PS5 #1"}
+        << QStringLiteral("زمان سانس PS5 #1 به پایان رسید.");
     QTest::newRow("two arguments in order")
         << "en" << QByteArray("checkoutInsufficientBody") << QStringList{"₺30,00", "₺50,00"}
         << QStringLiteral("Balance ₺30,00, due ₺50,00. How do you want to proceed?");
@@ -213,7 +216,7 @@ void TestLocalizations::elapsedTextUsesTheLanguagesUnits_data() {
     QTest::newRow("en") << "en"
                         << "1d 2h 5m 30s";
     QTest::newRow("tr") << "tr"
-                        << "1g 2s 5d 30sn";
+                        << "1g 2sa 5dk 30sn";
     QTest::newRow("zh") << "zh" << QStringLiteral("1天 2时 5分 30秒");
 }
 

@@ -35,13 +35,15 @@ private:
     bool m_released = false;
 };
 
-// Keeps the thread that serves live queries busy until released, so every run queued
+// Keeps both threads that serve live queries busy until released, so every run queued
 // meanwhile surely waits. Open the database first: until the writer has opened the file,
 // reads share its thread.
 class ReadGate {
 public:
     explicit ReadGate(AppDatabase &db) : m_gate(std::make_shared<QSemaphore>()) {
         m_held = db.read([gate = m_gate](Connection &, quint64) { gate->acquire(); });
+        m_heldSlow =
+            db.read(ReadLane::slow, [gate = m_gate](Connection &, quint64) { gate->acquire(); });
     }
     ~ReadGate() { release(); }
     ReadGate(const ReadGate &) = delete;
@@ -50,13 +52,15 @@ public:
     void release() {
         if (m_released) return;
         m_released = true;
-        m_gate->release();
+        m_gate->release(2);
         m_held.waitForFinished();
+        m_heldSlow.waitForFinished();
     }
 
 private:
     std::shared_ptr<QSemaphore> m_gate;
     QFuture<void> m_held;
+    QFuture<void> m_heldSlow;
     bool m_released = false;
 };
 

@@ -10,6 +10,7 @@
 
 #include <sqlite3.h>
 
+#include <QMutex>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -541,6 +542,47 @@ private slots:
         QCOMPARE(describe(summary, false), expected);
     }
 
+    // The top products as the page lists them: highest total first, equal totals by name as
+    // the database orders text (byte by byte in UTF-8, so "Ｃ" before an emoji, unlike UTF-16).
+    void productsHighestTotalFirst() {
+        TestVenue venue;
+        const QDateTime now = at(2026, 3, 10, 15);
+        venue.clock.set(now);
+        const QList<Ordered> ordered{{u"Tea"_s, 2.0, 1},   {u"\U0001F600 Cake"_s, 1.0, 2},
+                                     {u"Water"_s, 2.5, 2}, {u"\uFF23ola"_s, 0.5, 4},
+                                     {u"Cola"_s, 1.0, 1},  {u"Cola"_s, 0.5, 2},
+                                     {u"Tea"_s, 0.1, 0}};
+        venue.onConnection([&](Connection &c) {
+            const QDateTime t = now.addSecs(-7200);
+            sql::insertRecord(c, tables::stations,
+                              Station{u"ps"_s, u"PS"_s, StationKind::playstation, 10, 0, {}, t, t});
+            sql::insertRecord(c, tables::sessions,
+                              Session{.id = u"s1"_s,
+                                      .stationId = u"ps"_s,
+                                      .startedAt = t,
+                                      .endedAt = now.addSecs(-60),
+                                      .hourlyRateSnapshot = 10,
+                                      .totalCost = 20.0,
+                                      .status = SessionStatus::closed,
+                                      .paymentMethod = PaymentMethod::cash,
+                                      .createdAt = t,
+                                      .updatedAt = t});
+            int id = 0;
+            for (const Ordered &o : ordered) {
+                sql::insertRecord(c, tables::orderItems,
+                                  OrderItem{u"o%1"_s.arg(++id), u"s1"_s, std::nullopt, o.name,
+                                            o.price, o.quantity, t});
+            }
+        });
+        const auto range = DateRangeSelection::preset(u"today"_s, now);
+        const ReportSummary summary = resultOf(venue.repo->watchReportSummary(*range.from(), {}));
+        QStringList shown;
+        for (const ReportProductSale &p : summary.productSales)
+            shown.append(u"%1 %2× %3"_s.arg(p.name).arg(p.quantity).arg(cents(p.total)));
+        QCOMPARE(shown, (QStringList{u"Water 2× 500"_s, u"Cola 3× 200"_s, u"Tea 1× 200"_s,
+                                     u"\uFF23ola 4× 200"_s, u"\U0001F600 Cake 2× 200"_s}));
+    }
+
     void buckets_data() {
         QTest::addColumn<QDateTime>("from");
         QTest::addColumn<std::optional<QDateTime>>("to");
@@ -618,21 +660,34 @@ private slots:
         TestVenue venue;
         venue.onConnection([](Connection &c) { insertStations(c, at(2026, 1, 1)); });
         QStringList statements;
-        const auto trace = [](unsigned type, void *log, void *statement, void *) {
+        // The reports' queries run on the slow reader, their paged sessions on the quick one.
+        QMutex statementsLock;
+        struct Log {
+            QStringList *statements;
+            QMutex *lock;
+        } log{&statements, &statementsLock};
+        const auto trace = [](unsigned type, void *context, void *statement, void *) {
             if (type == SQLITE_TRACE_STMT) {
-                static_cast<QStringList *>(log)->append(
+                auto *log = static_cast<Log *>(context);
+                const QMutexLocker locker(log->lock);
+                log->statements->append(
                     QString::fromUtf8(sqlite3_sql(static_cast<sqlite3_stmt *>(statement))));
             }
             return 0;
         };
-        await(venue.db->read([&](Connection &c, quint64) {
-            sqlite3_trace_v2(c.database().getHandle(), SQLITE_TRACE_STMT, trace, &statements);
-        }));
+        for (const ReadLane lane : {ReadLane::quick, ReadLane::slow}) {
+            await(venue.db->read(lane, [&](Connection &c, quint64) {
+                sqlite3_trace_v2(c.database().getHandle(), SQLITE_TRACE_STMT, trace, &log);
+            }));
+        }
         for (const auto &to : {std::optional<QDateTime>(), std::optional(at(2026, 3, 10))}) {
             resultOf(venue.repo->watchReportSummary(at(2026, 3, 9, 13), to));
             resultOf(venue.repo->watchReportSummary(at(2026, 2, 1), to));
         }
         resultOf(venue.repo->watchClosedSessionsSince(at(2026, 2, 1), {}, 100));
+        await(venue.db->read(ReadLane::slow, [&](Connection &c, quint64) {
+            sqlite3_trace_v2(c.database().getHandle(), 0, nullptr, nullptr);
+        }));
         QStringList plans = await(venue.db->read([&](Connection &c, quint64) {
             sqlite3_trace_v2(c.database().getHandle(), 0, nullptr, nullptr);
             QStringList lines;

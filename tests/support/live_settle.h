@@ -19,13 +19,15 @@ bool roundTrip(QFuture<T> future) {
 
 // Lets every delivery that earlier commits set off arrive. A commit reaches a query as an
 // event, the query queues its run with one more, and the result comes back as another: two
-// rounds on each database thread leave nothing in flight.
+// rounds on each database thread (the writer and both readers) leave nothing in flight.
 inline bool settle(AppDatabase &db) {
     for (int round = 0; round < 2; ++round) {
         if (!roundTrip(db.run([](Connection &) {}))) return false;
     }
-    for (int round = 0; round < 2; ++round) {
-        if (!roundTrip(db.read([](Connection &, quint64) {}))) return false;
+    for (const ReadLane lane : {ReadLane::quick, ReadLane::slow}) {
+        for (int round = 0; round < 2; ++round) {
+            if (!roundTrip(db.read(lane, [](Connection &, quint64) {}))) return false;
+        }
     }
     return true;
 }

@@ -43,6 +43,9 @@ struct UiVenue {
         if (!ui->load()) qFatal("the root window did not load");
         resize(width, height);
         if (!QTest::qWaitForWindowExposed(window())) qFatal("the root window is not exposed");
+        // The database opens on its own thread; the screens under test come after it.
+        if (!QTest::qWaitFor([this] { return state->databaseStartupProvider()->ready(); }, 10000))
+            qFatal("the database did not open");
     }
     ~UiVenue() {
         ui.reset();

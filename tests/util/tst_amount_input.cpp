@@ -31,6 +31,9 @@ void TstAmountInput::amountInput_data() {
     QTest::newRow("inf") << "inf" << false << 0.0;
     QTest::newRow("nan") << "nan" << false << 0.0;
     QTest::newRow("too large") << "1e999" << false << 0.0;
+    QTest::newRow("largest amount") << "1000000000000" << true << 1e12;
+    QTest::newRow("a cent beyond the largest") << "1000000000000,01" << false << 0.0;
+    QTest::newRow("beyond the books") << "1e300" << false << 0.0;
 }
 
 void TstAmountInput::amountInput() {

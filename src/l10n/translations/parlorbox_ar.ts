@@ -186,7 +186,7 @@
     </message>
     <message id="kpiPending">
         <source>Pending</source>
-        <translation>معلّق</translation>
+        <translation>غير مدفوع</translation>
     </message>
     <message id="kpiRevenue">
         <source>Revenue</source>
@@ -213,6 +213,70 @@
         <source>/hr</source>
         <translation>/ساعة</translation>
     </message>
+    <message id="startupCannotOpen">
+        <source>The database file could not be opened.</source>
+        <translation>تعذّر فتح ملف قاعدة البيانات.</translation>
+    </message>
+    <message id="startupDamaged">
+        <source>The database file is damaged: SQLite found it malformed or cut short.</source>
+        <translation>ملف قاعدة البيانات تالف: وجده SQLite مشوّهًا أو مبتورًا.</translation>
+    </message>
+    <message id="startupEmpty">
+        <source>The database file is empty (0 bytes). If this venue had data, it is not in this file.</source>
+        <translation>ملف قاعدة البيانات فارغ (0 بايت). إن كانت لهذا المكان بيانات، فهي ليست في هذا الملف.</translation>
+    </message>
+    <message id="startupFile">
+        <source>File: %1</source>
+        <translation>الملف: %1</translation>
+    </message>
+    <message id="startupFolder">
+        <source>There is a folder where the database file should be.</source>
+        <translation>يوجد مجلد في المكان الذي يجب أن يكون فيه ملف قاعدة البيانات.</translation>
+    </message>
+    <message id="startupLogMismatch">
+        <source>The database file and the log file beside it (ending in “⁦-wal⁩”) do not fit together.</source>
+        <translation>ملف قاعدة البيانات وملف السجل المجاور له (المنتهي بـ “⁦-wal⁩”) غير متوافقين.</translation>
+    </message>
+    <message id="startupNewer">
+        <source>This database comes from a newer release of Parlorbox and lacks parts this version reads. Install the newer release to open it.</source>
+        <translation>قاعدة البيانات هذه من إصدار أحدث من Parlorbox وتنقصها أجزاء يقرؤها هذا الإصدار. ثبّت الإصدار الأحدث لفتحها.</translation>
+    </message>
+    <message id="startupNotDatabase">
+        <source>This file is not a Parlorbox database.</source>
+        <translation>هذا الملف ليس قاعدة بيانات Parlorbox.</translation>
+    </message>
+    <message id="startupPreparing">
+        <source>Preparing the database…</source>
+        <translation>جارٍ تجهيز قاعدة البيانات…</translation>
+    </message>
+    <message id="startupPreparingBody">
+        <source>This version brings the database up to date once. On a large file it can take a minute; keep the application open.</source>
+        <translation>يحدّث هذا الإصدار قاعدة البيانات مرة واحدة. قد يستغرق ذلك دقيقة مع ملف كبير؛ أبقِ التطبيق مفتوحًا.</translation>
+    </message>
+    <message id="startupProblem">
+        <source>The database cannot be opened</source>
+        <translation>لا يمكن فتح قاعدة البيانات</translation>
+    </message>
+    <message id="startupReadOnly">
+        <source>The database file is read-only, or its folder is. Parlorbox must write to it: make it writable and start again, or restore a backup.</source>
+        <translation>ملف قاعدة البيانات أو مجلده للقراءة فقط. يحتاج Parlorbox إلى الكتابة فيه: اجعله قابلًا للكتابة وابدأ من جديد، أو استعد نسخة احتياطية.</translation>
+    </message>
+    <message id="startupRestoreFailed">
+        <source>This backup could not be restored: %1</source>
+        <translation>تعذّرت استعادة هذه النسخة الاحتياطية: %1</translation>
+    </message>
+    <message id="startupStartEmpty">
+        <source>Start with an empty database</source>
+        <translation>البدء بقاعدة بيانات فارغة</translation>
+    </message>
+    <message id="startupStep">
+        <source>Step %1 of %2</source>
+        <translation>الخطوة %1 من %2</translation>
+    </message>
+    <message id="startupUnchanged">
+        <source>Parlorbox has not changed this file. Restoring a backup keeps it beside the restored one, renamed with “⁦.damaged-⁩” and the date.</source>
+        <translation>لم يغيّر Parlorbox هذا الملف. عند استعادة نسخة احتياطية يُحتفظ به بجانب الملف المستعاد، بعد إضافة “⁦.damaged-⁩” والتاريخ إلى اسمه.</translation>
+    </message>
     <message id="stationAdd">
         <source>Add station</source>
         <translation>إضافة محطة</translation>
@@ -220,7 +284,7 @@
     <message id="stationDeleteConfirm">
         <source>Delete "%1"?</source>
         <extracomment>%1 = name</extracomment>
-        <translation>حذف "%1"؟</translation>
+        <translation>حذف «%1»؟</translation>
     </message>
     <message id="stationEdit">
         <source>Edit station</source>
@@ -240,7 +304,7 @@
     </message>
     <message id="statusRunning">
         <source>Running</source>
-        <translation>قيد التشغيل</translation>
+        <translation>مشغولة</translation>
     </message>
     <message id="assignMember">
         <source>Assign member</source>
@@ -627,7 +691,7 @@
     <message id="campaignPurchased">
         <source>Package loaded: %1</source>
         <extracomment>%1 = amount</extracomment>
-        <translation>تم تحميل الباقة: %1</translation>
+        <translation>تم شحن الباقة: %1</translation>
     </message>
     <message id="campaignValidUntil">
         <source>Valid until</source>
@@ -1284,6 +1348,14 @@
     <message id="maintRestoreTitle">
         <source>Restore backup?</source>
         <translation>استعادة النسخة الاحتياطية؟</translation>
+    </message>
+    <message id="maintHoldCompact">
+        <source>Compacting the database. Sales and checkouts wait until it is done.</source>
+        <translation>جارٍ ضغط قاعدة البيانات. تنتظر المبيعات وعمليات الدفع حتى ينتهي ذلك.</translation>
+    </message>
+    <message id="maintHoldRestore">
+        <source>Restoring the backup. Sales and checkouts wait until it is done.</source>
+        <translation>جارٍ استعادة النسخة الاحتياطية. تنتظر المبيعات وعمليات الدفع حتى ينتهي ذلك.</translation>
     </message>
     <message id="maintRetention">
         <source>Backups to keep</source>

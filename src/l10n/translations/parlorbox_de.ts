@@ -213,6 +213,70 @@
         <source>/hr</source>
         <translation>/Std.</translation>
     </message>
+    <message id="startupCannotOpen">
+        <source>The database file could not be opened.</source>
+        <translation>Die Datenbankdatei konnte nicht geöffnet werden.</translation>
+    </message>
+    <message id="startupDamaged">
+        <source>The database file is damaged: SQLite found it malformed or cut short.</source>
+        <translation>Die Datenbankdatei ist beschädigt: SQLite fand sie fehlerhaft oder abgeschnitten.</translation>
+    </message>
+    <message id="startupEmpty">
+        <source>The database file is empty (0 bytes). If this venue had data, it is not in this file.</source>
+        <translation>Die Datenbankdatei ist leer (0 Byte). Falls dieser Betrieb Daten hatte, sind sie nicht in dieser Datei.</translation>
+    </message>
+    <message id="startupFile">
+        <source>File: %1</source>
+        <translation>Datei: %1</translation>
+    </message>
+    <message id="startupFolder">
+        <source>There is a folder where the database file should be.</source>
+        <translation>Wo die Datenbankdatei sein sollte, liegt ein Ordner.</translation>
+    </message>
+    <message id="startupLogMismatch">
+        <source>The database file and the log file beside it (ending in “-wal”) do not fit together.</source>
+        <translation>Die Datenbankdatei und die Protokolldatei daneben (Endung „-wal“) passen nicht zusammen.</translation>
+    </message>
+    <message id="startupNewer">
+        <source>This database comes from a newer release of Parlorbox and lacks parts this version reads. Install the newer release to open it.</source>
+        <translation>Diese Datenbank stammt aus einer neueren Version von Parlorbox, und ihr fehlen Teile, die diese Version liest. Installieren Sie die neuere Version, um sie zu öffnen.</translation>
+    </message>
+    <message id="startupNotDatabase">
+        <source>This file is not a Parlorbox database.</source>
+        <translation>Diese Datei ist keine Parlorbox-Datenbank.</translation>
+    </message>
+    <message id="startupPreparing">
+        <source>Preparing the database…</source>
+        <translation>Datenbank wird vorbereitet …</translation>
+    </message>
+    <message id="startupPreparingBody">
+        <source>This version brings the database up to date once. On a large file it can take a minute; keep the application open.</source>
+        <translation>Diese Version bringt die Datenbank einmalig auf den neuesten Stand. Bei einer großen Datei kann das eine Minute dauern; lassen Sie die Anwendung geöffnet.</translation>
+    </message>
+    <message id="startupProblem">
+        <source>The database cannot be opened</source>
+        <translation>Die Datenbank kann nicht geöffnet werden</translation>
+    </message>
+    <message id="startupReadOnly">
+        <source>The database file is read-only, or its folder is. Parlorbox must write to it: make it writable and start again, or restore a backup.</source>
+        <translation>Die Datenbankdatei oder ihr Ordner ist schreibgeschützt. Parlorbox muss in sie schreiben: Heben Sie den Schreibschutz auf und starten Sie neu, oder stellen Sie eine Sicherung wieder her.</translation>
+    </message>
+    <message id="startupRestoreFailed">
+        <source>This backup could not be restored: %1</source>
+        <translation>Diese Sicherung konnte nicht wiederhergestellt werden: %1</translation>
+    </message>
+    <message id="startupStartEmpty">
+        <source>Start with an empty database</source>
+        <translation>Mit leerer Datenbank beginnen</translation>
+    </message>
+    <message id="startupStep">
+        <source>Step %1 of %2</source>
+        <translation>Schritt %1 von %2</translation>
+    </message>
+    <message id="startupUnchanged">
+        <source>Parlorbox has not changed this file. Restoring a backup keeps it beside the restored one, renamed with “.damaged-” and the date.</source>
+        <translation>Parlorbox hat diese Datei nicht verändert. Beim Wiederherstellen einer Sicherung bleibt sie neben der wiederhergestellten erhalten, umbenannt mit „.damaged-“ und dem Datum.</translation>
+    </message>
     <message id="stationAdd">
         <source>Add station</source>
         <translation>Station hinzufügen</translation>
@@ -419,7 +483,7 @@
     <message id="checkoutWalletNegative">
         <source>Paying from wallet leaves the balance at %1.</source>
         <extracomment>%1 = balance</extracomment>
-        <translation>Nach Zahlung aus dem Guthaben beträgt der Kontostand %1.</translation>
+        <translation>Bei Zahlung aus dem Guthaben sinkt es auf %1.</translation>
     </message>
     <message id="payCard">
         <source>Card</source>
@@ -541,7 +605,7 @@
     </message>
     <message id="txnBalanceAfter">
         <source>Balance</source>
-        <translation>Saldo</translation>
+        <translation>Guthaben</translation>
     </message>
     <message id="txnCampaign">
         <source>Package sale</source>
@@ -782,15 +846,15 @@
     </message>
     <message id="shiftSessionsCash">
         <source>Sessions paid in cash</source>
-        <translation>Sitzungen bar bezahlt</translation>
+        <translation>Sessions bar bezahlt</translation>
     </message>
     <message id="shiftSessionsCard">
         <source>Sessions paid by card</source>
-        <translation>Sitzungen mit Karte bezahlt</translation>
+        <translation>Sessions mit Karte bezahlt</translation>
     </message>
     <message id="shiftSessionsWallet">
         <source>Sessions paid from wallets</source>
-        <translation>Sitzungen aus Guthaben bezahlt</translation>
+        <translation>Sessions aus Guthaben bezahlt</translation>
     </message>
     <message id="shiftPrepaidCash">
         <source>Prepayments in cash</source>
@@ -1213,7 +1277,7 @@
     <message id="maintBackupsCount">
         <source>%1 backups</source>
         <extracomment>%1 = count</extracomment>
-        <translation>%1 Sicherungen</translation>
+        <translation>Sicherungen: %1</translation>
     </message>
     <message id="maintCleanupLogs">
         <source>Clean old logs</source>
@@ -1251,7 +1315,7 @@
     <message id="maintLogsCleaned">
         <source>%1 logs deleted</source>
         <extracomment>%1 = count</extracomment>
-        <translation>%1 Protokolleinträge gelöscht</translation>
+        <translation>Gelöschte Protokolleinträge: %1</translation>
     </message>
     <message id="maintLogsRetention">
         <source>Log retention (days)</source>
@@ -1284,6 +1348,14 @@
     <message id="maintRestoreTitle">
         <source>Restore backup?</source>
         <translation>Sicherung wiederherstellen?</translation>
+    </message>
+    <message id="maintHoldCompact">
+        <source>Compacting the database. Sales and checkouts wait until it is done.</source>
+        <translation>Datenbank wird komprimiert. Verkäufe und Abrechnungen warten, bis dies abgeschlossen ist.</translation>
+    </message>
+    <message id="maintHoldRestore">
+        <source>Restoring the backup. Sales and checkouts wait until it is done.</source>
+        <translation>Sicherung wird wiederhergestellt. Verkäufe und Abrechnungen warten, bis dies abgeschlossen ist.</translation>
     </message>
     <message id="maintRetention">
         <source>Backups to keep</source>

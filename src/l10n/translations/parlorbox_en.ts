@@ -213,6 +213,70 @@
         <source>/hr</source>
         <translation>/hr</translation>
     </message>
+    <message id="startupCannotOpen">
+        <source>The database file could not be opened.</source>
+        <translation>The database file could not be opened.</translation>
+    </message>
+    <message id="startupDamaged">
+        <source>The database file is damaged: SQLite found it malformed or cut short.</source>
+        <translation>The database file is damaged: SQLite found it malformed or cut short.</translation>
+    </message>
+    <message id="startupEmpty">
+        <source>The database file is empty (0 bytes). If this venue had data, it is not in this file.</source>
+        <translation>The database file is empty (0 bytes). If this venue had data, it is not in this file.</translation>
+    </message>
+    <message id="startupFile">
+        <source>File: %1</source>
+        <translation>File: %1</translation>
+    </message>
+    <message id="startupFolder">
+        <source>There is a folder where the database file should be.</source>
+        <translation>There is a folder where the database file should be.</translation>
+    </message>
+    <message id="startupLogMismatch">
+        <source>The database file and the log file beside it (ending in “-wal”) do not fit together.</source>
+        <translation>The database file and the log file beside it (ending in “-wal”) do not fit together.</translation>
+    </message>
+    <message id="startupNewer">
+        <source>This database comes from a newer release of Parlorbox and lacks parts this version reads. Install the newer release to open it.</source>
+        <translation>This database comes from a newer release of Parlorbox and lacks parts this version reads. Install the newer release to open it.</translation>
+    </message>
+    <message id="startupNotDatabase">
+        <source>This file is not a Parlorbox database.</source>
+        <translation>This file is not a Parlorbox database.</translation>
+    </message>
+    <message id="startupPreparing">
+        <source>Preparing the database…</source>
+        <translation>Preparing the database…</translation>
+    </message>
+    <message id="startupPreparingBody">
+        <source>This version brings the database up to date once. On a large file it can take a minute; keep the application open.</source>
+        <translation>This version brings the database up to date once. On a large file it can take a minute; keep the application open.</translation>
+    </message>
+    <message id="startupProblem">
+        <source>The database cannot be opened</source>
+        <translation>The database cannot be opened</translation>
+    </message>
+    <message id="startupReadOnly">
+        <source>The database file is read-only, or its folder is. Parlorbox must write to it: make it writable and start again, or restore a backup.</source>
+        <translation>The database file is read-only, or its folder is. Parlorbox must write to it: make it writable and start again, or restore a backup.</translation>
+    </message>
+    <message id="startupRestoreFailed">
+        <source>This backup could not be restored: %1</source>
+        <translation>This backup could not be restored: %1</translation>
+    </message>
+    <message id="startupStartEmpty">
+        <source>Start with an empty database</source>
+        <translation>Start with an empty database</translation>
+    </message>
+    <message id="startupStep">
+        <source>Step %1 of %2</source>
+        <translation>Step %1 of %2</translation>
+    </message>
+    <message id="startupUnchanged">
+        <source>Parlorbox has not changed this file. Restoring a backup keeps it beside the restored one, renamed with “.damaged-” and the date.</source>
+        <translation>Parlorbox has not changed this file. Restoring a backup keeps it beside the restored one, renamed with “.damaged-” and the date.</translation>
+    </message>
     <message id="stationAdd">
         <source>Add station</source>
         <translation>Add station</translation>
@@ -1284,6 +1348,14 @@
     <message id="maintRestoreTitle">
         <source>Restore backup?</source>
         <translation>Restore backup?</translation>
+    </message>
+    <message id="maintHoldCompact">
+        <source>Compacting the database. Sales and checkouts wait until it is done.</source>
+        <translation>Compacting the database. Sales and checkouts wait until it is done.</translation>
+    </message>
+    <message id="maintHoldRestore">
+        <source>Restoring the backup. Sales and checkouts wait until it is done.</source>
+        <translation>Restoring the backup. Sales and checkouts wait until it is done.</translation>
     </message>
     <message id="maintRetention">
         <source>Backups to keep</source>

@@ -122,7 +122,7 @@
     </message>
     <message id="navLogs">
         <source>Logs</source>
-        <translation>Actividad</translation>
+        <translation>Registros</translation>
     </message>
     <message id="navMembers">
         <source>Members</source>
@@ -212,6 +212,70 @@
     <message id="perHourShort">
         <source>/hr</source>
         <translation>/h</translation>
+    </message>
+    <message id="startupCannotOpen">
+        <source>The database file could not be opened.</source>
+        <translation>No se pudo abrir el archivo de la base de datos.</translation>
+    </message>
+    <message id="startupDamaged">
+        <source>The database file is damaged: SQLite found it malformed or cut short.</source>
+        <translation>El archivo de la base de datos está dañado: SQLite lo encontró malformado o cortado.</translation>
+    </message>
+    <message id="startupEmpty">
+        <source>The database file is empty (0 bytes). If this venue had data, it is not in this file.</source>
+        <translation>El archivo de la base de datos está vacío (0 bytes). Si este local tenía datos, no están en este archivo.</translation>
+    </message>
+    <message id="startupFile">
+        <source>File: %1</source>
+        <translation>Archivo: %1</translation>
+    </message>
+    <message id="startupFolder">
+        <source>There is a folder where the database file should be.</source>
+        <translation>Hay una carpeta donde debería estar el archivo de la base de datos.</translation>
+    </message>
+    <message id="startupLogMismatch">
+        <source>The database file and the log file beside it (ending in “-wal”) do not fit together.</source>
+        <translation>El archivo de la base de datos y el archivo de registro que está a su lado (terminado en «-wal») no encajan.</translation>
+    </message>
+    <message id="startupNewer">
+        <source>This database comes from a newer release of Parlorbox and lacks parts this version reads. Install the newer release to open it.</source>
+        <translation>Esta base de datos viene de una versión más reciente de Parlorbox y le faltan partes que esta versión lee. Instale la versión más reciente para abrirla.</translation>
+    </message>
+    <message id="startupNotDatabase">
+        <source>This file is not a Parlorbox database.</source>
+        <translation>Este archivo no es una base de datos de Parlorbox.</translation>
+    </message>
+    <message id="startupPreparing">
+        <source>Preparing the database…</source>
+        <translation>Preparando la base de datos…</translation>
+    </message>
+    <message id="startupPreparingBody">
+        <source>This version brings the database up to date once. On a large file it can take a minute; keep the application open.</source>
+        <translation>Esta versión actualiza la base de datos una sola vez. Con un archivo grande puede tardar un minuto; mantenga la aplicación abierta.</translation>
+    </message>
+    <message id="startupProblem">
+        <source>The database cannot be opened</source>
+        <translation>No se puede abrir la base de datos</translation>
+    </message>
+    <message id="startupReadOnly">
+        <source>The database file is read-only, or its folder is. Parlorbox must write to it: make it writable and start again, or restore a backup.</source>
+        <translation>El archivo de la base de datos, o su carpeta, es de solo lectura. Parlorbox necesita escribir en él: permita la escritura y vuelva a iniciar, o restaure una copia de seguridad.</translation>
+    </message>
+    <message id="startupRestoreFailed">
+        <source>This backup could not be restored: %1</source>
+        <translation>No se pudo restaurar esta copia de seguridad: %1</translation>
+    </message>
+    <message id="startupStartEmpty">
+        <source>Start with an empty database</source>
+        <translation>Empezar con una base de datos vacía</translation>
+    </message>
+    <message id="startupStep">
+        <source>Step %1 of %2</source>
+        <translation>Paso %1 de %2</translation>
+    </message>
+    <message id="startupUnchanged">
+        <source>Parlorbox has not changed this file. Restoring a backup keeps it beside the restored one, renamed with “.damaged-” and the date.</source>
+        <translation>Parlorbox no ha modificado este archivo. Al restaurar una copia de seguridad se conserva junto a la restaurada, con «.damaged-» y la fecha añadidos al nombre.</translation>
     </message>
     <message id="stationAdd">
         <source>Add station</source>
@@ -1213,7 +1277,7 @@
     <message id="maintBackupsCount">
         <source>%1 backups</source>
         <extracomment>%1 = count</extracomment>
-        <translation>%1 copias de seguridad</translation>
+        <translation>Copias de seguridad: %1</translation>
     </message>
     <message id="maintCleanupLogs">
         <source>Clean old logs</source>
@@ -1251,7 +1315,7 @@
     <message id="maintLogsCleaned">
         <source>%1 logs deleted</source>
         <extracomment>%1 = count</extracomment>
-        <translation>%1 registros eliminados</translation>
+        <translation>Registros eliminados: %1</translation>
     </message>
     <message id="maintLogsRetention">
         <source>Log retention (days)</source>
@@ -1284,6 +1348,14 @@
     <message id="maintRestoreTitle">
         <source>Restore backup?</source>
         <translation>¿Restaurar la copia de seguridad?</translation>
+    </message>
+    <message id="maintHoldCompact">
+        <source>Compacting the database. Sales and checkouts wait until it is done.</source>
+        <translation>Compactando la base de datos. Las ventas y los cobros esperan hasta que termine.</translation>
+    </message>
+    <message id="maintHoldRestore">
+        <source>Restoring the backup. Sales and checkouts wait until it is done.</source>
+        <translation>Restaurando la copia de seguridad. Las ventas y los cobros esperan hasta que termine.</translation>
     </message>
     <message id="maintRetention">
         <source>Backups to keep</source>

@@ -213,6 +213,70 @@
         <source>/hr</source>
         <translation>/ساعت</translation>
     </message>
+    <message id="startupCannotOpen">
+        <source>The database file could not be opened.</source>
+        <translation>فایل پایگاه داده باز نشد.</translation>
+    </message>
+    <message id="startupDamaged">
+        <source>The database file is damaged: SQLite found it malformed or cut short.</source>
+        <translation>فایل پایگاه داده آسیب دیده است: SQLite آن را ناسالم یا ناقص یافت.</translation>
+    </message>
+    <message id="startupEmpty">
+        <source>The database file is empty (0 bytes). If this venue had data, it is not in this file.</source>
+        <translation>فایل پایگاه داده خالی است (0 بایت). اگر این مکان داده‌ای داشت، در این فایل نیست.</translation>
+    </message>
+    <message id="startupFile">
+        <source>File: %1</source>
+        <translation>فایل: %1</translation>
+    </message>
+    <message id="startupFolder">
+        <source>There is a folder where the database file should be.</source>
+        <translation>به جای فایل پایگاه داده یک پوشه قرار دارد.</translation>
+    </message>
+    <message id="startupLogMismatch">
+        <source>The database file and the log file beside it (ending in “⁦-wal⁩”) do not fit together.</source>
+        <translation>فایل پایگاه داده و فایل گزارش کنار آن (با پایان «⁦-wal⁩») با هم جور نیستند.</translation>
+    </message>
+    <message id="startupNewer">
+        <source>This database comes from a newer release of Parlorbox and lacks parts this version reads. Install the newer release to open it.</source>
+        <translation>این پایگاه داده از نسخهٔ جدیدتری از Parlorbox است و بخش‌هایی که این نسخه می‌خواند را ندارد. برای باز کردن آن نسخهٔ جدیدتر را نصب کنید.</translation>
+    </message>
+    <message id="startupNotDatabase">
+        <source>This file is not a Parlorbox database.</source>
+        <translation>این فایل پایگاه دادهٔ Parlorbox نیست.</translation>
+    </message>
+    <message id="startupPreparing">
+        <source>Preparing the database…</source>
+        <translation>در حال آماده‌سازی پایگاه داده…</translation>
+    </message>
+    <message id="startupPreparingBody">
+        <source>This version brings the database up to date once. On a large file it can take a minute; keep the application open.</source>
+        <translation>این نسخه پایگاه داده را یک بار به‌روز می‌کند. برای فایل بزرگ ممکن است یک دقیقه طول بکشد؛ برنامه را باز نگه دارید.</translation>
+    </message>
+    <message id="startupProblem">
+        <source>The database cannot be opened</source>
+        <translation>پایگاه داده باز نمی‌شود</translation>
+    </message>
+    <message id="startupReadOnly">
+        <source>The database file is read-only, or its folder is. Parlorbox must write to it: make it writable and start again, or restore a backup.</source>
+        <translation>فایل پایگاه داده یا پوشهٔ آن فقط‌خواندنی است. Parlorbox باید در آن بنویسد: آن را قابل نوشتن کنید و دوباره شروع کنید، یا یک نسخهٔ پشتیبان را بازیابی کنید.</translation>
+    </message>
+    <message id="startupRestoreFailed">
+        <source>This backup could not be restored: %1</source>
+        <translation>این نسخهٔ پشتیبان بازیابی نشد: %1</translation>
+    </message>
+    <message id="startupStartEmpty">
+        <source>Start with an empty database</source>
+        <translation>شروع با پایگاه دادهٔ خالی</translation>
+    </message>
+    <message id="startupStep">
+        <source>Step %1 of %2</source>
+        <translation>مرحلهٔ %1 از %2</translation>
+    </message>
+    <message id="startupUnchanged">
+        <source>Parlorbox has not changed this file. Restoring a backup keeps it beside the restored one, renamed with “⁦.damaged-⁩” and the date.</source>
+        <translation>Parlorbox این فایل را تغییر نداده است. با بازیابی نسخهٔ پشتیبان، این فایل کنار فایل بازیابی‌شده می‌ماند و «⁦.damaged-⁩» و تاریخ به نامش افزوده می‌شود.</translation>
+    </message>
     <message id="stationAdd">
         <source>Add station</source>
         <translation>افزودن ایستگاه</translation>
@@ -240,7 +304,7 @@
     </message>
     <message id="statusRunning">
         <source>Running</source>
-        <translation>فعال</translation>
+        <translation>اشغال</translation>
     </message>
     <message id="assignMember">
         <source>Assign member</source>
@@ -324,7 +388,7 @@
     </message>
     <message id="newSessionTitle">
         <source>New session</source>
-        <translation>جلسه جدید</translation>
+        <translation>سانس جدید</translation>
     </message>
     <message id="payFromWallet">
         <source>From wallet</source>
@@ -344,7 +408,7 @@
     </message>
     <message id="sessionTitle">
         <source>Session</source>
-        <translation>جلسه</translation>
+        <translation>سانس</translation>
     </message>
     <message id="startSession">
         <source>Start</source>
@@ -521,7 +585,7 @@
     </message>
     <message id="sessionsEmpty">
         <source>No sessions yet.</source>
-        <translation>هنوز جلسه‌ای وجود ندارد.</translation>
+        <translation>هنوز سانسی وجود ندارد.</translation>
     </message>
     <message id="tabOverview">
         <source>Overview</source>
@@ -529,7 +593,7 @@
     </message>
     <message id="tabSessions">
         <source>Sessions &amp; usage</source>
-        <translation>جلسه‌ها و استفاده</translation>
+        <translation>سانس‌ها و استفاده</translation>
     </message>
     <message id="tabTransactions">
         <source>Transactions</source>
@@ -557,7 +621,7 @@
     </message>
     <message id="txnSessionCharge">
         <source>Session payment</source>
-        <translation>پرداخت جلسه</translation>
+        <translation>پرداخت سانس</translation>
     </message>
     <message id="txnTopup">
         <source>Top-up</source>
@@ -606,7 +670,7 @@
     </message>
     <message id="campaignEmptyHint">
         <source>Create a top-up package, e.g. pay 1000 get 200 bonus.</source>
-        <translation>یک بسته شارژ بسازید؛ مثلاً 1000 پرداخت کنید و 200 هدیه بگیرید.</translation>
+        <translation>یک بسته شارژ بسازید؛ مثلاً ۱۰۰۰ پرداخت کنید و ۲۰۰ هدیه بگیرید.</translation>
     </message>
     <message id="campaignExpired">
         <source>Expired</source>
@@ -708,7 +772,7 @@
     </message>
     <message id="pinInvalid">
         <source>Enter 4-6 digits</source>
-        <translation>4 تا 6 رقم وارد کنید</translation>
+        <translation>۴ تا ۶ رقم وارد کنید</translation>
     </message>
     <message id="pinMismatch">
         <source>PINs don't match</source>
@@ -716,7 +780,7 @@
     </message>
     <message id="pinNew">
         <source>New PIN (4-6 digits)</source>
-        <translation>پین جدید (4 تا 6 رقم)</translation>
+        <translation>پین جدید (۴ تا ۶ رقم)</translation>
     </message>
     <message id="pinNotSet">
         <source>Not set</source>
@@ -782,15 +846,15 @@
     </message>
     <message id="shiftSessionsCash">
         <source>Sessions paid in cash</source>
-        <translation>جلسه‌های پرداخت نقدی</translation>
+        <translation>سانس‌های پرداخت نقدی</translation>
     </message>
     <message id="shiftSessionsCard">
         <source>Sessions paid by card</source>
-        <translation>جلسه‌های پرداخت با کارت</translation>
+        <translation>سانس‌های پرداخت با کارت</translation>
     </message>
     <message id="shiftSessionsWallet">
         <source>Sessions paid from wallets</source>
-        <translation>جلسه‌های پرداخت از کیف پول</translation>
+        <translation>سانس‌های پرداخت از کیف پول</translation>
     </message>
     <message id="shiftPrepaidCash">
         <source>Prepayments in cash</source>
@@ -952,7 +1016,7 @@
     </message>
     <message id="logGroupSessions">
         <source>Sessions</source>
-        <translation>جلسه‌ها</translation>
+        <translation>سانس‌ها</translation>
     </message>
     <message id="logGroupStations">
         <source>Stations</source>
@@ -996,7 +1060,7 @@
     </message>
     <message id="logSessionStart">
         <source>Session started</source>
-        <translation>شروع جلسه</translation>
+        <translation>شروع سانس</translation>
     </message>
     <message id="logShiftClose">
         <source>Shift closed</source>
@@ -1024,11 +1088,11 @@
     </message>
     <message id="report30d">
         <source>30 days</source>
-        <translation>30 روز</translation>
+        <translation>۳۰ روز</translation>
     </message>
     <message id="report7d">
         <source>7 days</source>
-        <translation>7 روز</translation>
+        <translation>۷ روز</translation>
     </message>
     <message id="reportAvgDuration">
         <source>Avg. duration</source>
@@ -1068,11 +1132,11 @@
     </message>
     <message id="reportRecent">
         <source>Recent sessions</source>
-        <translation>جلسه‌های اخیر</translation>
+        <translation>سانس‌های اخیر</translation>
     </message>
     <message id="reportSessions">
         <source>Sessions</source>
-        <translation>جلسه‌ها</translation>
+        <translation>سانس‌ها</translation>
     </message>
     <message id="reportToday">
         <source>Today</source>
@@ -1124,11 +1188,11 @@
     </message>
     <message id="settingsSessionEndNotify">
         <source>Show a notification when session time is up</source>
-        <translation>نمایش اعلان هنگام پایان زمان جلسه</translation>
+        <translation>نمایش اعلان هنگام پایان زمان سانس</translation>
     </message>
     <message id="settingsSessionEndSound">
         <source>Play a sound when session time is up</source>
-        <translation>پخش صدا هنگام پایان زمان جلسه</translation>
+        <translation>پخش صدا هنگام پایان زمان سانس</translation>
     </message>
     <message id="settingsAutostart">
         <source>Start with the computer</source>
@@ -1285,6 +1349,14 @@
         <source>Restore backup?</source>
         <translation>نسخه پشتیبان بازیابی شود؟</translation>
     </message>
+    <message id="maintHoldCompact">
+        <source>Compacting the database. Sales and checkouts wait until it is done.</source>
+        <translation>در حال فشرده‌سازی پایگاه داده. فروش‌ها و تسویه‌ها تا پایان آن منتظر می‌مانند.</translation>
+    </message>
+    <message id="maintHoldRestore">
+        <source>Restoring the backup. Sales and checkouts wait until it is done.</source>
+        <translation>در حال بازیابی نسخه پشتیبان. فروش‌ها و تسویه‌ها تا پایان آن منتظر می‌مانند.</translation>
+    </message>
     <message id="maintRetention">
         <source>Backups to keep</source>
         <translation>تعداد نسخه‌های نگهداری‌شده</translation>
@@ -1353,7 +1425,7 @@
     <message id="notifSessionEndBody">
         <source>Session time for %1 has ended.</source>
         <extracomment>%1 = stationName</extracomment>
-        <translation>زمان جلسه %1 به پایان رسید.</translation>
+        <translation>زمان سانس %1 به پایان رسید.</translation>
     </message>
     <message id="notifSessionEndTitle">
         <source>Time is up</source>

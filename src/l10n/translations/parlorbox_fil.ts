@@ -33,7 +33,7 @@
     </message>
     <message id="available">
         <source>Available</source>
-        <translation>Available</translation>
+        <translation>May stock</translation>
     </message>
     <message id="colCount">
         <source>Count</source>
@@ -213,6 +213,70 @@
         <source>/hr</source>
         <translation>/oras</translation>
     </message>
+    <message id="startupCannotOpen">
+        <source>The database file could not be opened.</source>
+        <translation>Hindi mabuksan ang file ng database.</translation>
+    </message>
+    <message id="startupDamaged">
+        <source>The database file is damaged: SQLite found it malformed or cut short.</source>
+        <translation>Sira ang file ng database: nakita ng SQLite na mali ang anyo nito o putol.</translation>
+    </message>
+    <message id="startupEmpty">
+        <source>The database file is empty (0 bytes). If this venue had data, it is not in this file.</source>
+        <translation>Walang laman ang file ng database (0 byte). Kung may data ang lugar na ito, wala ito sa file na ito.</translation>
+    </message>
+    <message id="startupFile">
+        <source>File: %1</source>
+        <translation>File: %1</translation>
+    </message>
+    <message id="startupFolder">
+        <source>There is a folder where the database file should be.</source>
+        <translation>May folder sa lugar kung saan dapat naroon ang file ng database.</translation>
+    </message>
+    <message id="startupLogMismatch">
+        <source>The database file and the log file beside it (ending in “-wal”) do not fit together.</source>
+        <translation>Hindi magkatugma ang file ng database at ang log file sa tabi nito (nagtatapos sa “-wal”).</translation>
+    </message>
+    <message id="startupNewer">
+        <source>This database comes from a newer release of Parlorbox and lacks parts this version reads. Install the newer release to open it.</source>
+        <translation>Galing ang database na ito sa mas bagong release ng Parlorbox at kulang ito ng mga bahaging binabasa ng bersyong ito. I-install ang mas bagong release para mabuksan ito.</translation>
+    </message>
+    <message id="startupNotDatabase">
+        <source>This file is not a Parlorbox database.</source>
+        <translation>Hindi database ng Parlorbox ang file na ito.</translation>
+    </message>
+    <message id="startupPreparing">
+        <source>Preparing the database…</source>
+        <translation>Inihahanda ang database…</translation>
+    </message>
+    <message id="startupPreparingBody">
+        <source>This version brings the database up to date once. On a large file it can take a minute; keep the application open.</source>
+        <translation>Minsanang ina-update ng bersyong ito ang database. Sa malaking file, maaaring umabot ito ng isang minuto; panatilihing bukas ang application.</translation>
+    </message>
+    <message id="startupProblem">
+        <source>The database cannot be opened</source>
+        <translation>Hindi mabuksan ang database</translation>
+    </message>
+    <message id="startupReadOnly">
+        <source>The database file is read-only, or its folder is. Parlorbox must write to it: make it writable and start again, or restore a backup.</source>
+        <translation>Read-only ang file ng database, o ang folder nito. Kailangang sumulat dito ng Parlorbox: gawin itong writable at magsimulang muli, o mag-restore ng backup.</translation>
+    </message>
+    <message id="startupRestoreFailed">
+        <source>This backup could not be restored: %1</source>
+        <translation>Hindi ma-restore ang backup na ito: %1</translation>
+    </message>
+    <message id="startupStartEmpty">
+        <source>Start with an empty database</source>
+        <translation>Magsimula sa walang lamang database</translation>
+    </message>
+    <message id="startupStep">
+        <source>Step %1 of %2</source>
+        <translation>Hakbang %1 sa %2</translation>
+    </message>
+    <message id="startupUnchanged">
+        <source>Parlorbox has not changed this file. Restoring a backup keeps it beside the restored one, renamed with “.damaged-” and the date.</source>
+        <translation>Hindi binago ng Parlorbox ang file na ito. Kapag nag-restore ng backup, itatabi ito sa tabi ng na-restore, na may “.damaged-” at petsa sa pangalan.</translation>
+    </message>
     <message id="stationAdd">
         <source>Add station</source>
         <translation>Magdagdag ng istasyon</translation>
@@ -240,7 +304,7 @@
     </message>
     <message id="statusRunning">
         <source>Running</source>
-        <translation>Tumatakbo</translation>
+        <translation>Ginagamit</translation>
     </message>
     <message id="assignMember">
         <source>Assign member</source>
@@ -352,7 +416,7 @@
     </message>
     <message id="unitHour">
         <source>h</source>
-        <translation>oras</translation>
+        <translation>h</translation>
     </message>
     <message id="unitMin">
         <source>min</source>
@@ -401,7 +465,7 @@
     <message id="checkoutDone">
         <source>Collected %1</source>
         <extracomment>%1 = amount</extracomment>
-        <translation>Nakolekta ang %1</translation>
+        <translation>Nasingil ang %1</translation>
     </message>
     <message id="checkoutInsufficientBody">
         <source>Balance %1, due %2. How do you want to proceed?</source>
@@ -565,7 +629,7 @@
     </message>
     <message id="walletAdd">
         <source>Add funds</source>
-        <translation>Magdagdag ng pondo</translation>
+        <translation>Mag-top-up</translation>
     </message>
     <message id="walletSubtract">
         <source>Deduct</source>
@@ -868,7 +932,7 @@
     </message>
     <message id="startLocked">
         <source>Lock on startup</source>
-        <translation>I-lock pagbukas ng app</translation>
+        <translation>I-lock pagkabukas ng app</translation>
     </message>
     <message id="colAmount">
         <source>Amount</source>
@@ -1285,6 +1349,14 @@
         <source>Restore backup?</source>
         <translation>Ibalik ang backup?</translation>
     </message>
+    <message id="maintHoldCompact">
+        <source>Compacting the database. Sales and checkouts wait until it is done.</source>
+        <translation>Kinokompakto ang database. Naghihintay ang mga benta at checkout hanggang matapos ito.</translation>
+    </message>
+    <message id="maintHoldRestore">
+        <source>Restoring the backup. Sales and checkouts wait until it is done.</source>
+        <translation>Ibinabalik ang backup. Naghihintay ang mga benta at checkout hanggang matapos ito.</translation>
+    </message>
     <message id="maintRetention">
         <source>Backups to keep</source>
         <translation>Bilang ng backup na itatabi</translation>
@@ -1381,7 +1453,7 @@
     </message>
     <message id="receiptCollected">
         <source>Collected</source>
-        <translation>Nakolekta</translation>
+        <translation>Nasingil</translation>
     </message>
     <message id="receiptBalanceAfter">
         <source>Wallet balance after</source>

@@ -213,6 +213,70 @@
         <source>/hr</source>
         <translation>/h</translation>
     </message>
+    <message id="startupCannotOpen">
+        <source>The database file could not be opened.</source>
+        <translation>Le fichier de la base de données n’a pas pu être ouvert.</translation>
+    </message>
+    <message id="startupDamaged">
+        <source>The database file is damaged: SQLite found it malformed or cut short.</source>
+        <translation>Le fichier de la base de données est endommagé : SQLite l’a trouvé mal formé ou tronqué.</translation>
+    </message>
+    <message id="startupEmpty">
+        <source>The database file is empty (0 bytes). If this venue had data, it is not in this file.</source>
+        <translation>Le fichier de la base de données est vide (0 octet). Si cet établissement avait des données, elles ne sont pas dans ce fichier.</translation>
+    </message>
+    <message id="startupFile">
+        <source>File: %1</source>
+        <translation>Fichier : %1</translation>
+    </message>
+    <message id="startupFolder">
+        <source>There is a folder where the database file should be.</source>
+        <translation>Un dossier se trouve à la place du fichier de la base de données.</translation>
+    </message>
+    <message id="startupLogMismatch">
+        <source>The database file and the log file beside it (ending in “-wal”) do not fit together.</source>
+        <translation>Le fichier de la base de données et le fichier journal à côté (se terminant par « -wal ») ne vont pas ensemble.</translation>
+    </message>
+    <message id="startupNewer">
+        <source>This database comes from a newer release of Parlorbox and lacks parts this version reads. Install the newer release to open it.</source>
+        <translation>Cette base de données provient d’une version plus récente de Parlorbox et il lui manque des éléments que cette version lit. Installez la version plus récente pour l’ouvrir.</translation>
+    </message>
+    <message id="startupNotDatabase">
+        <source>This file is not a Parlorbox database.</source>
+        <translation>Ce fichier n’est pas une base de données Parlorbox.</translation>
+    </message>
+    <message id="startupPreparing">
+        <source>Preparing the database…</source>
+        <translation>Préparation de la base de données…</translation>
+    </message>
+    <message id="startupPreparingBody">
+        <source>This version brings the database up to date once. On a large file it can take a minute; keep the application open.</source>
+        <translation>Cette version met la base de données à jour une seule fois. Pour un gros fichier, cela peut prendre une minute ; laissez l’application ouverte.</translation>
+    </message>
+    <message id="startupProblem">
+        <source>The database cannot be opened</source>
+        <translation>Impossible d’ouvrir la base de données</translation>
+    </message>
+    <message id="startupReadOnly">
+        <source>The database file is read-only, or its folder is. Parlorbox must write to it: make it writable and start again, or restore a backup.</source>
+        <translation>Le fichier de la base de données, ou son dossier, est en lecture seule. Parlorbox doit y écrire : rendez-le accessible en écriture et redémarrez, ou restaurez une sauvegarde.</translation>
+    </message>
+    <message id="startupRestoreFailed">
+        <source>This backup could not be restored: %1</source>
+        <translation>Cette sauvegarde n’a pas pu être restaurée : %1</translation>
+    </message>
+    <message id="startupStartEmpty">
+        <source>Start with an empty database</source>
+        <translation>Commencer avec une base de données vide</translation>
+    </message>
+    <message id="startupStep">
+        <source>Step %1 of %2</source>
+        <translation>Étape %1 sur %2</translation>
+    </message>
+    <message id="startupUnchanged">
+        <source>Parlorbox has not changed this file. Restoring a backup keeps it beside the restored one, renamed with “.damaged-” and the date.</source>
+        <translation>Parlorbox n’a pas modifié ce fichier. La restauration d’une sauvegarde le conserve à côté du fichier restauré, renommé avec « .damaged- » et la date.</translation>
+    </message>
     <message id="stationAdd">
         <source>Add station</source>
         <translation>Ajouter un poste</translation>
@@ -220,7 +284,7 @@
     <message id="stationDeleteConfirm">
         <source>Delete "%1"?</source>
         <extracomment>%1 = name</extracomment>
-        <translation>Supprimer "%1" ?</translation>
+        <translation>Supprimer « %1 » ?</translation>
     </message>
     <message id="stationEdit">
         <source>Edit station</source>
@@ -1213,7 +1277,7 @@
     <message id="maintBackupsCount">
         <source>%1 backups</source>
         <extracomment>%1 = count</extracomment>
-        <translation>%1 sauvegardes</translation>
+        <translation>Sauvegardes : %1</translation>
     </message>
     <message id="maintCleanupLogs">
         <source>Clean old logs</source>
@@ -1251,7 +1315,7 @@
     <message id="maintLogsCleaned">
         <source>%1 logs deleted</source>
         <extracomment>%1 = count</extracomment>
-        <translation>%1 entrées du journal supprimées</translation>
+        <translation>Entrées du journal supprimées : %1</translation>
     </message>
     <message id="maintLogsRetention">
         <source>Log retention (days)</source>
@@ -1284,6 +1348,14 @@
     <message id="maintRestoreTitle">
         <source>Restore backup?</source>
         <translation>Restaurer la sauvegarde ?</translation>
+    </message>
+    <message id="maintHoldCompact">
+        <source>Compacting the database. Sales and checkouts wait until it is done.</source>
+        <translation>Compactage de la base de données. Les ventes et les encaissements attendent la fin de l’opération.</translation>
+    </message>
+    <message id="maintHoldRestore">
+        <source>Restoring the backup. Sales and checkouts wait until it is done.</source>
+        <translation>Restauration de la sauvegarde. Les ventes et les encaissements attendent la fin de l’opération.</translation>
     </message>
     <message id="maintRetention">
         <source>Backups to keep</source>

@@ -213,6 +213,70 @@
         <source>/hr</source>
         <translation>/घंटा</translation>
     </message>
+    <message id="startupCannotOpen">
+        <source>The database file could not be opened.</source>
+        <translation>डेटाबेस फ़ाइल खोली नहीं जा सकी।</translation>
+    </message>
+    <message id="startupDamaged">
+        <source>The database file is damaged: SQLite found it malformed or cut short.</source>
+        <translation>डेटाबेस फ़ाइल क्षतिग्रस्त है: SQLite ने इसे विकृत या अधूरा पाया।</translation>
+    </message>
+    <message id="startupEmpty">
+        <source>The database file is empty (0 bytes). If this venue had data, it is not in this file.</source>
+        <translation>डेटाबेस फ़ाइल खाली है (0 बाइट)। अगर इस जगह का डेटा था, तो वह इस फ़ाइल में नहीं है।</translation>
+    </message>
+    <message id="startupFile">
+        <source>File: %1</source>
+        <translation>फ़ाइल: %1</translation>
+    </message>
+    <message id="startupFolder">
+        <source>There is a folder where the database file should be.</source>
+        <translation>जहाँ डेटाबेस फ़ाइल होनी चाहिए, वहाँ एक फ़ोल्डर है।</translation>
+    </message>
+    <message id="startupLogMismatch">
+        <source>The database file and the log file beside it (ending in “-wal”) do not fit together.</source>
+        <translation>डेटाबेस फ़ाइल और उसके पास की लॉग फ़ाइल (“-wal” पर ख़त्म होने वाली) आपस में मेल नहीं खातीं।</translation>
+    </message>
+    <message id="startupNewer">
+        <source>This database comes from a newer release of Parlorbox and lacks parts this version reads. Install the newer release to open it.</source>
+        <translation>यह डेटाबेस Parlorbox के नए रिलीज़ से है और इसमें वे हिस्से नहीं हैं जिन्हें यह संस्करण पढ़ता है। इसे खोलने के लिए नया रिलीज़ इंस्टॉल करें।</translation>
+    </message>
+    <message id="startupNotDatabase">
+        <source>This file is not a Parlorbox database.</source>
+        <translation>यह फ़ाइल Parlorbox डेटाबेस नहीं है।</translation>
+    </message>
+    <message id="startupPreparing">
+        <source>Preparing the database…</source>
+        <translation>डेटाबेस तैयार किया जा रहा है…</translation>
+    </message>
+    <message id="startupPreparingBody">
+        <source>This version brings the database up to date once. On a large file it can take a minute; keep the application open.</source>
+        <translation>यह संस्करण डेटाबेस को एक बार अद्यतन करता है। बड़ी फ़ाइल पर इसमें एक मिनट लग सकता है; ऐप्लिकेशन खुला रखें।</translation>
+    </message>
+    <message id="startupProblem">
+        <source>The database cannot be opened</source>
+        <translation>डेटाबेस नहीं खुल सकता</translation>
+    </message>
+    <message id="startupReadOnly">
+        <source>The database file is read-only, or its folder is. Parlorbox must write to it: make it writable and start again, or restore a backup.</source>
+        <translation>डेटाबेस फ़ाइल या उसका फ़ोल्डर केवल-पठन है। Parlorbox को इसमें लिखना होता है: इसे लिखने योग्य बनाकर फिर से शुरू करें, या कोई बैकअप पुनर्स्थापित करें।</translation>
+    </message>
+    <message id="startupRestoreFailed">
+        <source>This backup could not be restored: %1</source>
+        <translation>यह बैकअप पुनर्स्थापित नहीं हो सका: %1</translation>
+    </message>
+    <message id="startupStartEmpty">
+        <source>Start with an empty database</source>
+        <translation>खाली डेटाबेस से शुरू करें</translation>
+    </message>
+    <message id="startupStep">
+        <source>Step %1 of %2</source>
+        <translation>चरण %1 / %2</translation>
+    </message>
+    <message id="startupUnchanged">
+        <source>Parlorbox has not changed this file. Restoring a backup keeps it beside the restored one, renamed with “.damaged-” and the date.</source>
+        <translation>Parlorbox ने इस फ़ाइल को नहीं बदला है। बैकअप पुनर्स्थापित करने पर यह पुनर्स्थापित फ़ाइल के पास रखी जाती है, नाम में “.damaged-” और तारीख जोड़कर।</translation>
+    </message>
     <message id="stationAdd">
         <source>Add station</source>
         <translation>स्टेशन जोड़ें</translation>
@@ -439,7 +503,7 @@
     </message>
     <message id="payWalletAnyway">
         <source>Pay from wallet (go negative)</source>
-        <translation>वॉलेट से भुगतान करें (बैलेंस ऋणात्मक होगा)</translation>
+        <translation>वॉलेट से भुगतान करें (बैलेंस माइनस में जाएगा)</translation>
     </message>
     <message id="colRegistered">
         <source>Registered</source>
@@ -1144,7 +1208,7 @@
     </message>
     <message id="settingsVenue">
         <source>Venue</source>
-        <translation>वेन्यू</translation>
+        <translation>प्रतिष्ठान</translation>
     </message>
     <message id="themeDark">
         <source>Dark</source>
@@ -1160,7 +1224,7 @@
     </message>
     <message id="venueName">
         <source>Venue name</source>
-        <translation>वेन्यू का नाम</translation>
+        <translation>प्रतिष्ठान का नाम</translation>
     </message>
     <message id="venueNameHint">
         <source>e.g. Level Up Gaming Café</source>
@@ -1251,7 +1315,7 @@
     <message id="maintLogsCleaned">
         <source>%1 logs deleted</source>
         <extracomment>%1 = count</extracomment>
-        <translation>%1 लॉग हटाए गए</translation>
+        <translation>हटाए गए लॉग: %1</translation>
     </message>
     <message id="maintLogsRetention">
         <source>Log retention (days)</source>
@@ -1284,6 +1348,14 @@
     <message id="maintRestoreTitle">
         <source>Restore backup?</source>
         <translation>बैकअप पुनर्स्थापित करें?</translation>
+    </message>
+    <message id="maintHoldCompact">
+        <source>Compacting the database. Sales and checkouts wait until it is done.</source>
+        <translation>डेटाबेस संकुचित किया जा रहा है। बिक्री और चेकआउट इसके पूरा होने तक रुके रहेंगे।</translation>
+    </message>
+    <message id="maintHoldRestore">
+        <source>Restoring the backup. Sales and checkouts wait until it is done.</source>
+        <translation>बैकअप पुनर्स्थापित किया जा रहा है। बिक्री और चेकआउट इसके पूरा होने तक रुके रहेंगे।</translation>
     </message>
     <message id="maintRetention">
         <source>Backups to keep</source>

@@ -213,6 +213,70 @@
         <source>/hr</source>
         <translation>/jam</translation>
     </message>
+    <message id="startupCannotOpen">
+        <source>The database file could not be opened.</source>
+        <translation>Berkas basis data tidak dapat dibuka.</translation>
+    </message>
+    <message id="startupDamaged">
+        <source>The database file is damaged: SQLite found it malformed or cut short.</source>
+        <translation>Berkas basis data rusak: SQLite mendapatinya cacat atau terpotong.</translation>
+    </message>
+    <message id="startupEmpty">
+        <source>The database file is empty (0 bytes). If this venue had data, it is not in this file.</source>
+        <translation>Berkas basis data kosong (0 bita). Jika tempat ini punya data, data itu tidak ada di berkas ini.</translation>
+    </message>
+    <message id="startupFile">
+        <source>File: %1</source>
+        <translation>Berkas: %1</translation>
+    </message>
+    <message id="startupFolder">
+        <source>There is a folder where the database file should be.</source>
+        <translation>Ada folder di tempat yang seharusnya berisi berkas basis data.</translation>
+    </message>
+    <message id="startupLogMismatch">
+        <source>The database file and the log file beside it (ending in “-wal”) do not fit together.</source>
+        <translation>Berkas basis data dan berkas log di sebelahnya (berakhiran “-wal”) tidak cocok satu sama lain.</translation>
+    </message>
+    <message id="startupNewer">
+        <source>This database comes from a newer release of Parlorbox and lacks parts this version reads. Install the newer release to open it.</source>
+        <translation>Basis data ini berasal dari rilis Parlorbox yang lebih baru dan tidak memiliki bagian yang dibaca versi ini. Pasang rilis yang lebih baru untuk membukanya.</translation>
+    </message>
+    <message id="startupNotDatabase">
+        <source>This file is not a Parlorbox database.</source>
+        <translation>Berkas ini bukan basis data Parlorbox.</translation>
+    </message>
+    <message id="startupPreparing">
+        <source>Preparing the database…</source>
+        <translation>Menyiapkan basis data…</translation>
+    </message>
+    <message id="startupPreparingBody">
+        <source>This version brings the database up to date once. On a large file it can take a minute; keep the application open.</source>
+        <translation>Versi ini memperbarui basis data satu kali. Untuk berkas besar bisa memakan waktu semenit; biarkan aplikasi tetap terbuka.</translation>
+    </message>
+    <message id="startupProblem">
+        <source>The database cannot be opened</source>
+        <translation>Basis data tidak dapat dibuka</translation>
+    </message>
+    <message id="startupReadOnly">
+        <source>The database file is read-only, or its folder is. Parlorbox must write to it: make it writable and start again, or restore a backup.</source>
+        <translation>Berkas basis data atau foldernya hanya-baca. Parlorbox perlu menulis ke dalamnya: jadikan dapat ditulis lalu mulai lagi, atau pulihkan cadangan.</translation>
+    </message>
+    <message id="startupRestoreFailed">
+        <source>This backup could not be restored: %1</source>
+        <translation>Cadangan ini tidak dapat dipulihkan: %1</translation>
+    </message>
+    <message id="startupStartEmpty">
+        <source>Start with an empty database</source>
+        <translation>Mulai dengan basis data kosong</translation>
+    </message>
+    <message id="startupStep">
+        <source>Step %1 of %2</source>
+        <translation>Langkah %1 dari %2</translation>
+    </message>
+    <message id="startupUnchanged">
+        <source>Parlorbox has not changed this file. Restoring a backup keeps it beside the restored one, renamed with “.damaged-” and the date.</source>
+        <translation>Parlorbox tidak mengubah berkas ini. Saat cadangan dipulihkan, berkas ini disimpan di sebelahnya dengan nama ditambah “.damaged-” dan tanggal.</translation>
+    </message>
     <message id="stationAdd">
         <source>Add station</source>
         <translation>Tambah unit</translation>
@@ -1284,6 +1348,14 @@
     <message id="maintRestoreTitle">
         <source>Restore backup?</source>
         <translation>Pulihkan cadangan?</translation>
+    </message>
+    <message id="maintHoldCompact">
+        <source>Compacting the database. Sales and checkouts wait until it is done.</source>
+        <translation>Memadatkan basis data. Penjualan dan pembayaran menunggu hingga selesai.</translation>
+    </message>
+    <message id="maintHoldRestore">
+        <source>Restoring the backup. Sales and checkouts wait until it is done.</source>
+        <translation>Memulihkan cadangan. Penjualan dan pembayaran menunggu hingga selesai.</translation>
     </message>
     <message id="maintRetention">
         <source>Backups to keep</source>

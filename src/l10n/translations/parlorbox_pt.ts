@@ -213,6 +213,70 @@
         <source>/hr</source>
         <translation>/h</translation>
     </message>
+    <message id="startupCannotOpen">
+        <source>The database file could not be opened.</source>
+        <translation>Não foi possível abrir o arquivo do banco de dados.</translation>
+    </message>
+    <message id="startupDamaged">
+        <source>The database file is damaged: SQLite found it malformed or cut short.</source>
+        <translation>O arquivo do banco de dados está danificado: o SQLite o encontrou malformado ou cortado.</translation>
+    </message>
+    <message id="startupEmpty">
+        <source>The database file is empty (0 bytes). If this venue had data, it is not in this file.</source>
+        <translation>O arquivo do banco de dados está vazio (0 bytes). Se este local tinha dados, eles não estão neste arquivo.</translation>
+    </message>
+    <message id="startupFile">
+        <source>File: %1</source>
+        <translation>Arquivo: %1</translation>
+    </message>
+    <message id="startupFolder">
+        <source>There is a folder where the database file should be.</source>
+        <translation>Há uma pasta onde deveria estar o arquivo do banco de dados.</translation>
+    </message>
+    <message id="startupLogMismatch">
+        <source>The database file and the log file beside it (ending in “-wal”) do not fit together.</source>
+        <translation>O arquivo do banco de dados e o arquivo de log ao lado dele (terminado em “-wal”) não combinam.</translation>
+    </message>
+    <message id="startupNewer">
+        <source>This database comes from a newer release of Parlorbox and lacks parts this version reads. Install the newer release to open it.</source>
+        <translation>Este banco de dados vem de uma versão mais nova do Parlorbox e faltam partes que esta versão lê. Instale a versão mais nova para abri-lo.</translation>
+    </message>
+    <message id="startupNotDatabase">
+        <source>This file is not a Parlorbox database.</source>
+        <translation>Este arquivo não é um banco de dados do Parlorbox.</translation>
+    </message>
+    <message id="startupPreparing">
+        <source>Preparing the database…</source>
+        <translation>Preparando o banco de dados…</translation>
+    </message>
+    <message id="startupPreparingBody">
+        <source>This version brings the database up to date once. On a large file it can take a minute; keep the application open.</source>
+        <translation>Esta versão atualiza o banco de dados uma única vez. Com um arquivo grande, pode levar um minuto; mantenha o aplicativo aberto.</translation>
+    </message>
+    <message id="startupProblem">
+        <source>The database cannot be opened</source>
+        <translation>Não é possível abrir o banco de dados</translation>
+    </message>
+    <message id="startupReadOnly">
+        <source>The database file is read-only, or its folder is. Parlorbox must write to it: make it writable and start again, or restore a backup.</source>
+        <translation>O arquivo do banco de dados, ou sua pasta, é somente leitura. O Parlorbox precisa gravar nele: permita a gravação e inicie de novo, ou restaure um backup.</translation>
+    </message>
+    <message id="startupRestoreFailed">
+        <source>This backup could not be restored: %1</source>
+        <translation>Não foi possível restaurar este backup: %1</translation>
+    </message>
+    <message id="startupStartEmpty">
+        <source>Start with an empty database</source>
+        <translation>Começar com um banco de dados vazio</translation>
+    </message>
+    <message id="startupStep">
+        <source>Step %1 of %2</source>
+        <translation>Etapa %1 de %2</translation>
+    </message>
+    <message id="startupUnchanged">
+        <source>Parlorbox has not changed this file. Restoring a backup keeps it beside the restored one, renamed with “.damaged-” and the date.</source>
+        <translation>O Parlorbox não alterou este arquivo. Ao restaurar um backup, ele é mantido ao lado do restaurado, renomeado com “.damaged-” e a data.</translation>
+    </message>
     <message id="stationAdd">
         <source>Add station</source>
         <translation>Adicionar estação</translation>
@@ -264,7 +328,7 @@
     </message>
     <message id="durUnlimited">
         <source>Open-ended</source>
-        <translation>Tempo livre</translation>
+        <translation>Sem limite</translation>
     </message>
     <message id="labelAmountDue">
         <source>Amount due</source>
@@ -1284,6 +1348,14 @@
     <message id="maintRestoreTitle">
         <source>Restore backup?</source>
         <translation>Restaurar cópia de segurança?</translation>
+    </message>
+    <message id="maintHoldCompact">
+        <source>Compacting the database. Sales and checkouts wait until it is done.</source>
+        <translation>Compactando o banco de dados. Vendas e fechamentos de conta aguardam até terminar.</translation>
+    </message>
+    <message id="maintHoldRestore">
+        <source>Restoring the backup. Sales and checkouts wait until it is done.</source>
+        <translation>Restaurando a cópia de segurança. Vendas e fechamentos de conta aguardam até terminar.</translation>
     </message>
     <message id="maintRetention">
         <source>Backups to keep</source>

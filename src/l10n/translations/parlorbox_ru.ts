@@ -213,6 +213,70 @@
         <source>/hr</source>
         <translation>/ч</translation>
     </message>
+    <message id="startupCannotOpen">
+        <source>The database file could not be opened.</source>
+        <translation>Не удалось открыть файл базы данных.</translation>
+    </message>
+    <message id="startupDamaged">
+        <source>The database file is damaged: SQLite found it malformed or cut short.</source>
+        <translation>Файл базы данных повреждён: SQLite нашёл его искажённым или обрезанным.</translation>
+    </message>
+    <message id="startupEmpty">
+        <source>The database file is empty (0 bytes). If this venue had data, it is not in this file.</source>
+        <translation>Файл базы данных пуст (0 байт). Если у заведения были данные, в этом файле их нет.</translation>
+    </message>
+    <message id="startupFile">
+        <source>File: %1</source>
+        <translation>Файл: %1</translation>
+    </message>
+    <message id="startupFolder">
+        <source>There is a folder where the database file should be.</source>
+        <translation>На месте файла базы данных находится папка.</translation>
+    </message>
+    <message id="startupLogMismatch">
+        <source>The database file and the log file beside it (ending in “-wal”) do not fit together.</source>
+        <translation>Файл базы данных и файл журнала рядом с ним (с окончанием «-wal») не подходят друг к другу.</translation>
+    </message>
+    <message id="startupNewer">
+        <source>This database comes from a newer release of Parlorbox and lacks parts this version reads. Install the newer release to open it.</source>
+        <translation>Эта база данных создана более новой версией Parlorbox, и в ней нет частей, которые читает эта версия. Установите новую версию, чтобы открыть её.</translation>
+    </message>
+    <message id="startupNotDatabase">
+        <source>This file is not a Parlorbox database.</source>
+        <translation>Этот файл не является базой данных Parlorbox.</translation>
+    </message>
+    <message id="startupPreparing">
+        <source>Preparing the database…</source>
+        <translation>Подготовка базы данных…</translation>
+    </message>
+    <message id="startupPreparingBody">
+        <source>This version brings the database up to date once. On a large file it can take a minute; keep the application open.</source>
+        <translation>Эта версия однократно обновляет базу данных. Для большого файла это может занять минуту; не закрывайте приложение.</translation>
+    </message>
+    <message id="startupProblem">
+        <source>The database cannot be opened</source>
+        <translation>Не удаётся открыть базу данных</translation>
+    </message>
+    <message id="startupReadOnly">
+        <source>The database file is read-only, or its folder is. Parlorbox must write to it: make it writable and start again, or restore a backup.</source>
+        <translation>Файл базы данных или его папка доступны только для чтения. Parlorbox должен писать в него: разрешите запись и запустите снова или восстановите резервную копию.</translation>
+    </message>
+    <message id="startupRestoreFailed">
+        <source>This backup could not be restored: %1</source>
+        <translation>Не удалось восстановить эту резервную копию: %1</translation>
+    </message>
+    <message id="startupStartEmpty">
+        <source>Start with an empty database</source>
+        <translation>Начать с пустой базы данных</translation>
+    </message>
+    <message id="startupStep">
+        <source>Step %1 of %2</source>
+        <translation>Шаг %1 из %2</translation>
+    </message>
+    <message id="startupUnchanged">
+        <source>Parlorbox has not changed this file. Restoring a backup keeps it beside the restored one, renamed with “.damaged-” and the date.</source>
+        <translation>Parlorbox не изменял этот файл. При восстановлении резервной копии он сохраняется рядом с восстановленным, с «.damaged-» и датой в имени.</translation>
+    </message>
     <message id="stationAdd">
         <source>Add station</source>
         <translation>Добавить станцию</translation>
@@ -1217,7 +1281,7 @@
     </message>
     <message id="maintCleanupLogs">
         <source>Clean old logs</source>
-        <translation>Очистить старый журнал</translation>
+        <translation>Удалить старые записи журнала</translation>
     </message>
     <message id="maintCloseApp">
         <source>Close app</source>
@@ -1284,6 +1348,14 @@
     <message id="maintRestoreTitle">
         <source>Restore backup?</source>
         <translation>Восстановить резервную копию?</translation>
+    </message>
+    <message id="maintHoldCompact">
+        <source>Compacting the database. Sales and checkouts wait until it is done.</source>
+        <translation>Сжатие базы данных. Продажи и расчёты ждут, пока оно не завершится.</translation>
+    </message>
+    <message id="maintHoldRestore">
+        <source>Restoring the backup. Sales and checkouts wait until it is done.</source>
+        <translation>Восстановление резервной копии. Продажи и расчёты ждут, пока оно не завершится.</translation>
     </message>
     <message id="maintRetention">
         <source>Backups to keep</source>

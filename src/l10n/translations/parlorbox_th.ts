@@ -142,7 +142,7 @@
     </message>
     <message id="navStations">
         <source>Stations</source>
-        <translation>สถานี</translation>
+        <translation>เครื่อง/โต๊ะ</translation>
     </message>
     <message id="navTransactions">
         <source>Transactions</source>
@@ -213,9 +213,73 @@
         <source>/hr</source>
         <translation>/ชม.</translation>
     </message>
+    <message id="startupCannotOpen">
+        <source>The database file could not be opened.</source>
+        <translation>ไม่สามารถเปิดไฟล์ฐานข้อมูลได้</translation>
+    </message>
+    <message id="startupDamaged">
+        <source>The database file is damaged: SQLite found it malformed or cut short.</source>
+        <translation>ไฟล์ฐานข้อมูลเสียหาย: SQLite พบว่าโครงสร้างผิดรูปหรือถูกตัดขาด</translation>
+    </message>
+    <message id="startupEmpty">
+        <source>The database file is empty (0 bytes). If this venue had data, it is not in this file.</source>
+        <translation>ไฟล์ฐานข้อมูลว่างเปล่า (0 ไบต์) หากร้านนี้เคยมีข้อมูล ข้อมูลนั้นไม่ได้อยู่ในไฟล์นี้</translation>
+    </message>
+    <message id="startupFile">
+        <source>File: %1</source>
+        <translation>ไฟล์: %1</translation>
+    </message>
+    <message id="startupFolder">
+        <source>There is a folder where the database file should be.</source>
+        <translation>มีโฟลเดอร์อยู่ในตำแหน่งที่ควรเป็นไฟล์ฐานข้อมูล</translation>
+    </message>
+    <message id="startupLogMismatch">
+        <source>The database file and the log file beside it (ending in “-wal”) do not fit together.</source>
+        <translation>ไฟล์ฐานข้อมูลกับไฟล์บันทึกที่อยู่ข้างกัน (ลงท้ายด้วย “-wal”) ไม่เข้ากัน</translation>
+    </message>
+    <message id="startupNewer">
+        <source>This database comes from a newer release of Parlorbox and lacks parts this version reads. Install the newer release to open it.</source>
+        <translation>ฐานข้อมูลนี้มาจาก Parlorbox รุ่นที่ใหม่กว่า และขาดส่วนที่รุ่นนี้ต้องอ่าน ติดตั้งรุ่นที่ใหม่กว่าเพื่อเปิด</translation>
+    </message>
+    <message id="startupNotDatabase">
+        <source>This file is not a Parlorbox database.</source>
+        <translation>ไฟล์นี้ไม่ใช่ฐานข้อมูลของ Parlorbox</translation>
+    </message>
+    <message id="startupPreparing">
+        <source>Preparing the database…</source>
+        <translation>กำลังเตรียมฐานข้อมูล…</translation>
+    </message>
+    <message id="startupPreparingBody">
+        <source>This version brings the database up to date once. On a large file it can take a minute; keep the application open.</source>
+        <translation>รุ่นนี้จะปรับปรุงฐานข้อมูลเพียงครั้งเดียว หากไฟล์ใหญ่อาจใช้เวลาราวหนึ่งนาที โปรดเปิดแอปไว้</translation>
+    </message>
+    <message id="startupProblem">
+        <source>The database cannot be opened</source>
+        <translation>ไม่สามารถเปิดฐานข้อมูลได้</translation>
+    </message>
+    <message id="startupReadOnly">
+        <source>The database file is read-only, or its folder is. Parlorbox must write to it: make it writable and start again, or restore a backup.</source>
+        <translation>ไฟล์ฐานข้อมูลหรือโฟลเดอร์ของไฟล์เป็นแบบอ่านอย่างเดียว Parlorbox ต้องเขียนลงไฟล์นี้ ให้ตั้งค่าให้เขียนได้แล้วเริ่มใหม่ หรือกู้คืนข้อมูลสำรอง</translation>
+    </message>
+    <message id="startupRestoreFailed">
+        <source>This backup could not be restored: %1</source>
+        <translation>ไม่สามารถกู้คืนข้อมูลสำรองนี้ได้: %1</translation>
+    </message>
+    <message id="startupStartEmpty">
+        <source>Start with an empty database</source>
+        <translation>เริ่มด้วยฐานข้อมูลว่าง</translation>
+    </message>
+    <message id="startupStep">
+        <source>Step %1 of %2</source>
+        <translation>ขั้นตอนที่ %1 จาก %2</translation>
+    </message>
+    <message id="startupUnchanged">
+        <source>Parlorbox has not changed this file. Restoring a backup keeps it beside the restored one, renamed with “.damaged-” and the date.</source>
+        <translation>Parlorbox ไม่ได้แก้ไขไฟล์นี้ เมื่อกู้คืนข้อมูลสำรอง ไฟล์นี้จะถูกเก็บไว้ข้างไฟล์ที่กู้คืน โดยเปลี่ยนชื่อเติม “.damaged-” และวันที่</translation>
+    </message>
     <message id="stationAdd">
         <source>Add station</source>
-        <translation>เพิ่มสถานี</translation>
+        <translation>เพิ่มเครื่อง/โต๊ะ</translation>
     </message>
     <message id="stationDeleteConfirm">
         <source>Delete "%1"?</source>
@@ -224,7 +288,7 @@
     </message>
     <message id="stationEdit">
         <source>Edit station</source>
-        <translation>แก้ไขสถานี</translation>
+        <translation>แก้ไขเครื่อง/โต๊ะ</translation>
     </message>
     <message id="stationHourlyRate">
         <source>Hourly rate</source>
@@ -232,7 +296,7 @@
     </message>
     <message id="stationsEmpty">
         <source>No stations yet. Add your first one.</source>
-        <translation>ยังไม่มีสถานี เพิ่มสถานีแรกของคุณเลย</translation>
+        <translation>ยังไม่มีเครื่อง/โต๊ะ เพิ่มเครื่อง/โต๊ะแรกของคุณเลย</translation>
     </message>
     <message id="statusIdle">
         <source>Idle</source>
@@ -324,7 +388,7 @@
     </message>
     <message id="newSessionTitle">
         <source>New session</source>
-        <translation>เซสชันใหม่</translation>
+        <translation>รอบเล่นใหม่</translation>
     </message>
     <message id="payFromWallet">
         <source>From wallet</source>
@@ -344,7 +408,7 @@
     </message>
     <message id="sessionTitle">
         <source>Session</source>
-        <translation>เซสชัน</translation>
+        <translation>รอบเล่น</translation>
     </message>
     <message id="startSession">
         <source>Start</source>
@@ -521,7 +585,7 @@
     </message>
     <message id="sessionsEmpty">
         <source>No sessions yet.</source>
-        <translation>ยังไม่มีเซสชัน</translation>
+        <translation>ยังไม่มีรอบเล่น</translation>
     </message>
     <message id="tabOverview">
         <source>Overview</source>
@@ -529,7 +593,7 @@
     </message>
     <message id="tabSessions">
         <source>Sessions &amp; usage</source>
-        <translation>เซสชันและการใช้งาน</translation>
+        <translation>รอบเล่นและการใช้งาน</translation>
     </message>
     <message id="tabTransactions">
         <source>Transactions</source>
@@ -557,7 +621,7 @@
     </message>
     <message id="txnSessionCharge">
         <source>Session payment</source>
-        <translation>ชำระค่าเซสชัน</translation>
+        <translation>ชำระค่ารอบเล่น</translation>
     </message>
     <message id="txnTopup">
         <source>Top-up</source>
@@ -782,15 +846,15 @@
     </message>
     <message id="shiftSessionsCash">
         <source>Sessions paid in cash</source>
-        <translation>เซสชันที่จ่ายเงินสด</translation>
+        <translation>รอบเล่นที่จ่ายเงินสด</translation>
     </message>
     <message id="shiftSessionsCard">
         <source>Sessions paid by card</source>
-        <translation>เซสชันที่จ่ายด้วยบัตร</translation>
+        <translation>รอบเล่นที่จ่ายด้วยบัตร</translation>
     </message>
     <message id="shiftSessionsWallet">
         <source>Sessions paid from wallets</source>
-        <translation>เซสชันที่จ่ายจากกระเป๋าเงิน</translation>
+        <translation>รอบเล่นที่จ่ายจากกระเป๋าเงิน</translation>
     </message>
     <message id="shiftPrepaidCash">
         <source>Prepayments in cash</source>
@@ -896,7 +960,7 @@
     </message>
     <message id="colStation">
         <source>Station</source>
-        <translation>สถานี</translation>
+        <translation>เครื่อง/โต๊ะ</translation>
     </message>
     <message id="colType">
         <source>Type</source>
@@ -952,11 +1016,11 @@
     </message>
     <message id="logGroupSessions">
         <source>Sessions</source>
-        <translation>เซสชัน</translation>
+        <translation>รอบเล่น</translation>
     </message>
     <message id="logGroupStations">
         <source>Stations</source>
-        <translation>สถานี</translation>
+        <translation>เครื่อง/โต๊ะ</translation>
     </message>
     <message id="logMemberCreate">
         <source>Member added</source>
@@ -996,7 +1060,7 @@
     </message>
     <message id="logSessionStart">
         <source>Session started</source>
-        <translation>เริ่มเซสชันแล้ว</translation>
+        <translation>เริ่มรอบเล่นแล้ว</translation>
     </message>
     <message id="logShiftClose">
         <source>Shift closed</source>
@@ -1008,15 +1072,15 @@
     </message>
     <message id="logStationCreate">
         <source>Station added</source>
-        <translation>เพิ่มสถานีแล้ว</translation>
+        <translation>เพิ่มเครื่อง/โต๊ะแล้ว</translation>
     </message>
     <message id="logStationDelete">
         <source>Station deleted</source>
-        <translation>ลบสถานีแล้ว</translation>
+        <translation>ลบเครื่อง/โต๊ะแล้ว</translation>
     </message>
     <message id="logStationUpdate">
         <source>Station updated</source>
-        <translation>แก้ไขสถานีแล้ว</translation>
+        <translation>แก้ไขเครื่อง/โต๊ะแล้ว</translation>
     </message>
     <message id="logWalletAdjust">
         <source>Wallet adjustment</source>
@@ -1040,7 +1104,7 @@
     </message>
     <message id="reportByKind">
         <source>By station type</source>
-        <translation>ตามประเภทสถานี</translation>
+        <translation>ตามประเภทเครื่อง/โต๊ะ</translation>
     </message>
     <message id="reportByPayment">
         <source>By payment method</source>
@@ -1068,11 +1132,11 @@
     </message>
     <message id="reportRecent">
         <source>Recent sessions</source>
-        <translation>เซสชันล่าสุด</translation>
+        <translation>รอบเล่นล่าสุด</translation>
     </message>
     <message id="reportSessions">
         <source>Sessions</source>
-        <translation>เซสชัน</translation>
+        <translation>รอบเล่น</translation>
     </message>
     <message id="reportToday">
         <source>Today</source>
@@ -1124,11 +1188,11 @@
     </message>
     <message id="settingsSessionEndNotify">
         <source>Show a notification when session time is up</source>
-        <translation>แสดงการแจ้งเตือนเมื่อหมดเวลาเซสชัน</translation>
+        <translation>แสดงการแจ้งเตือนเมื่อหมดเวลารอบเล่น</translation>
     </message>
     <message id="settingsSessionEndSound">
         <source>Play a sound when session time is up</source>
-        <translation>เล่นเสียงเมื่อหมดเวลาเซสชัน</translation>
+        <translation>เล่นเสียงเมื่อหมดเวลารอบเล่น</translation>
     </message>
     <message id="settingsAutostart">
         <source>Start with the computer</source>
@@ -1285,6 +1349,14 @@
         <source>Restore backup?</source>
         <translation>กู้คืนข้อมูลสำรองหรือไม่?</translation>
     </message>
+    <message id="maintHoldCompact">
+        <source>Compacting the database. Sales and checkouts wait until it is done.</source>
+        <translation>กำลังบีบอัดฐานข้อมูล การขายและการชำระเงินจะรอจนกว่าจะเสร็จ</translation>
+    </message>
+    <message id="maintHoldRestore">
+        <source>Restoring the backup. Sales and checkouts wait until it is done.</source>
+        <translation>กำลังกู้คืนข้อมูลสำรอง การขายและการชำระเงินจะรอจนกว่าจะเสร็จ</translation>
+    </message>
     <message id="maintRetention">
         <source>Backups to keep</source>
         <translation>จำนวนข้อมูลสำรองที่เก็บไว้</translation>
@@ -1353,7 +1425,7 @@
     <message id="notifSessionEndBody">
         <source>Session time for %1 has ended.</source>
         <extracomment>%1 = stationName</extracomment>
-        <translation>เวลาเซสชันของ %1 สิ้นสุดแล้ว</translation>
+        <translation>เวลารอบเล่นของ %1 สิ้นสุดแล้ว</translation>
     </message>
     <message id="notifSessionEndTitle">
         <source>Time is up</source>

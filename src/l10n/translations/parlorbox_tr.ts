@@ -213,6 +213,70 @@
         <source>/hr</source>
         <translation>/sa</translation>
     </message>
+    <message id="startupCannotOpen">
+        <source>The database file could not be opened.</source>
+        <translation>Veritabanı dosyası açılamadı.</translation>
+    </message>
+    <message id="startupDamaged">
+        <source>The database file is damaged: SQLite found it malformed or cut short.</source>
+        <translation>Veritabanı dosyası hasarlı: SQLite onu bozuk ya da kesilmiş buldu.</translation>
+    </message>
+    <message id="startupEmpty">
+        <source>The database file is empty (0 bytes). If this venue had data, it is not in this file.</source>
+        <translation>Veritabanı dosyası boş (0 bayt). Bu mekânın verileri varsa bu dosyada değil.</translation>
+    </message>
+    <message id="startupFile">
+        <source>File: %1</source>
+        <translation>Dosya: %1</translation>
+    </message>
+    <message id="startupFolder">
+        <source>There is a folder where the database file should be.</source>
+        <translation>Veritabanı dosyasının olması gereken yerde bir klasör var.</translation>
+    </message>
+    <message id="startupLogMismatch">
+        <source>The database file and the log file beside it (ending in “-wal”) do not fit together.</source>
+        <translation>Veritabanı dosyası ile yanındaki günlük dosyası (“-wal” ile biten) birbirine uymuyor.</translation>
+    </message>
+    <message id="startupNewer">
+        <source>This database comes from a newer release of Parlorbox and lacks parts this version reads. Install the newer release to open it.</source>
+        <translation>Bu veritabanı Parlorbox’ın daha yeni bir sürümünden geliyor ve bu sürümün okuduğu bölümler eksik. Açmak için yeni sürümü kurun.</translation>
+    </message>
+    <message id="startupNotDatabase">
+        <source>This file is not a Parlorbox database.</source>
+        <translation>Bu dosya bir Parlorbox veritabanı değil.</translation>
+    </message>
+    <message id="startupPreparing">
+        <source>Preparing the database…</source>
+        <translation>Veritabanı hazırlanıyor…</translation>
+    </message>
+    <message id="startupPreparingBody">
+        <source>This version brings the database up to date once. On a large file it can take a minute; keep the application open.</source>
+        <translation>Bu sürüm veritabanını bir kez günceller. Büyük bir dosyada bu bir dakika sürebilir; uygulamayı açık tutun.</translation>
+    </message>
+    <message id="startupProblem">
+        <source>The database cannot be opened</source>
+        <translation>Veritabanı açılamıyor</translation>
+    </message>
+    <message id="startupReadOnly">
+        <source>The database file is read-only, or its folder is. Parlorbox must write to it: make it writable and start again, or restore a backup.</source>
+        <translation>Veritabanı dosyası ya da klasörü salt okunur. Parlorbox’ın ona yazması gerekir: yazılabilir yapıp yeniden başlatın ya da bir yedeği geri yükleyin.</translation>
+    </message>
+    <message id="startupRestoreFailed">
+        <source>This backup could not be restored: %1</source>
+        <translation>Bu yedek geri yüklenemedi: %1</translation>
+    </message>
+    <message id="startupStartEmpty">
+        <source>Start with an empty database</source>
+        <translation>Boş bir veritabanıyla başla</translation>
+    </message>
+    <message id="startupStep">
+        <source>Step %1 of %2</source>
+        <translation>Adım %1 / %2</translation>
+    </message>
+    <message id="startupUnchanged">
+        <source>Parlorbox has not changed this file. Restoring a backup keeps it beside the restored one, renamed with “.damaged-” and the date.</source>
+        <translation>Parlorbox bu dosyayı değiştirmedi. Bir yedek geri yüklendiğinde bu dosya, adına “.damaged-” ve tarih eklenerek geri yüklenenin yanında saklanır.</translation>
+    </message>
     <message id="stationAdd">
         <source>Add station</source>
         <translation>İstasyon ekle</translation>
@@ -324,7 +388,7 @@
     </message>
     <message id="newSessionTitle">
         <source>New session</source>
-        <translation>Yeni oturum</translation>
+        <translation>Yeni seans</translation>
     </message>
     <message id="payFromWallet">
         <source>From wallet</source>
@@ -344,7 +408,7 @@
     </message>
     <message id="sessionTitle">
         <source>Session</source>
-        <translation>Oturum</translation>
+        <translation>Seans</translation>
     </message>
     <message id="startSession">
         <source>Start</source>
@@ -521,7 +585,7 @@
     </message>
     <message id="sessionsEmpty">
         <source>No sessions yet.</source>
-        <translation>Henüz oturum yok.</translation>
+        <translation>Henüz seans yok.</translation>
     </message>
     <message id="tabOverview">
         <source>Overview</source>
@@ -529,7 +593,7 @@
     </message>
     <message id="tabSessions">
         <source>Sessions &amp; usage</source>
-        <translation>Oturumlar ve kullanım</translation>
+        <translation>Seanslar ve kullanım</translation>
     </message>
     <message id="tabTransactions">
         <source>Transactions</source>
@@ -557,7 +621,7 @@
     </message>
     <message id="txnSessionCharge">
         <source>Session payment</source>
-        <translation>Oturum ödemesi</translation>
+        <translation>Seans ödemesi</translation>
     </message>
     <message id="txnTopup">
         <source>Top-up</source>
@@ -782,15 +846,15 @@
     </message>
     <message id="shiftSessionsCash">
         <source>Sessions paid in cash</source>
-        <translation>Nakit ödenen oturumlar</translation>
+        <translation>Nakit ödenen seanslar</translation>
     </message>
     <message id="shiftSessionsCard">
         <source>Sessions paid by card</source>
-        <translation>Kartla ödenen oturumlar</translation>
+        <translation>Kartla ödenen seanslar</translation>
     </message>
     <message id="shiftSessionsWallet">
         <source>Sessions paid from wallets</source>
-        <translation>Cüzdandan ödenen oturumlar</translation>
+        <translation>Cüzdandan ödenen seanslar</translation>
     </message>
     <message id="shiftPrepaidCash">
         <source>Prepayments in cash</source>
@@ -952,7 +1016,7 @@
     </message>
     <message id="logGroupSessions">
         <source>Sessions</source>
-        <translation>Oturumlar</translation>
+        <translation>Seanslar</translation>
     </message>
     <message id="logGroupStations">
         <source>Stations</source>
@@ -996,7 +1060,7 @@
     </message>
     <message id="logSessionStart">
         <source>Session started</source>
-        <translation>Oturum başlatıldı</translation>
+        <translation>Seans başlatıldı</translation>
     </message>
     <message id="logShiftClose">
         <source>Shift closed</source>
@@ -1068,11 +1132,11 @@
     </message>
     <message id="reportRecent">
         <source>Recent sessions</source>
-        <translation>Son oturumlar</translation>
+        <translation>Son seanslar</translation>
     </message>
     <message id="reportSessions">
         <source>Sessions</source>
-        <translation>Oturumlar</translation>
+        <translation>Seanslar</translation>
     </message>
     <message id="reportToday">
         <source>Today</source>
@@ -1124,11 +1188,11 @@
     </message>
     <message id="settingsSessionEndNotify">
         <source>Show a notification when session time is up</source>
-        <translation>Oturum süresi dolduğunda bildirim göster</translation>
+        <translation>Seans süresi dolduğunda bildirim göster</translation>
     </message>
     <message id="settingsSessionEndSound">
         <source>Play a sound when session time is up</source>
-        <translation>Oturum süresi dolduğunda ses çal</translation>
+        <translation>Seans süresi dolduğunda ses çal</translation>
     </message>
     <message id="settingsAutostart">
         <source>Start with the computer</source>
@@ -1285,6 +1349,14 @@
         <source>Restore backup?</source>
         <translation>Yedek geri yüklensin mi?</translation>
     </message>
+    <message id="maintHoldCompact">
+        <source>Compacting the database. Sales and checkouts wait until it is done.</source>
+        <translation>Veritabanı sıkıştırılıyor. Satışlar ve hesap kapatmalar bu iş bitene kadar bekler.</translation>
+    </message>
+    <message id="maintHoldRestore">
+        <source>Restoring the backup. Sales and checkouts wait until it is done.</source>
+        <translation>Yedek geri yükleniyor. Satışlar ve hesap kapatmalar bu iş bitene kadar bekler.</translation>
+    </message>
     <message id="maintRetention">
         <source>Backups to keep</source>
         <translation>Saklanacak yedek sayısı</translation>
@@ -1353,7 +1425,7 @@
     <message id="notifSessionEndBody">
         <source>Session time for %1 has ended.</source>
         <extracomment>%1 = stationName</extracomment>
-        <translation>%1 için oturum süresi doldu.</translation>
+        <translation>%1 için seans süresi doldu.</translation>
     </message>
     <message id="notifSessionEndTitle">
         <source>Time is up</source>
@@ -1365,11 +1437,11 @@
     </message>
     <message id="durHour">
         <source>h</source>
-        <translation>s</translation>
+        <translation>sa</translation>
     </message>
     <message id="durMin">
         <source>m</source>
-        <translation>d</translation>
+        <translation>dk</translation>
     </message>
     <message id="durSec">
         <source>s</source>

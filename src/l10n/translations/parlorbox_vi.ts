@@ -213,6 +213,70 @@
         <source>/hr</source>
         <translation>/giờ</translation>
     </message>
+    <message id="startupCannotOpen">
+        <source>The database file could not be opened.</source>
+        <translation>Không thể mở tệp cơ sở dữ liệu.</translation>
+    </message>
+    <message id="startupDamaged">
+        <source>The database file is damaged: SQLite found it malformed or cut short.</source>
+        <translation>Tệp cơ sở dữ liệu bị hỏng: SQLite thấy tệp sai cấu trúc hoặc bị cắt cụt.</translation>
+    </message>
+    <message id="startupEmpty">
+        <source>The database file is empty (0 bytes). If this venue had data, it is not in this file.</source>
+        <translation>Tệp cơ sở dữ liệu trống (0 byte). Nếu quán có dữ liệu, dữ liệu đó không nằm trong tệp này.</translation>
+    </message>
+    <message id="startupFile">
+        <source>File: %1</source>
+        <translation>Tệp: %1</translation>
+    </message>
+    <message id="startupFolder">
+        <source>There is a folder where the database file should be.</source>
+        <translation>Có một thư mục nằm ở chỗ lẽ ra là tệp cơ sở dữ liệu.</translation>
+    </message>
+    <message id="startupLogMismatch">
+        <source>The database file and the log file beside it (ending in “-wal”) do not fit together.</source>
+        <translation>Tệp cơ sở dữ liệu và tệp nhật ký bên cạnh (đuôi “-wal”) không khớp với nhau.</translation>
+    </message>
+    <message id="startupNewer">
+        <source>This database comes from a newer release of Parlorbox and lacks parts this version reads. Install the newer release to open it.</source>
+        <translation>Cơ sở dữ liệu này đến từ bản Parlorbox mới hơn và thiếu những phần mà phiên bản này đọc. Hãy cài bản mới hơn để mở.</translation>
+    </message>
+    <message id="startupNotDatabase">
+        <source>This file is not a Parlorbox database.</source>
+        <translation>Tệp này không phải cơ sở dữ liệu Parlorbox.</translation>
+    </message>
+    <message id="startupPreparing">
+        <source>Preparing the database…</source>
+        <translation>Đang chuẩn bị cơ sở dữ liệu…</translation>
+    </message>
+    <message id="startupPreparingBody">
+        <source>This version brings the database up to date once. On a large file it can take a minute; keep the application open.</source>
+        <translation>Phiên bản này cập nhật cơ sở dữ liệu một lần. Với tệp lớn có thể mất một phút; hãy giữ ứng dụng mở.</translation>
+    </message>
+    <message id="startupProblem">
+        <source>The database cannot be opened</source>
+        <translation>Không thể mở cơ sở dữ liệu</translation>
+    </message>
+    <message id="startupReadOnly">
+        <source>The database file is read-only, or its folder is. Parlorbox must write to it: make it writable and start again, or restore a backup.</source>
+        <translation>Tệp cơ sở dữ liệu hoặc thư mục của nó chỉ đọc. Parlorbox cần ghi vào tệp: hãy cho phép ghi rồi khởi động lại, hoặc khôi phục một bản sao lưu.</translation>
+    </message>
+    <message id="startupRestoreFailed">
+        <source>This backup could not be restored: %1</source>
+        <translation>Không thể khôi phục bản sao lưu này: %1</translation>
+    </message>
+    <message id="startupStartEmpty">
+        <source>Start with an empty database</source>
+        <translation>Bắt đầu với cơ sở dữ liệu trống</translation>
+    </message>
+    <message id="startupStep">
+        <source>Step %1 of %2</source>
+        <translation>Bước %1 trên %2</translation>
+    </message>
+    <message id="startupUnchanged">
+        <source>Parlorbox has not changed this file. Restoring a backup keeps it beside the restored one, renamed with “.damaged-” and the date.</source>
+        <translation>Parlorbox chưa thay đổi tệp này. Khi khôi phục bản sao lưu, tệp này được giữ bên cạnh tệp đã khôi phục, đổi tên thêm “.damaged-” và ngày.</translation>
+    </message>
     <message id="stationAdd">
         <source>Add station</source>
         <translation>Thêm máy/bàn</translation>
@@ -1284,6 +1348,14 @@
     <message id="maintRestoreTitle">
         <source>Restore backup?</source>
         <translation>Khôi phục bản sao lưu?</translation>
+    </message>
+    <message id="maintHoldCompact">
+        <source>Compacting the database. Sales and checkouts wait until it is done.</source>
+        <translation>Đang thu gọn cơ sở dữ liệu. Bán hàng và thanh toán sẽ chờ đến khi xong.</translation>
+    </message>
+    <message id="maintHoldRestore">
+        <source>Restoring the backup. Sales and checkouts wait until it is done.</source>
+        <translation>Đang khôi phục bản sao lưu. Bán hàng và thanh toán sẽ chờ đến khi xong.</translation>
     </message>
     <message id="maintRetention">
         <source>Backups to keep</source>

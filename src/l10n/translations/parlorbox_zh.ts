@@ -213,6 +213,70 @@
         <source>/hr</source>
         <translation>/小时</translation>
     </message>
+    <message id="startupCannotOpen">
+        <source>The database file could not be opened.</source>
+        <translation>无法打开数据库文件。</translation>
+    </message>
+    <message id="startupDamaged">
+        <source>The database file is damaged: SQLite found it malformed or cut short.</source>
+        <translation>数据库文件已损坏：SQLite 发现它格式错误或被截断。</translation>
+    </message>
+    <message id="startupEmpty">
+        <source>The database file is empty (0 bytes). If this venue had data, it is not in this file.</source>
+        <translation>数据库文件是空的（0 字节）。如果本店曾有数据，数据不在此文件中。</translation>
+    </message>
+    <message id="startupFile">
+        <source>File: %1</source>
+        <translation>文件：%1</translation>
+    </message>
+    <message id="startupFolder">
+        <source>There is a folder where the database file should be.</source>
+        <translation>数据库文件应在的位置上是一个文件夹。</translation>
+    </message>
+    <message id="startupLogMismatch">
+        <source>The database file and the log file beside it (ending in “-wal”) do not fit together.</source>
+        <translation>数据库文件与旁边的日志文件（以“-wal”结尾）不匹配。</translation>
+    </message>
+    <message id="startupNewer">
+        <source>This database comes from a newer release of Parlorbox and lacks parts this version reads. Install the newer release to open it.</source>
+        <translation>此数据库来自更新版本的 Parlorbox，缺少本版本需要读取的部分。请安装更新版本来打开它。</translation>
+    </message>
+    <message id="startupNotDatabase">
+        <source>This file is not a Parlorbox database.</source>
+        <translation>此文件不是 Parlorbox 数据库。</translation>
+    </message>
+    <message id="startupPreparing">
+        <source>Preparing the database…</source>
+        <translation>正在准备数据库…</translation>
+    </message>
+    <message id="startupPreparingBody">
+        <source>This version brings the database up to date once. On a large file it can take a minute; keep the application open.</source>
+        <translation>此版本会一次性更新数据库。文件较大时可能需要一分钟，请保持应用打开。</translation>
+    </message>
+    <message id="startupProblem">
+        <source>The database cannot be opened</source>
+        <translation>无法打开数据库</translation>
+    </message>
+    <message id="startupReadOnly">
+        <source>The database file is read-only, or its folder is. Parlorbox must write to it: make it writable and start again, or restore a backup.</source>
+        <translation>数据库文件或其所在文件夹为只读。Parlorbox 需要写入它：请设为可写后重新启动，或恢复一个备份。</translation>
+    </message>
+    <message id="startupRestoreFailed">
+        <source>This backup could not be restored: %1</source>
+        <translation>无法恢复此备份：%1</translation>
+    </message>
+    <message id="startupStartEmpty">
+        <source>Start with an empty database</source>
+        <translation>使用空数据库开始</translation>
+    </message>
+    <message id="startupStep">
+        <source>Step %1 of %2</source>
+        <translation>第 %1 步，共 %2 步</translation>
+    </message>
+    <message id="startupUnchanged">
+        <source>Parlorbox has not changed this file. Restoring a backup keeps it beside the restored one, renamed with “.damaged-” and the date.</source>
+        <translation>Parlorbox 没有改动此文件。恢复备份时，它会保留在恢复后的文件旁边，并在名称中加上“.damaged-”和日期。</translation>
+    </message>
     <message id="stationAdd">
         <source>Add station</source>
         <translation>添加台位</translation>
@@ -220,7 +284,7 @@
     <message id="stationDeleteConfirm">
         <source>Delete "%1"?</source>
         <extracomment>%1 = name</extracomment>
-        <translation>删除"%1"？</translation>
+        <translation>删除“%1”？</translation>
     </message>
     <message id="stationEdit">
         <source>Edit station</source>
@@ -1284,6 +1348,14 @@
     <message id="maintRestoreTitle">
         <source>Restore backup?</source>
         <translation>恢复备份？</translation>
+    </message>
+    <message id="maintHoldCompact">
+        <source>Compacting the database. Sales and checkouts wait until it is done.</source>
+        <translation>正在压缩数据库。销售和结账将等待其完成。</translation>
+    </message>
+    <message id="maintHoldRestore">
+        <source>Restoring the backup. Sales and checkouts wait until it is done.</source>
+        <translation>正在恢复备份。销售和结账将等待其完成。</translation>
     </message>
     <message id="maintRetention">
         <source>Backups to keep</source>

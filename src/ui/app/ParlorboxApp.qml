@@ -7,13 +7,17 @@ import Parlorbox.Lock
 import Parlorbox.Shell
 import Parlorbox.App
 
-// The root: the lock screen while locked, otherwise the home shell, in the theme, language
-// and writing direction of the settings, all switched live.
+// The root: the start-up screen until the database is ready, then the lock screen while
+// locked, otherwise the home shell, in the theme, language and writing direction of the
+// settings, all switched live.
 ApplicationWindow {
     id: window
 
-    // Observing the monitor starts the session-end alerts for the whole run.
-    readonly property var sessionEndAlerts: App.state.sessionEndAlertsProvider
+    readonly property bool databaseReady: App.state.databaseStartupProvider.ready
+    // Observing the monitor starts the session-end alerts for the whole run, once there is a
+    // database to watch.
+    readonly property var sessionEndAlerts: databaseReady ? App.state.sessionEndAlertsProvider
+                                                          : null
     readonly property bool locked: App.state.appLockedProvider.locked
 
     title: "Parlorbox"
@@ -37,7 +41,13 @@ ApplicationWindow {
         id: home
         objectName: "home"
         anchors.fill: parent
-        sourceComponent: window.locked ? lockScreen : homeShell
+        sourceComponent: !window.databaseReady ? startupScreen
+                                               : window.locked ? lockScreen : homeShell
+    }
+
+    Component {
+        id: startupScreen
+        StartupScreen {}
     }
 
     Component {
@@ -50,9 +60,11 @@ ApplicationWindow {
         HomeShell {}
     }
 
-    InAppMessageHost {
+    Loader {
         anchors.fill: parent
         z: 10
+        active: window.databaseReady
+        sourceComponent: InAppMessageHost {}
     }
 
     Connections {

@@ -20,6 +20,13 @@ struct AppStateForeign {
     QML_UNCREATABLE("made once per run by the application")
 };
 
+struct DatabaseStartupForeign {
+    Q_GADGET
+    QML_FOREIGN(DatabaseStartup)
+    QML_NAMED_ELEMENT(DatabaseStartup)
+    QML_UNCREATABLE("part of the application state")
+};
+
 struct AccessRightsForeign {
     Q_GADGET
     QML_FOREIGN(AccessRights)

@@ -1,9 +1,18 @@
 #include "ui/receipts/document_html.h"
 
+#include <algorithm>
+
 namespace {
 
 QString strongIf(const QString &escaped, bool strong) {
     return strong ? u"<b>"_qs + escaped + u"</b>"_qs : escaped;
+}
+
+bool holdsRightToLeftLetters(const QString &text) {
+    return std::any_of(text.begin(), text.end(), [](QChar c) {
+        const QChar::Direction direction = c.direction();
+        return direction == QChar::DirR || direction == QChar::DirAL;
+    });
 }
 
 }  // namespace
@@ -35,8 +44,12 @@ QString DocumentHtml::rowHtml(const Row &row) const {
     const QString end = m_rightToLeft ? u"left"_qs : u"right"_qs;
     const QString label = u"<td align=\"%1\" dir=\"%2\">%3</td>"_qs.arg(
         start, dir, strongIf(row.label.toHtmlEscaped(), row.strong));
+    // A date with its time, an amount or a Latin name reads left to right even on an Arabic
+    // receipt; laid out right to left, "14.12.2026 19:30" would show its time first.
+    const QString valueDir =
+        m_rightToLeft && holdsRightToLeftLetters(row.value) ? u"rtl"_qs : u"ltr"_qs;
     const QString value = u"<td align=\"%1\" dir=\"%2\">%3</td>"_qs.arg(
-        end, dir, strongIf(row.value.toHtmlEscaped(), row.strong));
+        end, valueDir, strongIf(row.value.toHtmlEscaped(), row.strong));
     return u"<tr>"_qs + (m_rightToLeft ? value + label : label + value) + u"</tr>"_qs;
 }
 

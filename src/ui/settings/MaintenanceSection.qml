@@ -118,6 +118,69 @@ Column {
                 }
             }
         }
+
+        // Compaction and a restore hold the database: the counter is told why it waits.
+        Rectangle {
+            id: holdingNote
+
+            objectName: "maintHoldingNote"
+            visible: maintenance.holdingText.length > 0
+            width: parent.width
+            height: holdingRow.implicitHeight + 20
+            radius: 8
+            color: Qt.rgba(AppTheme.status.warning.r, AppTheme.status.warning.g,
+                           AppTheme.status.warning.b, 0.14)
+            border.color: AppTheme.status.warning
+
+            // On a short window the jobs end near the bottom: the body scrolls the note into
+            // view, so that whoever pressed the button reads why the counter waits.
+            // After the column has placed it and the body has grown by it.
+            onVisibleChanged: if (visible) revealLater.restart()
+
+            Timer {
+                id: revealLater
+
+                interval: 50
+                onTriggered: holdingNote.reveal()
+            }
+
+            function reveal() {
+                let body = parent
+                while (body && (body.contentY === undefined || body.contentItem === undefined))
+                    body = body.parent
+                if (!body)
+                    return
+                const bottom = mapToItem(body.contentItem, 0, height).y + 16
+                if (bottom > body.contentY + body.height)
+                    body.contentY = Math.min(bottom - body.height,
+                                             Math.max(0, body.contentHeight - body.height))
+            }
+
+            Row {
+                id: holdingRow
+
+                anchors.verticalCenter: parent.verticalCenter
+                x: 12
+                width: parent.width - 24
+                spacing: 10
+
+                BusyIndicator {
+                    width: 24
+                    height: 24
+                    anchors.verticalCenter: parent.verticalCenter
+                    running: holdingNote.visible
+                }
+                Label {
+                    objectName: "maintHoldingText"
+                    width: holdingRow.width - 34
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: maintenance.holdingText
+                    wrapMode: Text.Wrap
+                    font.pixelSize: 14
+                    color: AppTheme.onSurface
+                }
+            }
+        }
     }
 
     Label {

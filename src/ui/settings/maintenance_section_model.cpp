@@ -54,6 +54,7 @@ void MaintenanceSectionModel::start() {
         m_l10n.emplace(lookupAppLocalizations(language->language()));
         emit textsChanged();
         emit statusChanged();
+        emit holdingChanged();
     });
     connect(m_state->maintenanceConfigProvider(), &MaintenanceConfigSetting::valueChanged, this,
             &MaintenanceSectionModel::configChanged);
@@ -66,6 +67,10 @@ void MaintenanceSectionModel::start() {
 
 QString MaintenanceSectionModel::text(const char *key, const QStringList &args) const {
     return m_l10n ? m_l10n->text(key, args) : QString();
+}
+
+QString MaintenanceSectionModel::holdingText() const {
+    return m_holdingKey ? text(m_holdingKey) : QString();
 }
 
 bool MaintenanceSectionModel::autoBackup() const {
@@ -171,9 +176,12 @@ void MaintenanceSectionModel::runJob(const QString &key) {
             },
             "maintBackupSaved", kBackupIcon);
     } else if (key == u"runAll") {
-        runGuarded([&repo] { return repo.runMaintenance(); }, "maintDone", kCleaningIcon);
+        // Its last step compacts the file on the writing connection.
+        runGuarded([&repo] { return repo.runMaintenance(); }, "maintDone", kCleaningIcon,
+                   "maintHoldCompact");
     } else if (key == u"vacuum") {
-        runGuarded([&repo] { return repo.vacuum(); }, "maintDone", kCompressIcon);
+        runGuarded([&repo] { return repo.vacuum(); }, "maintDone", kCompressIcon,
+                   "maintHoldCompact");
     } else if (key == u"optimize") {
         runGuarded([&repo] { return repo.optimizeDb(); }, "maintDone", kSpeedIcon);
     } else if (key == u"integrity") {
@@ -192,9 +200,11 @@ void MaintenanceSectionModel::runJob(const QString &key) {
 }
 
 void MaintenanceSectionModel::runGuarded(const std::function<QFuture<void>()> &job,
-                                         const char *doneKey, const QString &icon) {
+                                         const char *doneKey, const QString &icon,
+                                         const char *holdingKey) {
     if (m_busy) return;
     setBusy(true);
+    setHolding(holdingKey);
     whenDone(this, job(), [this, doneKey, icon](QFuture<void> done) {
         std::exception_ptr error;
         try {
@@ -203,6 +213,7 @@ void MaintenanceSectionModel::runGuarded(const std::function<QFuture<void>()> &j
             error = std::current_exception();
         }
         if (!error) emit toastRequested(text(doneKey), icon);
+        setHolding(nullptr);
         setBusy(false);
         refresh();
         if (error) reportError(kComponent, error);
@@ -220,7 +231,11 @@ void MaintenanceSectionModel::deleteBackup(const QString &name) {
 
 void MaintenanceSectionModel::restoreBackup(const QString &name) {
     if (!m_state) return;
+    // The writer closes for good and the file is copied: nothing reaches the database until
+    // the copy is done.
+    setHolding("maintHoldRestore");
     whenDone(this, m_state->repository().restoreBackup(name), [this](QFuture<void> done) {
+        setHolding(nullptr);
         try {
             done.waitForFinished();
         } catch (const BackupNotFound &) {
@@ -233,6 +248,12 @@ void MaintenanceSectionModel::restoreBackup(const QString &name) {
         }
         emit restored();
     });
+}
+
+void MaintenanceSectionModel::setHolding(const char *key) {
+    if (key == m_holdingKey) return;
+    m_holdingKey = key;
+    emit holdingChanged();
 }
 
 void MaintenanceSectionModel::setBusy(bool busy) {

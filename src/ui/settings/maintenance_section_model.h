@@ -35,6 +35,9 @@ class MaintenanceSectionModel : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QVariantList jobs READ jobs CONSTANT)
     // A job started through the busy guard is under way.
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
+    // While compaction or a restore holds the database, which every sale and checkout then
+    // waits for: a text that says so; empty otherwise.
+    Q_PROPERTY(QString holdingText READ holdingText NOTIFY holdingChanged)
     // "<n> backups  ·  Database size: <size>", the size "—" until first read.
     Q_PROPERTY(QString statusText READ statusText NOTIFY statusChanged)
     Q_PROPERTY(BackupListModel *backups READ backups CONSTANT)
@@ -61,6 +64,7 @@ public:
     static QVariantList logsRetentionChoices();
     static QVariantList jobs();
     bool busy() const { return m_busy; }
+    QString holdingText() const;
     QString statusText() const;
     BackupListModel *backups() { return &m_backups; }
     int listHeight() const;
@@ -89,6 +93,7 @@ signals:
     void configChanged();
     void textsChanged();
     void busyChanged();
+    void holdingChanged();
     void statusChanged();
     void toastRequested(const QString &message, const QString &icon);
     // The database file was replaced: only a restart shows it.
@@ -99,10 +104,12 @@ signals:
 private:
     void start();
     // Runs a job under the busy guard: its done message on success, then in every case busy
-    // cleared and the figures read again; a failure is reported after that.
+    // cleared and the figures read again; a failure is reported after that. A job that holds
+    // the database names the text shown meanwhile.
     void runGuarded(const std::function<QFuture<void>()> &job, const char *doneKey,
-                    const QString &icon);
+                    const QString &icon, const char *holdingKey = nullptr);
     void setBusy(bool busy);
+    void setHolding(const char *key);
     QString text(const char *key, const QStringList &args = {}) const;
 
     AppState *m_state = nullptr;
@@ -110,5 +117,6 @@ private:
     BackupListModel m_backups;
     std::optional<qint64> m_databaseSize;
     bool m_busy = false;
+    const char *m_holdingKey = nullptr;
     bool m_started = false;
 };

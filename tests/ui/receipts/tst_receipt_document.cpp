@@ -5,15 +5,20 @@
 #include "ui/receipts/receipt_document.h"
 #include "util/formatting.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QFile>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QtTest>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -55,6 +60,8 @@ private slots:
     void receiptReadsBackFromThePdf_data();
     void receiptReadsBackFromThePdf();
     void walkInReceiptLeavesOutTheMemberLines();
+    void valuesKeepTheirOrderInRightToLeft_data();
+    void valuesKeepTheirOrderInRightToLeft();
     void layoutFollowsThePaperWidth_data();
     void layoutFollowsThePaperWidth();
     void printerGetsTheLayoutOfItsPaper_data();
@@ -154,6 +161,55 @@ void TstReceiptDocument::walkInReceiptLeavesOutTheMemberLines() {
     QVERIFY(!plain.contains(u"Wallet balance after"_qs));
     QVERIFY(!plain.contains(u"Prepaid"_qs));
     QVERIFY(!plain.contains(u"Cashier"_qs));
+}
+
+void TstReceiptDocument::valuesKeepTheirOrderInRightToLeft_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::newRow("english date, time") << u"en"_qs << u"07.03.2026"_qs << u"12:00"_qs;
+    QTest::newRow("arabic date, time") << u"ar"_qs << u"07.03.2026"_qs << u"12:00"_qs;
+    QTest::newRow("arabic station, kind") << u"ar"_qs << u"Table 2"_qs << u"بلياردو"_qs;
+}
+
+// On the laid-out page, where `first` starts against where `second` starts, in reading order:
+// left to right for figures and Latin text, right to left where the value holds Arabic.
+void TstReceiptDocument::valuesKeepTheirOrderInRightToLeft() {
+    QFETCH(QString, language);
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+
+    TestVenue venue;
+    venue.clock.set(QDateTime(QDate(2026, 3, 7), QTime(12, 0)));
+    const QString station =
+        await(venue.repo->createStation(StationKind::billiards, u"Table 2"_qs, 12.0));
+    const QString session =
+        await(venue.repo->startSession(station, std::nullopt, std::nullopt, false, 0.0));
+    venue.clock.advance(30 * 60);
+    await(venue.repo->checkout(session, PaymentMethod::cash, std::nullopt));
+    const ReceiptDocument document(await(venue.repo->receiptFor(session)), u"Cue"_qs,
+                                   lookupAppLocalizations(language));
+    QTextDocument text;
+    text.setHtml(document.html(PaperLayout::roll));
+    text.setTextWidth(300);
+    text.documentLayout();  // lays the text out
+
+    const auto xOf = [&](const QString &word) -> std::optional<qreal> {
+        const QTextCursor found = text.find(word);
+        if (found.isNull()) return std::nullopt;
+        const int at = found.selectionStart() - found.block().position();
+        const QTextLine line = found.block().layout()->lineForTextPosition(at);
+        if (!line.isValid()) return std::nullopt;
+        return line.cursorToX(at);
+    };
+    const auto a = xOf(first);
+    const auto b = xOf(second);
+    QVERIFY2(a && b, qPrintable(text.toPlainText()));
+    const QString where = u"%1 at %2, %3 at %4"_qs.arg(first).arg(*a).arg(second).arg(*b);
+    if (second.front().direction() == QChar::DirAL)
+        QVERIFY2(*a > *b, qPrintable(where));
+    else
+        QVERIFY2(*a < *b, qPrintable(where));
 }
 
 void TstReceiptDocument::layoutFollowsThePaperWidth_data() {

@@ -338,11 +338,13 @@ void TstMaintenanceModels::integrityAndLogCleanupRunWhileBusy() {
     venue.model->runJob(QStringLiteral("optimize"));
     QVERIFY(venue.model->busy());
     venue.model->runJob(QStringLiteral("integrity"));
+    // The check reads on a connection of its own: it ends while the writer is still held.
+    QTRY_COMPARE(venue.toastTexts(), QStringList{QStringLiteral("Integrity: ok")});
     venue.model->runJob(QStringLiteral("cleanupLogs"));
     gate.release();
     QTRY_COMPARE(venue.toasts->count(), 3);
     QCOMPARE(venue.toastTexts(),
-             (QStringList{QStringLiteral("Done"), QStringLiteral("Integrity: ok"),
+             (QStringList{QStringLiteral("Integrity: ok"), QStringLiteral("Done"),
                           QStringLiteral("0 logs deleted")}));
     QTRY_VERIFY(!venue.model->busy());
 }
@@ -416,7 +418,8 @@ void TstMaintenanceModels::leavingTheGroupDropsLateResults() {
     // The jobs run to their end; their results find no group and are dropped.
     QVERIFY(::settle(venue.state->database()));
     QCoreApplication::processEvents();
-    QCOMPARE(venue.backupFiles().size(), 1);
+    // The copy and the check read beside the writer and may end after it.
+    QTRY_COMPARE(venue.backupFiles().size(), 1);
     QCOMPARE(await(venue.repo().integrityCheck()), QStringLiteral("ok"));
 }
 

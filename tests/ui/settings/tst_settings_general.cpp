@@ -282,9 +282,13 @@ void TstSettingsGeneral::languageSwitchesTheInterfaceAtOnce() {
     QQuickItem *close = v.venue.find("settingsClose");
     QQuickItem *body = v.venue.find("settingsBody");
     QVERIFY(close && body);
-    const qreal closeX = close->mapToScene(QPointF(close->width() / 2, 0)).x();
-    const qreal middle = body->mapToScene(QPointF(body->width() / 2, 0)).x();
-    QTRY_COMPARE(closeX < middle, mirrored);
+    // Measured anew on each try: the overlay lays itself out again after the switch.
+    const auto closeLeftOfMiddle = [&] {
+        const qreal closeX = close->mapToScene(QPointF(close->width() / 2, 0)).x();
+        const qreal middle = body->mapToScene(QPointF(body->width() / 2, 0)).x();
+        return closeX < middle;
+    };
+    QTRY_COMPARE(closeLeftOfMiddle(), mirrored);
 }
 
 void TstSettingsGeneral::segmentsAndSwitchesSetAtOnce_data() {

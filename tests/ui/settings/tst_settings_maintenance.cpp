@@ -23,7 +23,8 @@ struct Maintenance {
     UiVenue venue;
     UiDriver drive{venue};
 
-    explicit Maintenance(int width = 1280) : venue(unlockedAtStart, width, 800) {
+    explicit Maintenance(int width = 1280, int height = 800)
+        : venue(unlockedAtStart, width, height) {
         // The backups folder is the run's application-data folder: every case starts empty.
         QDir(backupsDir()).removeRecursively();
     }
@@ -112,6 +113,8 @@ private slots:
     void restoreEndsInARestartThatCannotBeDismissed_data();
     void restoreEndsInARestartThatCannotBeDismissed();
     void backupDeletedBehindTheGroupsBack();
+    void jobsThatHoldTheDatabaseSaySo_data();
+    void jobsThatHoldTheDatabaseSaySo();
 };
 
 void TstSettingsMaintenance::scheduleBackupAndDelete() {
@@ -245,6 +248,79 @@ void TstSettingsMaintenance::backupDeletedBehindTheGroupsBack() {
     QVERIFY(!m.venue.find(QStringLiteral("maintRestartBody")));
     await(m.venue.repo().createMember(QStringLiteral("Ada"), 0));
     QCOMPARE(m.venue.count("SELECT COUNT(*) FROM members"), 1);
+}
+
+void TstSettingsMaintenance::jobsThatHoldTheDatabaseSaySo_data() {
+    QTest::addColumn<QString>("job");
+    QTest::addColumn<QString>("note");  // empty: the counter goes on, nothing to say
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    const QString compacting =
+        QStringLiteral("Compacting the database. Sales and checkouts wait until it is done.");
+    QTest::newRow("compact") << "vacuum" << compacting << 1280 << 800;
+    // The jobs end below the window's bottom there.
+    QTest::newRow("compact, short handset") << "vacuum" << compacting << 400 << 600;
+    QTest::newRow("run maintenance") << "runAll" << compacting << 1280 << 800;
+    QTest::newRow("restore")
+        << "restore"
+        << QStringLiteral("Restoring the backup. Sales and checkouts wait until it is done.")
+        << 1280 << 800;
+    // The copy reads on a connection of its own while the counter writes.
+    QTest::newRow("back up") << "backupNow" << QString() << 1280 << 800;
+}
+
+void TstSettingsMaintenance::jobsThatHoldTheDatabaseSaySo() {
+    QFETCH(QString, job);
+    QFETCH(QString, note);
+    QFETCH(int, width);
+    QFETCH(int, height);
+    Maintenance m(width, height);
+    QVERIFY(m.open());
+    if (job == u"restore") QVERIFY(m.backUp());
+    // Found only while it shows.
+    QVERIFY(!m.venue.find(QStringLiteral("maintHoldingNote")));
+    {
+        // A long history: the job is still under way while the screen is looked at.
+        DatabaseGate gate(m.venue.state->database());
+        if (job == u"restore") {
+            QVERIFY(m.clickInRow(0, QStringLiteral("maintRestoreButton")));
+            QVERIFY(m.drive.clickWhenShown(QStringLiteral("maintRestoreConfirm")));
+            QTRY_VERIFY(!m.venue.find(QStringLiteral("maintRestoreQuestion")));
+        } else {
+            const QString button = QStringLiteral("maintJob_") + job;
+            QVERIFY(m.drive.clickWhenShown(button));
+            // As a person on a short window scrolls: just far enough to press the button.
+            QQuickItem *body = m.venue.find(QStringLiteral("settingsBody"));
+            QQuickItem *pressed = m.venue.find(button);
+            const qreal below =
+                pressed->mapToItem(body, QPointF(0, pressed->height())).y() - body->height();
+            body->setProperty("contentY", body->property("contentY").toReal() + below);
+        }
+        if (note.isEmpty()) {
+            QTest::qWait(100);
+            QVERIFY(!m.venue.find(QStringLiteral("maintHoldingNote")));
+        } else {
+            // Placed by its column, and the body scrolled if it would show it.
+            QQuickItem *shown = m.drive.waitStill(QStringLiteral("maintHoldingNote"));
+            QVERIFY(shown);
+            QTest::qWait(200);
+            // Whoever pressed the button sees it without scrolling, on a handset too.
+            QQuickItem *body = m.venue.find(QStringLiteral("settingsBody"));
+            QVERIFY(shown->mapToItem(body, QPointF(0, shown->height())).y() <= body->height());
+            QCOMPARE(m.drive.text(QStringLiteral("maintHoldingText")), note);
+            // The whole text within the group's width, wrapped rather than cut.
+            QQuickItem *text = m.venue.find(QStringLiteral("maintHoldingText"));
+            QVERIFY(!text->property("truncated").toBool());
+            QVERIFY(text->mapToItem(nullptr, QPointF(text->width(), 0)).x() <= width);
+        }
+    }
+    if (job == u"restore") {
+        QVERIFY(m.drive.waitStill(QStringLiteral("maintRestartBody")));
+    } else {
+        QCOMPARE(m.toast(),
+                 job == u"backupNow" ? QStringLiteral("Backup created") : QStringLiteral("Done"));
+    }
+    QTRY_VERIFY(!m.venue.find(QStringLiteral("maintHoldingNote")));
 }
 
 QTEST_MAIN(TstSettingsMaintenance)

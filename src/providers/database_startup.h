@@ -1,0 +1,89 @@
+#pragma once
+
+#include "data/backup_entry.h"
+#include "data/database_problem.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+class AppDatabase;
+class AppRepository;
+
+// The database's way to its first use: opening it on its thread (with the steps of preparing
+// an upgraded file), then ready, or a problem with the file that the start-up screen shows,
+// with the backups that could take its place. A problem is left to the person at the
+// counter: nothing is written to a file that did not open.
+class DatabaseStartup : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(Phase phase READ phase NOTIFY changed)
+    Q_PROPERTY(bool ready READ ready NOTIFY changed)
+    // Step `step` of `steps` of preparing an upgraded file is under way.
+    Q_PROPERTY(int step READ step NOTIFY changed)
+    Q_PROPERTY(int steps READ steps NOTIFY changed)
+    Q_PROPERTY(Problem problem READ problem NOTIFY changed)
+    Q_PROPERTY(QString path READ path CONSTANT)
+    Q_PROPERTY(QString backupsDir READ backupsDir CONSTANT)
+    // A restore or a new start is under way.
+    Q_PROPERTY(bool busy READ busy NOTIFY changed)
+    // Why the last restore failed, empty when none did.
+    Q_PROPERTY(QString restoreError READ restoreError NOTIFY changed)
+public:
+    enum class Phase { Opening, Preparing, Ready, Problem };
+    Q_ENUM(Phase)
+    enum class Problem {
+        None,
+        Empty,
+        Folder,
+        NotDatabase,
+        Damaged,
+        LogMismatch,
+        NewerRelease,
+        ReadOnly,
+        CannotOpen
+    };
+    Q_ENUM(Problem)
+
+    // Starts opening `database` at once.
+    DatabaseStartup(AppDatabase &database, AppRepository &repository, QObject *parent = nullptr);
+
+    Phase phase() const { return m_phase; }
+    bool ready() const { return m_phase == Phase::Ready; }
+    int step() const { return m_step; }
+    int steps() const { return m_steps; }
+    Problem problem() const { return m_problem; }
+    QString path() const;
+    QString backupsDir() const;
+    bool busy() const { return m_busy; }
+    const QString &restoreError() const { return m_restoreError; }
+    // The backups that could replace a file with a problem, newest first.
+    const QList<BackupEntry> &backups() const { return m_backups; }
+
+    // Replaces the file with backup `name` (verified first) and opens it.
+    Q_INVOKABLE void restore(const QString &name);
+    // Only for an empty file: removes it and opens a new database in its place.
+    Q_INVOKABLE void startEmpty();
+
+    static Problem problemOf(DatabaseProblem::Kind kind);
+
+signals:
+    void changed();
+    void backupsChanged();
+    // Emitted once, when the database first became ready.
+    void readyReached();
+
+private:
+    void open();
+    void onPreparing(int step, int steps);
+    void listBackups();
+
+    AppDatabase &m_database;
+    AppRepository &m_repository;
+    Phase m_phase = Phase::Opening;
+    int m_step = 0;
+    int m_steps = 0;
+    Problem m_problem = Problem::None;
+    bool m_busy = false;
+    QString m_restoreError;
+    QList<BackupEntry> m_backups;
+};

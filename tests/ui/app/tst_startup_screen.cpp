@@ -1,0 +1,184 @@
+#include "ui_fixture.h"
+
+#include "data/app_database.h"
+#include "data/schema.h"
+
+#include <SQLiteCpp/Database.h>
+
+#include <QDir>
+#include <QFile>
+#include <QSemaphore>
+#include <QtTest>
+
+#include <atomic>
+
+namespace {
+
+// A current database file, closed cleanly, with one station in it.
+void buildVenue(const QString &path) {
+    {
+        AppDatabase db(path);
+        await(db.open());
+    }
+    SQLite::Database raw(path.toStdString(), SQLite::OPEN_READWRITE);
+    raw.exec(
+        "INSERT INTO stations (id, name, kind, hourly_rate, created_at, updated_at) "
+        "VALUES ('s1', 'PS5 #1', 'playstation', 30.0, 1700000000, 1700000000)");
+}
+
+QString textOf(QQuickItem *item) {
+    return item ? item->property("text").toString() : QString();
+}
+
+}  // namespace
+
+// The real root over a database file that the test has prepared, before the database opened:
+// the window comes up on the start-up screen.
+struct StartVenue {
+    QTemporaryDir dir;
+    FakeClock clock;
+    std::shared_ptr<SettingsStore> store;
+    std::unique_ptr<AppState> state;
+    std::unique_ptr<UiRoot> ui;
+
+    QString path() const { return dir.filePath(QStringLiteral("parlorbox.sqlite")); }
+
+    StartVenue() {
+        static const bool styled = [] {
+            QQuickStyle::setStyle(QStringLiteral("Material"));
+            loadAppFonts();
+            return true;
+        }();
+        Q_UNUSED(styled);
+        store = await(SettingsStore::load(dir.filePath(QStringLiteral("settings.json"))));
+        state = std::make_unique<AppState>(store, path(), clock.clock());
+        // Each test starts from an empty backups folder.
+        QDir(state->repository().backupsDir()).removeRecursively();
+        QDir().mkpath(state->repository().backupsDir());
+    }
+    ~StartVenue() {
+        ui.reset();
+        state.reset();
+    }
+
+    void show() {
+        ui = std::make_unique<UiRoot>(*state);
+        if (!ui->load()) qFatal("the root window did not load");
+        ui->window()->resize(1280, 800);
+        if (!QTest::qWaitForWindowExposed(ui->window())) qFatal("the root window is not exposed");
+    }
+
+    QQuickItem *find(const QString &name) const {
+        return UiVenue::findIn(ui->window()->contentItem(), name);
+    }
+    QQuickItem *waitFor(const QString &name) const {
+        QQuickItem *item = nullptr;
+        (void)QTest::qWaitFor([&] { return (item = find(name)) != nullptr; }, 10000);
+        return item;
+    }
+    void click(QQuickItem *item) {
+        QVERIFY(item);
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(ui->window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    }
+};
+
+class TstStartupScreen : public QObject {
+    Q_OBJECT
+private slots:
+    void damagedFileIsShownAndABackupRestoredByClicks();
+    void emptyFileStartsOverOnlyWhenAsked();
+    void upgradeShowsItsSteps();
+};
+
+void TstStartupScreen::damagedFileIsShownAndABackupRestoredByClicks() {
+    StartVenue venue;
+    const QString backups = venue.state->repository().backupsDir();
+    buildVenue(QDir(backups).filePath(QStringLiteral("parlorbox_20260301_120000.sqlite")));
+    {
+        QFile damaged(venue.path());
+        QVERIFY(damaged.open(QIODevice::WriteOnly));
+        damaged.write(QByteArray(8192, '\x5a'));
+    }
+    venue.show();
+
+    QVERIFY(venue.waitFor(QStringLiteral("startupQuit")));
+    QVERIFY(!venue.find(QStringLiteral("lockScreen")));
+    QCOMPARE(textOf(venue.find(QStringLiteral("startupTitle"))), qtTrId("startupProblem"));
+    QCOMPARE(textOf(venue.find(QStringLiteral("startupBody"))), qtTrId("startupNotDatabase"));
+    QVERIFY(textOf(venue.find(QStringLiteral("startupFile"))).contains(venue.path()));
+    // Only an empty file may be started over.
+    QVERIFY(!venue.find(QStringLiteral("startupStartEmpty")));
+
+    QQuickItem *restore = venue.waitFor(QStringLiteral("startupRestore_0"));
+    QVERIFY(restore);
+    venue.click(restore);
+    QVERIFY(venue.waitFor(QStringLiteral("lockScreen")));
+    QVERIFY(!venue.find(QStringLiteral("startupScreen")));
+
+    // The run goes on with the backup's data; the bad file is kept beside it.
+    const qint64 stations = await(venue.state->database().run([](Connection &c) -> qint64 {
+        return c.database().execAndGet("SELECT count(*) FROM stations").getInt64();
+    }));
+    QCOMPARE(stations, 1);
+    const QString aside = venue.path() + QStringLiteral(".damaged-20260307_120000");
+    QCOMPARE(QFileInfo(aside).size(), 8192);
+}
+
+void TstStartupScreen::emptyFileStartsOverOnlyWhenAsked() {
+    StartVenue venue;
+    QFile(venue.path()).open(QIODevice::WriteOnly);  // zero bytes
+    venue.show();
+
+    QVERIFY(venue.waitFor(QStringLiteral("startupQuit")));
+    QCOMPARE(textOf(venue.find(QStringLiteral("startupBody"))), qtTrId("startupEmpty"));
+    QVERIFY(venue.find(QStringLiteral("startupNoBackups")));
+    QCOMPARE(QFileInfo(venue.path()).size(), 0);
+    venue.click(venue.find(QStringLiteral("startupStartEmpty")));
+    QVERIFY(venue.waitFor(QStringLiteral("lockScreen")));
+    QVERIFY(QFileInfo(venue.path()).size() > 0);
+}
+
+void TstStartupScreen::upgradeShowsItsSteps() {
+    StartVenue venue;
+    buildVenue(venue.path());
+    {
+        // As the release before left it: the shift count and the read indexes still to come.
+        SQLite::Database raw(venue.path().toStdString(), SQLite::OPEN_READWRITE);
+        raw.exec("ALTER TABLE shifts DROP COLUMN opening_float");
+        raw.exec("ALTER TABLE shifts DROP COLUMN expected_cash");
+        raw.exec("ALTER TABLE shifts DROP COLUMN counted_cash");
+        raw.exec("DROP INDEX idx_sessions_closed_range");
+        raw.exec("DROP INDEX idx_order_items_session_id");
+        raw.exec("PRAGMA user_version = " + std::to_string(schema::version - 1));
+    }
+    // Holds the opening at each step until the test lets it go on.
+    QSemaphore proceed;
+    std::atomic<int> reached{0};
+    venue.state->database().setStepHook([&](int step, int) {
+        reached = step;
+        proceed.acquire();
+    });
+    venue.show();
+
+    QTRY_COMPARE(reached.load(), 1);
+    QVERIFY(venue.waitFor(QStringLiteral("startupProgress")));
+    QCOMPARE(textOf(venue.find(QStringLiteral("startupTitle"))), qtTrId("startupPreparing"));
+    QTRY_COMPARE(textOf(venue.find(QStringLiteral("startupStep"))),
+                 qtTrId("startupStep").arg(1).arg(3));
+    QCOMPARE(venue.find(QStringLiteral("startupProgress"))->property("value").toDouble(), 0.0);
+
+    proceed.release();
+    QTRY_COMPARE(reached.load(), 2);
+    QTRY_COMPARE(textOf(venue.find(QStringLiteral("startupStep"))),
+                 qtTrId("startupStep").arg(2).arg(3));
+    QCOMPARE(venue.find(QStringLiteral("startupProgress"))->property("value").toDouble(), 1.0 / 3);
+    QVERIFY(!venue.find(QStringLiteral("lockScreen")));
+
+    proceed.release(2);
+    QVERIFY(venue.waitFor(QStringLiteral("lockScreen")));
+    QCOMPARE(reached.load(), 3);
+}
+
+QTEST_MAIN(TstStartupScreen)
+#include "tst_startup_screen.moc"
