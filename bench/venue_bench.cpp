@@ -1006,28 +1006,57 @@ void BM_FloorTick(benchmark::State &state) {
 
 // Open: a new connection opening (and checking the version of) the file, then the first
 // results of the stations page. Several connections to one WAL file are fine.
+// The stations page's first results after opening the file, the way the application starts.
+QList<double> timedOpens(int count) {
+    const QDateTime today = venue::startOfToday();
+    QList<double> times;
+    for (int i = 0; i < count; ++i) {
+        const auto t = SteadyClock::now();
+        AppDatabase db(options.venuePath);
+        AppRepository r(db, [] { return venue::generatedNow(); });
+        const auto stations = r.watchStations();
+        const auto active = r.watchActiveSessions();
+        const auto revenue = r.watchRevenueSince(today);
+        awaitFirst(active);
+        std::vector<Live<QList<OrderItem>>> items;
+        for (const Session &s : *active->value()) items.push_back(r.watchOrderItems(s.id));
+        awaitFirst(stations);
+        awaitFirst(revenue);
+        for (const auto &q : items) awaitFirst(q);
+        times.append(msBetween(t, SteadyClock::now()));
+    }
+    return times;
+}
+
 void BM_Open(benchmark::State &state) {
-    Venue &v = Venue::get();  // the first open (with the index build) happens here
+    // The first open (with the index build) happens here; then the venue is closed, as the
+    // application closes it, so that the opens below start from a file without a log beside
+    // it, as a start after a clean exit does.
+    const double firstOpenMs = Venue::get().firstOpenMs;
+    Venue::release();
+    // After a crash a log is left beside the file, and the opening checks the whole file
+    // before it trusts it. A connection that keeps a commit in its log stands for it.
+    double afterCrashMs = 0;
+    {
+        sqlite3 *held = nullptr;
+        sqlite3_open(options.venuePath.toUtf8().constData(), &held);
+        sqlite3_db_config(held, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        sqlite3_exec(
+            held,
+            "PRAGMA wal_autocheckpoint = 0; UPDATE stations SET updated_at = updated_at + 1 "
+            "WHERE rowid = (SELECT min(rowid) FROM stations)",
+            nullptr, nullptr, nullptr);
+        // One open: closing, it copies the log back, and the next would find none.
+        afterCrashMs = timedOpens(1).front();
+        sqlite3_exec(held, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
+        sqlite3_close(held);
+    }
     const QDateTime today = venue::startOfToday();
     Samples repo, floor;
     for (auto _ : state) {
         for (int i = 0; i < 15; ++i) {
+            repo.add(timedOpens(1).front());
             auto t = SteadyClock::now();
-            {
-                AppDatabase db(options.venuePath);
-                AppRepository r(db, [] { return venue::generatedNow(); });
-                const auto stations = r.watchStations();
-                const auto active = r.watchActiveSessions();
-                const auto revenue = r.watchRevenueSince(today);
-                awaitFirst(active);
-                std::vector<Live<QList<OrderItem>>> items;
-                for (const Session &s : *active->value()) items.push_back(r.watchOrderItems(s.id));
-                awaitFirst(stations);
-                awaitFirst(revenue);
-                for (const auto &q : items) awaitFirst(q);
-                repo.add(SteadyClock::now() - t);
-            }
-            t = SteadyClock::now();
             {
                 SQLite::Database db(options.venuePath.toStdString(), SQLite::OPEN_READWRITE);
                 db.exec("PRAGMA journal_mode = WAL");
@@ -1069,8 +1098,11 @@ void BM_Open(benchmark::State &state) {
     recordRatio("Open", "open + version check + stations page's first results", "p99", repo.p99(),
                 "bare open + the same queries", floor.p99(), "", true, repo.size());
     recordRatio("Open", "first open of a generated file (builds the indexes once)", "once",
-                v.firstOpenMs, "", 0, "", true, 1);
+                firstOpenMs, "", 0, "", true, 1);
+    recordRatio("Open", "open after a crash (a log beside the file: the whole file checked)",
+                "once", afterCrashMs, "", 0, "", true, 1);
     setCounters(state, repo.median(), floor.median());
+    Venue::get();  // open again for the benchmarks after this one
 }
 
 // Interference: checkout times with nothing observed, then with the reports' "all" range
