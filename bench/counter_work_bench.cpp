@@ -13,6 +13,7 @@
 #include "process_probe.h"
 
 #include "data/app_repository.h"
+#include "data/errors.h"
 #include "providers/app_state.h"
 #include "providers/settings_store.h"
 #include "ui/app/qml_modules.h"
@@ -131,11 +132,18 @@ int main(int argc, char **argv) {
     const int operations = std::max(1, int(options.perHour * options.minutes / 60.0));
     const double gapMs = 3600.0 * 1000.0 / options.perHour / options.speed;
     QList<double> tenths;
+    int refused = 0;
     QDeadlineTimer next(0);
     for (int i = 1; i <= operations; ++i) {
         runEventsUntil(next);
         next = QDeadlineTimer(qint64(gapMs));
-        stream.step();
+        // The floor's own monitor checks a fully prepaid session out when its time is up, as
+        // at the counter; the stream, which does not watch the floor, may then try the same.
+        try {
+            stream.step();
+        } catch (const DataError &) {
+            ++refused;
+        }
         if (i * 10 / operations != (i - 1) * 10 / operations) tenths.append(ownResidentMiB());
     }
     runEventsUntil(QDeadlineTimer(options.settleMs));
@@ -154,9 +162,9 @@ int main(int argc, char **argv) {
     recordFigure(Figure{"Memory (MiB)", "growth over the second half of the work", "once",
                         afterWork - half, "", 0, "", true, 1});
     std::printf(
-        "counter_work_bench: live queries %d after start, %d at the end; resident MiB "
-        "by tenths:",
-        queriesAtStart, queriesAtEnd);
+        "counter_work_bench: %d operations refused as already done; live queries %d after "
+        "start, %d at the end; resident MiB by tenths:",
+        refused, queriesAtStart, queriesAtEnd);
     for (const double mib : tenths) std::printf(" %.1f", mib);
     std::printf("\n");
 
