@@ -20,6 +20,28 @@
 
 namespace {
 
+// A job that holds the writer from its construction until it goes.
+class HeldWriter {
+public:
+    explicit HeldWriter(AppDatabase &db)
+        : m_job(db.run([this](Connection &) {
+              m_entered.release();
+              m_release.acquire();
+          })) {
+        m_entered.acquire();
+    }
+    ~HeldWriter() {
+        m_release.release();
+        m_job.waitForFinished();
+    }
+    bool stillHeld() const { return !m_job.isFinished(); }
+
+private:
+    QSemaphore m_entered;
+    QSemaphore m_release;
+    QFuture<void> m_job;
+};
+
 void addLog(AppDatabase &db, const QDateTime &ts, const QString &detail) {
     await(db.run([=](Connection &c) {
         ActivityLogsCompanion row;
@@ -128,17 +150,10 @@ void TestMaintenance::backupGoesOnWhileTheWriterIsHeld() {
     await(venue.repo->createStation(StationKind::xbox, QStringLiteral("X1"), 30.0));
 
     // A long write holds the writer; the copy must not wait for it.
-    QSemaphore entered;
-    QSemaphore release;
-    const QFuture<void> held = venue.db->run([&](Connection &) {
-        entered.release();
-        release.acquire();
-    });
-    entered.acquire();
-    auto releaseWriter = qScopeGuard([&] { release.release(); });
+    const HeldWriter held(*venue.db);
     const QFuture<QString> backup = venue.repo->backupNow();
     QTRY_VERIFY_WITH_TIMEOUT(backup.isFinished(), 20000);
-    QVERIFY(!held.isFinished());
+    QVERIFY(held.stillHeld());
 
     SQLite::Database copy(backup.result().toStdString(), SQLite::OPEN_READONLY);
     QCOMPARE(copy.execAndGet("SELECT name FROM stations").getString(), std::string("X1"));
@@ -554,17 +569,10 @@ void TestMaintenance::integrityCheckGoesOnWhileTheWriterIsHeld() {
 
     // Reading every page takes seconds on years of history: the counter must not wait for it,
     // nor the check for a long write.
-    QSemaphore entered;
-    QSemaphore release;
-    const QFuture<void> held = venue.db->run([&](Connection &) {
-        entered.release();
-        release.acquire();
-    });
-    entered.acquire();
-    auto releaseWriter = qScopeGuard([&] { release.release(); });
+    const HeldWriter held(*venue.db);
     const QFuture<QString> check = venue.repo->integrityCheck();
     QTRY_VERIFY_WITH_TIMEOUT(check.isFinished(), 20000);
-    QVERIFY(!held.isFinished());
+    QVERIFY(held.stillHeld());
     QCOMPARE(check.result(), QStringLiteral("ok"));
 }
 
