@@ -43,6 +43,17 @@ bool onOneLine(const QStringList &lines, const QString &label, const QString &va
     return false;
 }
 
+// Half an hour of a walk-in guest at billiards table "Table 2", paid in cash.
+QString walkInAtTable(TestVenue &venue) {
+    const QString station =
+        await(venue.repo->createStation(StationKind::billiards, u"Table 2"_qs, 12.0));
+    const QString session =
+        await(venue.repo->startSession(station, std::nullopt, std::nullopt, false, 0.0));
+    venue.clock.advance(30 * 60);
+    await(venue.repo->checkout(session, PaymentMethod::cash, std::nullopt));
+    return session;
+}
+
 QString writePdfFile(const PrintableDocument &document, const QPageSize &paper,
                      const QString &path) {
     QFile file(path);
@@ -142,12 +153,7 @@ void TstReceiptDocument::receiptReadsBackFromThePdf() {
 
 void TstReceiptDocument::walkInReceiptLeavesOutTheMemberLines() {
     TestVenue venue;
-    const QString station =
-        await(venue.repo->createStation(StationKind::billiards, u"Table 2"_qs, 12.0));
-    const QString session =
-        await(venue.repo->startSession(station, std::nullopt, std::nullopt, false, 0.0));
-    venue.clock.advance(30 * 60);
-    await(venue.repo->checkout(session, PaymentMethod::cash, std::nullopt));
+    const QString session = walkInAtTable(venue);
 
     const ReceiptDocument document(await(venue.repo->receiptFor(session)), u"Cue"_qs,
                                    lookupAppLocalizations(u"en"_qs));
@@ -181,12 +187,7 @@ void TstReceiptDocument::valuesKeepTheirOrderInRightToLeft() {
 
     TestVenue venue;
     venue.clock.set(QDateTime(QDate(2026, 3, 7), QTime(12, 0)));
-    const QString station =
-        await(venue.repo->createStation(StationKind::billiards, u"Table 2"_qs, 12.0));
-    const QString session =
-        await(venue.repo->startSession(station, std::nullopt, std::nullopt, false, 0.0));
-    venue.clock.advance(30 * 60);
-    await(venue.repo->checkout(session, PaymentMethod::cash, std::nullopt));
+    const QString session = walkInAtTable(venue);
     const ReceiptDocument document(await(venue.repo->receiptFor(session)), u"Cue"_qs,
                                    lookupAppLocalizations(language));
     QTextDocument text;
