@@ -58,24 +58,22 @@ void DatabaseStartup::open() {
             emit changed();
             emit readyReached();
         } catch (const DatabaseProblem &problem) {
-            m_phase = Phase::Problem;
-            m_problem = problemOf(problem.kind());
-            emit changed();
-            listBackups();
+            showProblem(problemOf(problem.kind()));
         } catch (const SQLite::Exception &error) {
             // Met by the writer after the file looked sound (a failing upgrade step); the
             // database has already said it on the diagnostic output.
-            m_phase = Phase::Problem;
-            m_problem = problemOf(DatabaseProblem::fromSqlite(error, path()).kind());
-            emit changed();
-            listBackups();
+            showProblem(problemOf(DatabaseProblem::fromSqlite(error, path()).kind()));
         } catch (const std::exception &) {
-            m_phase = Phase::Problem;
-            m_problem = Problem::CannotOpen;
-            emit changed();
-            listBackups();
+            showProblem(Problem::CannotOpen);
         }
     });
+}
+
+void DatabaseStartup::showProblem(Problem problem) {
+    m_phase = Phase::Problem;
+    m_problem = problem;
+    emit changed();
+    listBackups();
 }
 
 void DatabaseStartup::onPreparing(int step, int steps) {

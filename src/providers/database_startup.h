@@ -75,6 +75,7 @@ signals:
 private:
     void open();
     void onPreparing(int step, int steps);
+    void showProblem(Problem problem);
     void listBackups();
 
     AppDatabase &m_database;
