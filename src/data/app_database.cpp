@@ -5,6 +5,7 @@
 #include "data/database_problem.h"
 #include "data/errors.h"
 #include "data/schema.h"
+#include "data/write_failure.h"
 
 #include <QDir>
 #include <QStandardPaths>
@@ -66,6 +67,10 @@ public:
     }
 
     bool failedToOpen() const { return !m_connection && m_openError; }
+
+    sqlite3 *handle() const {
+        return m_connection ? m_connection->database().getHandle() : nullptr;
+    }
 
     // The file is about to be replaced although it never opened: the reader never saw it,
     // so it stays ready for the new one.
@@ -359,8 +364,27 @@ Connection &AppDatabase::connectionOf(DatabaseWorker &worker) {
     return worker.connection();
 }
 
+std::exception_ptr AppDatabase::explained(DatabaseWorker &worker, std::exception_ptr error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const DatabaseFailure &) {
+        return error;
+    } catch (const SQLite::Exception &e) {
+        return std::make_exception_ptr(DatabaseFailure::justMet(e, worker.handle()));
+    } catch (...) {
+        return error;
+    }
+}
+
 void AppDatabase::runInTransaction(Connection &c, const std::function<void()> &body) {
     SQLite::Transaction transaction(c.database(), SQLite::TransactionBehavior::IMMEDIATE);
-    body();
-    transaction.commit();
+    try {
+        body();
+        transaction.commit();
+    } catch (const DatabaseFailure &) {
+        throw;
+    } catch (const SQLite::Exception &e) {
+        // Named before the rollback makes calls of its own.
+        throw DatabaseFailure::justMet(e, c.database().getHandle());
+    }
 }

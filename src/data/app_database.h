@@ -52,7 +52,7 @@ public:
     }
 
     // Runs `job(Connection &)` on the database thread; the future carries its result or
-    // the exception it threw.
+    // the exception it threw (an SQLite error as a DatabaseFailure, which names its cause).
     template <class Job>
     auto run(Job job) -> QFuture<std::invoke_result_t<Job &, Connection &>>;
 
@@ -126,6 +126,9 @@ private:
     void postApart(ReadTask task);
     static void runInTransaction(Connection &c, const std::function<void()> &body);
     static Connection &connectionOf(DatabaseWorker &worker);
+    // An SQLite error of a job on the writer becomes a DatabaseFailure, which names its
+    // cause: the operating system's error number is only known on this thread, right after.
+    static std::exception_ptr explained(DatabaseWorker &worker, std::exception_ptr error);
 
     QString m_path;
     std::atomic<quint64> m_commitSequence{0};
@@ -159,7 +162,7 @@ auto AppDatabase::run(Job job) -> QFuture<std::invoke_result_t<Job &, Connection
                 promise->addResult(job(c));
             }
         } catch (...) {
-            promise->setException(std::current_exception());
+            promise->setException(explained(worker, std::current_exception()));
         }
         promise->finish();
     });
