@@ -94,8 +94,8 @@ QStringList snapshot(TestVenue &venue) {
     return venue.onConnection([](Connection &c) {
         SQLite::Database &db = c.database();
         QStringList rows;
-        SQLite::Statement tables(db,
-                                 "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name");
+        SQLite::Statement tables(
+            db, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name");
         while (tables.executeStep()) {
             const std::string table = tables.getColumn(0).getString();
             SQLite::Statement all(db, "SELECT * FROM \"" + table + "\" ORDER BY rowid");
@@ -230,8 +230,10 @@ void TestDiskFull::writesOnAFullDiskSayDiskFull() {
     QFETCH(QString, operation);
     TestVenue venue;
     AppRepository &repo = *venue.repo;
-    const QString idle = await(repo.createStation(StationKind::billiards, QStringLiteral("Table 1"), 40));
-    const QString busy = await(repo.createStation(StationKind::billiards, QStringLiteral("Table 2"), 40));
+    const QString idle =
+        await(repo.createStation(StationKind::billiards, QStringLiteral("Table 1"), 40));
+    const QString busy =
+        await(repo.createStation(StationKind::billiards, QStringLiteral("Table 2"), 40));
     const QString memberId =
         await(repo.createMember(QStringLiteral("Dana"), kStreamOpeningBalance));
     const QString cashierId = await(repo.createCashier(QStringLiteral("Ines"), std::nullopt));
@@ -245,8 +247,10 @@ void TestDiskFull::writesOnAFullDiskSayDiskFull() {
             return QFuture<void>(repo.startSession(idle, 90, memberId, true, 60));
         if (operation == QLatin1String("checkout"))
             return QFuture<void>(repo.checkout(sessionId, PaymentMethod::wallet, cashierId));
-        if (operation == QLatin1String("openShift")) return QFuture<void>(repo.openShift(cashier, 100));
-        if (operation == QLatin1String("adjustWallet")) return repo.adjustWallet(memberId, cashierId, 20);
+        if (operation == QLatin1String("openShift"))
+            return QFuture<void>(repo.openShift(cashier, 100));
+        if (operation == QLatin1String("adjustWallet"))
+            return repo.adjustWallet(memberId, cashierId, 20);
         return QFuture<void>(repo.createMember(QStringLiteral("Noor"), kStreamOpeningBalance));
     };
 

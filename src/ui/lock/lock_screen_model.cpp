@@ -1,8 +1,8 @@
 #include "ui/lock/lock_screen_model.h"
 
 #include "data/pin.h"
+#include "ui/common/failure_text.h"
 #include "util/amount_input.h"
-#include "util/error_report.h"
 #include "util/when_done.h"
 
 #include <QVariantMap>
@@ -153,6 +153,7 @@ std::optional<double> LockScreenModel::openingFloatOf(const QString &text) {
 
 void LockScreenModel::choose(const QString &value) {
     setWrongPin(false);
+    setFailureText(QString());
     setPinText(QString());
     setOpeningFloat(QString());
     if (value == m_selected) return;
@@ -178,6 +179,7 @@ void LockScreenModel::tryUnlock() {
     // Read afresh, not as of the last tick: a locked-out PIN is not even looked at.
     refresh();
     if (m_blocked) return;
+    setFailureText(QString());
     const QString typed = m_pin.trimmed();
 
     if (m_selected == adminValue) {
@@ -228,11 +230,10 @@ void LockScreenModel::openShiftAndUnlock(const Cashier &cashier, double openingF
     whenDone(this, m_repository->openShift(cashier, openingFloat),
              [this, cashier](QFuture<QString> opened) {
                  setBusy(false);
-                 try {
-                     opened.waitForFinished();  // rethrows the operation's error
-                 } catch (...) {
-                     // The lock stays on; the person may try again.
-                     reportError(component, std::current_exception());
+                 QString failure;
+                 if (!succeededOrTold(component, opened, failure)) {
+                     // The lock stays on and says why; the person may try again.
+                     setFailureText(failure);
                      return;
                  }
                  if (opened.isCanceled()) {
@@ -266,6 +267,12 @@ void LockScreenModel::setWrongPin(bool wrong) {
     m_wrongPin = wrong;
     emit wrongPinChanged();
     refresh();
+}
+
+void LockScreenModel::setFailureText(const QString &text) {
+    if (text == m_failureText) return;
+    m_failureText = text;
+    emit failureTextChanged();
 }
 
 void LockScreenModel::setBusy(bool busy) {
