@@ -364,16 +364,28 @@ Connection &AppDatabase::connectionOf(DatabaseWorker &worker) {
     return worker.connection();
 }
 
-std::exception_ptr AppDatabase::explained(DatabaseWorker &worker, std::exception_ptr error) {
+namespace {
+
+std::exception_ptr explainedOn(sqlite3 *handle, std::exception_ptr error) {
     try {
         std::rethrow_exception(error);
     } catch (const DatabaseFailure &) {
         return error;
     } catch (const SQLite::Exception &e) {
-        return std::make_exception_ptr(DatabaseFailure::justMet(e, worker.handle()));
+        return std::make_exception_ptr(DatabaseFailure::justMet(e, handle));
     } catch (...) {
         return error;
     }
+}
+
+}  // namespace
+
+std::exception_ptr AppDatabase::explained(DatabaseWorker &worker, std::exception_ptr error) {
+    return explainedOn(worker.handle(), std::move(error));
+}
+
+std::exception_ptr AppDatabase::explained(Connection *c, std::exception_ptr error) {
+    return explainedOn(c ? c->database().getHandle() : nullptr, std::move(error));
 }
 
 void AppDatabase::runInTransaction(Connection &c, const std::function<void()> &body) {

@@ -129,6 +129,7 @@ private:
     // An SQLite error of a job on the writer becomes a DatabaseFailure, which names its
     // cause: the operating system's error number is only known on this thread, right after.
     static std::exception_ptr explained(DatabaseWorker &worker, std::exception_ptr error);
+    static std::exception_ptr explained(Connection *c, std::exception_ptr error);
 
     QString m_path;
     std::atomic<quint64> m_commitSequence{0};
@@ -199,7 +200,8 @@ auto AppDatabase::readApart(Job job) -> QFuture<std::invoke_result_t<Job &, Conn
                 promise->addResult((*job)(*c));
             }
         } catch (...) {
-            promise->setException(std::current_exception());
+            // A backup writes from here.
+            promise->setException(explained(c, std::current_exception()));
         }
         promise->finish();
     });

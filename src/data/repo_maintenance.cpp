@@ -5,6 +5,7 @@
 #include "data/database_problem.h"
 #include "data/errors.h"
 #include "data/sql_value.h"
+#include "data/write_failure.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -150,8 +151,13 @@ QFuture<QString> AppRepository::backupNow() {
             SQLite::Statement stmt(c.database(), "VACUUM INTO ?");
             stmt.bind(1, path.toStdString());
             stmt.exec();
-        } catch (...) {
+        } catch (const SQLite::Exception &e) {
+            // Its cause named before the clean-up makes calls of its own.
+            const DatabaseFailure failure = DatabaseFailure::justMet(e, c.database().getHandle());
             // A half-written copy would be listed and could be restored later.
+            if (!existed) QFile::remove(path);
+            throw failure;
+        } catch (...) {
             if (!existed) QFile::remove(path);
             throw;
         }

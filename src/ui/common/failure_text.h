@@ -3,8 +3,10 @@
 #include "util/error_report.h"
 #include "util/when_done.h"
 
+#include <QCoreApplication>
 #include <QFuture>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <exception>
@@ -30,14 +32,15 @@ bool succeededOrTold(const QString &component, QFuture<T> &future, QString &told
     }
 }
 
-// For a write nothing waits for (a toggle, a delete from a list): once it has failed,
-// `tell(sentence)` runs on `context`, which shows it as a toast. Nothing when `context` goes
-// first.
+// For a write nothing waits for (a toggle, a delete from a list): once it has failed, the
+// error is reported as above and `tell(sentence)` runs, which shows it as a toast, unless
+// `teller` has gone meanwhile (the screen was left): the report is made all the same.
 template <class T, class Tell>
-void tellFailure(const QString &component, QFuture<T> future, QObject *context, Tell tell) {
-    whenDone(context, std::move(future),
-             [component, tell = std::move(tell)](QFuture<T> done) mutable {
+void tellFailure(const QString &component, QFuture<T> future, QObject *teller, Tell tell) {
+    whenDone(QCoreApplication::instance(), std::move(future),
+             [component, teller = QPointer<QObject>(teller),
+              tell = std::move(tell)](QFuture<T> done) mutable {
                  QString told;
-                 if (!succeededOrTold(component, done, told)) tell(told);
+                 if (!succeededOrTold(component, done, told) && teller) tell(told);
              });
 }

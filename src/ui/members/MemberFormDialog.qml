@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Parlorbox.Base
+import Parlorbox.Common
 import Parlorbox.Members
 
 // Registers a member (no memberId) or edits one; an edited member can be deleted after a
@@ -147,6 +148,12 @@ Dialog {
                 text: formModel.currencySymbol
                 color: AppTheme.status.mutedText
             }
+        }
+        FailureNote {
+            objectName: "memberFormFailure"
+            Layout.fillWidth: true
+            Layout.topMargin: 6
+            text: formModel.failureText
         }
     }
 

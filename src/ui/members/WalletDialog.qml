@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Parlorbox.Base
+import Parlorbox.Common
 import Parlorbox.Members
 
 // Adds money to a member's wallet or deducts it. Destroys itself once closed.
@@ -67,6 +68,12 @@ Dialog {
             text: walletModel.amountError
             color: AppTheme.status.danger
             font.pixelSize: 12
+        }
+        FailureNote {
+            objectName: "walletFailure"
+            Layout.fillWidth: true
+            Layout.topMargin: 6
+            text: walletModel.failureText
         }
     }
 

@@ -28,6 +28,8 @@ class MemberFormModel : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QString initialBalanceText READ initialBalanceText WRITE setInitialBalanceText NOTIFY
                    fieldsChanged)
     Q_PROPERTY(QString nameError READ nameError NOTIFY errorsChanged)
+    // Why the last save or delete failed (a full disk …); empty once another is tried.
+    Q_PROPERTY(QString failureText READ failureText NOTIFY errorsChanged)
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
     Q_PROPERTY(QString deleteQuestion READ deleteQuestion NOTIFY loaded)
 public:
@@ -53,6 +55,7 @@ public:
     const QString &initialBalanceText() const { return m_initialBalanceText; }
     void setInitialBalanceText(const QString &value);
     const QString &nameError() const { return m_nameError; }
+    const QString &failureText() const { return m_failureText; }
     bool busy() const { return m_busy; }
     QString deleteQuestion() const;
 
@@ -83,6 +86,7 @@ private:
     QString m_phone;
     QString m_initialBalanceText;
     QString m_nameError;
+    QString m_failureText;
     bool m_busy = false;
     bool m_started = false;
 };

@@ -335,6 +335,12 @@ Item {
             }
         }
 
+        FailureNote {
+            objectName: "productFormFailure"
+            Layout.fillWidth: true
+            text: formModel.failureText
+        }
+
         RowLayout {
             id: footer
 

@@ -6,8 +6,8 @@ import Parlorbox.Base
 import Parlorbox.Common
 import Parlorbox.Menu
 
-// A new price for one product, in an adaptive sheet. Saving closes the sheet; a price that
-// is no amount is ignored.
+// A new price for one product, in an adaptive sheet. The sheet closes once the price is
+// written, or says why it could not be; a price that is no amount is ignored.
 Item {
     id: sheetContent
 
@@ -24,11 +24,12 @@ Item {
 
         state: sheetContent.appState
         productId: sheetContent.productId
+        onSaved: sheetContent.sheet.close(true)
     }
 
     function save() {
-        priceModel.save()
-        sheetContent.sheet.close(true)
+        if (!priceModel.save())
+            sheetContent.sheet.close(true)
     }
 
     ColumnLayout {
@@ -73,6 +74,11 @@ Item {
                 text: priceModel.currencySymbol
                 color: AppTheme.status.mutedText
             }
+        }
+        FailureNote {
+            objectName: "quickPriceFailure"
+            Layout.fillWidth: true
+            text: priceModel.failureText
         }
         Button {
             objectName: "quickPriceSave"

@@ -1,9 +1,9 @@
 #include "ui/menu/product_form_model.h"
 
 #include "ui/base/app_theme.h"
+#include "ui/common/failure_text.h"
 #include "ui/menu/product_look.h"
 #include "util/amount_input.h"
-#include "util/error_report.h"
 #include "util/formatting.h"
 
 #include <cmath>
@@ -159,6 +159,7 @@ bool ProductFormModel::save() {
     const std::optional<double> price = parseAmount(m_priceText);
     m_nameError = name.isEmpty() ? qtTrId("fieldRequired") : QString();
     m_priceError = price ? QString() : qtTrId("fieldRequired");
+    if (!m_busy) m_failureText.clear();
     emit errorsChanged();
     if (name.isEmpty() || !price) return false;
     if (m_busy) return true;
@@ -169,7 +170,10 @@ bool ProductFormModel::save() {
     AppRepository &repo = m_state->repository();
     const auto done = [this](auto future) {
         m_busy = false;
-        if (!succeeded(QStringLiteral("menu"), future)) return;  // the form stays open as it was
+        if (!succeededOrTold(QStringLiteral("menu"), future, m_failureText)) {
+            emit errorsChanged();  // the form stays open as it was, and says why
+            return;
+        }
         emit saved();
     };
     if (m_existing) {

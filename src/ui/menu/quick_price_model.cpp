@@ -1,7 +1,7 @@
 #include "ui/menu/quick_price_model.h"
 
+#include "ui/common/failure_text.h"
 #include "util/amount_input.h"
-#include "util/error_report.h"
 #include "util/formatting.h"
 
 QuickPriceModel::QuickPriceModel(AppState &state, const QString &productId, QObject *parent)
@@ -39,10 +39,23 @@ void QuickPriceModel::setPriceText(const QString &value) {
 bool QuickPriceModel::save() {
     const std::optional<double> price = parseAmount(m_priceText);
     if (!m_product || !price) return false;
+    if (m_busy) return true;
+    m_busy = true;
+    if (!m_failureText.isEmpty()) {
+        m_failureText.clear();
+        emit failureTextChanged();
+    }
     const Product &p = *m_product;
-    reportFailure(QStringLiteral("menu"),
-                  m_state->repository().updateProduct(p.id, p.name, *price, p.category, p.emoji,
-                                                      p.colorValue, p.available),
-                  m_state);
+    whenDone(this,
+             m_state->repository().updateProduct(p.id, p.name, *price, p.category, p.emoji,
+                                                 p.colorValue, p.available),
+             [this](QFuture<void> done) {
+                 m_busy = false;
+                 if (!succeededOrTold(QStringLiteral("menu"), done, m_failureText)) {
+                     emit failureTextChanged();  // the sheet stays open, and says why
+                     return;
+                 }
+                 emit saved();
+             });
     return true;
 }

@@ -21,6 +21,8 @@ class QuickPriceModel : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QString title READ title NOTIFY loaded)
     Q_PROPERTY(QString currencySymbol READ currencySymbol CONSTANT)
     Q_PROPERTY(QString priceText READ priceText WRITE setPriceText NOTIFY priceTextChanged)
+    // Why the last save failed (a full disk …); empty once another is tried.
+    Q_PROPERTY(QString failureText READ failureText NOTIFY failureTextChanged)
 public:
     explicit QuickPriceModel(QObject *parent = nullptr) : QObject(parent) {}
     // For tests: starts at once.
@@ -33,14 +35,18 @@ public:
     QString currencySymbol() const;
     const QString &priceText() const { return m_priceText; }
     void setPriceText(const QString &value);
+    const QString &failureText() const { return m_failureText; }
 
-    // Writes the typed price when it is an amount; anything else is ignored without a word.
-    // True when a write was started.
+    // Writes the typed price when it is an amount, saying `saved` once it is written or
+    // failureText why not; anything else is ignored without a word. True when a write was
+    // started (or one was under way).
     Q_INVOKABLE bool save();
 
 signals:
     void loaded();
     void priceTextChanged();
+    void failureTextChanged();
+    void saved();
 
 private:
     void start();
@@ -49,4 +55,6 @@ private:
     QString m_productId;
     std::optional<Product> m_product;
     QString m_priceText;
+    QString m_failureText;
+    bool m_busy = false;
 };

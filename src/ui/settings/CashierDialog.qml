@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Parlorbox.Base
+import Parlorbox.Common
 import Parlorbox.Settings
 
 // Adds a cashier (no cashierId) or edits one; stays open with its messages while a field is
@@ -104,6 +105,13 @@ Dialog {
                 checked: formModel.isAdmin
                 onToggled: formModel.isAdmin = checked
             }
+        }
+
+        FailureNote {
+            objectName: "cashierFailure"
+            Layout.topMargin: 6
+            Layout.fillWidth: true
+            text: formModel.failureText
         }
     }
 

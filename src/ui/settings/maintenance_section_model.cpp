@@ -1,10 +1,13 @@
 #include "ui/settings/maintenance_section_model.h"
 
 #include "data/errors.h"
+#include "ui/common/failure_text.h"
 #include "ui/settings/byte_size_text.h"
 #include "util/error_report.h"
 #include "util/when_done.h"
 
+#include <QFileInfo>
+#include <QStorageInfo>
 #include <QVariantMap>
 
 #include <algorithm>
@@ -40,9 +43,20 @@ QVariantMap job(const char *key, const char *labelKey, const QString &icon) {
 
 }  // namespace
 
-MaintenanceSectionModel::MaintenanceSectionModel(AppState &state, QObject *parent)
-    : QObject(parent), m_state(&state) {
+MaintenanceSectionModel::MaintenanceSectionModel(AppState &state, FreeSpaceProbe probe,
+                                                 QObject *parent)
+    : QObject(parent), m_state(&state), m_freeSpaceProbe(std::move(probe)) {
     start();
+}
+
+std::optional<qint64> MaintenanceSectionModel::storageFreeSpace(const QString &folder) {
+    const QStorageInfo storage(folder);
+    if (!storage.isValid() || !storage.isReady()) return std::nullopt;
+    return storage.bytesAvailable();
+}
+
+qint64 MaintenanceSectionModel::lowSpaceThreshold(qint64 databaseBytes) {
+    return std::max(minFreeSpace, 2 * databaseBytes);
 }
 
 void MaintenanceSectionModel::start() {
@@ -122,6 +136,21 @@ QString MaintenanceSectionModel::statusText() const {
            QStringLiteral("  ·  ") + text("maintDbSize") + QStringLiteral(": ") + size;
 }
 
+QString MaintenanceSectionModel::freeSpaceText() const {
+    return m_freeSpace ? text("maintFreeSpace", {diskSpaceText(*m_freeSpace)}) : QString();
+}
+
+bool MaintenanceSectionModel::freeSpaceLow() const {
+    return m_freeSpace && *m_freeSpace < lowSpaceThreshold(m_databaseSize.value_or(0));
+}
+
+QString MaintenanceSectionModel::freeSpaceWarning() const {
+    if (!freeSpaceLow()) return {};
+    return text("maintFreeSpaceLow",
+                {diskSpaceText(*m_freeSpace),
+                 diskSpaceText(lowSpaceThreshold(m_databaseSize.value_or(0)))});
+}
+
 int MaintenanceSectionModel::listHeight() const {
     return std::min(backupRowHeight * m_backups.count(), maxListHeight);
 }
@@ -155,6 +184,11 @@ void MaintenanceSectionModel::refresh() {
         whenDone(this, backups, [this, size](QFuture<QList<BackupEntry>> listed) mutable {
             if (!succeeded(kComponent, size) || !succeeded(kComponent, listed)) return;
             m_databaseSize = size.result();
+            // The disk of the database, which a full disk stops writing first.
+            m_freeSpace =
+                m_freeSpaceProbe
+                    ? m_freeSpaceProbe(QFileInfo(m_state->database().path()).absolutePath())
+                    : std::nullopt;
             m_backups.setItems(listed.result());
             emit statusChanged();
             emit refreshed();
@@ -191,7 +225,11 @@ void MaintenanceSectionModel::runJob(const QString &key) {
         });
     } else if (key == u"cleanupLogs") {
         whenDone(this, repo.cleanupLogs(logsRetentionDays()), [this](QFuture<int> done) {
-            if (!succeeded(kComponent, done)) return;
+            QString failure;
+            if (!succeededOrTold(kComponent, done, failure)) {
+                emit writeFailed(failure);
+                return;
+            }
             emit toastRequested(text("maintLogsCleaned", {QString::number(done.result())}),
                                 kSweepIcon);
             refresh();
@@ -216,7 +254,10 @@ void MaintenanceSectionModel::runGuarded(const std::function<QFuture<void>()> &j
         setHolding(nullptr);
         setBusy(false);
         refresh();
-        if (error) reportError(kComponent, error);
+        if (error) {
+            reportError(kComponent, error);
+            emit writeFailed(failureText(error));
+        }
     });
 }
 

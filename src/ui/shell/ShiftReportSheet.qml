@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Parlorbox.Base
+import Parlorbox.Common
 import Parlorbox.Receipts
 import Parlorbox.Shell
 
@@ -125,6 +126,13 @@ Pane {
                 color: report.differenceOff ? AppTheme.status.warning : AppTheme.onSurface
                 font: AppTheme.mono(Qt.font({ pixelSize: 15, weight: Font.Bold }))
             }
+        }
+
+        FailureNote {
+            objectName: "shiftCloseFailure"
+            Layout.fillWidth: true
+            Layout.topMargin: 8
+            text: report.failureText
         }
 
         Button {

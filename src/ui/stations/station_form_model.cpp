@@ -1,8 +1,8 @@
 #include "ui/stations/station_form_model.h"
 
+#include "ui/common/failure_text.h"
 #include "ui/common/station_kind_ui.h"
 #include "util/amount_input.h"
-#include "util/error_report.h"
 #include "util/formatting.h"
 
 StationFormModel::StationFormModel(AppState &state, const QString &existing, QObject *parent)
@@ -83,6 +83,7 @@ bool StationFormModel::save() {
     const std::optional<double> rate = parseAmount(m_rateText);
     m_nameError = name.isEmpty() ? qtTrId("fieldRequired") : QString();
     m_rateError = rate ? QString() : qtTrId("fieldRequired");
+    if (!m_busy) m_failureText.clear();
     emit errorsChanged();
     if (name.isEmpty() || !rate) return false;
     if (m_busy) return true;
@@ -91,8 +92,10 @@ bool StationFormModel::save() {
     AppRepository &repo = m_state->repository();
     const auto done = [this](auto future) {
         m_busy = false;
-        if (!succeeded(QStringLiteral("stations"), future))
-            return;  // the form stays open as it was
+        if (!succeededOrTold(QStringLiteral("stations"), future, m_failureText)) {
+            emit errorsChanged();  // the form stays open as it was, and says why
+            return;
+        }
         emit saved();
     };
     if (m_existing) {
@@ -110,9 +113,14 @@ bool StationFormModel::save() {
 void StationFormModel::deleteStation() {
     if (!m_existing || m_busy) return;
     m_busy = true;
+    m_failureText.clear();
+    emit errorsChanged();
     whenDone(this, m_state->repository().deleteStation(m_existing->id), [this](QFuture<void> f) {
         m_busy = false;
-        if (!succeeded(QStringLiteral("stations"), f)) return;
+        if (!succeededOrTold(QStringLiteral("stations"), f, m_failureText)) {
+            emit errorsChanged();
+            return;
+        }
         emit deleted();
     });
 }
