@@ -15,5 +15,5 @@ QString failureText(const std::exception_ptr &error) {
     }
     // SQLite's or the check's own words, untranslated, are still better than none; in an
     // isolate, so that English text keeps its direction inside Arabic or Persian.
-    return qtTrId("failOther").arg(QChar(0x2068) + errorMessageOf(error) + QChar(0x2069));
+    return qtTrId("failOther").arg(QChar(0x2066) + errorMessageOf(error) + QChar(0x2069));
 }

@@ -26,6 +26,44 @@ Column {
         }).open()
     }
 
+    // Little room left: backups fail first, then every sale and checkout. At the top, where
+    // whoever opens the group reads it first.
+    Rectangle {
+        objectName: "maintFreeSpaceWarning"
+        visible: maintenance.freeSpaceLow
+        width: section.width
+        height: warningRow.implicitHeight + 20
+        radius: 8
+        color: Qt.rgba(AppTheme.status.warning.r, AppTheme.status.warning.g,
+                       AppTheme.status.warning.b, 0.14)
+        border.color: AppTheme.status.warning
+
+        Row {
+            id: warningRow
+
+            anchors.verticalCenter: parent.verticalCenter
+            x: 12
+            width: parent.width - 24
+            spacing: 10
+
+            Label {
+                anchors.top: parent.top
+                text: "\ue002"  // warning
+                font.family: AppTheme.iconFontFamily
+                font.pixelSize: 20
+                color: AppTheme.status.warning
+            }
+            Label {
+                objectName: "maintFreeSpaceWarningText"
+                width: warningRow.width - 30
+                text: maintenance.freeSpaceWarning
+                wrapMode: Text.Wrap
+                font.pixelSize: 14
+                color: AppTheme.onSurface
+            }
+        }
+    }
+
     SettingsPanel {
         width: section.width
         title: qsTrId("maintAuto")
@@ -184,66 +222,28 @@ Column {
         }
     }
 
-    Label {
-        objectName: "maintStatus"
-        width: section.width
-        leftPadding: 4
-        text: maintenance.statusText
-        color: AppTheme.status.mutedText
-        font.pixelSize: 13
-        elide: Text.ElideRight
-    }
-
     Column {
         width: section.width
-        spacing: 8
-        visible: maintenance.freeSpaceText.length > 0
+        spacing: 4
 
         Label {
+            objectName: "maintStatus"
+            width: parent.width
+            leftPadding: 4
+            text: maintenance.statusText
+            color: AppTheme.status.mutedText
+            font.pixelSize: 13
+            elide: Text.ElideRight
+        }
+        Label {
             objectName: "maintFreeSpace"
+            visible: text.length > 0
             width: parent.width
             leftPadding: 4
             text: maintenance.freeSpaceText
             color: maintenance.freeSpaceLow ? AppTheme.status.warning : AppTheme.status.mutedText
             font.pixelSize: 13
             elide: Text.ElideRight
-        }
-
-        // Little room left: backups fail first, then every sale and checkout.
-        Rectangle {
-            objectName: "maintFreeSpaceWarning"
-            visible: maintenance.freeSpaceLow
-            width: parent.width
-            height: warningRow.implicitHeight + 20
-            radius: 8
-            color: Qt.rgba(AppTheme.status.warning.r, AppTheme.status.warning.g,
-                           AppTheme.status.warning.b, 0.14)
-            border.color: AppTheme.status.warning
-
-            Row {
-                id: warningRow
-
-                anchors.verticalCenter: parent.verticalCenter
-                x: 12
-                width: parent.width - 24
-                spacing: 10
-
-                Label {
-                    anchors.top: parent.top
-                    text: "\ue002"  // warning
-                    font.family: AppTheme.iconFontFamily
-                    font.pixelSize: 20
-                    color: AppTheme.status.warning
-                }
-                Label {
-                    objectName: "maintFreeSpaceWarningText"
-                    width: warningRow.width - 30
-                    text: maintenance.freeSpaceWarning
-                    wrapMode: Text.Wrap
-                    font.pixelSize: 14
-                    color: AppTheme.onSurface
-                }
-            }
         }
     }
 

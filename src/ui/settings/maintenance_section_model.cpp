@@ -136,8 +136,18 @@ QString MaintenanceSectionModel::statusText() const {
            QStringLiteral("  ·  ") + text("maintDbSize") + QStringLiteral(": ") + size;
 }
 
+namespace {
+
+// A size inside a sentence keeps its own left-to-right order in Arabic and Persian too.
+QString isolated(const QString &size) {
+    return QChar(0x2066) + size + QChar(0x2069);
+}
+
+}  // namespace
+
 QString MaintenanceSectionModel::freeSpaceText() const {
-    return m_freeSpace ? text("maintFreeSpace", {diskSpaceText(*m_freeSpace)}) : QString();
+    return m_freeSpace ? text("maintFreeSpace", {isolated(diskSpaceText(*m_freeSpace))})
+                       : QString();
 }
 
 bool MaintenanceSectionModel::freeSpaceLow() const {
@@ -147,8 +157,8 @@ bool MaintenanceSectionModel::freeSpaceLow() const {
 QString MaintenanceSectionModel::freeSpaceWarning() const {
     if (!freeSpaceLow()) return {};
     return text("maintFreeSpaceLow",
-                {diskSpaceText(*m_freeSpace),
-                 diskSpaceText(lowSpaceThreshold(m_databaseSize.value_or(0)))});
+                {isolated(diskSpaceText(*m_freeSpace)),
+                 isolated(diskSpaceText(lowSpaceThreshold(m_databaseSize.value_or(0))))});
 }
 
 int MaintenanceSectionModel::listHeight() const {

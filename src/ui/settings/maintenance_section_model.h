@@ -88,6 +88,8 @@ public:
     QString holdingText() const;
     QString statusText() const;
     std::optional<qint64> freeSpace() const { return m_freeSpace; }
+    // Another disk to ask from the next refresh on (the screenshot tour shows a full one).
+    void setFreeSpaceProbe(FreeSpaceProbe probe) { m_freeSpaceProbe = std::move(probe); }
     QString freeSpaceText() const;
     bool freeSpaceLow() const;
     QString freeSpaceWarning() const;

@@ -363,21 +363,24 @@ void TstMaintenanceModels::freeSpaceAndItsWarning_data() {
     QTest::addColumn<std::optional<qint64>>("free");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("warning");
+    // Sizes keep their own direction inside the sentence.
+    const auto size = [](const char *text) {
+        return QChar(0x2066) + QString::fromLatin1(text) + QChar(0x2069);
+    };
     const QString on = QStringLiteral("Free space on the database's disk: ");
-    QTest::newRow("plenty") << std::optional<qint64>(qint64(123) << 27) << on + "15.4 GB"
+    const auto warning = [&](const char *free) {
+        return QStringLiteral("Only ") + size(free) +
+               QStringLiteral(" left on the database's disk, less than ") + size("200.0 MB") +
+               QStringLiteral(": backups, and then checkouts, may soon fail. Free some space.");
+    };
+    QTest::newRow("plenty") << std::optional<qint64>(qint64(123) << 27) << on + size("15.4 GB")
                             << QString();
-    QTest::newRow("just enough") << std::optional<qint64>(qint64(200) << 20) << on + "200.0 MB"
-                                 << QString();
-    QTest::newRow("a byte short")
-        << std::optional<qint64>((qint64(200) << 20) - 1) << on + "200.0 MB"
-        << QStringLiteral(
-               "Only 200.0 MB left on the database's disk, less than 200.0 MB: "
-               "backups, and then checkouts, may soon fail. Free some space.");
-    QTest::newRow("nearly full")
-        << std::optional<qint64>(qint64(3) << 20) << on + "3.0 MB"
-        << QStringLiteral(
-               "Only 3.0 MB left on the database's disk, less than 200.0 MB: "
-               "backups, and then checkouts, may soon fail. Free some space.");
+    QTest::newRow("just enough") << std::optional<qint64>(qint64(200) << 20)
+                                 << on + size("200.0 MB") << QString();
+    QTest::newRow("a byte short") << std::optional<qint64>((qint64(200) << 20) - 1)
+                                  << on + size("200.0 MB") << warning("200.0 MB");
+    QTest::newRow("nearly full") << std::optional<qint64>(qint64(3) << 20) << on + size("3.0 MB")
+                                 << warning("3.0 MB");
     QTest::newRow("the disk does not say") << std::optional<qint64>() << QString() << QString();
 }
 
