@@ -1,8 +1,9 @@
-// The counter on a full disk, by clicks on the real root: a session start, a checkout and a
-// cashier's sign-in that cannot be written each say why, inside the dialog, sheet or lock
-// screen that stays open with what was typed; nothing is written, the diagnostic line is
-// there too, and the same click works once space is back. The disk fills up for real: no
-// file of the process may grow past the log's present end (RLIMIT_FSIZE).
+// The counter on a full disk, by clicks on the real root: a session start, a checkout, a
+// cashier's sign-in and a new member that cannot be written each say why, inside the dialog,
+// sheet or lock screen that stays open with what was typed; a change from a card's menu says
+// it in a toast. Nothing is written, the diagnostic line is there too, and the same click
+// works once space is back. The disk fills up for real: no file of the process may grow past
+// the log's present end (RLIMIT_FSIZE).
 
 #include "file_size_limit.h"
 #include "stdout_capture.h"
@@ -58,6 +59,8 @@ private slots:
     void checkoutKeepsTheSheet();
     void signInSaysWhy_data() { widths(); }
     void signInSaysWhy();
+    void memberFormKeepsWhatWasTyped();
+    void cardMenuChangeSaysWhyInAToast();
 };
 
 void TstWriteFailures::sessionStartKeepsTheDialog() {
@@ -170,6 +173,54 @@ void TstWriteFailures::signInSaysWhy() {
     QVERIFY(ui.clickWhenShown(QStringLiteral("signInButton")));
     QVERIFY(venue.waitFor(QStringLiteral("homeShell")));
     QCOMPARE(venue.count("SELECT COUNT(*) FROM shifts WHERE opening_float = 120"), 1);
+}
+
+void TstWriteFailures::memberFormKeepsWhatWasTyped() {
+    UiVenue venue(openFloor);
+    UiDriver ui{venue};
+    QVERIFY(ui.openPage(QStringLiteral("navMembers")));
+    QVERIFY(ui.clickWhenShown(QStringLiteral("memberAddButton")));
+    QVERIFY(ui.typeInto(QStringLiteral("memberFormName"), QStringLiteral("Ada")));
+    QVERIFY(ui.typeInto(QStringLiteral("memberFormBalance"), QStringLiteral("20")));
+
+    {
+        const std::unique_ptr<FileSizeLimit> full = fillDisk(venue);
+        QVERIFY(full);
+        const QString said = clickAndCapture(ui, QStringLiteral("memberFormSave"),
+                                             QStringLiteral("memberFormFailure"));
+        QVERIFY(venue.find(QStringLiteral("memberFormFailure")));
+        QCOMPARE(ui.text(QStringLiteral("memberFormFailure")), kDiskFull);
+        QVERIFY2(said.contains(QLatin1String("members: disk I/O error")), qPrintable(said));
+        QCOMPARE(ui.text(QStringLiteral("memberFormName")), QStringLiteral("Ada"));
+        QCOMPARE(ui.text(QStringLiteral("memberFormBalance")), QStringLiteral("20"));
+        QCOMPARE(venue.count("SELECT COUNT(*) FROM members"), 0);
+    }
+
+    QVERIFY(ui.clickWhenShown(QStringLiteral("memberFormSave")));
+    QTRY_VERIFY(!venue.find(QStringLiteral("memberFormName")));
+    QCOMPARE(venue.count("SELECT COUNT(*) FROM members WHERE name = 'Ada' AND "
+                         "wallet_balance = 20"),
+             1);
+}
+
+void TstWriteFailures::cardMenuChangeSaysWhyInAToast() {
+    UiVenue venue(openFloor);
+    UiDriver ui{venue};
+    await(venue.repo().createProduct(QStringLiteral("Tea"), 3.0, QStringLiteral("Drinks"),
+                                     std::nullopt));
+    QVERIFY(ui.openPage(QStringLiteral("navMenu")));
+    QVERIFY(ui.clickWhenShown(QStringLiteral("productMenu_Tea")));
+
+    {
+        const std::unique_ptr<FileSizeLimit> full = fillDisk(venue);
+        QVERIFY(full);
+        const QString said = clickAndCapture(ui, QStringLiteral("productMenuAvailability"),
+                                             QStringLiteral("toastMessage"));
+        QVERIFY(venue.find(QStringLiteral("toastMessage")));
+        QCOMPARE(ui.text(QStringLiteral("toastMessage")), kDiskFull);
+        QVERIFY2(said.contains(QLatin1String("menu: disk I/O error")), qPrintable(said));
+        QCOMPARE(venue.count("SELECT available FROM products WHERE name = 'Tea'"), 1);
+    }
 }
 
 QTEST_MAIN(TstWriteFailures)
