@@ -77,7 +77,8 @@ int main(int argc, char *argv[]) {
     try {
         setupSessionAlerts();  // only schedules the desktop-notification set-up
 
-        // Without its settings the application cannot start: the error ends the run.
+        // Without its settings the application cannot start: the error ends the run. A
+        // damaged settings file is set aside, and the lock screen says so.
         const auto store = SettingsStore::load().result();
         AppState state(store);
         state.currencyProvider();  // money formatting needs the symbol before any screen
@@ -85,6 +86,9 @@ int main(int argc, char *argv[]) {
         // The database opens on its own thread while the window comes up; the window shows
         // the start-up screen until it is ready, and the background jobs wait for it too.
         AppRepository &repository = state.repository();
+        // The admin PIN and the sign-in counts are read as soon as the database is ready,
+        // before anybody can sign in; the lock screen takes no PIN until then.
+        state.accessSecretsProvider();
         // Swallows its own failures; waited for at exit, as it uses the store and the
         // repository until it ends.
         QFuture<void> maintenance;

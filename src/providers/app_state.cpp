@@ -95,7 +95,7 @@ SidebarExpanded *AppState::sidebarExpandedProvider() {
 }
 
 PinSetting *AppState::pinProvider() {
-    return setting(m_pin);
+    return _lazy(m_pin, [&] { return std::make_unique<PinSetting>(*accessSecretsProvider(), this); });
 }
 
 AutoLockSetting *AppState::autoLockProvider() {
@@ -116,6 +116,18 @@ MaintenanceConfigSetting *AppState::maintenanceConfigProvider() {
 
 // --- access
 
+AccessSecrets *AppState::accessSecretsProvider() {
+    return _lazy(m_accessSecrets, [&] {
+        auto secrets = std::make_unique<AccessSecrets>(repository(), m_store, this);
+        // Read after the opening: a file being upgraded gets its table first, and one with a
+        // problem is read once a backup has taken its place.
+        DatabaseStartup *startup = databaseStartupProvider();
+        connect(startup, &DatabaseStartup::readyReached, secrets.get(), &AccessSecrets::load);
+        if (startup->ready()) secrets->load();
+        return secrets;
+    });
+}
+
 AppLocked *AppState::appLockedProvider() {
     return _lazy(m_appLocked, [&] {
         return std::make_unique<AppLocked>(startLockedProvider()->value(), *pinProvider(),
@@ -128,7 +140,21 @@ SessionRole *AppState::sessionRoleProvider() {
 }
 
 SignInThrottle *AppState::signInThrottleProvider() {
-    return setting(m_signInThrottle);
+    return _lazy(m_signInThrottle,
+                 [&] { return std::make_unique<SignInThrottle>(*accessSecretsProvider(), this); });
+}
+
+SettingsDamage *AppState::settingsDamageProvider() {
+    return _lazy(m_settingsDamage, [&] {
+        auto damage = std::make_unique<SettingsDamage>(m_store->damagedCopy(), this);
+        // Whoever signs in first has read it on the lock screen.
+        AppLocked *locked = appLockedProvider();
+        connect(locked, &AppLocked::lockedChanged, damage.get(),
+                [locked, damage = damage.get()] {
+                    if (!locked->locked()) damage->dismiss();
+                });
+        return damage;
+    });
 }
 
 LanguageManager *AppState::languageProvider() {
