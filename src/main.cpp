@@ -84,11 +84,9 @@ int main(int argc, char *argv[]) {
         state.currencyProvider();  // money formatting needs the symbol before any screen
 
         // The database opens on its own thread while the window comes up; the window shows
-        // the start-up screen until it is ready, and the background jobs wait for it too.
+        // the start-up screen until it is ready, and the background jobs wait for it too, as
+        // does the reading of the admin PIN and the sign-in counts (nobody signs in before).
         AppRepository &repository = state.repository();
-        // The admin PIN and the sign-in counts are read as soon as the database is ready,
-        // before anybody can sign in; the lock screen takes no PIN until then.
-        state.accessSecretsProvider();
         // Swallows its own failures; waited for at exit, as it uses the store and the
         // repository until it ends.
         QFuture<void> maintenance;

@@ -38,8 +38,14 @@ AppDatabase &AppState::database() {
 }
 
 DatabaseStartup *AppState::databaseStartupProvider() {
-    return _lazy(m_databaseStartup,
-                 [&] { return std::make_unique<DatabaseStartup>(database(), repository(), this); });
+    return _lazy(m_databaseStartup, [&] {
+        auto startup = std::make_unique<DatabaseStartup>(database(), repository(), this);
+        // The secrets are read once the opening is done: a file being upgraded has its table
+        // by then, and one with a problem is read once a backup has taken its place.
+        connect(startup.get(), &DatabaseStartup::readyReached, this,
+                [this] { accessSecretsProvider()->load(); });
+        return startup;
+    });
 }
 
 AppRepository &AppState::repository() {
@@ -119,11 +125,7 @@ MaintenanceConfigSetting *AppState::maintenanceConfigProvider() {
 AccessSecrets *AppState::accessSecretsProvider() {
     return _lazy(m_accessSecrets, [&] {
         auto secrets = std::make_unique<AccessSecrets>(repository(), m_store, this);
-        // Read after the opening: a file being upgraded gets its table first, and one with a
-        // problem is read once a backup has taken its place.
-        DatabaseStartup *startup = databaseStartupProvider();
-        connect(startup, &DatabaseStartup::readyReached, secrets.get(), &AccessSecrets::load);
-        if (startup->ready()) secrets->load();
+        if (m_databaseStartup && m_databaseStartup->ready()) secrets->load();
         return secrets;
     });
 }

@@ -147,8 +147,9 @@ public:
     LanguageManager *languageProvider();
 
     // Access
-    // The admin PIN and the sign-in counts, read from the database once it is ready (first
-    // moving in those an older release left in the settings file).
+    // The admin PIN and the sign-in counts, read from the database as soon as its opening
+    // (databaseStartupProvider) is done, first moving in those an older release left in the
+    // settings file. Nothing is known before.
     AccessSecrets *accessSecretsProvider();
     AppLocked *appLockedProvider();
     SessionRole *sessionRoleProvider();
