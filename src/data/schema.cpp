@@ -137,8 +137,7 @@ const std::array<TableSql, 12> &definitions() {
         // What guards the counter: the admin PIN's hash and the wrong PINs of each account,
         // one text per name. Kept here, not in the settings file, so a damaged or deleted
         // settings file can neither remove the admin PIN nor reset a lock-out.
-        {"app_security",
-         {{"id", "\"id\" TEXT NOT NULL"}, {"value", "\"value\" TEXT NOT NULL"}}},
+        {"app_security", {{"id", "\"id\" TEXT NOT NULL"}, {"value", "\"value\" TEXT NOT NULL"}}},
     }};
     return all;
 }

@@ -101,7 +101,8 @@ SidebarExpanded *AppState::sidebarExpandedProvider() {
 }
 
 PinSetting *AppState::pinProvider() {
-    return _lazy(m_pin, [&] { return std::make_unique<PinSetting>(*accessSecretsProvider(), this); });
+    return _lazy(m_pin,
+                 [&] { return std::make_unique<PinSetting>(*accessSecretsProvider(), this); });
 }
 
 AutoLockSetting *AppState::autoLockProvider() {
@@ -151,10 +152,9 @@ SettingsDamage *AppState::settingsDamageProvider() {
         auto damage = std::make_unique<SettingsDamage>(m_store->damagedCopy(), this);
         // Whoever signs in first has read it on the lock screen.
         AppLocked *locked = appLockedProvider();
-        connect(locked, &AppLocked::lockedChanged, damage.get(),
-                [locked, damage = damage.get()] {
-                    if (!locked->locked()) damage->dismiss();
-                });
+        connect(locked, &AppLocked::lockedChanged, damage.get(), [locked, damage = damage.get()] {
+            if (!locked->locked()) damage->dismiss();
+        });
         return damage;
     });
 }

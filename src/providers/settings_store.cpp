@@ -100,7 +100,8 @@ Loaded _readFile(const QString &path) {
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
     if (error.error != QJsonParseError::NoError) {
-        return {{}, error.errorString() + QStringLiteral(" at byte ") + QString::number(error.offset)};
+        return {{},
+                error.errorString() + QStringLiteral(" at byte ") + QString::number(error.offset)};
     }
     if (!document.isObject()) {
         return {{}, QStringLiteral("not a settings file")};
@@ -121,9 +122,9 @@ Loaded _readFile(const QString &path) {
 // does not write the defaults over whatever may still be read from it. Returns where its
 // bytes are now: the new name, or `path` itself when it could not be moved.
 QString _setAside(const QString &path) {
-    const QString stem = path + QStringLiteral(".damaged-") +
-                         QLocale::c().toString(QDateTime::currentDateTime(),
-                                               QStringLiteral("yyyyMMdd_HHmmss"));
+    const QString stem =
+        path + QStringLiteral(".damaged-") +
+        QLocale::c().toString(QDateTime::currentDateTime(), QStringLiteral("yyyyMMdd_HHmmss"));
     QString aside = stem;
     // Two damaged files in one second must not meet.
     for (int n = 2; QFileInfo::exists(aside) || QFileInfo(aside).isSymLink(); ++n) {

@@ -21,7 +21,8 @@ public:
     // Loads the store from `filePath`; a missing file gives an empty store. A file that cannot
     // be read is set aside as "<filePath>.damaged-<yyyyMMdd_HHmmss>" and the store starts
     // empty, so every setting reads its default; damagedCopy() says where it went.
-    static QFuture<std::shared_ptr<SettingsStore>> load(const QString &filePath = defaultFilePath());
+    static QFuture<std::shared_ptr<SettingsStore>> load(
+        const QString &filePath = defaultFilePath());
 
     // An empty store that saves to `filePath` (also used by load()).
     explicit SettingsStore(QString filePath, QObject *parent = nullptr);

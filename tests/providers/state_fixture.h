@@ -6,8 +6,8 @@
 #include "test_support.h"
 
 #include <QSemaphore>
-#include <QTest>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <memory>
 

@@ -41,7 +41,8 @@ struct Access {
 
     // `storedPin`: "" for no admin PIN, "hashed" for the hash of adminPin, else stored as is.
     explicit Access(const QString &storedPin, bool startLocked = true) {
-        store = std::make_shared<SettingsStore>(venue.dir.filePath(QStringLiteral("settings.json")));
+        store =
+            std::make_shared<SettingsStore>(venue.dir.filePath(QStringLiteral("settings.json")));
         // As an earlier run left it in the database.
         await(venue.repo->loadSecrets({}));
         if (storedPin == u"hashed") {

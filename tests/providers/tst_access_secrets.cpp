@@ -196,7 +196,8 @@ void TstAccessSecrets::aStaleCopyInTheSettingsIsNotMovedAgain() {
     QFETCH(QString, newPin);
     Venue v;
     const QString oldHash = hashPin(adminPin);
-    writeSettingsFile(v.storePath(), {{"app_pin", oldHash}, {"signInFailures.admin", failures(4, 1, 1)}});
+    writeSettingsFile(v.storePath(),
+                      {{"app_pin", oldHash}, {"signInFailures.admin", failures(4, 1, 1)}});
     v.start();
     QVERIFY(v.read());
     QCOMPARE(v.throttle().failures(admin), 4);
@@ -204,7 +205,8 @@ void TstAccessSecrets::aStaleCopyInTheSettingsIsNotMovedAgain() {
     v.throttle().recordSuccess(admin);
     v.stop();
 
-    writeSettingsFile(v.storePath(), {{"app_pin", oldHash}, {"signInFailures.admin", failures(4, 1, 1)}});
+    writeSettingsFile(v.storePath(),
+                      {{"app_pin", oldHash}, {"signInFailures.admin", failures(4, 1, 1)}});
     v.start();
     QVERIFY(v.read());
     QCOMPARE(v.pin().isSet(), !newPin.isEmpty());
@@ -262,8 +264,9 @@ void TstAccessSecrets::damagedSettingsFileKeepsThePinAndTheCounts() {
     const QStringList aside =
         QDir(v.dir.path()).entryList({"settings.json.damaged-*"}, QDir::Files | QDir::Hidden);
     QCOMPARE(aside.size(), 1);
-    QVERIFY2(QRegularExpression(R"(^settings\.json\.damaged-\d{8}_\d{6}$)").match(aside[0]).hasMatch(),
-             qPrintable(aside[0]));
+    QVERIFY2(
+        QRegularExpression(R"(^settings\.json\.damaged-\d{8}_\d{6}$)").match(aside[0]).hasMatch(),
+        qPrintable(aside[0]));
     const QString keptAs = v.dir.filePath(aside[0]);
     QCOMPARE(bytesOf(keptAs), damage);
     QCOMPARE(v.store->damagedCopy(), keptAs);

@@ -30,7 +30,8 @@ struct UiVenue {
 
     // `seed` may put files in the folder before anything reads it.
     explicit UiVenue(const std::function<void(SettingsStore &)> &prepare = {}, int width = 1280,
-                     int height = 800, const std::function<void(const QString &folder)> &seed = {}) {
+                     int height = 800,
+                     const std::function<void(const QString &folder)> &seed = {}) {
         // The style can be chosen once per process, before the first engine.
         static const bool styled = [] {
             QQuickStyle::setStyle(QStringLiteral("Material"));

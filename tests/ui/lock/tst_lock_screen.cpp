@@ -1,5 +1,5 @@
-#include "data/connection.h"
 #include "../../providers/state_fixture.h"
+#include "data/connection.h"
 #include "data/pin.h"
 #include "stdout_capture.h"
 #include "ui/lock/lock_screen_model.h"
@@ -635,10 +635,11 @@ void TstLockScreen::lockOutFromAnEarlierRunHolds() {
     StateOnly v;
     const QString mia = createCashier(*v.state, QStringLiteral("Mia"), cashierPin);
     const qint64 seventh = v.clock.now().addSecs(-100).toMSecsSinceEpoch();
-    await(v.repo().setSecret(SignInThrottle::keyOf(mia),
-                             QStringLiteral(R"({"failures":7,"lockedFrom":"%1","lockedUntil":"%2"})")
-                                 .arg(seventh)
-                                 .arg(seventh + 120'000)));
+    await(
+        v.repo().setSecret(SignInThrottle::keyOf(mia),
+                           QStringLiteral(R"({"failures":7,"lockedFrom":"%1","lockedUntil":"%2"})")
+                               .arg(seventh)
+                               .arg(seventh + 120'000)));
     v.restart();
 
     LockScreenModel model(inputsOf(*v.state));
