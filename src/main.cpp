@@ -8,6 +8,7 @@
 #include "ui/common/app_logo.h"
 #include "util/desktop_notifier.h"
 #include "util/error_report.h"
+#include "util/private_files.h"
 #include "util/single_instance.h"
 #include "util/termination_signals.h"
 
@@ -18,6 +19,7 @@
 #include <QPixmap>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QStandardPaths>
 
 #include <csignal>
 #include <cstdio>
@@ -114,6 +116,10 @@ int main(int argc, char *argv[]) {
     try {
         setupSessionAlerts();  // only schedules the desktop-notification set-up
 
+        // Earlier releases left the settings, backups and exports readable by everyone; the
+        // database file and its log are tightened as it opens.
+        private_files::tightenTree(
+            QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
         // Without its settings the application cannot start: the error ends the run.
         const auto store = SettingsStore::load().result();
         AppState state(store);

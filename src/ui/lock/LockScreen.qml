@@ -216,7 +216,7 @@ Item {
                         text: lockModel.pin
                         echoMode: TextInput.Password
                         passwordCharacter: "•"
-                        maximumLength: 6
+                        maximumLength: lockModel.pinMaxLength
                         inputMethodHints: Qt.ImhDigitsOnly
                         horizontalAlignment: TextInput.AlignHCenter
                         placeholderText: "PIN"
