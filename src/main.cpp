@@ -8,20 +8,59 @@
 #include "ui/common/app_logo.h"
 #include "util/desktop_notifier.h"
 #include "util/error_report.h"
+#include "util/private_files.h"
 #include "util/single_instance.h"
+#include "util/termination_signals.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QIcon>
 #include <QPixmap>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QStandardPaths>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 
 namespace {
+
+struct Options {
+    QCommandLineParser parser;  // first: the help and version options come from it
+    QCommandLineOption windowSize{QStringLiteral("window-size"),
+                                  QStringLiteral("Opens the window at this size."),
+                                  QStringLiteral("WIDTHxHEIGHT")};
+    QCommandLineOption fullScreen{
+        QStringLiteral("fullscreen"),
+        QStringLiteral("Fills the screen with the window, for a counter that shows nothing else.")};
+    QCommandLineOption help;
+    QCommandLineOption version;
+
+    Options() : help(parser.addHelpOption()), version(parser.addVersionOption()) {
+        parser.setApplicationDescription(
+            QStringLiteral("The counter of a gaming lounge or billiard hall."));
+        parser.addOption(windowSize);
+        parser.addOption(fullScreen);
+    }
+};
+
+// --help and --version answer over SSH or on a text console too: they are read before the
+// window system is reached, by an application object that needs no display.
+void answerHelpOrVersion(int argc, char *argv[]) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    Options options;
+    options.parser.parse(arguments);  // what is wrong is said by the full parse later
+    const bool help =
+        options.parser.isSet(options.help) || options.parser.isSet(QStringLiteral("help-all"));
+    if (!help && !options.parser.isSet(options.version)) return;
+    QCoreApplication core(argc, argv);
+    if (help) options.parser.showHelp(EXIT_SUCCESS);
+    options.parser.showVersion();
+}
 
 // Anything that escapes everything else ends here, as one "component: message" line.
 [[noreturn]] void onTerminate() {
@@ -40,27 +79,27 @@ int main(int argc, char *argv[]) {
     // for on every call.
     if (qEnvironmentVariableIsEmpty("TZ")) qputenv("TZ", ":/etc/localtime");
 
+    QCoreApplication::setApplicationName(QStringLiteral("parlorbox"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(PARLORBOX_VERSION));
+    answerHelpOrVersion(argc, argv);
+
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("parlorbox"));
     QApplication::setApplicationDisplayName(QStringLiteral("Parlorbox"));
-    QApplication::setApplicationVersion(QStringLiteral(PARLORBOX_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("app.parlorbox.parlorbox"));
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(AppLogo::render(256))));
     QQuickStyle::setStyle(QStringLiteral("Material"));
     loadAppFonts();
 
-    QCommandLineParser options;
-    options.addHelpOption();
-    options.addVersionOption();
-    const QCommandLineOption windowSize(QStringLiteral("window-size"),
-                                        QStringLiteral("Opens the window at this size."),
-                                        QStringLiteral("WIDTHxHEIGHT"));
-    options.addOption(windowSize);
-    const QCommandLineOption fullScreen(
-        QStringLiteral("fullscreen"),
-        QStringLiteral("Fills the screen with the window, for a counter that shows nothing else."));
-    options.addOption(fullScreen);
-    options.process(app);
+    Options options;
+    options.parser.process(app);
+
+    // From here on a termination signal closes the application as its window would.
+    TerminationSignals termination;
+    QObject::connect(&termination, &TerminationSignals::received, &app, [](int signal) {
+        std::printf("parlorbox: %s received, closing\n", signal == SIGINT ? "SIGINT" : "SIGTERM");
+        std::fflush(stdout);
+        QApplication::quit();
+    });
 
     // A second start shows the running window instead of opening the database again.
     SingleInstance instance(AppDatabase::defaultPath());
@@ -77,6 +116,10 @@ int main(int argc, char *argv[]) {
     try {
         setupSessionAlerts();  // only schedules the desktop-notification set-up
 
+        // Earlier releases left the settings, backups and exports readable by everyone; the
+        // database file and its log are tightened as it opens.
+        private_files::tightenTree(
+            QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
         // Without its settings the application cannot start: the error ends the run. A
         // damaged settings file is set aside, and the lock screen says so.
         const auto store = SettingsStore::load().result();
@@ -106,12 +149,13 @@ int main(int argc, char *argv[]) {
             if (ui.load()) {
                 QQuickWindow *window = ui.window();
                 reportFirstFrameIfAsked(window);
-                const QStringList size = options.value(windowSize).split(QLatin1Char('x'));
+                const QStringList size =
+                    options.parser.value(options.windowSize).split(QLatin1Char('x'));
                 if (size.size() == 2) {
                     window->setPosition(0, 0);
                     window->resize(size[0].toInt(), size[1].toInt());
                 }
-                if (options.isSet(fullScreen)) window->showFullScreen();
+                if (options.parser.isSet(options.fullScreen)) window->showFullScreen();
                 QObject::connect(&instance, &SingleInstance::activationRequested, window, [window] {
                     window->setWindowStates(window->windowStates() & ~Qt::WindowMinimized);
                     window->show();

@@ -5,8 +5,10 @@
 #include "data/database_problem.h"
 #include "data/errors.h"
 #include "data/schema.h"
+#include "util/private_files.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTextStream>
 #include <QThreadPool>
@@ -117,9 +119,17 @@ private:
     }
 
     void openChecked() {
+        // SQLite gives the log and shared-memory files the mode of the database file, so the
+        // file left readable by an earlier release is tightened before they are made again.
+        private_files::tightenWithCompanions(m_path);
         // Whatever is wrong with the file is found before the first byte is written to it.
         database_file::probe(m_path);
+        const bool created = !QFileInfo::exists(m_path);
         auto connection = std::make_unique<Connection>(m_path);
+        // Opening made it empty, with SQLite's mode less the umask; nothing is in it yet.
+        if (created && !connection->filePath().isEmpty()) {
+            private_files::restrictFile(connection->filePath());
+        }
         // WAL with FULL sync: a committed checkout is on disk before the commit returns.
         const std::string mode =
             connection->database().execAndGet("PRAGMA journal_mode = WAL").getString();

@@ -6,6 +6,7 @@
 #include "data/errors.h"
 #include "data/secrets_file.h"
 #include "data/sql_value.h"
+#include "util/private_files.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -64,6 +65,8 @@ void replaceDatabaseFile(QFile &in, const QString &live) {
         throw DataError(QStringLiteral("could not write ") + live + QStringLiteral(": ") +
                         out.errorString());
     }
+    // Whatever mode the file it replaces had; SQLite gives the new log the same.
+    private_files::restrict(out);
     constexpr qint64 chunkSize = 1 << 20;
     while (!in.atEnd()) {
         const QByteArray chunk = in.read(chunkSize);
@@ -142,9 +145,16 @@ QFuture<QString> AppRepository::backupNow() {
     // A copy of years of history takes seconds: on a connection of its own the counter goes on
     // writing meanwhile, and the copy holds the last commit before it began.
     return m_db.readApart([dir = m_backupsDir, name](Connection &c) {
-        if (!QDir().mkpath(dir)) throw DataError(QStringLiteral("could not create ") + dir);
+        if (!private_files::makeFolder(dir)) {
+            throw DataError(QStringLiteral("could not create ") + dir);
+        }
         const QString path = QDir(dir).filePath(name);
+        // VACUUM INTO writes into an empty file as into a new one, keeping its mode; a file
+        // it made itself would be readable by everyone. One that is there already (a backup
+        // of the same second) makes it fail, as before; one that cannot be made here fails
+        // it with SQLite's own error.
         const bool existed = QFileInfo::exists(path);
+        const bool made = !existed && private_files::createEmpty(path);
         try {
             // The handle itself is read-only; VACUUM INTO writes only the new file.
             c.execute("PRAGMA query_only = OFF");
@@ -156,6 +166,7 @@ QFuture<QString> AppRepository::backupNow() {
             if (!existed) QFile::remove(path);
             throw;
         }
+        if (!made) private_files::restrictFile(path);
         return path;
     });
 }

@@ -1,5 +1,7 @@
 #include "providers/settings_store.h"
 
+#include "util/private_files.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -136,7 +138,7 @@ QString _setAside(const QString &path) {
 // Writes a temporary file beside `path`, syncs it and renames it over `path`, so a crash
 // leaves either the old store or the new one. Returns the error, or "" on success.
 QString _writeFile(const QString &path, const Values &values) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
+    private_files::makeFolder(QFileInfo(path).absolutePath());
     QJsonObject object;
     for (auto it = values.begin(); it != values.end(); ++it) {
         object.insert(it.key(), _entry(it.value()));
@@ -146,6 +148,8 @@ QString _writeFile(const QString &path, const Values &values) {
     if (!file.open(QIODevice::WriteOnly)) {
         return file.errorString();
     }
+    // The admin PIN's hash is in it.
+    private_files::restrict(file);
     if (file.write(bytes) != bytes.size()) {
         const QString error = file.errorString();
         file.cancelWriting();
@@ -238,7 +242,7 @@ struct SettingsStore::Private {
 
 QString SettingsStore::defaultFilePath() {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    QDir().mkpath(folder);
+    private_files::makeFolder(folder);
     return QDir(folder).filePath(QStringLiteral("settings.json"));
 }
 

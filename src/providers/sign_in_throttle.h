@@ -10,7 +10,7 @@
 #include <optional>
 
 // Wrong PINs in a row per account and the lock-out they earn, so nobody at the counter can
-// try every 4-6 digit PIN. The fifth wrong PIN in a row locks the account for 30 seconds;
+// try PIN after PIN. The fifth wrong PIN in a row locks the account for 30 seconds;
 // each further one doubles that, up to 15 minutes. A right PIN clears the account.
 //
 // Each account keeps one entry among the access secrets ("signInFailures.<account>"), in the

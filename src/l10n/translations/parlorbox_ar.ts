@@ -771,16 +771,20 @@
         <translation>مفعّل</translation>
     </message>
     <message id="pinInvalid">
-        <source>Enter 4-6 digits</source>
-        <translation>أدخل من 4 إلى 6 أرقام</translation>
+        <source>Enter 4-12 digits</source>
+        <translation>أدخل من 4 إلى 12 رقمًا</translation>
+    </message>
+    <message id="pinLengthHint">
+        <source>Use 6 or more digits: a short PIN is easy to guess</source>
+        <translation>استخدم 6 أرقام أو أكثر: رمز PIN القصير سهل التخمين</translation>
     </message>
     <message id="pinMismatch">
         <source>PINs don't match</source>
         <translation>رمزا PIN غير متطابقين</translation>
     </message>
     <message id="pinNew">
-        <source>New PIN (4-6 digits)</source>
-        <translation>رمز PIN جديد (4-6 أرقام)</translation>
+        <source>New PIN (4-12 digits)</source>
+        <translation>رمز PIN جديد (من 4 إلى 12 رقمًا)</translation>
     </message>
     <message id="pinNotSet">
         <source>Not set</source>

@@ -771,16 +771,20 @@
         <translation>Aktiviert</translation>
     </message>
     <message id="pinInvalid">
-        <source>Enter 4-6 digits</source>
-        <translation>4–6 Ziffern eingeben</translation>
+        <source>Enter 4-12 digits</source>
+        <translation>4–12 Ziffern eingeben</translation>
+    </message>
+    <message id="pinLengthHint">
+        <source>Use 6 or more digits: a short PIN is easy to guess</source>
+        <translation>Mindestens 6 Ziffern verwenden: Eine kurze PIN ist leicht zu erraten</translation>
     </message>
     <message id="pinMismatch">
         <source>PINs don't match</source>
         <translation>PINs stimmen nicht überein</translation>
     </message>
     <message id="pinNew">
-        <source>New PIN (4-6 digits)</source>
-        <translation>Neue PIN (4–6 Ziffern)</translation>
+        <source>New PIN (4-12 digits)</source>
+        <translation>Neue PIN (4–12 Ziffern)</translation>
     </message>
     <message id="pinNotSet">
         <source>Not set</source>

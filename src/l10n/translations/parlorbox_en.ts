@@ -771,16 +771,20 @@
         <translation>Enabled</translation>
     </message>
     <message id="pinInvalid">
-        <source>Enter 4-6 digits</source>
-        <translation>Enter 4-6 digits</translation>
+        <source>Enter 4-12 digits</source>
+        <translation>Enter 4-12 digits</translation>
+    </message>
+    <message id="pinLengthHint">
+        <source>Use 6 or more digits: a short PIN is easy to guess</source>
+        <translation>Use 6 or more digits: a short PIN is easy to guess</translation>
     </message>
     <message id="pinMismatch">
         <source>PINs don't match</source>
         <translation>PINs don't match</translation>
     </message>
     <message id="pinNew">
-        <source>New PIN (4-6 digits)</source>
-        <translation>New PIN (4-6 digits)</translation>
+        <source>New PIN (4-12 digits)</source>
+        <translation>New PIN (4-12 digits)</translation>
     </message>
     <message id="pinNotSet">
         <source>Not set</source>

@@ -771,16 +771,20 @@
         <translation>Activado</translation>
     </message>
     <message id="pinInvalid">
-        <source>Enter 4-6 digits</source>
-        <translation>Introduzca de 4 a 6 dígitos</translation>
+        <source>Enter 4-12 digits</source>
+        <translation>Introduzca de 4 a 12 dígitos</translation>
+    </message>
+    <message id="pinLengthHint">
+        <source>Use 6 or more digits: a short PIN is easy to guess</source>
+        <translation>Use 6 dígitos o más: un PIN corto es fácil de adivinar</translation>
     </message>
     <message id="pinMismatch">
         <source>PINs don't match</source>
         <translation>Los PIN no coinciden</translation>
     </message>
     <message id="pinNew">
-        <source>New PIN (4-6 digits)</source>
-        <translation>Nuevo PIN (de 4 a 6 dígitos)</translation>
+        <source>New PIN (4-12 digits)</source>
+        <translation>Nuevo PIN (de 4 a 12 dígitos)</translation>
     </message>
     <message id="pinNotSet">
         <source>Not set</source>

@@ -771,16 +771,20 @@
         <translation>فعال</translation>
     </message>
     <message id="pinInvalid">
-        <source>Enter 4-6 digits</source>
-        <translation>۴ تا ۶ رقم وارد کنید</translation>
+        <source>Enter 4-12 digits</source>
+        <translation>4 تا 12 رقم وارد کنید</translation>
+    </message>
+    <message id="pinLengthHint">
+        <source>Use 6 or more digits: a short PIN is easy to guess</source>
+        <translation>از 6 رقم یا بیشتر استفاده کنید: پین کوتاه به‌راحتی حدس زده می‌شود</translation>
     </message>
     <message id="pinMismatch">
         <source>PINs don't match</source>
         <translation>پین‌ها یکسان نیستند</translation>
     </message>
     <message id="pinNew">
-        <source>New PIN (4-6 digits)</source>
-        <translation>پین جدید (۴ تا ۶ رقم)</translation>
+        <source>New PIN (4-12 digits)</source>
+        <translation>پین جدید (4 تا 12 رقم)</translation>
     </message>
     <message id="pinNotSet">
         <source>Not set</source>

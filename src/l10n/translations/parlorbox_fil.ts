@@ -771,16 +771,20 @@
         <translation>Naka-enable</translation>
     </message>
     <message id="pinInvalid">
-        <source>Enter 4-6 digits</source>
-        <translation>Maglagay ng 4-6 na digit</translation>
+        <source>Enter 4-12 digits</source>
+        <translation>Maglagay ng 4-12 na digit</translation>
+    </message>
+    <message id="pinLengthHint">
+        <source>Use 6 or more digits: a short PIN is easy to guess</source>
+        <translation>Gumamit ng 6 o higit pang digit: madaling hulaan ang maikling PIN</translation>
     </message>
     <message id="pinMismatch">
         <source>PINs don't match</source>
         <translation>Hindi magkatugma ang mga PIN</translation>
     </message>
     <message id="pinNew">
-        <source>New PIN (4-6 digits)</source>
-        <translation>Bagong PIN (4-6 na digit)</translation>
+        <source>New PIN (4-12 digits)</source>
+        <translation>Bagong PIN (4-12 na digit)</translation>
     </message>
     <message id="pinNotSet">
         <source>Not set</source>

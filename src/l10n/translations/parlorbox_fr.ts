@@ -771,16 +771,20 @@
         <translation>Activé</translation>
     </message>
     <message id="pinInvalid">
-        <source>Enter 4-6 digits</source>
-        <translation>Saisissez 4 à 6 chiffres</translation>
+        <source>Enter 4-12 digits</source>
+        <translation>Saisissez 4 à 12 chiffres</translation>
+    </message>
+    <message id="pinLengthHint">
+        <source>Use 6 or more digits: a short PIN is easy to guess</source>
+        <translation>Utilisez au moins 6 chiffres : un code PIN court se devine facilement</translation>
     </message>
     <message id="pinMismatch">
         <source>PINs don't match</source>
         <translation>Les codes PIN ne correspondent pas</translation>
     </message>
     <message id="pinNew">
-        <source>New PIN (4-6 digits)</source>
-        <translation>Nouveau code PIN (4 à 6 chiffres)</translation>
+        <source>New PIN (4-12 digits)</source>
+        <translation>Nouveau code PIN (4 à 12 chiffres)</translation>
     </message>
     <message id="pinNotSet">
         <source>Not set</source>

@@ -771,16 +771,20 @@
         <translation>सक्षम</translation>
     </message>
     <message id="pinInvalid">
-        <source>Enter 4-6 digits</source>
-        <translation>4-6 अंक दर्ज करें</translation>
+        <source>Enter 4-12 digits</source>
+        <translation>4-12 अंक दर्ज करें</translation>
+    </message>
+    <message id="pinLengthHint">
+        <source>Use 6 or more digits: a short PIN is easy to guess</source>
+        <translation>6 या उससे ज़्यादा अंक रखें: छोटा PIN आसानी से अनुमान लगाया जा सकता है</translation>
     </message>
     <message id="pinMismatch">
         <source>PINs don't match</source>
         <translation>PIN मेल नहीं खाते</translation>
     </message>
     <message id="pinNew">
-        <source>New PIN (4-6 digits)</source>
-        <translation>नया PIN (4-6 अंक)</translation>
+        <source>New PIN (4-12 digits)</source>
+        <translation>नया PIN (4-12 अंक)</translation>
     </message>
     <message id="pinNotSet">
         <source>Not set</source>

@@ -771,16 +771,20 @@
         <translation>Aktif</translation>
     </message>
     <message id="pinInvalid">
-        <source>Enter 4-6 digits</source>
-        <translation>Masukkan 4-6 digit angka</translation>
+        <source>Enter 4-12 digits</source>
+        <translation>Masukkan 4-12 digit angka</translation>
+    </message>
+    <message id="pinLengthHint">
+        <source>Use 6 or more digits: a short PIN is easy to guess</source>
+        <translation>Gunakan 6 digit atau lebih: PIN yang pendek mudah ditebak</translation>
     </message>
     <message id="pinMismatch">
         <source>PINs don't match</source>
         <translation>PIN tidak cocok</translation>
     </message>
     <message id="pinNew">
-        <source>New PIN (4-6 digits)</source>
-        <translation>PIN baru (4-6 digit)</translation>
+        <source>New PIN (4-12 digits)</source>
+        <translation>PIN baru (4-12 digit)</translation>
     </message>
     <message id="pinNotSet">
         <source>Not set</source>

@@ -771,16 +771,20 @@
         <translation>Включено</translation>
     </message>
     <message id="pinInvalid">
-        <source>Enter 4-6 digits</source>
-        <translation>Введите от 4 до 6 цифр</translation>
+        <source>Enter 4-12 digits</source>
+        <translation>Введите от 4 до 12 цифр</translation>
+    </message>
+    <message id="pinLengthHint">
+        <source>Use 6 or more digits: a short PIN is easy to guess</source>
+        <translation>Используйте 6 цифр или больше: короткий PIN-код легко подобрать</translation>
     </message>
     <message id="pinMismatch">
         <source>PINs don't match</source>
         <translation>PIN-коды не совпадают</translation>
     </message>
     <message id="pinNew">
-        <source>New PIN (4-6 digits)</source>
-        <translation>Новый PIN-код (4–6 цифр)</translation>
+        <source>New PIN (4-12 digits)</source>
+        <translation>Новый PIN-код (4–12 цифр)</translation>
     </message>
     <message id="pinNotSet">
         <source>Not set</source>

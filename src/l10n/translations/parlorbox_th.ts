@@ -771,16 +771,20 @@
         <translation>เปิดใช้งาน</translation>
     </message>
     <message id="pinInvalid">
-        <source>Enter 4-6 digits</source>
-        <translation>กรอกตัวเลข 4-6 หลัก</translation>
+        <source>Enter 4-12 digits</source>
+        <translation>กรอกตัวเลข 4-12 หลัก</translation>
+    </message>
+    <message id="pinLengthHint">
+        <source>Use 6 or more digits: a short PIN is easy to guess</source>
+        <translation>ใช้ตัวเลข 6 หลักขึ้นไป เพราะ PIN ที่สั้นเดาได้ง่าย</translation>
     </message>
     <message id="pinMismatch">
         <source>PINs don't match</source>
         <translation>PIN ไม่ตรงกัน</translation>
     </message>
     <message id="pinNew">
-        <source>New PIN (4-6 digits)</source>
-        <translation>PIN ใหม่ (4-6 หลัก)</translation>
+        <source>New PIN (4-12 digits)</source>
+        <translation>PIN ใหม่ (4-12 หลัก)</translation>
     </message>
     <message id="pinNotSet">
         <source>Not set</source>

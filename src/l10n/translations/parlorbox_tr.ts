@@ -771,16 +771,20 @@
         <translation>Etkin</translation>
     </message>
     <message id="pinInvalid">
-        <source>Enter 4-6 digits</source>
-        <translation>4-6 rakam girin</translation>
+        <source>Enter 4-12 digits</source>
+        <translation>4-12 rakam girin</translation>
+    </message>
+    <message id="pinLengthHint">
+        <source>Use 6 or more digits: a short PIN is easy to guess</source>
+        <translation>6 veya daha fazla rakam kullanın: kısa bir PIN kolayca tahmin edilir</translation>
     </message>
     <message id="pinMismatch">
         <source>PINs don't match</source>
         <translation>PIN'ler eşleşmiyor</translation>
     </message>
     <message id="pinNew">
-        <source>New PIN (4-6 digits)</source>
-        <translation>Yeni PIN (4-6 rakam)</translation>
+        <source>New PIN (4-12 digits)</source>
+        <translation>Yeni PIN (4-12 rakam)</translation>
     </message>
     <message id="pinNotSet">
         <source>Not set</source>

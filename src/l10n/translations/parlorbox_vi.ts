@@ -771,16 +771,20 @@
         <translation>Đã bật</translation>
     </message>
     <message id="pinInvalid">
-        <source>Enter 4-6 digits</source>
-        <translation>Nhập 4-6 chữ số</translation>
+        <source>Enter 4-12 digits</source>
+        <translation>Nhập 4-12 chữ số</translation>
+    </message>
+    <message id="pinLengthHint">
+        <source>Use 6 or more digits: a short PIN is easy to guess</source>
+        <translation>Dùng 6 chữ số trở lên: mã PIN ngắn rất dễ bị đoán</translation>
     </message>
     <message id="pinMismatch">
         <source>PINs don't match</source>
         <translation>Mã PIN không khớp</translation>
     </message>
     <message id="pinNew">
-        <source>New PIN (4-6 digits)</source>
-        <translation>Mã PIN mới (4-6 chữ số)</translation>
+        <source>New PIN (4-12 digits)</source>
+        <translation>Mã PIN mới (4-12 chữ số)</translation>
     </message>
     <message id="pinNotSet">
         <source>Not set</source>

@@ -771,16 +771,20 @@
         <translation>已启用</translation>
     </message>
     <message id="pinInvalid">
-        <source>Enter 4-6 digits</source>
-        <translation>请输入 4-6 位数字</translation>
+        <source>Enter 4-12 digits</source>
+        <translation>请输入 4-12 位数字</translation>
+    </message>
+    <message id="pinLengthHint">
+        <source>Use 6 or more digits: a short PIN is easy to guess</source>
+        <translation>建议使用 6 位或更多数字：过短的 PIN 容易被猜中</translation>
     </message>
     <message id="pinMismatch">
         <source>PINs don't match</source>
         <translation>两次输入的 PIN 不一致</translation>
     </message>
     <message id="pinNew">
-        <source>New PIN (4-6 digits)</source>
-        <translation>新 PIN（4-6 位数字）</translation>
+        <source>New PIN (4-12 digits)</source>
+        <translation>新 PIN（4-12 位数字）</translation>
     </message>
     <message id="pinNotSet">
         <source>Not set</source>

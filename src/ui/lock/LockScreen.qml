@@ -246,7 +246,7 @@ Item {
                         text: lockModel.pin
                         echoMode: TextInput.Password
                         passwordCharacter: "•"
-                        maximumLength: 6
+                        maximumLength: lockModel.pinMaxLength
                         inputMethodHints: Qt.ImhDigitsOnly
                         horizontalAlignment: TextInput.AlignHCenter
                         placeholderText: "PIN"

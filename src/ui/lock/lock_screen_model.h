@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/app_repository.h"
+#include "data/pin.h"
 #include "data/records.h"
 #include "l10n/language_manager.h"
 #include "providers/access_control.h"
@@ -54,6 +55,8 @@ class LockScreenModel : public QObject, public QQmlParserStatus {
     // Where `selected` sits in `entries`; -1 once its cashier is no longer offered.
     Q_PROPERTY(int selectedIndex READ selectedIndex NOTIFY selectedIndexChanged)
     Q_PROPERTY(QString pin READ pin WRITE setPin NOTIFY pinChanged)
+    // The most characters the PIN field holds: the longest PIN a form accepts.
+    Q_PROPERTY(int pinMaxLength READ pinMaxLength CONSTANT)
     Q_PROPERTY(bool wrongPin READ wrongPin NOTIFY wrongPinChanged)
     Q_PROPERTY(bool pinFieldVisible READ pinFieldVisible NOTIFY pinFieldVisibleChanged)
     Q_PROPERTY(bool canSignIn READ canSignIn NOTIFY canSignInChanged)
@@ -104,6 +107,7 @@ public:
     const QString &selected() const { return m_selected; }
     int selectedIndex() const { return m_selectedIndex; }
     const QString &pin() const { return m_pin; }
+    int pinMaxLength() const { return pinMaxDigits; }
     bool wrongPin() const { return m_wrongPin; }
     bool pinFieldVisible() const { return m_pinFieldVisible; }
     bool canSignIn() const { return m_canSignIn; }

@@ -739,11 +739,10 @@ void TstLockScreen::adminPinByKeyboard() {
     typeText(venue.window(), QStringLiteral("2"));
     QTRY_VERIFY(!venue.find(QStringLiteral("pinError")));
 
-    // At most six characters are taken.
-    typeText(venue.window(), QStringLiteral("4680000"));
-    QCOMPARE(pinField->property("text").toString(), QStringLiteral("246800"));
-    QTest::keyClick(venue.window(), Qt::Key_Backspace);
-    QTest::keyClick(venue.window(), Qt::Key_Backspace);
+    // At most twelve characters are taken.
+    typeText(venue.window(), QStringLiteral("4680000000000"));
+    QCOMPARE(pinField->property("text").toString(), QStringLiteral("246800000000"));
+    for (int i = 0; i < 8; ++i) QTest::keyClick(venue.window(), Qt::Key_Backspace);
     QTest::keyClick(venue.window(), Qt::Key_Enter);
     QVERIFY(venue.waitFor(QStringLiteral("homeShell")));
     QCOMPARE(venue.state->sessionRoleProvider()->value(), QStringLiteral("admin"));
