@@ -120,13 +120,15 @@ int main(int argc, char *argv[]) {
         // database file and its log are tightened as it opens.
         private_files::tightenTree(
             QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
-        // Without its settings the application cannot start: the error ends the run.
+        // Without its settings the application cannot start: the error ends the run. A
+        // damaged settings file is set aside, and the lock screen says so.
         const auto store = SettingsStore::load().result();
         AppState state(store);
         state.currencyProvider();  // money formatting needs the symbol before any screen
 
         // The database opens on its own thread while the window comes up; the window shows
-        // the start-up screen until it is ready, and the background jobs wait for it too.
+        // the start-up screen until it is ready, and the background jobs wait for it too, as
+        // does the reading of the admin PIN and the sign-in counts (nobody signs in before).
         AppRepository &repository = state.repository();
         // Swallows its own failures; waited for at exit, as it uses the store and the
         // repository until it ends.

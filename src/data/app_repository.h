@@ -6,6 +6,7 @@
 #include "data/receipt.h"
 #include "data/records.h"
 #include "data/report_summary.h"
+#include "data/secrets_file.h"
 #include "data/shift_report.h"
 #include "data/transaction_search.h"
 
@@ -138,13 +139,23 @@ public:
     // The receipt of a closed session, from its stored row, lines and ledger.
     QFuture<Receipt> receiptFor(const QString &sessionId);
 
+    // The secrets of access control by name: the admin PIN's hash ("app_pin") and each
+    // account's wrong PINs. No log entries: a wrong PIN is no business event.
+    // Moves `fromSettings`, what an older release kept in the settings file, into the
+    // database the first time this release opens it, and returns every secret; once the move
+    // is done, later calls only read.
+    QFuture<Secrets> loadSecrets(Secrets fromSettings);
+    QFuture<void> setSecret(const QString &name, const QString &value);
+    QFuture<void> removeSecret(const QString &name);
+
     // Maintenance and backups
     QFuture<QString> backupNow();
     QFuture<QList<BackupEntry>> listBackups();
     QFuture<void> deleteBackup(const QString &name);
     // Replaces the live file with backup `name` once the backup passed a quick check. A live
     // file that never opened (a damaged one) is moved aside as "<file>.damaged-<time>", not
-    // written over; the database may then be opened again.
+    // written over; the database may then be opened again. The secrets of a live file that
+    // was open stay: the backup's older admin PIN or sign-in counts do not come back.
     QFuture<void> restoreBackup(const QString &name);
     QFuture<int> pruneBackups(int keep);
     QFuture<void> walCheckpoint();

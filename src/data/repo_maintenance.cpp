@@ -4,6 +4,7 @@
 #include "data/connection.h"
 #include "data/database_problem.h"
 #include "data/errors.h"
+#include "data/secrets_file.h"
 #include "data/sql_value.h"
 #include "util/private_files.h"
 
@@ -209,7 +210,12 @@ QFuture<void> AppRepository::restoreBackup(const QString &name) {
         .then([&db, aside](const std::shared_ptr<QFile> &source) {
             return db.closeAndReplaceFile([source, aside](const QString &live, bool unopened) {
                 if (!unopened) {
+                    // A restore brings back the venue's data, not an old admin PIN or a
+                    // lock-out that has since run out.
+                    const std::optional<Secrets> kept =
+                        live.isEmpty() ? std::nullopt : secrets_file::read(live);
                     replaceDatabaseFile(*source, live);
+                    if (kept) secrets_file::write(live, *kept);
                     return;
                 }
                 setAside(live, aside);

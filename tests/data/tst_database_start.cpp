@@ -253,11 +253,9 @@ void TestDatabaseStart::upgradeCountsItsSteps() {
     const QString path = dir.filePath("parlorbox.sqlite");
     buildVenue(path);
     {
-        // As the release before this one left it: without the shift count and the indexes.
+        // As the release before this one left it: without the secrets' table and the indexes.
         SQLite::Database raw(path.toStdString(), SQLite::OPEN_READWRITE);
-        raw.exec("ALTER TABLE shifts DROP COLUMN opening_float");
-        raw.exec("ALTER TABLE shifts DROP COLUMN expected_cash");
-        raw.exec("ALTER TABLE shifts DROP COLUMN counted_cash");
+        raw.exec("DROP TABLE app_security");
         SQLite::Statement indexes(raw,
                                   "SELECT name FROM sqlite_master WHERE type = 'index' AND "
                                   "name LIKE 'idx_%'");

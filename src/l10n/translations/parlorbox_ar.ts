@@ -1178,6 +1178,10 @@
         <source>Currency</source>
         <translation>العملة</translation>
     </message>
+    <message id="settingsDamaged">
+        <source>The settings file could not be read, so Parlorbox started with the default settings. The damaged file was kept as %1.</source>
+        <translation>تعذّرت قراءة ملف الإعدادات، لذا بدأ Parlorbox بالإعدادات الافتراضية. احتُفظ بالملف التالف باسم %1.</translation>
+    </message>
     <message id="settingsGeneral">
         <source>General</source>
         <translation>عام</translation>

@@ -1178,6 +1178,10 @@
         <source>Currency</source>
         <translation>Währung</translation>
     </message>
+    <message id="settingsDamaged">
+        <source>The settings file could not be read, so Parlorbox started with the default settings. The damaged file was kept as %1.</source>
+        <translation>Die Einstellungsdatei konnte nicht gelesen werden, daher startete Parlorbox mit den Standardeinstellungen. Die beschädigte Datei wurde als %1 aufbewahrt.</translation>
+    </message>
     <message id="settingsGeneral">
         <source>General</source>
         <translation>Allgemein</translation>

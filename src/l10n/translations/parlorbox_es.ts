@@ -1178,6 +1178,10 @@
         <source>Currency</source>
         <translation>Moneda</translation>
     </message>
+    <message id="settingsDamaged">
+        <source>The settings file could not be read, so Parlorbox started with the default settings. The damaged file was kept as %1.</source>
+        <translation>No se pudo leer el archivo de configuración, así que Parlorbox se inició con la configuración predeterminada. El archivo dañado se conservó como %1.</translation>
+    </message>
     <message id="settingsGeneral">
         <source>General</source>
         <translation>General</translation>

@@ -1178,6 +1178,10 @@
         <source>Currency</source>
         <translation>واحد پول</translation>
     </message>
+    <message id="settingsDamaged">
+        <source>The settings file could not be read, so Parlorbox started with the default settings. The damaged file was kept as %1.</source>
+        <translation>فایل تنظیمات خوانده نشد، بنابراین Parlorbox با تنظیمات پیش‌فرض شروع به کار کرد. فایل آسیب‌دیده با نام %1 نگه داشته شد.</translation>
+    </message>
     <message id="settingsGeneral">
         <source>General</source>
         <translation>عمومی</translation>

@@ -1178,6 +1178,10 @@
         <source>Currency</source>
         <translation>Pera</translation>
     </message>
+    <message id="settingsDamaged">
+        <source>The settings file could not be read, so Parlorbox started with the default settings. The damaged file was kept as %1.</source>
+        <translation>Hindi mabasa ang file ng mga setting, kaya nagsimula ang Parlorbox sa mga default na setting. Itinabi ang sirang file bilang %1.</translation>
+    </message>
     <message id="settingsGeneral">
         <source>General</source>
         <translation>Pangkalahatan</translation>

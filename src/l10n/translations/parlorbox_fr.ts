@@ -1178,6 +1178,10 @@
         <source>Currency</source>
         <translation>Devise</translation>
     </message>
+    <message id="settingsDamaged">
+        <source>The settings file could not be read, so Parlorbox started with the default settings. The damaged file was kept as %1.</source>
+        <translation>Le fichier des paramètres n’a pas pu être lu, Parlorbox a donc démarré avec les paramètres par défaut. Le fichier endommagé a été conservé sous le nom %1.</translation>
+    </message>
     <message id="settingsGeneral">
         <source>General</source>
         <translation>Général</translation>

@@ -1178,6 +1178,10 @@
         <source>Currency</source>
         <translation>मुद्रा</translation>
     </message>
+    <message id="settingsDamaged">
+        <source>The settings file could not be read, so Parlorbox started with the default settings. The damaged file was kept as %1.</source>
+        <translation>सेटिंग्स फ़ाइल पढ़ी नहीं जा सकी, इसलिए Parlorbox डिफ़ॉल्ट सेटिंग्स के साथ शुरू हुआ। खराब फ़ाइल %1 नाम से रखी गई है।</translation>
+    </message>
     <message id="settingsGeneral">
         <source>General</source>
         <translation>सामान्य</translation>

@@ -1178,6 +1178,10 @@
         <source>Currency</source>
         <translation>Mata uang</translation>
     </message>
+    <message id="settingsDamaged">
+        <source>The settings file could not be read, so Parlorbox started with the default settings. The damaged file was kept as %1.</source>
+        <translation>Berkas pengaturan tidak dapat dibaca, jadi Parlorbox dimulai dengan pengaturan bawaan. Berkas yang rusak disimpan sebagai %1.</translation>
+    </message>
     <message id="settingsGeneral">
         <source>General</source>
         <translation>Umum</translation>

@@ -1178,6 +1178,10 @@
         <source>Currency</source>
         <translation>Moeda</translation>
     </message>
+    <message id="settingsDamaged">
+        <source>The settings file could not be read, so Parlorbox started with the default settings. The damaged file was kept as %1.</source>
+        <translation>Não foi possível ler o arquivo de configurações, então o Parlorbox iniciou com as configurações padrão. O arquivo danificado foi mantido como %1.</translation>
+    </message>
     <message id="settingsGeneral">
         <source>General</source>
         <translation>Geral</translation>

@@ -1178,6 +1178,10 @@
         <source>Currency</source>
         <translation>Валюта</translation>
     </message>
+    <message id="settingsDamaged">
+        <source>The settings file could not be read, so Parlorbox started with the default settings. The damaged file was kept as %1.</source>
+        <translation>Не удалось прочитать файл настроек, поэтому Parlorbox запущен с настройками по умолчанию. Повреждённый файл сохранён как %1.</translation>
+    </message>
     <message id="settingsGeneral">
         <source>General</source>
         <translation>Общие</translation>

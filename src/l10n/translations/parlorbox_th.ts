@@ -1178,6 +1178,10 @@
         <source>Currency</source>
         <translation>สกุลเงิน</translation>
     </message>
+    <message id="settingsDamaged">
+        <source>The settings file could not be read, so Parlorbox started with the default settings. The damaged file was kept as %1.</source>
+        <translation>อ่านไฟล์การตั้งค่าไม่ได้ Parlorbox จึงเริ่มด้วยการตั้งค่าเริ่มต้น ไฟล์ที่เสียหายถูกเก็บไว้เป็น %1</translation>
+    </message>
     <message id="settingsGeneral">
         <source>General</source>
         <translation>ทั่วไป</translation>

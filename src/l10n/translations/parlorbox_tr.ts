@@ -1178,6 +1178,10 @@
         <source>Currency</source>
         <translation>Para birimi</translation>
     </message>
+    <message id="settingsDamaged">
+        <source>The settings file could not be read, so Parlorbox started with the default settings. The damaged file was kept as %1.</source>
+        <translation>Ayarlar dosyası okunamadı, bu yüzden Parlorbox varsayılan ayarlarla başlatıldı. Bozuk dosya %1 adıyla saklandı.</translation>
+    </message>
     <message id="settingsGeneral">
         <source>General</source>
         <translation>Genel</translation>

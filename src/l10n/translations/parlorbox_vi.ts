@@ -1178,6 +1178,10 @@
         <source>Currency</source>
         <translation>Tiền tệ</translation>
     </message>
+    <message id="settingsDamaged">
+        <source>The settings file could not be read, so Parlorbox started with the default settings. The damaged file was kept as %1.</source>
+        <translation>Không đọc được tệp cài đặt, nên Parlorbox đã khởi động với cài đặt mặc định. Tệp bị hỏng được giữ lại với tên %1.</translation>
+    </message>
     <message id="settingsGeneral">
         <source>General</source>
         <translation>Chung</translation>

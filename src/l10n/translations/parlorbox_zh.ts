@@ -1178,6 +1178,10 @@
         <source>Currency</source>
         <translation>货币</translation>
     </message>
+    <message id="settingsDamaged">
+        <source>The settings file could not be read, so Parlorbox started with the default settings. The damaged file was kept as %1.</source>
+        <translation>无法读取设置文件，Parlorbox 已使用默认设置启动。损坏的文件已保留为 %1。</translation>
+    </message>
     <message id="settingsGeneral">
         <source>General</source>
         <translation>常规</translation>

@@ -5,8 +5,10 @@
 #include "data/records.h"
 #include "l10n/language_manager.h"
 #include "providers/access_control.h"
+#include "providers/access_secrets.h"
 #include "providers/models/cashiers_model.h"
 #include "providers/settings.h"
+#include "providers/settings_damage.h"
 #include "providers/sign_in_throttle.h"
 #include "providers/values/active_shift_value.h"
 #include "providers/venue_clock.h"
@@ -24,7 +26,9 @@
 // Who is signing in on the lock screen, the PIN typed so far and whether it was wrong. The
 // admin signs in with the admin PIN (or freely while none exists); a cashier with their own
 // PIN (or freely without one), which opens or resumes their shift before the lock lifts.
-// An account locked out for wrong PINs takes no PIN until its lock-out ends.
+// An account locked out for wrong PINs takes no PIN until its lock-out ends. Until the admin
+// PIN and the sign-in counts are read from the database nobody signs in: "Admin" shows its PIN
+// field, as no admin PIN may be assumed.
 class LockScreenModel : public QObject, public QQmlParserStatus {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
@@ -41,6 +45,8 @@ class LockScreenModel : public QObject, public QQmlParserStatus {
     Q_PROPERTY(SecondTicker *ticker MEMBER m_ticker REQUIRED)
     // The open shift: a cashier who does not hold it opens a new one, with a float.
     Q_PROPERTY(ActiveShiftValue *activeShift MEMBER m_activeShift REQUIRED)
+    // A settings file that could not be read at start.
+    Q_PROPERTY(SettingsDamage *settingsDamage MEMBER m_settingsDamage REQUIRED)
     // The chooser's entries, each {value, label}: "__select", every active cashier in the
     // list's order (value: the cashier's id), then "__admin". Relabelled on language change.
     Q_PROPERTY(QVariantList entries READ entries NOTIFY entriesChanged)
@@ -69,6 +75,8 @@ class LockScreenModel : public QObject, public QQmlParserStatus {
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
     // The venue name, or "Parlorbox" while it is empty.
     Q_PROPERTY(QString title READ title NOTIFY titleChanged)
+    // Above the chooser: that the settings file was damaged and where it was kept; else "".
+    Q_PROPERTY(QString notice READ notice NOTIFY noticeChanged)
 public:
     static inline const QString selectValue = QStringLiteral("__select");
     static inline const QString adminValue = QStringLiteral("__admin");
@@ -85,6 +93,7 @@ public:
         VenueClock *clock = nullptr;
         SecondTicker *ticker = nullptr;
         ActiveShiftValue *activeShift = nullptr;
+        SettingsDamage *settingsDamage = nullptr;
     };
 
     // As QML makes it: the inputs arrive as properties before it starts.
@@ -106,6 +115,7 @@ public:
     const QString &pinMessage() const { return m_pinMessage; }
     bool busy() const { return m_busy; }
     const QString &title() const { return m_title; }
+    const QString &notice() const { return m_notice; }
     const QString &openingFloat() const { return m_openingFloat; }
     bool openingFloatVisible() const { return m_openingFloatVisible; }
     bool openingFloatInvalid() const { return !openingFloatOf(m_openingFloat).has_value(); }
@@ -135,6 +145,7 @@ signals:
     void pinMessageChanged();
     void busyChanged();
     void titleChanged();
+    void noticeChanged();
     void openingFloatChanged();
     void openingFloatVisibleChanged();
 
@@ -163,6 +174,7 @@ private:
     VenueClock *m_clock = nullptr;
     SecondTicker *m_ticker = nullptr;
     ActiveShiftValue *m_activeShift = nullptr;
+    SettingsDamage *m_settingsDamage = nullptr;
 
     QString m_selected = selectValue;
     QString m_pin;
@@ -178,4 +190,5 @@ private:
     QString m_pinMessage;
     bool m_openingFloatVisible = false;
     QString m_title;
+    QString m_notice;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "providers/settings.h"
+#include "providers/access_secrets.h"
 #include "ui/settings/pin_entry.h"
 
 #include <QtQml/qqmlparserstatus.h>

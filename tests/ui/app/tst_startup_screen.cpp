@@ -143,11 +143,9 @@ void TstStartupScreen::upgradeShowsItsSteps() {
     StartVenue venue;
     buildVenue(venue.path());
     {
-        // As the release before left it: the shift count and the read indexes still to come.
+        // As the release before left it: the secrets' table and the read indexes still to come.
         SQLite::Database raw(venue.path().toStdString(), SQLite::OPEN_READWRITE);
-        raw.exec("ALTER TABLE shifts DROP COLUMN opening_float");
-        raw.exec("ALTER TABLE shifts DROP COLUMN expected_cash");
-        raw.exec("ALTER TABLE shifts DROP COLUMN counted_cash");
+        raw.exec("DROP TABLE app_security");
         raw.exec("DROP INDEX idx_sessions_closed_range");
         raw.exec("DROP INDEX idx_order_items_session_id");
         raw.exec("PRAGMA user_version = " + std::to_string(schema::version - 1));

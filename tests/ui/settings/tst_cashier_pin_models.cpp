@@ -27,6 +27,7 @@ struct CashierVenue : StateVenue {
     CashierVenue() {
         state->languageProvider();
         state->cashiersProvider();
+        if (!secretsRead()) qFatal("the admin PIN was not read");
     }
     void settle() { QVERIFY(::settle(state->database())); }
     CashiersModel &cashiers() { return *state->cashiersProvider(); }
@@ -263,8 +264,10 @@ private slots:
         if (stored.startsWith(u"hash:"_s)) {
             venue.adminPin().set(stored.mid(5));
         } else {
-            await(venue.store->setString(u"app_pin"_s, stored));
+            // As an older release left it, moved into the database as it was.
+            await(venue.repo().setSecret(u"app_pin"_s, stored));
             venue.restart();
+            QVERIFY(venue.secretsRead());
         }
         QVERIFY(venue.adminPin().isSet());
         QFuture<bool> outcome = RemovePinDialogModel::removeIfMatches(venue.adminPin(), typed);
