@@ -160,8 +160,9 @@ void undoKeepAside(const QString &live, const QString &aside) {
 // before: a failure here must not undo the restore.
 std::optional<WalletCheck> walletsOf(const QString &path) {
     try {
-        // Read-write only so that a file in WAL mode opens without an index beside it; as in
-        // database_file::probe(), nothing is ever written to it.
+        // Read-write only because a file in WAL mode needs its index made beside it before it
+        // can be read, which a read-only handle may not do; query_only refuses every change,
+        // as in the start-up check of a file.
         Connection c(path, Connection::Access::readWrite);
         c.execute("PRAGMA query_only = ON");
         return checkWalletBalances(c);
