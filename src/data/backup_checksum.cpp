@@ -1,6 +1,7 @@
 #include "data/backup_checksum.h"
 
 #include "data/errors.h"
+#include "util/private_files.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -81,7 +82,9 @@ void write(const QString &backupPath) {
     const QByteArray line = checksumLine(sha256Hex(in), QFileInfo(backupPath).fileName());
     const QString path = fileFor(backupPath);
     QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly) || out.write(line) != line.size() || !out.commit()) {
+    const bool opened = out.open(QIODevice::WriteOnly);
+    if (opened) private_files::restrict(out);
+    if (!opened || out.write(line) != line.size() || !out.commit()) {
         throw DataError(QStringLiteral("could not write ") + path + QStringLiteral(": ") +
                         out.errorString());
     }

@@ -141,6 +141,8 @@ void keepAside(const QString &live, const QString &aside) {
         QFile::remove(aside);
         throw DataError(QStringLiteral("could not keep ") + live + QStringLiteral(" as ") + aside);
     }
+    // Whatever mode the live file had: what it holds is for the user alone.
+    private_files::restrictFile(aside);
     for (const char *suffix : {"-wal", "-shm"}) {
         if (QFileInfo::exists(live + suffix) && !QFile::rename(live + suffix, aside + suffix))
             throw DataError(QStringLiteral("could not move ") + live + suffix);
