@@ -52,6 +52,20 @@ private:
     QString m_name;
 };
 
+// A backup whose bytes no longer match the checksum written beside it when it was made:
+// changed or damaged since, so it is not restored.
+class BackupChecksumMismatch : public DataError {
+public:
+    BackupChecksumMismatch(const QString &name, const QString &detail)
+        : DataError(QStringLiteral("backup does not match its checksum: ") + name +
+                    QStringLiteral(" (") + detail + u')'),
+          m_name(name) {}
+    const QString &name() const { return m_name; }
+
+private:
+    QString m_name;
+};
+
 // The connection was closed (after a restore or at shutdown).
 class DatabaseClosed : public DataError {
 public:

@@ -76,7 +76,10 @@ QFuture<void> AppRepository::removeSecret(const QString &name) {
 namespace secrets_file {
 
 std::optional<Secrets> read(const QString &path) {
-    SQLite::Database db(path.toStdString(), SQLite::OPEN_READONLY);
+    // Read-write but changing nothing: a read-only connection to a file in WAL mode would leave
+    // an empty log and index beside it, which the file's next move would carry along.
+    SQLite::Database db(path.toStdString(), SQLite::OPEN_READWRITE);
+    db.exec("PRAGMA query_only = 1");
     if (!tableExists(db)) return std::nullopt;
     return readAll(db);
 }

@@ -2,6 +2,8 @@
 
 #include "data/app_database.h"
 #include "data/app_repository.h"
+#include "l10n/app_localizations.h"
+#include "providers/restore_report_text.h"
 #include "util/when_done.h"
 
 #include <QTextStream>
@@ -99,13 +101,15 @@ void DatabaseStartup::restore(const QString &name) {
     if (m_phase != Phase::Problem || m_busy) return;
     m_busy = true;
     m_restoreError.clear();
+    m_refusedByChecksum = false;
     emit changed();
-    whenDone(this, m_repository.restoreBackup(name), [this](QFuture<void> done) {
+    whenDone(this, m_repository.restoreBackup(name), [this](QFuture<RestoreReport> done) {
         try {
-            done.waitForFinished();
+            m_restoreReport = done.result();
         } catch (const std::exception &error) {
             m_busy = false;
             m_restoreError = QString::fromUtf8(error.what());
+            m_refusedByChecksum = dynamic_cast<const BackupChecksumMismatch *>(&error) != nullptr;
             QTextStream(stdout) << "database: restore failed: " << m_restoreError << Qt::endl;
             emit changed();
             listBackups();
@@ -117,6 +121,17 @@ void DatabaseStartup::restore(const QString &name) {
         emit changed();
         open();
     });
+}
+
+QString DatabaseStartup::restoredMessage() const {
+    if (!m_restoreReport || m_phase != Phase::Ready) return {};
+    const TextOf text = [](const char *key, const QStringList &args) {
+        return substituteArguments(qtTrId(key), args);
+    };
+    QStringList lines{
+        text("startupRestoredFrom", {QChar(0x2068) + m_restoreReport->backup + QChar(0x2069)})};
+    lines.append(restoreReportLines(*m_restoreReport, text));
+    return lines.join(u'\n');
 }
 
 void DatabaseStartup::startEmpty() {

@@ -2,10 +2,13 @@
 
 #include "data/backup_entry.h"
 #include "data/database_problem.h"
+#include "data/restore_report.h"
 
 #include <QList>
 #include <QObject>
 #include <QString>
+
+#include <optional>
 
 class AppDatabase;
 class AppRepository;
@@ -28,6 +31,11 @@ class DatabaseStartup : public QObject {
     Q_PROPERTY(bool busy READ busy NOTIFY changed)
     // Why the last restore failed, empty when none did.
     Q_PROPERTY(QString restoreError READ restoreError NOTIFY changed)
+    // The last restore was refused: the backup does not match its checksum.
+    Q_PROPERTY(bool restoreRefusedByChecksum READ restoreRefusedByChecksum NOTIFY changed)
+    // After a restore that opened: what it did (where the replaced file went, the wallet
+    // balances against their ledger), in the language shown; empty otherwise.
+    Q_PROPERTY(QString restoredMessage READ restoredMessage NOTIFY changed)
 public:
     enum class Phase { Opening, Preparing, Ready, Problem };
     Q_ENUM(Phase)
@@ -56,6 +64,9 @@ public:
     QString backupsDir() const;
     bool busy() const { return m_busy; }
     const QString &restoreError() const { return m_restoreError; }
+    bool restoreRefusedByChecksum() const { return m_refusedByChecksum; }
+    const std::optional<RestoreReport> &restoreReport() const { return m_restoreReport; }
+    QString restoredMessage() const;
     // The backups that could replace a file with a problem, newest first.
     const QList<BackupEntry> &backups() const { return m_backups; }
 
@@ -86,5 +97,7 @@ private:
     Problem m_problem = Problem::None;
     bool m_busy = false;
     QString m_restoreError;
+    bool m_refusedByChecksum = false;
+    std::optional<RestoreReport> m_restoreReport;
     QList<BackupEntry> m_backups;
 };

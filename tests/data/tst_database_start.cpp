@@ -98,6 +98,7 @@ private slots:
     void soundFilesOpen();
     void upgradeCountsItsSteps();
     void restoreSetsTheBadFileAsideAndOpens();
+    void changedBackupIsRefusedAndTheBadFileLeftInPlace();
     void unreadableBackupLeavesTheBadFileInPlace();
     void emptyFileIsReplacedOnlyWhenStillEmpty();
 };
@@ -300,11 +301,16 @@ void TestDatabaseStart::restoreSetsTheBadFileAsideAndOpens() {
     AppRepository repo(db, clock.clock(), backups);
     QVERIFY_THROWS_EXCEPTION(DatabaseProblem, await(db.open()));
     StdoutCapture capture;
-    await(repo.restoreBackup("parlorbox_20260301_120000.sqlite"));
+    const RestoreReport report = await(repo.restoreBackup("parlorbox_20260301_120000.sqlite"));
     await(db.open());
     const QString output = capture.finish();
 
     const QString aside = path + ".damaged-20260307_120000";
+    QCOMPARE(report.keptAs, aside);
+    // Made without a checksum, as by an older release; a venue without members agrees.
+    QVERIFY(!report.checksumVerified);
+    QVERIFY(report.wallets);
+    QCOMPARE(report.wallets->members, 0);
     QCOMPARE(bytesOf(aside), damaged);
     QVERIFY(QFileInfo::exists(aside + "-wal"));
     QVERIFY(output.contains("database: " + path + ": restored from "));
@@ -316,6 +322,50 @@ void TestDatabaseStart::restoreSetsTheBadFileAsideAndOpens() {
     // Live queries read beside the writer again once it opened.
     auto live = repo.watchStations();
     QTRY_VERIFY(live->value().has_value());
+}
+
+void TestDatabaseStart::changedBackupIsRefusedAndTheBadFileLeftInPlace() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("parlorbox.sqlite");
+    const QString backups = dir.filePath("backups");
+    QDir().mkpath(backups);
+    const QString name = "parlorbox_20260301_120000.sqlite";
+    const QString backup = QDir(backups).filePath(name);
+    buildVenue(backup);
+    {
+        // Its checksum as sha256sum writes it, then one letter of a log entry changed: a
+        // change no check of SQLite's sees.
+        QFile sum(backup + ".sha256");
+        QVERIFY(sum.open(QIODevice::WriteOnly));
+        QFile file(backup);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QByteArray bytes = file.readAll();
+        sum.write(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex() + "  " +
+                  name.toUtf8() + "\n");
+        const qsizetype at = bytes.indexOf(QByteArray(200, 'c'));
+        QVERIFY(at > 0);
+        bytes[at + 100] = 'C';
+        file.close();
+        writeBytes(backup, bytes);
+        SQLite::Database raw(backup.toStdString(), SQLite::OPEN_READONLY);
+        QCOMPARE(raw.execAndGet("PRAGMA integrity_check").getString(), std::string("ok"));
+    }
+    writeBytes(path, QByteArray(5000, 'x'));
+    const QByteArray before = bytesOf(path);
+
+    FakeClock clock;
+    AppDatabase db(path);
+    AppRepository repo(db, clock.clock(), backups);
+    QVERIFY_THROWS_EXCEPTION(DatabaseProblem, await(db.open()));
+    try {
+        await(repo.restoreBackup(name));
+        QFAIL("a changed backup was restored");
+    } catch (const BackupChecksumMismatch &refused) {
+        QCOMPARE(refused.name(), name);
+    }
+    QCOMPARE(bytesOf(path), before);
+    QCOMPARE(QDir(dir.path()).entryList({"*.damaged-*"}), QStringList());
+    QVERIFY_THROWS_EXCEPTION(DatabaseProblem, await(db.open()));
 }
 
 void TestDatabaseStart::unreadableBackupLeavesTheBadFileInPlace() {

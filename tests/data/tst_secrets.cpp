@@ -85,6 +85,8 @@ void TstSecrets::restoreKeepsTheLiveSecrets() {
         SQLite::Database raw(backup.toStdString(), SQLite::OPEN_READWRITE);
         raw.exec("DROP TABLE app_security");
         raw.exec("PRAGMA user_version = 9");
+        // The release before wrote no checksum beside its backups.
+        QVERIFY(QFile::remove(backup + ".sha256"));
     }
     await(venue.repo->setSecret(pinName, "hash-now"));
     await(venue.repo->removeSecret(adminCount));

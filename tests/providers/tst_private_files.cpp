@@ -103,6 +103,8 @@ void TestPrivateFiles::writtenForTheUserAlone_data() {
     QTest::newRow("database put back from a backup") << u"restored"_s << 0600;
     QTest::newRow("backups folder") << u"backups folder"_s << 0700;
     QTest::newRow("backup") << u"backup"_s << 0600;
+    QTest::newRow("backup checksum") << u"backup checksum"_s << 0600;
+    QTest::newRow("database kept before a restore") << u"restored kept"_s << 0600;
     QTest::newRow("settings folder") << u"settings folder"_s << 0700;
     QTest::newRow("settings file") << u"settings"_s << 0600;
     QTest::newRow("settings file saved over an older one") << u"settings over"_s << 0600;
@@ -117,19 +119,22 @@ void TestPrivateFiles::writtenForTheUserAlone() {
     QTemporaryDir dir;
     QString path;
 
-    if (kind.startsWith(u"database") || kind == u"restored" || kind.startsWith(u"backup")) {
+    if (kind.startsWith(u"database") || kind.startsWith(u"restored") ||
+        kind.startsWith(u"backup")) {
         TestVenue venue;
         await(venue.repo->createCashier(u"Mia"_s, u"135790"_s));
         if (kind == u"database") path = venue.path();
         if (kind == u"database-wal") path = venue.path() + u"-wal"_s;
         if (kind == u"database-shm") path = venue.path() + u"-shm"_s;
-        if (kind.startsWith(u"backup") || kind == u"restored") {
+        if (kind.startsWith(u"backup") || kind.startsWith(u"restored")) {
             const QString backup = await(venue.repo->backupNow());
             path = kind == u"backups folder" ? QFileInfo(backup).absolutePath() : backup;
-            if (kind == u"restored") {
+            if (kind == u"backup checksum") path = backup + u".sha256"_s;
+            if (kind.startsWith(u"restored")) {
                 ::chmod(QFile::encodeName(venue.path()).constData(), 0644);
-                await(venue.repo->restoreBackup(QFileInfo(backup).fileName()));
-                path = venue.path();
+                const RestoreReport report =
+                    await(venue.repo->restoreBackup(QFileInfo(backup).fileName()));
+                path = kind == u"restored kept" ? report.keptAs : venue.path();
             }
         }
         const int found = modeOf(path);

@@ -1346,8 +1346,8 @@
         <translation>استعادة</translation>
     </message>
     <message id="maintRestoreBody">
-        <source>All current data will be replaced with this backup. This cannot be undone.</source>
-        <translation>سيتم استبدال جميع البيانات الحالية بهذه النسخة الاحتياطية. لا يمكن التراجع عن ذلك.</translation>
+        <source>All current data will be replaced with this backup. The current file is kept under another name, so the restore can be undone.</source>
+        <translation>سيتم استبدال جميع البيانات الحالية بهذه النسخة الاحتياطية. يُحتفظ بالملف الحالي باسم آخر، لذا يمكن التراجع عن الاستعادة.</translation>
     </message>
     <message id="maintRestored">
         <source>Restored</source>
@@ -1376,6 +1376,58 @@
     <message id="maintVacuum">
         <source>Compact (VACUUM)</source>
         <translation>ضغط (VACUUM)</translation>
+    </message>
+    <message id="maintBackupUnchecked">
+        <source>No checksum</source>
+        <translation>بلا مجموع اختباري</translation>
+    </message>
+    <message id="maintChecksumMismatch">
+        <source>This backup no longer matches the checksum saved when it was made: it has been changed or damaged since. Nothing was restored.</source>
+        <translation>لم تعد هذه النسخة الاحتياطية مطابقة للمجموع الاختباري المحفوظ عند إنشائها: فقد تغيّرت أو تلفت منذ ذلك الحين. لم تتم استعادة أي شيء.</translation>
+    </message>
+    <message id="maintRestoreRefused">
+        <source>Backup not restored</source>
+        <translation>لم تتم استعادة النسخة الاحتياطية</translation>
+    </message>
+    <message id="maintRestoreKeptAs">
+        <source>The data it replaced is kept as %1.</source>
+        <extracomment>%1 = file path</extracomment>
+        <translation>البيانات التي استُبدلت محفوظة باسم %1.</translation>
+    </message>
+    <message id="maintRestoreUnchecked">
+        <source>This backup was made by an older release without a checksum, so only its integrity check was run.</source>
+        <translation>أنشأ إصدار أقدم هذه النسخة الاحتياطية دون مجموع اختباري، لذا أُجري فحص السلامة فقط.</translation>
+    </message>
+    <message id="maintBalancesOk">
+        <source>Wallet balances checked: each member's balance equals their initial balance plus their transactions.</source>
+        <translation>تم فحص أرصدة المحافظ: رصيد كل عضو يساوي رصيده الافتتاحي مضافًا إليه معاملاته.</translation>
+    </message>
+    <message id="maintBalancesDiffer">
+        <source>These members' balances do not equal their initial balance plus their transactions:</source>
+        <translation>أرصدة هؤلاء الأعضاء لا تساوي الرصيد الافتتاحي مضافًا إليه المعاملات:</translation>
+    </message>
+    <message id="maintBalanceLine">
+        <source>%1: balance %2, expected %3</source>
+        <extracomment>%1 = member name, %2 = stored balance, %3 = initial balance plus transactions</extracomment>
+        <translation>%1: الرصيد %2، والمتوقع %3</translation>
+    </message>
+    <message id="maintBalancesMore">
+        <source>and %1 more</source>
+        <extracomment>%1 = count of members</extracomment>
+        <translation>و%1 آخرون</translation>
+    </message>
+    <message id="maintBalancesNoLedger">
+        <source>Wallet balances were not checked: this backup is older than the wallet transactions.</source>
+        <translation>لم يتم فحص أرصدة المحافظ: هذه النسخة الاحتياطية أقدم من سجل معاملات المحفظة.</translation>
+    </message>
+    <message id="maintBalancesUnread">
+        <source>The wallet balances could not be checked.</source>
+        <translation>تعذّر فحص أرصدة المحافظ.</translation>
+    </message>
+    <message id="startupRestoredFrom">
+        <source>Backup %1 restored.</source>
+        <extracomment>%1 = file name</extracomment>
+        <translation>تمت استعادة النسخة الاحتياطية %1.</translation>
     </message>
     <message id="settingsMaintenance">
         <source>Database Maintenance</source>

@@ -1346,8 +1346,8 @@
         <translation>Wiederherstellen</translation>
     </message>
     <message id="maintRestoreBody">
-        <source>All current data will be replaced with this backup. This cannot be undone.</source>
-        <translation>Alle aktuellen Daten werden durch diese Sicherung ersetzt. Dies kann nicht rückgängig gemacht werden.</translation>
+        <source>All current data will be replaced with this backup. The current file is kept under another name, so the restore can be undone.</source>
+        <translation>Alle aktuellen Daten werden durch diese Sicherung ersetzt. Die aktuelle Datei bleibt unter einem anderen Namen erhalten, sodass sich die Wiederherstellung rückgängig machen lässt.</translation>
     </message>
     <message id="maintRestored">
         <source>Restored</source>
@@ -1376,6 +1376,58 @@
     <message id="maintVacuum">
         <source>Compact (VACUUM)</source>
         <translation>Komprimieren (VACUUM)</translation>
+    </message>
+    <message id="maintBackupUnchecked">
+        <source>No checksum</source>
+        <translation>Keine Prüfsumme</translation>
+    </message>
+    <message id="maintChecksumMismatch">
+        <source>This backup no longer matches the checksum saved when it was made: it has been changed or damaged since. Nothing was restored.</source>
+        <translation>Diese Sicherung stimmt nicht mehr mit der Prüfsumme überein, die bei ihrer Erstellung gespeichert wurde: Sie wurde seitdem verändert oder beschädigt. Es wurde nichts wiederhergestellt.</translation>
+    </message>
+    <message id="maintRestoreRefused">
+        <source>Backup not restored</source>
+        <translation>Sicherung nicht wiederhergestellt</translation>
+    </message>
+    <message id="maintRestoreKeptAs">
+        <source>The data it replaced is kept as %1.</source>
+        <extracomment>%1 = file path</extracomment>
+        <translation>Die ersetzten Daten bleiben als %1 erhalten.</translation>
+    </message>
+    <message id="maintRestoreUnchecked">
+        <source>This backup was made by an older release without a checksum, so only its integrity check was run.</source>
+        <translation>Diese Sicherung stammt aus einer älteren Version ohne Prüfsumme; daher wurde nur ihre Integritätsprüfung ausgeführt.</translation>
+    </message>
+    <message id="maintBalancesOk">
+        <source>Wallet balances checked: each member's balance equals their initial balance plus their transactions.</source>
+        <translation>Guthaben geprüft: Bei jedem Mitglied entspricht das Guthaben dem Startguthaben plus seinen Transaktionen.</translation>
+    </message>
+    <message id="maintBalancesDiffer">
+        <source>These members' balances do not equal their initial balance plus their transactions:</source>
+        <translation>Bei diesen Mitgliedern entspricht das Guthaben nicht dem Startguthaben plus den Transaktionen:</translation>
+    </message>
+    <message id="maintBalanceLine">
+        <source>%1: balance %2, expected %3</source>
+        <extracomment>%1 = member name, %2 = stored balance, %3 = initial balance plus transactions</extracomment>
+        <translation>%1: Guthaben %2, erwartet %3</translation>
+    </message>
+    <message id="maintBalancesMore">
+        <source>and %1 more</source>
+        <extracomment>%1 = count of members</extracomment>
+        <translation>und %1 weitere</translation>
+    </message>
+    <message id="maintBalancesNoLedger">
+        <source>Wallet balances were not checked: this backup is older than the wallet transactions.</source>
+        <translation>Guthaben nicht geprüft: Diese Sicherung ist älter als die Guthaben-Transaktionen.</translation>
+    </message>
+    <message id="maintBalancesUnread">
+        <source>The wallet balances could not be checked.</source>
+        <translation>Die Guthaben konnten nicht geprüft werden.</translation>
+    </message>
+    <message id="startupRestoredFrom">
+        <source>Backup %1 restored.</source>
+        <extracomment>%1 = file name</extracomment>
+        <translation>Sicherung %1 wiederhergestellt.</translation>
     </message>
     <message id="settingsMaintenance">
         <source>Database Maintenance</source>

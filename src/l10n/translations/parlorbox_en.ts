@@ -1346,8 +1346,8 @@
         <translation>Restore</translation>
     </message>
     <message id="maintRestoreBody">
-        <source>All current data will be replaced with this backup. This cannot be undone.</source>
-        <translation>All current data will be replaced with this backup. This cannot be undone.</translation>
+        <source>All current data will be replaced with this backup. The current file is kept under another name, so the restore can be undone.</source>
+        <translation>All current data will be replaced with this backup. The current file is kept under another name, so the restore can be undone.</translation>
     </message>
     <message id="maintRestored">
         <source>Restored</source>
@@ -1376,6 +1376,58 @@
     <message id="maintVacuum">
         <source>Compact (VACUUM)</source>
         <translation>Compact (VACUUM)</translation>
+    </message>
+    <message id="maintBackupUnchecked">
+        <source>No checksum</source>
+        <translation>No checksum</translation>
+    </message>
+    <message id="maintChecksumMismatch">
+        <source>This backup no longer matches the checksum saved when it was made: it has been changed or damaged since. Nothing was restored.</source>
+        <translation>This backup no longer matches the checksum saved when it was made: it has been changed or damaged since. Nothing was restored.</translation>
+    </message>
+    <message id="maintRestoreRefused">
+        <source>Backup not restored</source>
+        <translation>Backup not restored</translation>
+    </message>
+    <message id="maintRestoreKeptAs">
+        <source>The data it replaced is kept as %1.</source>
+        <extracomment>%1 = file path</extracomment>
+        <translation>The data it replaced is kept as %1.</translation>
+    </message>
+    <message id="maintRestoreUnchecked">
+        <source>This backup was made by an older release without a checksum, so only its integrity check was run.</source>
+        <translation>This backup was made by an older release without a checksum, so only its integrity check was run.</translation>
+    </message>
+    <message id="maintBalancesOk">
+        <source>Wallet balances checked: each member's balance equals their initial balance plus their transactions.</source>
+        <translation>Wallet balances checked: each member's balance equals their initial balance plus their transactions.</translation>
+    </message>
+    <message id="maintBalancesDiffer">
+        <source>These members' balances do not equal their initial balance plus their transactions:</source>
+        <translation>These members' balances do not equal their initial balance plus their transactions:</translation>
+    </message>
+    <message id="maintBalanceLine">
+        <source>%1: balance %2, expected %3</source>
+        <extracomment>%1 = member name, %2 = stored balance, %3 = initial balance plus transactions</extracomment>
+        <translation>%1: balance %2, expected %3</translation>
+    </message>
+    <message id="maintBalancesMore">
+        <source>and %1 more</source>
+        <extracomment>%1 = count of members</extracomment>
+        <translation>and %1 more</translation>
+    </message>
+    <message id="maintBalancesNoLedger">
+        <source>Wallet balances were not checked: this backup is older than the wallet transactions.</source>
+        <translation>Wallet balances were not checked: this backup is older than the wallet transactions.</translation>
+    </message>
+    <message id="maintBalancesUnread">
+        <source>The wallet balances could not be checked.</source>
+        <translation>The wallet balances could not be checked.</translation>
+    </message>
+    <message id="startupRestoredFrom">
+        <source>Backup %1 restored.</source>
+        <extracomment>%1 = file name</extracomment>
+        <translation>Backup %1 restored.</translation>
     </message>
     <message id="settingsMaintenance">
         <source>Database Maintenance</source>

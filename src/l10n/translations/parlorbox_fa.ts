@@ -1346,8 +1346,8 @@
         <translation>بازیابی</translation>
     </message>
     <message id="maintRestoreBody">
-        <source>All current data will be replaced with this backup. This cannot be undone.</source>
-        <translation>همه داده‌های فعلی با این نسخه پشتیبان جایگزین می‌شوند. این کار قابل بازگشت نیست.</translation>
+        <source>All current data will be replaced with this backup. The current file is kept under another name, so the restore can be undone.</source>
+        <translation>همه داده‌های فعلی با این نسخه پشتیبان جایگزین می‌شوند. فایل فعلی با نام دیگری نگه داشته می‌شود، پس می‌توان بازیابی را برگرداند.</translation>
     </message>
     <message id="maintRestored">
         <source>Restored</source>
@@ -1376,6 +1376,58 @@
     <message id="maintVacuum">
         <source>Compact (VACUUM)</source>
         <translation>فشرده‌سازی (VACUUM)</translation>
+    </message>
+    <message id="maintBackupUnchecked">
+        <source>No checksum</source>
+        <translation>بدون چک‌سام</translation>
+    </message>
+    <message id="maintChecksumMismatch">
+        <source>This backup no longer matches the checksum saved when it was made: it has been changed or damaged since. Nothing was restored.</source>
+        <translation>این نسخه پشتیبان دیگر با چک‌سامی که هنگام ساختنش ذخیره شد مطابقت ندارد: از آن زمان تغییر کرده یا آسیب دیده است. چیزی بازیابی نشد.</translation>
+    </message>
+    <message id="maintRestoreRefused">
+        <source>Backup not restored</source>
+        <translation>نسخه پشتیبان بازیابی نشد</translation>
+    </message>
+    <message id="maintRestoreKeptAs">
+        <source>The data it replaced is kept as %1.</source>
+        <extracomment>%1 = file path</extracomment>
+        <translation>داده‌های جایگزین‌شده با نام %1 نگه داشته شده‌اند.</translation>
+    </message>
+    <message id="maintRestoreUnchecked">
+        <source>This backup was made by an older release without a checksum, so only its integrity check was run.</source>
+        <translation>این نسخه پشتیبان را نسخهٔ قدیمی‌تری از برنامه بدون چک‌سام ساخته است؛ بنابراین فقط بررسی سلامت آن انجام شد.</translation>
+    </message>
+    <message id="maintBalancesOk">
+        <source>Wallet balances checked: each member's balance equals their initial balance plus their transactions.</source>
+        <translation>موجودی کیف پول‌ها بررسی شد: موجودی هر عضو برابر با موجودی اولیه به‌علاوهٔ تراکنش‌های اوست.</translation>
+    </message>
+    <message id="maintBalancesDiffer">
+        <source>These members' balances do not equal their initial balance plus their transactions:</source>
+        <translation>موجودی این اعضا برابر با موجودی اولیه به‌علاوهٔ تراکنش‌هایشان نیست:</translation>
+    </message>
+    <message id="maintBalanceLine">
+        <source>%1: balance %2, expected %3</source>
+        <extracomment>%1 = member name, %2 = stored balance, %3 = initial balance plus transactions</extracomment>
+        <translation>%1: موجودی %2، مورد انتظار %3</translation>
+    </message>
+    <message id="maintBalancesMore">
+        <source>and %1 more</source>
+        <extracomment>%1 = count of members</extracomment>
+        <translation>و %1 عضو دیگر</translation>
+    </message>
+    <message id="maintBalancesNoLedger">
+        <source>Wallet balances were not checked: this backup is older than the wallet transactions.</source>
+        <translation>موجودی کیف پول‌ها بررسی نشد: این نسخه پشتیبان قدیمی‌تر از ثبت تراکنش‌های کیف پول است.</translation>
+    </message>
+    <message id="maintBalancesUnread">
+        <source>The wallet balances could not be checked.</source>
+        <translation>بررسی موجودی کیف پول‌ها ممکن نشد.</translation>
+    </message>
+    <message id="startupRestoredFrom">
+        <source>Backup %1 restored.</source>
+        <extracomment>%1 = file name</extracomment>
+        <translation>نسخه پشتیبان %1 بازیابی شد.</translation>
     </message>
     <message id="settingsMaintenance">
         <source>Database Maintenance</source>

@@ -1346,8 +1346,8 @@
         <translation>Ibalik</translation>
     </message>
     <message id="maintRestoreBody">
-        <source>All current data will be replaced with this backup. This cannot be undone.</source>
-        <translation>Papalitan ng backup na ito ang lahat ng kasalukuyang datos. Hindi na ito maibabalik.</translation>
+        <source>All current data will be replaced with this backup. The current file is kept under another name, so the restore can be undone.</source>
+        <translation>Papalitan ng backup na ito ang lahat ng kasalukuyang datos. Itatabi ang kasalukuyang file sa ibang pangalan, kaya maaaring bawiin ang pagbabalik.</translation>
     </message>
     <message id="maintRestored">
         <source>Restored</source>
@@ -1376,6 +1376,58 @@
     <message id="maintVacuum">
         <source>Compact (VACUUM)</source>
         <translation>I-compact (VACUUM)</translation>
+    </message>
+    <message id="maintBackupUnchecked">
+        <source>No checksum</source>
+        <translation>Walang checksum</translation>
+    </message>
+    <message id="maintChecksumMismatch">
+        <source>This backup no longer matches the checksum saved when it was made: it has been changed or damaged since. Nothing was restored.</source>
+        <translation>Hindi na tugma ang backup na ito sa checksum na itinabi nang gawin ito: nabago o nasira ito mula noon. Walang naibalik.</translation>
+    </message>
+    <message id="maintRestoreRefused">
+        <source>Backup not restored</source>
+        <translation>Hindi naibalik ang backup</translation>
+    </message>
+    <message id="maintRestoreKeptAs">
+        <source>The data it replaced is kept as %1.</source>
+        <extracomment>%1 = file path</extracomment>
+        <translation>Itinabi ang napalitang datos bilang %1.</translation>
+    </message>
+    <message id="maintRestoreUnchecked">
+        <source>This backup was made by an older release without a checksum, so only its integrity check was run.</source>
+        <translation>Ginawa ang backup na ito ng mas lumang bersyon na walang checksum, kaya pagsusuri lang ng integridad nito ang nagawa.</translation>
+    </message>
+    <message id="maintBalancesOk">
+        <source>Wallet balances checked: each member's balance equals their initial balance plus their transactions.</source>
+        <translation>Nasuri ang mga balanse ng wallet: katumbas ng balanse ng bawat miyembro ang panimulang balanse nito dagdag ang mga transaksyon nito.</translation>
+    </message>
+    <message id="maintBalancesDiffer">
+        <source>These members' balances do not equal their initial balance plus their transactions:</source>
+        <translation>Hindi katumbas ng panimulang balanse dagdag ang mga transaksyon ang balanse ng mga miyembrong ito:</translation>
+    </message>
+    <message id="maintBalanceLine">
+        <source>%1: balance %2, expected %3</source>
+        <extracomment>%1 = member name, %2 = stored balance, %3 = initial balance plus transactions</extracomment>
+        <translation>%1: balanse %2, inaasahan %3</translation>
+    </message>
+    <message id="maintBalancesMore">
+        <source>and %1 more</source>
+        <extracomment>%1 = count of members</extracomment>
+        <translation>at %1 pa</translation>
+    </message>
+    <message id="maintBalancesNoLedger">
+        <source>Wallet balances were not checked: this backup is older than the wallet transactions.</source>
+        <translation>Hindi nasuri ang mga balanse ng wallet: mas luma ang backup na ito kaysa sa mga transaksyon ng wallet.</translation>
+    </message>
+    <message id="maintBalancesUnread">
+        <source>The wallet balances could not be checked.</source>
+        <translation>Hindi nasuri ang mga balanse ng wallet.</translation>
+    </message>
+    <message id="startupRestoredFrom">
+        <source>Backup %1 restored.</source>
+        <extracomment>%1 = file name</extracomment>
+        <translation>Naibalik ang backup na %1.</translation>
     </message>
     <message id="settingsMaintenance">
         <source>Database Maintenance</source>

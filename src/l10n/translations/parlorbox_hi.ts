@@ -1346,8 +1346,8 @@
         <translation>पुनर्स्थापित करें</translation>
     </message>
     <message id="maintRestoreBody">
-        <source>All current data will be replaced with this backup. This cannot be undone.</source>
-        <translation>सारा मौजूदा डेटा इस बैकअप से बदल दिया जाएगा। इसे पूर्ववत नहीं किया जा सकता।</translation>
+        <source>All current data will be replaced with this backup. The current file is kept under another name, so the restore can be undone.</source>
+        <translation>सारा मौजूदा डेटा इस बैकअप से बदल दिया जाएगा। मौजूदा फ़ाइल दूसरे नाम से रखी जाती है, इसलिए पुनर्स्थापना पूर्ववत की जा सकती है।</translation>
     </message>
     <message id="maintRestored">
         <source>Restored</source>
@@ -1376,6 +1376,58 @@
     <message id="maintVacuum">
         <source>Compact (VACUUM)</source>
         <translation>संकुचित करें (VACUUM)</translation>
+    </message>
+    <message id="maintBackupUnchecked">
+        <source>No checksum</source>
+        <translation>चेकसम नहीं</translation>
+    </message>
+    <message id="maintChecksumMismatch">
+        <source>This backup no longer matches the checksum saved when it was made: it has been changed or damaged since. Nothing was restored.</source>
+        <translation>यह बैकअप अब उस चेकसम से मेल नहीं खाता जो इसे बनाते समय सहेजा गया था: तब से इसे बदला गया है या यह खराब हो गया है। कुछ भी पुनर्स्थापित नहीं किया गया।</translation>
+    </message>
+    <message id="maintRestoreRefused">
+        <source>Backup not restored</source>
+        <translation>बैकअप पुनर्स्थापित नहीं किया गया</translation>
+    </message>
+    <message id="maintRestoreKeptAs">
+        <source>The data it replaced is kept as %1.</source>
+        <extracomment>%1 = file path</extracomment>
+        <translation>बदला गया डेटा %1 नाम से रखा गया है।</translation>
+    </message>
+    <message id="maintRestoreUnchecked">
+        <source>This backup was made by an older release without a checksum, so only its integrity check was run.</source>
+        <translation>यह बैकअप बिना चेकसम वाले पुराने संस्करण ने बनाया था, इसलिए केवल इसकी अखंडता जांच की गई।</translation>
+    </message>
+    <message id="maintBalancesOk">
+        <source>Wallet balances checked: each member's balance equals their initial balance plus their transactions.</source>
+        <translation>वॉलेट बैलेंस जांचे गए: हर सदस्य का बैलेंस उसके शुरुआती बैलेंस और लेन-देन के जोड़ के बराबर है।</translation>
+    </message>
+    <message id="maintBalancesDiffer">
+        <source>These members' balances do not equal their initial balance plus their transactions:</source>
+        <translation>इन सदस्यों का बैलेंस उनके शुरुआती बैलेंस और लेन-देन के जोड़ के बराबर नहीं है:</translation>
+    </message>
+    <message id="maintBalanceLine">
+        <source>%1: balance %2, expected %3</source>
+        <extracomment>%1 = member name, %2 = stored balance, %3 = initial balance plus transactions</extracomment>
+        <translation>%1: बैलेंस %2, अपेक्षित %3</translation>
+    </message>
+    <message id="maintBalancesMore">
+        <source>and %1 more</source>
+        <extracomment>%1 = count of members</extracomment>
+        <translation>और %1 अन्य</translation>
+    </message>
+    <message id="maintBalancesNoLedger">
+        <source>Wallet balances were not checked: this backup is older than the wallet transactions.</source>
+        <translation>वॉलेट बैलेंस नहीं जांचे गए: यह बैकअप वॉलेट लेन-देन से पुराना है।</translation>
+    </message>
+    <message id="maintBalancesUnread">
+        <source>The wallet balances could not be checked.</source>
+        <translation>वॉलेट बैलेंस जांचे नहीं जा सके।</translation>
+    </message>
+    <message id="startupRestoredFrom">
+        <source>Backup %1 restored.</source>
+        <extracomment>%1 = file name</extracomment>
+        <translation>बैकअप %1 पुनर्स्थापित किया गया।</translation>
     </message>
     <message id="settingsMaintenance">
         <source>Database Maintenance</source>

@@ -1346,8 +1346,8 @@
         <translation>Pulihkan</translation>
     </message>
     <message id="maintRestoreBody">
-        <source>All current data will be replaced with this backup. This cannot be undone.</source>
-        <translation>Semua data saat ini akan diganti dengan cadangan ini. Tindakan ini tidak dapat dibatalkan.</translation>
+        <source>All current data will be replaced with this backup. The current file is kept under another name, so the restore can be undone.</source>
+        <translation>Semua data saat ini akan diganti dengan cadangan ini. Berkas saat ini disimpan dengan nama lain, jadi pemulihan dapat dibatalkan.</translation>
     </message>
     <message id="maintRestored">
         <source>Restored</source>
@@ -1376,6 +1376,58 @@
     <message id="maintVacuum">
         <source>Compact (VACUUM)</source>
         <translation>Padatkan (VACUUM)</translation>
+    </message>
+    <message id="maintBackupUnchecked">
+        <source>No checksum</source>
+        <translation>Tanpa checksum</translation>
+    </message>
+    <message id="maintChecksumMismatch">
+        <source>This backup no longer matches the checksum saved when it was made: it has been changed or damaged since. Nothing was restored.</source>
+        <translation>Cadangan ini tidak lagi cocok dengan checksum yang disimpan saat dibuat: cadangan telah diubah atau rusak sejak itu. Tidak ada yang dipulihkan.</translation>
+    </message>
+    <message id="maintRestoreRefused">
+        <source>Backup not restored</source>
+        <translation>Cadangan tidak dipulihkan</translation>
+    </message>
+    <message id="maintRestoreKeptAs">
+        <source>The data it replaced is kept as %1.</source>
+        <extracomment>%1 = file path</extracomment>
+        <translation>Data yang diganti disimpan sebagai %1.</translation>
+    </message>
+    <message id="maintRestoreUnchecked">
+        <source>This backup was made by an older release without a checksum, so only its integrity check was run.</source>
+        <translation>Cadangan ini dibuat oleh versi lama tanpa checksum, jadi hanya pemeriksaan integritasnya yang dijalankan.</translation>
+    </message>
+    <message id="maintBalancesOk">
+        <source>Wallet balances checked: each member's balance equals their initial balance plus their transactions.</source>
+        <translation>Saldo dompet sudah diperiksa: saldo setiap anggota sama dengan saldo awal ditambah transaksinya.</translation>
+    </message>
+    <message id="maintBalancesDiffer">
+        <source>These members' balances do not equal their initial balance plus their transactions:</source>
+        <translation>Saldo anggota berikut tidak sama dengan saldo awal ditambah transaksinya:</translation>
+    </message>
+    <message id="maintBalanceLine">
+        <source>%1: balance %2, expected %3</source>
+        <extracomment>%1 = member name, %2 = stored balance, %3 = initial balance plus transactions</extracomment>
+        <translation>%1: saldo %2, seharusnya %3</translation>
+    </message>
+    <message id="maintBalancesMore">
+        <source>and %1 more</source>
+        <extracomment>%1 = count of members</extracomment>
+        <translation>dan %1 lainnya</translation>
+    </message>
+    <message id="maintBalancesNoLedger">
+        <source>Wallet balances were not checked: this backup is older than the wallet transactions.</source>
+        <translation>Saldo dompet tidak diperiksa: cadangan ini lebih lama daripada catatan transaksi dompet.</translation>
+    </message>
+    <message id="maintBalancesUnread">
+        <source>The wallet balances could not be checked.</source>
+        <translation>Saldo dompet tidak dapat diperiksa.</translation>
+    </message>
+    <message id="startupRestoredFrom">
+        <source>Backup %1 restored.</source>
+        <extracomment>%1 = file name</extracomment>
+        <translation>Cadangan %1 dipulihkan.</translation>
     </message>
     <message id="settingsMaintenance">
         <source>Database Maintenance</source>

@@ -1346,8 +1346,8 @@
         <translation>Restaurar</translation>
     </message>
     <message id="maintRestoreBody">
-        <source>All current data will be replaced with this backup. This cannot be undone.</source>
-        <translation>Todos os dados atuais serão substituídos por esta cópia de segurança. Esta ação não pode ser desfeita.</translation>
+        <source>All current data will be replaced with this backup. The current file is kept under another name, so the restore can be undone.</source>
+        <translation>Todos os dados atuais serão substituídos por esta cópia de segurança. O arquivo atual é mantido com outro nome, então a restauração pode ser desfeita.</translation>
     </message>
     <message id="maintRestored">
         <source>Restored</source>
@@ -1376,6 +1376,58 @@
     <message id="maintVacuum">
         <source>Compact (VACUUM)</source>
         <translation>Compactar (VACUUM)</translation>
+    </message>
+    <message id="maintBackupUnchecked">
+        <source>No checksum</source>
+        <translation>Sem soma de verificação</translation>
+    </message>
+    <message id="maintChecksumMismatch">
+        <source>This backup no longer matches the checksum saved when it was made: it has been changed or damaged since. Nothing was restored.</source>
+        <translation>Esta cópia de segurança não corresponde mais à soma de verificação salva quando foi criada: ela foi alterada ou danificada desde então. Nada foi restaurado.</translation>
+    </message>
+    <message id="maintRestoreRefused">
+        <source>Backup not restored</source>
+        <translation>Cópia de segurança não restaurada</translation>
+    </message>
+    <message id="maintRestoreKeptAs">
+        <source>The data it replaced is kept as %1.</source>
+        <extracomment>%1 = file path</extracomment>
+        <translation>Os dados substituídos foram mantidos como %1.</translation>
+    </message>
+    <message id="maintRestoreUnchecked">
+        <source>This backup was made by an older release without a checksum, so only its integrity check was run.</source>
+        <translation>Esta cópia de segurança foi criada por uma versão anterior sem soma de verificação, então só a verificação de integridade foi executada.</translation>
+    </message>
+    <message id="maintBalancesOk">
+        <source>Wallet balances checked: each member's balance equals their initial balance plus their transactions.</source>
+        <translation>Saldos da carteira verificados: o saldo de cada membro é igual ao saldo inicial mais as suas transações.</translation>
+    </message>
+    <message id="maintBalancesDiffer">
+        <source>These members' balances do not equal their initial balance plus their transactions:</source>
+        <translation>O saldo destes membros não é igual ao saldo inicial mais as suas transações:</translation>
+    </message>
+    <message id="maintBalanceLine">
+        <source>%1: balance %2, expected %3</source>
+        <extracomment>%1 = member name, %2 = stored balance, %3 = initial balance plus transactions</extracomment>
+        <translation>%1: saldo %2, esperado %3</translation>
+    </message>
+    <message id="maintBalancesMore">
+        <source>and %1 more</source>
+        <extracomment>%1 = count of members</extracomment>
+        <translation>e mais %1</translation>
+    </message>
+    <message id="maintBalancesNoLedger">
+        <source>Wallet balances were not checked: this backup is older than the wallet transactions.</source>
+        <translation>Os saldos da carteira não foram verificados: esta cópia de segurança é anterior às transações da carteira.</translation>
+    </message>
+    <message id="maintBalancesUnread">
+        <source>The wallet balances could not be checked.</source>
+        <translation>Não foi possível verificar os saldos da carteira.</translation>
+    </message>
+    <message id="startupRestoredFrom">
+        <source>Backup %1 restored.</source>
+        <extracomment>%1 = file name</extracomment>
+        <translation>Cópia de segurança %1 restaurada.</translation>
     </message>
     <message id="settingsMaintenance">
         <source>Database Maintenance</source>

@@ -1346,8 +1346,8 @@
         <translation>กู้คืน</translation>
     </message>
     <message id="maintRestoreBody">
-        <source>All current data will be replaced with this backup. This cannot be undone.</source>
-        <translation>ข้อมูลปัจจุบันทั้งหมดจะถูกแทนที่ด้วยข้อมูลสำรองนี้ การดำเนินการนี้ย้อนกลับไม่ได้</translation>
+        <source>All current data will be replaced with this backup. The current file is kept under another name, so the restore can be undone.</source>
+        <translation>ข้อมูลปัจจุบันทั้งหมดจะถูกแทนที่ด้วยข้อมูลสำรองนี้ ไฟล์ปัจจุบันจะถูกเก็บไว้ในชื่ออื่น จึงย้อนกลับการกู้คืนได้</translation>
     </message>
     <message id="maintRestored">
         <source>Restored</source>
@@ -1376,6 +1376,58 @@
     <message id="maintVacuum">
         <source>Compact (VACUUM)</source>
         <translation>บีบอัด (VACUUM)</translation>
+    </message>
+    <message id="maintBackupUnchecked">
+        <source>No checksum</source>
+        <translation>ไม่มีเช็กซัม</translation>
+    </message>
+    <message id="maintChecksumMismatch">
+        <source>This backup no longer matches the checksum saved when it was made: it has been changed or damaged since. Nothing was restored.</source>
+        <translation>ข้อมูลสำรองนี้ไม่ตรงกับเช็กซัมที่บันทึกไว้ตอนสร้างแล้ว: ถูกแก้ไขหรือเสียหายหลังจากนั้น ไม่ได้กู้คืนสิ่งใด</translation>
+    </message>
+    <message id="maintRestoreRefused">
+        <source>Backup not restored</source>
+        <translation>ไม่ได้กู้คืนข้อมูลสำรอง</translation>
+    </message>
+    <message id="maintRestoreKeptAs">
+        <source>The data it replaced is kept as %1.</source>
+        <extracomment>%1 = file path</extracomment>
+        <translation>ข้อมูลที่ถูกแทนที่เก็บไว้ในชื่อ %1</translation>
+    </message>
+    <message id="maintRestoreUnchecked">
+        <source>This backup was made by an older release without a checksum, so only its integrity check was run.</source>
+        <translation>ข้อมูลสำรองนี้สร้างโดยเวอร์ชันเก่าที่ไม่มีเช็กซัม จึงตรวจได้เพียงความสมบูรณ์ของไฟล์</translation>
+    </message>
+    <message id="maintBalancesOk">
+        <source>Wallet balances checked: each member's balance equals their initial balance plus their transactions.</source>
+        <translation>ตรวจยอดเงินในกระเป๋าแล้ว: ยอดคงเหลือของสมาชิกทุกคนเท่ากับยอดเงินเริ่มต้นรวมกับธุรกรรม</translation>
+    </message>
+    <message id="maintBalancesDiffer">
+        <source>These members' balances do not equal their initial balance plus their transactions:</source>
+        <translation>ยอดคงเหลือของสมาชิกต่อไปนี้ไม่เท่ากับยอดเงินเริ่มต้นรวมกับธุรกรรม:</translation>
+    </message>
+    <message id="maintBalanceLine">
+        <source>%1: balance %2, expected %3</source>
+        <extracomment>%1 = member name, %2 = stored balance, %3 = initial balance plus transactions</extracomment>
+        <translation>%1: ยอดคงเหลือ %2 ควรเป็น %3</translation>
+    </message>
+    <message id="maintBalancesMore">
+        <source>and %1 more</source>
+        <extracomment>%1 = count of members</extracomment>
+        <translation>และอีก %1 คน</translation>
+    </message>
+    <message id="maintBalancesNoLedger">
+        <source>Wallet balances were not checked: this backup is older than the wallet transactions.</source>
+        <translation>ไม่ได้ตรวจยอดเงินในกระเป๋า: ข้อมูลสำรองนี้เก่ากว่าบันทึกธุรกรรมกระเป๋าเงิน</translation>
+    </message>
+    <message id="maintBalancesUnread">
+        <source>The wallet balances could not be checked.</source>
+        <translation>ตรวจยอดเงินในกระเป๋าไม่ได้</translation>
+    </message>
+    <message id="startupRestoredFrom">
+        <source>Backup %1 restored.</source>
+        <extracomment>%1 = file name</extracomment>
+        <translation>กู้คืนข้อมูลสำรอง %1 แล้ว</translation>
     </message>
     <message id="settingsMaintenance">
         <source>Database Maintenance</source>

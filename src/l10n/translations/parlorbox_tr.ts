@@ -1346,8 +1346,8 @@
         <translation>Geri yükle</translation>
     </message>
     <message id="maintRestoreBody">
-        <source>All current data will be replaced with this backup. This cannot be undone.</source>
-        <translation>Mevcut tüm veriler bu yedekle değiştirilecek. Bu işlem geri alınamaz.</translation>
+        <source>All current data will be replaced with this backup. The current file is kept under another name, so the restore can be undone.</source>
+        <translation>Mevcut tüm veriler bu yedekle değiştirilecek. Mevcut dosya başka bir adla saklanır; böylece geri yükleme geri alınabilir.</translation>
     </message>
     <message id="maintRestored">
         <source>Restored</source>
@@ -1376,6 +1376,58 @@
     <message id="maintVacuum">
         <source>Compact (VACUUM)</source>
         <translation>Sıkıştır (VACUUM)</translation>
+    </message>
+    <message id="maintBackupUnchecked">
+        <source>No checksum</source>
+        <translation>Sağlama toplamı yok</translation>
+    </message>
+    <message id="maintChecksumMismatch">
+        <source>This backup no longer matches the checksum saved when it was made: it has been changed or damaged since. Nothing was restored.</source>
+        <translation>Bu yedek, oluşturulduğunda kaydedilen sağlama toplamıyla artık eşleşmiyor: o zamandan beri değiştirilmiş ya da bozulmuş. Hiçbir şey geri yüklenmedi.</translation>
+    </message>
+    <message id="maintRestoreRefused">
+        <source>Backup not restored</source>
+        <translation>Yedek geri yüklenmedi</translation>
+    </message>
+    <message id="maintRestoreKeptAs">
+        <source>The data it replaced is kept as %1.</source>
+        <extracomment>%1 = file path</extracomment>
+        <translation>Değiştirilen veriler %1 adıyla saklanıyor.</translation>
+    </message>
+    <message id="maintRestoreUnchecked">
+        <source>This backup was made by an older release without a checksum, so only its integrity check was run.</source>
+        <translation>Bu yedek, sağlama toplamı olmayan eski bir sürümle oluşturulmuş; bu yüzden yalnızca bütünlük denetimi yapıldı.</translation>
+    </message>
+    <message id="maintBalancesOk">
+        <source>Wallet balances checked: each member's balance equals their initial balance plus their transactions.</source>
+        <translation>Cüzdan bakiyeleri denetlendi: her üyenin bakiyesi, başlangıç bakiyesi ile işlemlerinin toplamına eşit.</translation>
+    </message>
+    <message id="maintBalancesDiffer">
+        <source>These members' balances do not equal their initial balance plus their transactions:</source>
+        <translation>Bu üyelerin bakiyesi, başlangıç bakiyesi ile işlemlerinin toplamına eşit değil:</translation>
+    </message>
+    <message id="maintBalanceLine">
+        <source>%1: balance %2, expected %3</source>
+        <extracomment>%1 = member name, %2 = stored balance, %3 = initial balance plus transactions</extracomment>
+        <translation>%1: bakiye %2, beklenen %3</translation>
+    </message>
+    <message id="maintBalancesMore">
+        <source>and %1 more</source>
+        <extracomment>%1 = count of members</extracomment>
+        <translation>ve %1 üye daha</translation>
+    </message>
+    <message id="maintBalancesNoLedger">
+        <source>Wallet balances were not checked: this backup is older than the wallet transactions.</source>
+        <translation>Cüzdan bakiyeleri denetlenmedi: bu yedek, cüzdan işlemleri kaydından daha eski.</translation>
+    </message>
+    <message id="maintBalancesUnread">
+        <source>The wallet balances could not be checked.</source>
+        <translation>Cüzdan bakiyeleri denetlenemedi.</translation>
+    </message>
+    <message id="startupRestoredFrom">
+        <source>Backup %1 restored.</source>
+        <extracomment>%1 = file name</extracomment>
+        <translation>%1 yedeği geri yüklendi.</translation>
     </message>
     <message id="settingsMaintenance">
         <source>Database Maintenance</source>

@@ -1346,8 +1346,8 @@
         <translation>Khôi phục</translation>
     </message>
     <message id="maintRestoreBody">
-        <source>All current data will be replaced with this backup. This cannot be undone.</source>
-        <translation>Toàn bộ dữ liệu hiện tại sẽ bị thay thế bằng bản sao lưu này. Thao tác này không thể hoàn tác.</translation>
+        <source>All current data will be replaced with this backup. The current file is kept under another name, so the restore can be undone.</source>
+        <translation>Toàn bộ dữ liệu hiện tại sẽ bị thay thế bằng bản sao lưu này. Tệp hiện tại được giữ lại với tên khác, nên có thể hoàn tác việc khôi phục.</translation>
     </message>
     <message id="maintRestored">
         <source>Restored</source>
@@ -1376,6 +1376,58 @@
     <message id="maintVacuum">
         <source>Compact (VACUUM)</source>
         <translation>Thu gọn (VACUUM)</translation>
+    </message>
+    <message id="maintBackupUnchecked">
+        <source>No checksum</source>
+        <translation>Không có mã kiểm tra</translation>
+    </message>
+    <message id="maintChecksumMismatch">
+        <source>This backup no longer matches the checksum saved when it was made: it has been changed or damaged since. Nothing was restored.</source>
+        <translation>Bản sao lưu này không còn khớp với mã kiểm tra đã lưu khi tạo: nó đã bị thay đổi hoặc hư hỏng kể từ đó. Không có gì được khôi phục.</translation>
+    </message>
+    <message id="maintRestoreRefused">
+        <source>Backup not restored</source>
+        <translation>Chưa khôi phục bản sao lưu</translation>
+    </message>
+    <message id="maintRestoreKeptAs">
+        <source>The data it replaced is kept as %1.</source>
+        <extracomment>%1 = file path</extracomment>
+        <translation>Dữ liệu bị thay thế được giữ lại với tên %1.</translation>
+    </message>
+    <message id="maintRestoreUnchecked">
+        <source>This backup was made by an older release without a checksum, so only its integrity check was run.</source>
+        <translation>Bản sao lưu này do một phiên bản cũ tạo ra, không có mã kiểm tra, nên chỉ kiểm tra được tính toàn vẹn.</translation>
+    </message>
+    <message id="maintBalancesOk">
+        <source>Wallet balances checked: each member's balance equals their initial balance plus their transactions.</source>
+        <translation>Đã kiểm tra số dư ví: số dư của mỗi hội viên bằng số dư ban đầu cộng các giao dịch.</translation>
+    </message>
+    <message id="maintBalancesDiffer">
+        <source>These members' balances do not equal their initial balance plus their transactions:</source>
+        <translation>Số dư của các hội viên sau không bằng số dư ban đầu cộng các giao dịch:</translation>
+    </message>
+    <message id="maintBalanceLine">
+        <source>%1: balance %2, expected %3</source>
+        <extracomment>%1 = member name, %2 = stored balance, %3 = initial balance plus transactions</extracomment>
+        <translation>%1: số dư %2, lẽ ra là %3</translation>
+    </message>
+    <message id="maintBalancesMore">
+        <source>and %1 more</source>
+        <extracomment>%1 = count of members</extracomment>
+        <translation>và %1 hội viên khác</translation>
+    </message>
+    <message id="maintBalancesNoLedger">
+        <source>Wallet balances were not checked: this backup is older than the wallet transactions.</source>
+        <translation>Chưa kiểm tra số dư ví: bản sao lưu này cũ hơn sổ giao dịch ví.</translation>
+    </message>
+    <message id="maintBalancesUnread">
+        <source>The wallet balances could not be checked.</source>
+        <translation>Không thể kiểm tra số dư ví.</translation>
+    </message>
+    <message id="startupRestoredFrom">
+        <source>Backup %1 restored.</source>
+        <extracomment>%1 = file name</extracomment>
+        <translation>Đã khôi phục bản sao lưu %1.</translation>
     </message>
     <message id="settingsMaintenance">
         <source>Database Maintenance</source>

@@ -1346,8 +1346,8 @@
         <translation>恢复</translation>
     </message>
     <message id="maintRestoreBody">
-        <source>All current data will be replaced with this backup. This cannot be undone.</source>
-        <translation>当前所有数据都将被此备份替换。此操作无法撤销。</translation>
+        <source>All current data will be replaced with this backup. The current file is kept under another name, so the restore can be undone.</source>
+        <translation>当前所有数据都将被此备份替换。当前文件会以其他名称保留，因此可以撤销恢复。</translation>
     </message>
     <message id="maintRestored">
         <source>Restored</source>
@@ -1376,6 +1376,58 @@
     <message id="maintVacuum">
         <source>Compact (VACUUM)</source>
         <translation>压缩（VACUUM）</translation>
+    </message>
+    <message id="maintBackupUnchecked">
+        <source>No checksum</source>
+        <translation>无校验和</translation>
+    </message>
+    <message id="maintChecksumMismatch">
+        <source>This backup no longer matches the checksum saved when it was made: it has been changed or damaged since. Nothing was restored.</source>
+        <translation>此备份与创建时保存的校验和不再一致：此后已被修改或损坏。未恢复任何内容。</translation>
+    </message>
+    <message id="maintRestoreRefused">
+        <source>Backup not restored</source>
+        <translation>未恢复备份</translation>
+    </message>
+    <message id="maintRestoreKeptAs">
+        <source>The data it replaced is kept as %1.</source>
+        <extracomment>%1 = file path</extracomment>
+        <translation>被替换的数据已保存为 %1。</translation>
+    </message>
+    <message id="maintRestoreUnchecked">
+        <source>This backup was made by an older release without a checksum, so only its integrity check was run.</source>
+        <translation>此备份由不带校验和的旧版本创建，因此只进行了完整性检查。</translation>
+    </message>
+    <message id="maintBalancesOk">
+        <source>Wallet balances checked: each member's balance equals their initial balance plus their transactions.</source>
+        <translation>余额已核对：每位会员的余额都等于初始余额加上交易记录。</translation>
+    </message>
+    <message id="maintBalancesDiffer">
+        <source>These members' balances do not equal their initial balance plus their transactions:</source>
+        <translation>以下会员的余额不等于初始余额加上交易记录：</translation>
+    </message>
+    <message id="maintBalanceLine">
+        <source>%1: balance %2, expected %3</source>
+        <extracomment>%1 = member name, %2 = stored balance, %3 = initial balance plus transactions</extracomment>
+        <translation>%1：余额 %2，应为 %3</translation>
+    </message>
+    <message id="maintBalancesMore">
+        <source>and %1 more</source>
+        <extracomment>%1 = count of members</extracomment>
+        <translation>另有 %1 位</translation>
+    </message>
+    <message id="maintBalancesNoLedger">
+        <source>Wallet balances were not checked: this backup is older than the wallet transactions.</source>
+        <translation>未核对余额：此备份早于余额交易记录。</translation>
+    </message>
+    <message id="maintBalancesUnread">
+        <source>The wallet balances could not be checked.</source>
+        <translation>无法核对余额。</translation>
+    </message>
+    <message id="startupRestoredFrom">
+        <source>Backup %1 restored.</source>
+        <extracomment>%1 = file name</extracomment>
+        <translation>已恢复备份 %1。</translation>
     </message>
     <message id="settingsMaintenance">
         <source>Database Maintenance</source>

@@ -92,6 +92,7 @@ bool StartupScreenModel::busy() const {
 QString StartupScreenModel::restoreError() const {
     if (!startup()) return {};
     const QString error = startup()->restoreError();
+    if (startup()->restoreRefusedByChecksum()) return qtTrId("maintChecksumMismatch");
     return error.isEmpty() ? error : qtTrId("startupRestoreFailed").arg(error);
 }
 

@@ -5,6 +5,7 @@
 
 #include <SQLiteCpp/Database.h>
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QSemaphore>
@@ -87,6 +88,7 @@ class TstStartupScreen : public QObject {
     Q_OBJECT
 private slots:
     void damagedFileIsShownAndABackupRestoredByClicks();
+    void changedBackupIsRefusedWithItsReason();
     void emptyFileStartsOverOnlyWhenAsked();
     void upgradeShowsItsSteps();
 };
@@ -112,17 +114,70 @@ void TstStartupScreen::damagedFileIsShownAndABackupRestoredByClicks() {
 
     QQuickItem *restore = venue.waitFor(QStringLiteral("startupRestore_0"));
     QVERIFY(restore);
+    // Made without a checksum, as by an older release.
+    QCOMPARE(textOf(venue.find(QStringLiteral("startupBackupUnchecked_0"))),
+             qtTrId("maintBackupUnchecked"));
     venue.click(restore);
     QVERIFY(venue.waitFor(QStringLiteral("lockScreen")));
     QVERIFY(!venue.find(QStringLiteral("startupScreen")));
+    // What the restore did stays on screen until closed, over the lock screen.
+    const QString aside = venue.path() + QStringLiteral(".damaged-20260307_120000");
+    QQuickItem *message = venue.waitFor(QStringLiteral("inAppMessageText"));
+    QCOMPARE(
+        textOf(message).split(u'\n'),
+        (QStringList{qtTrId("startupRestoredFrom")
+                         .arg(QChar(0x2068) + QStringLiteral("parlorbox_20260301_120000.sqlite") +
+                              QChar(0x2069)),
+                     qtTrId("maintRestoreKeptAs").arg(QChar(0x2066) + aside + QChar(0x2069)),
+                     qtTrId("maintRestoreUnchecked"), qtTrId("maintBalancesOk")}));
+    QTest::qWait(8500);
+    QVERIFY(venue.find(QStringLiteral("inAppMessageText")));
+    venue.click(venue.find(QStringLiteral("inAppMessageClose")));
+    QTRY_VERIFY(!venue.find(QStringLiteral("inAppMessageText")));
 
     // The run goes on with the backup's data; the bad file is kept beside it.
     const qint64 stations = await(venue.state->database().run([](Connection &c) -> qint64 {
         return c.database().execAndGet("SELECT count(*) FROM stations").getInt64();
     }));
     QCOMPARE(stations, 1);
-    const QString aside = venue.path() + QStringLiteral(".damaged-20260307_120000");
     QCOMPARE(QFileInfo(aside).size(), 8192);
+}
+
+void TstStartupScreen::changedBackupIsRefusedWithItsReason() {
+    StartVenue venue;
+    const QString backups = venue.state->repository().backupsDir();
+    const QString backup =
+        QDir(backups).filePath(QStringLiteral("parlorbox_20260301_120000.sqlite"));
+    buildVenue(backup);
+    {
+        // Its checksum as sha256sum writes it, then a byte more.
+        QFile file(backup);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QFile sum(backup + QStringLiteral(".sha256"));
+        QVERIFY(sum.open(QIODevice::WriteOnly));
+        sum.write(QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256).toHex() +
+                  "  parlorbox_20260301_120000.sqlite\n");
+        file.write("x");
+    }
+    {
+        QFile damaged(venue.path());
+        QVERIFY(damaged.open(QIODevice::WriteOnly));
+        damaged.write(QByteArray(8192, '\x5a'));
+    }
+    venue.show();
+
+    QQuickItem *restore = venue.waitFor(QStringLiteral("startupRestore_0"));
+    QVERIFY(restore);
+    QVERIFY(!venue.find(QStringLiteral("startupBackupUnchecked_0")));
+    venue.click(restore);
+
+    QQuickItem *error = venue.waitFor(QStringLiteral("startupRestoreError"));
+    QVERIFY(error);
+    QCOMPARE(textOf(error), qtTrId("maintChecksumMismatch"));
+    QVERIFY(venue.find(QStringLiteral("startupScreen")));
+    QVERIFY(!venue.find(QStringLiteral("lockScreen")));
+    QCOMPARE(QFileInfo(venue.path()).size(), 8192);
+    QCOMPARE(QDir(venue.dir.path()).entryList({QStringLiteral("*.damaged-*")}), QStringList());
 }
 
 void TstStartupScreen::emptyFileStartsOverOnlyWhenAsked() {
