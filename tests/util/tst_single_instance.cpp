@@ -1,6 +1,7 @@
 #include "util/single_instance.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFuture>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -17,10 +18,40 @@ private slots:
     void lockIsFreeAgainAfterTheFirstEnds();
     void nobodyToHandOverToFails();
     void samePathSpelledDifferentlyIsTheSameFile();
+    void sameFileByAnyRouteIsRefused_data();
+    void sameFileByAnyRouteIsRefused();
 
 private:
     QTemporaryDir m_dir;
 };
+
+namespace {
+
+// Points XDG_RUNTIME_DIR at `folder` (made private, as a session's is), or unsets it when
+// `folder` is empty, until it goes out of scope.
+class RuntimeFolder {
+public:
+    explicit RuntimeFolder(const QString &folder) : m_saved(qgetenv("XDG_RUNTIME_DIR")) {
+        if (folder.isEmpty()) {
+            qunsetenv("XDG_RUNTIME_DIR");
+            return;
+        }
+        QDir().mkpath(folder);
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("XDG_RUNTIME_DIR", folder.toLocal8Bit());
+    }
+    ~RuntimeFolder() {
+        if (m_saved.isNull())
+            qunsetenv("XDG_RUNTIME_DIR");
+        else
+            qputenv("XDG_RUNTIME_DIR", m_saved);
+    }
+
+private:
+    QByteArray m_saved;
+};
+
+}  // namespace
 
 void TestSingleInstance::laterStartHandsOverToTheFirst() {
     const QString file = m_dir.filePath("venue.sqlite");
@@ -79,6 +110,61 @@ void TestSingleInstance::samePathSpelledDifferentlyIsTheSameFile() {
     QVERIFY(first.claim());
     SingleInstance second(roundabout);
     QVERIFY(!second.claim());
+}
+
+void TestSingleInstance::sameFileByAnyRouteIsRefused_data() {
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("firstRuntime");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<QString>("secondRuntime");  // empty: XDG_RUNTIME_DIR unset
+    QTest::newRow("two homes whose documents link to one folder") << "a/Documents/parlorbox.sqlite"
+                                                                  << "a/runtime"
+                                                                  << "b/Documents/parlorbox.sqlite"
+                                                                  << "b/runtime";
+    QTest::newRow("the same home without XDG_RUNTIME_DIR") << "a/Documents/parlorbox.sqlite"
+                                                           << "a/runtime"
+                                                           << "a/Documents/parlorbox.sqlite"
+                                                           << "";
+    QTest::newRow("a home whose database file links to another's") << "a/Documents/parlorbox.sqlite"
+                                                                   << "a/runtime"
+                                                                   << "c/Documents/parlorbox.sqlite"
+                                                                   << "c/runtime";
+}
+
+void TestSingleInstance::sameFileByAnyRouteIsRefused() {
+    QFETCH(QString, first);
+    QFETCH(QString, firstRuntime);
+    QFETCH(QString, second);
+    QFETCH(QString, secondRuntime);
+    // One folder holds the venue's file; homes a and b reach it through their documents
+    // folders, home c through a link of the file itself.
+    QTemporaryDir dir;
+    const QDir root(dir.path());
+    QVERIFY(root.mkpath("venue"));
+    QFile(root.filePath("venue/parlorbox.sqlite")).open(QIODevice::WriteOnly);
+    QVERIFY(root.mkpath("a") && root.mkpath("b") && root.mkpath("c/Documents"));
+    QVERIFY(QFile::link(root.filePath("venue"), root.filePath("a/Documents")));
+    QVERIFY(QFile::link(root.filePath("venue"), root.filePath("b/Documents")));
+    QVERIFY(QFile::link(root.filePath("venue/parlorbox.sqlite"),
+                        root.filePath("c/Documents/parlorbox.sqlite")));
+    const auto runtime = [&](const QString &folder) {
+        return folder.isEmpty() ? QString() : root.filePath(folder);
+    };
+
+    SingleInstance running(root.filePath(first));
+    {
+        const RuntimeFolder session(runtime(firstRuntime));
+        QVERIFY(running.claim());
+    }
+    QSignalSpy activations(&running, &SingleInstance::activationRequested);
+
+    const RuntimeFolder session(runtime(secondRuntime));
+    SingleInstance later(root.filePath(second));
+    QVERIFY2(!later.claim(), "a second process got the same database file");
+    QFuture<bool> handedOver = QtConcurrent::run([&later] { return later.handOver(5000); });
+    QTRY_VERIFY(handedOver.isFinished());
+    QVERIFY(handedOver.result());
+    QCOMPARE(activations.count(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestSingleInstance)
