@@ -1,4 +1,5 @@
 #include "data/app_database.h"
+#include "data/database_problem.h"
 #include "providers/app_state.h"
 #include "providers/startup_maintenance.h"
 #include "ui/app/first_frame_report.h"
@@ -77,9 +78,15 @@ int main(int argc, char *argv[]) {
     try {
         setupSessionAlerts();  // only schedules the desktop-notification set-up
 
+        // A venue kept here before is missing without its file, not new: the start-up screen
+        // then offers its backups. Looked at before this run leaves traces of its own.
+        const bool venueKept = database_file::venueWasKept(AppDatabase::defaultPath(),
+                                                           SettingsStore::defaultFilePath(),
+                                                           AppRepository::defaultBackupsDir());
         // Without its settings the application cannot start: the error ends the run.
         const auto store = SettingsStore::load().result();
         AppState state(store);
+        state.database().setFileExpected(venueKept);
         state.currencyProvider();  // money formatting needs the symbol before any screen
 
         // The database opens on its own thread while the window comes up; the window shows

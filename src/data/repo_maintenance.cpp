@@ -201,6 +201,8 @@ QFuture<void> AppRepository::restoreBackup(const QString &name) {
                     replaceDatabaseFile(*source, live);
                     return;
                 }
+                // A missing file leaves nothing to set aside.
+                const bool present = QFileInfo(live).exists() || QFileInfo(live).isSymLink();
                 setAside(live, aside);
                 try {
                     replaceDatabaseFile(*source, live);
@@ -210,11 +212,10 @@ QFuture<void> AppRepository::restoreBackup(const QString &name) {
                     QFile::rename(aside, live);
                     throw;
                 }
-                {
-                    QTextStream(stdout)
-                        << "database: " << live << ": restored from " << source->fileName()
-                        << "; the file it replaced is kept as " << aside << Qt::endl;
-                }
+                QTextStream out(stdout);
+                out << "database: " << live << ": restored from " << source->fileName();
+                if (present) out << "; the file it replaced is kept as " << aside;
+                out << Qt::endl;
             });
         })
         .unwrap();

@@ -38,8 +38,9 @@ AppDatabase &AppState::database() {
 }
 
 DatabaseStartup *AppState::databaseStartupProvider() {
-    return _lazy(m_databaseStartup,
-                 [&] { return std::make_unique<DatabaseStartup>(database(), repository(), this); });
+    return _lazy(m_databaseStartup, [&] {
+        return std::make_unique<DatabaseStartup>(database(), repository(), m_store, this);
+    });
 }
 
 AppRepository &AppState::repository() {

@@ -12,6 +12,7 @@ private slots:
     void secondStartByAnotherRouteHandsOver_data();
     void secondStartByAnotherRouteHandsOver();
     void lockOfAKilledStartIsTakenOver();
+    void venueWhoseFileWentIsNotStartedAnew();
     void helpAndVersionAnswerWithoutStarting_data();
     void helpAndVersionAnswerWithoutStarting();
 
@@ -131,6 +132,44 @@ void TestSecondStart::lockOfAKilledStartIsTakenOver() {
     QVERIFY(later.waitForFinished(30000));
     QCOMPARE(later.exitCode(), 0);
     QVERIFY(later.readAllStandardOutput().contains("already running"));
+    QCOMPARE(next.state(), QProcess::Running);
+    next.terminate();
+    QVERIFY(next.waitForFinished(30000));
+}
+
+// The venue's file deleted between two runs, log and all: the next start must not quietly make
+// an empty venue in its place, even where no backup was ever made and no setting changed.
+void TestSecondStart::venueWhoseFileWentIsNotStartedAnew() {
+    QTemporaryDir home;
+    const QProcessEnvironment env = environment(home.path());
+    const QString database = home.filePath("Documents/parlorbox.sqlite");
+    const QString settings = home.filePath(".local/share/parlorbox/settings.json");
+    {
+        QProcess first;
+        first.setProcessEnvironment(env);
+        first.start(PARLORBOX_BINARY, {});
+        QVERIFY(first.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(database), 30000);
+        // Whatever the run leaves behind it has left once it is up; a moment for it.
+        (void)QTest::qWaitFor([&] { return QFile::exists(settings); }, 5000);
+        first.kill();
+        QVERIFY(first.waitForFinished(30000));
+    }
+    for (const QString &suffix : {"", "-wal", "-shm"}) QFile::remove(database + suffix);
+
+    QProcess next;
+    next.setProcessEnvironment(env);
+    next.start(PARLORBOX_BINARY, {});
+    QVERIFY(next.waitForStarted());
+    QByteArray said;
+    const bool missing = QTest::qWaitFor(
+        [&] {
+            said += next.readAllStandardOutput();
+            return said.contains("the file is missing");
+        },
+        15000);
+    QVERIFY2(!QFile::exists(database), "an empty venue was made in the place of the missing one");
+    QVERIFY2(missing, said.constData());
     QCOMPARE(next.state(), QProcess::Running);
     next.terminate();
     QVERIFY(next.waitForFinished(30000));

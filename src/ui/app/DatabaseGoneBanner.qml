@@ -1,0 +1,49 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Parlorbox.Base
+
+// The database file was deleted or replaced beneath the running counter: a strip across the
+// top of every screen for the rest of the run, which takes no space otherwise. The screens
+// below still show what was there, so that the running sessions can be noted down.
+Rectangle {
+    id: banner
+
+    objectName: "databaseGoneBanner"
+    visible: App.state.databaseStartupProvider.fileGone
+    implicitHeight: visible ? row.implicitHeight + 16 : 0
+    color: AppTheme.status.danger
+
+    RowLayout {
+        id: row
+
+        anchors.fill: parent
+        anchors.leftMargin: 16
+        anchors.rightMargin: 12
+        spacing: 12
+
+        Text {
+            text: "\ue002"  // warning
+            font.family: AppTheme.iconFontFamily
+            font.pixelSize: 22
+            color: "white"
+        }
+        Label {
+            objectName: "databaseGoneText"
+            Layout.fillWidth: true
+            text: qsTrId("databaseGone")
+            wrapMode: Text.Wrap
+            color: "white"
+            font.pixelSize: 14
+        }
+        Button {
+            objectName: "databaseGoneClose"
+            text: qsTrId("maintCloseApp")
+            flat: true
+            Material.foreground: "white"
+            // The counter could not go on: exit status 1, as from the start-up screen.
+            onClicked: Qt.exit(1)
+        }
+    }
+}
