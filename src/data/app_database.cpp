@@ -39,11 +39,18 @@ public:
     DatabaseWorker(AppDatabase &owner, QString path) : m_owner(owner), m_path(std::move(path)) {}
 
     Connection &connection() {
+        Connection &c = readConnection();
+        // No job starts on a file that is gone; the commit guard stops one under way.
+        m_owner.m_file->verify();
+        return c;
+    }
+
+    // For a job that only reads: the file this connection holds may still be read after it
+    // went, and a copy of it made (nothing else has what was committed to it).
+    Connection &readConnection() {
         if (m_closed) throw DatabaseClosed();
         if (m_openError) std::rethrow_exception(m_openError);
         if (!m_connection) open();
-        // No job starts on a file that is gone; the commit guard stops one under way.
-        m_owner.m_file->verify();
         return *m_connection;
     }
 
@@ -302,12 +309,13 @@ void AppDatabase::post(Task task) {
 }
 
 void AppDatabase::postApart(ReadTask task) {
-    if (!m_readsApart) {
+    // A file gone is read through the writer's connection, the one that still holds it.
+    if (!m_readsApart || m_file->gone()) {
         post([task = std::move(task)](DatabaseWorker &worker) {
             Connection *c = nullptr;
             std::exception_ptr error;
             try {
-                c = &worker.connection();
+                c = &worker.readConnection();
             } catch (...) {
                 error = std::current_exception();
             }
@@ -344,7 +352,7 @@ void AppDatabase::postRead(ReadLane lane, ReadTask task) {
         Connection *c = nullptr;
         std::exception_ptr error;
         try {
-            c = &worker.connection();
+            c = &worker.readConnection();
         } catch (...) {
             error = std::current_exception();
         }

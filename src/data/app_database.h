@@ -48,7 +48,9 @@ public:
     // after it let go of it). The first time it does not, fileGoneNoticed() is emitted; from
     // then on every job on the writer fails with DatabaseFileGone, and so does every commit
     // already under way, so nothing more is written to a file nobody will open again. Reads
-    // on connections opened before go on showing what was there. Any thread; a stat.
+    // on connections opened before go on showing what was there, and readApart() jobs then
+    // read through the writer's connection, which still holds the file (a backup made then
+    // keeps what was committed to it). Any thread; a stat.
     bool checkFile() { return m_file->check(); }
     bool fileGone() const { return m_file->gone(); }
 

@@ -24,11 +24,7 @@ DatabaseStartup::DatabaseStartup(AppDatabase &database, AppRepository &repositor
     : QObject(parent), m_database(database), m_repository(repository), m_store(std::move(store)) {
     // Emitted on the database thread, received here in order.
     connect(&m_database, &AppDatabase::preparing, this, &DatabaseStartup::onPreparing);
-    connect(&m_database, &AppDatabase::fileGoneNoticed, this, [this] {
-        m_fileCheck.stop();
-        m_fileGone = true;
-        emit changed();
-    });
+    connect(&m_database, &AppDatabase::fileGoneNoticed, this, &DatabaseStartup::onFileGone);
     m_fileCheck.setInterval(kFileCheckMs);
     connect(&m_fileCheck, &QTimer::timeout, this, [this] { m_database.checkFile(); });
     open();
@@ -93,6 +89,26 @@ void DatabaseStartup::onReady() {
     m_fileCheck.start();
     emit changed();
     emit readyReached();
+}
+
+void DatabaseStartup::onFileGone() {
+    m_fileCheck.stop();
+    m_fileGone = true;
+    emit changed();
+    // Whatever was committed since the last backup lives only in the file the writer holds
+    // open: the next start, finding no file, offers this copy first.
+    whenDone(this, m_repository.backupNow(), [this](QFuture<QString> done) {
+        try {
+            m_goneFileCopy = done.result();
+        } catch (const std::exception &error) {
+            QTextStream(stdout) << "database: no copy of the file that went could be made: "
+                                << error.what() << Qt::endl;
+            return;
+        }
+        QTextStream(stdout) << "database: what was committed to the file that went is kept in "
+                            << m_goneFileCopy << Qt::endl;
+        emit changed();
+    });
 }
 
 void DatabaseStartup::showProblem(Problem problem) {

@@ -19,7 +19,8 @@ class SettingsStore;
 // with the backups that could take its place. A problem is left to the person at the
 // counter: nothing is written to a file that did not open. Once ready, the file is looked at
 // every few seconds: one deleted or replaced beneath the running counter stops every write and
-// says so (fileGone).
+// says so (fileGone), and what was committed to it is copied among the backups, from the
+// connection that still holds it (goneFileCopy).
 class DatabaseStartup : public QObject {
     Q_OBJECT
     Q_PROPERTY(Phase phase READ phase NOTIFY changed)
@@ -37,6 +38,8 @@ class DatabaseStartup : public QObject {
     // The file opened was deleted, or another put in its place, while the counter ran:
     // nothing more is saved in this run.
     Q_PROPERTY(bool fileGone READ fileGone NOTIFY changed)
+    // The backup made of the file once it had gone, empty until made (or when it failed).
+    Q_PROPERTY(QString goneFileCopy READ goneFileCopy NOTIFY changed)
 public:
     enum class Phase { Opening, Preparing, Ready, Problem };
     Q_ENUM(Phase)
@@ -69,6 +72,7 @@ public:
     bool busy() const { return m_busy; }
     const QString &restoreError() const { return m_restoreError; }
     bool fileGone() const { return m_fileGone; }
+    const QString &goneFileCopy() const { return m_goneFileCopy; }
     // The backups that could replace a file with a problem, newest first.
     const QList<BackupEntry> &backups() const { return m_backups; }
 
@@ -92,12 +96,14 @@ private:
     void showProblem(Problem problem);
     void listBackups();
     void onReady();
+    void onFileGone();
 
     AppDatabase &m_database;
     AppRepository &m_repository;
     std::shared_ptr<SettingsStore> m_store;
     QTimer m_fileCheck;
     bool m_fileGone = false;
+    QString m_goneFileCopy;
     Phase m_phase = Phase::Opening;
     int m_step = 0;
     int m_steps = 0;

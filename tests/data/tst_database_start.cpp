@@ -440,6 +440,8 @@ void TestDatabaseStart::fileGoneBeneathTheWriterStopsEveryWrite() {
                              await(repo.createStation(StationKind::xbox, "Xbox", 25)));
     QVERIFY(db->fileGone());
     QTRY_COMPARE(gone.size(), 1);
+    // What was committed to the old file lives only there: a backup still copies it.
+    const QString copy = await(repo.backupNow());
     db->close().waitForFinished();
     db.reset();
     const QStringList said = capture.finish().split('\n').filter("database: ");
@@ -457,6 +459,12 @@ void TestDatabaseStart::fileGoneBeneathTheWriterStopsEveryWrite() {
     }
     QVERIFY(!QFileInfo::exists(path + "-wal"));
     QVERIFY(!QFileInfo::exists(path + "-shm"));
+    {
+        SQLite::Database saved(copy.toStdString(), SQLite::OPEN_READONLY);
+        QCOMPARE(saved.execAndGet("SELECT count(*) FROM stations").getInt(), 1);
+        QCOMPARE(saved.execAndGet("SELECT count(*) FROM activity_logs WHERE id = 'late'").getInt(),
+                 0);
+    }
     if (!replaced) {
         QVERIFY(!QFileInfo::exists(path));
         return;

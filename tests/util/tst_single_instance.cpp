@@ -8,6 +8,8 @@
 #include <QtConcurrent>
 #include <QtTest>
 
+#include <unistd.h>
+
 // The hand-over blocks while it waits for the answer, so the later process is played by
 // another thread and the first one answers from this thread's event loop.
 class TestSingleInstance : public QObject {
@@ -20,6 +22,7 @@ private slots:
     void samePathSpelledDifferentlyIsTheSameFile();
     void sameFileByAnyRouteIsRefused_data();
     void sameFileByAnyRouteIsRefused();
+    void folderThatRefusesALockStillHasOneInstance();
 
 private:
     QTemporaryDir m_dir;
@@ -165,6 +168,25 @@ void TestSingleInstance::sameFileByAnyRouteIsRefused() {
     QTRY_VERIFY(handedOver.isFinished());
     QVERIFY(handedOver.result());
     QCOMPARE(activations.count(), 1);
+}
+
+// A documents folder nobody may write: no lock can be made beside the file (the database will
+// say on the start-up screen that it cannot write there either), and the window must still
+// come up once and only once.
+void TestSingleInstance::folderThatRefusesALockStillHasOneInstance() {
+    if (::geteuid() == 0) QSKIP("root may write into any folder");
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("readonly");
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+    const QString file = QDir(folder).filePath("parlorbox.sqlite");
+    const RuntimeFolder session(dir.filePath("runtime"));
+    SingleInstance first(file);
+    QVERIFY(first.claim());
+    QVERIFY(!QFileInfo::exists(SingleInstance::lockPath(file)));
+    SingleInstance second(file);
+    QVERIFY(!second.claim());
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 QTEST_GUILESS_MAIN(TestSingleInstance)

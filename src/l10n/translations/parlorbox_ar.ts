@@ -225,6 +225,10 @@
         <source>The database file is empty (0 bytes). If this venue had data, it is not in this file.</source>
         <translation>ملف قاعدة البيانات فارغ (0 بايت). إن كانت لهذا المكان بيانات، فهي ليست في هذا الملف.</translation>
     </message>
+    <message id="databaseGoneCopy">
+        <source>A copy of everything saved until then was kept among the backups.</source>
+        <translation>حُفظت نسخة من كل ما حُفظ حتى تلك اللحظة ضمن النسخ الاحتياطية.</translation>
+    </message>
     <message id="startupMissing">
         <source>The venue's database file is missing. Parlorbox has kept this venue's data on this computer before, but the file is no longer where it was.</source>
         <translation>ملف قاعدة بيانات المكان مفقود. سبق أن حفظ Parlorbox بيانات هذا المكان على هذا الحاسوب، لكن الملف لم يعد في موضعه.</translation>

@@ -225,6 +225,10 @@
         <source>The database file is empty (0 bytes). If this venue had data, it is not in this file.</source>
         <translation>Die Datenbankdatei ist leer (0 Byte). Falls dieser Betrieb Daten hatte, sind sie nicht in dieser Datei.</translation>
     </message>
+    <message id="databaseGoneCopy">
+        <source>A copy of everything saved until then was kept among the backups.</source>
+        <translation>Eine Kopie von allem, was bis dahin gespeichert war, liegt bei den Sicherungen.</translation>
+    </message>
     <message id="startupMissing">
         <source>The venue's database file is missing. Parlorbox has kept this venue's data on this computer before, but the file is no longer where it was.</source>
         <translation>Die Datenbankdatei des Betriebs fehlt. Parlorbox hat die Daten dieses Betriebs schon auf diesem Computer geführt, doch die Datei ist nicht mehr an ihrem Platz.</translation>

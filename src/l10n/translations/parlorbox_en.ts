@@ -225,6 +225,10 @@
         <source>The database file is empty (0 bytes). If this venue had data, it is not in this file.</source>
         <translation>The database file is empty (0 bytes). If this venue had data, it is not in this file.</translation>
     </message>
+    <message id="databaseGoneCopy">
+        <source>A copy of everything saved until then was kept among the backups.</source>
+        <translation>A copy of everything saved until then was kept among the backups.</translation>
+    </message>
     <message id="startupMissing">
         <source>The venue's database file is missing. Parlorbox has kept this venue's data on this computer before, but the file is no longer where it was.</source>
         <translation>The venue's database file is missing. Parlorbox has kept this venue's data on this computer before, but the file is no longer where it was.</translation>

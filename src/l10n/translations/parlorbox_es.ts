@@ -225,6 +225,10 @@
         <source>The database file is empty (0 bytes). If this venue had data, it is not in this file.</source>
         <translation>El archivo de la base de datos está vacío (0 bytes). Si este local tenía datos, no están en este archivo.</translation>
     </message>
+    <message id="databaseGoneCopy">
+        <source>A copy of everything saved until then was kept among the backups.</source>
+        <translation>Se ha guardado una copia de todo lo guardado hasta ese momento entre las copias de seguridad.</translation>
+    </message>
     <message id="startupMissing">
         <source>The venue's database file is missing. Parlorbox has kept this venue's data on this computer before, but the file is no longer where it was.</source>
         <translation>Falta el archivo de la base de datos del local. Parlorbox ya ha guardado los datos de este local en este equipo, pero el archivo ya no está donde estaba.</translation>

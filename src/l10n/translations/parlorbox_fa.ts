@@ -225,6 +225,10 @@
         <source>The database file is empty (0 bytes). If this venue had data, it is not in this file.</source>
         <translation>فایل پایگاه داده خالی است (0 بایت). اگر این مکان داده‌ای داشت، در این فایل نیست.</translation>
     </message>
+    <message id="databaseGoneCopy">
+        <source>A copy of everything saved until then was kept among the backups.</source>
+        <translation>یک نسخه از همهٔ آنچه تا آن لحظه ذخیره شده بود در میان نسخه‌های پشتیبان نگه داشته شد.</translation>
+    </message>
     <message id="startupMissing">
         <source>The venue's database file is missing. Parlorbox has kept this venue's data on this computer before, but the file is no longer where it was.</source>
         <translation>فایل پایگاه دادهٔ مجموعه پیدا نمی‌شود. پیش‌تر داده‌های این مجموعه با Parlorbox روی این رایانه نگه داشته شده است، اما فایل دیگر در جای خود نیست.</translation>

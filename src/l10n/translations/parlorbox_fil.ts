@@ -225,6 +225,10 @@
         <source>The database file is empty (0 bytes). If this venue had data, it is not in this file.</source>
         <translation>Walang laman ang file ng database (0 byte). Kung may data ang lugar na ito, wala ito sa file na ito.</translation>
     </message>
+    <message id="databaseGoneCopy">
+        <source>A copy of everything saved until then was kept among the backups.</source>
+        <translation>May kopya ng lahat ng na-save hanggang noon sa mga backup.</translation>
+    </message>
     <message id="startupMissing">
         <source>The venue's database file is missing. Parlorbox has kept this venue's data on this computer before, but the file is no longer where it was.</source>
         <translation>Nawawala ang file ng database ng negosyo. Nakapagtago na ang Parlorbox ng data ng negosyong ito sa computer na ito, pero wala na ang file sa dati nitong lugar.</translation>

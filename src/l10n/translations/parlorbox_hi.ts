@@ -225,6 +225,10 @@
         <source>The database file is empty (0 bytes). If this venue had data, it is not in this file.</source>
         <translation>डेटाबेस फ़ाइल खाली है (0 बाइट)। अगर इस जगह का डेटा था, तो वह इस फ़ाइल में नहीं है।</translation>
     </message>
+    <message id="databaseGoneCopy">
+        <source>A copy of everything saved until then was kept among the backups.</source>
+        <translation>तब तक सहेजी गई हर चीज़ की एक प्रति बैकअप में रखी गई है।</translation>
+    </message>
     <message id="startupMissing">
         <source>The venue's database file is missing. Parlorbox has kept this venue's data on this computer before, but the file is no longer where it was.</source>
         <translation>प्रतिष्ठान की डेटाबेस फ़ाइल नहीं मिल रही है। Parlorbox इस कंप्यूटर पर पहले इस प्रतिष्ठान का डेटा रख चुका है, लेकिन फ़ाइल अब अपनी जगह पर नहीं है।</translation>

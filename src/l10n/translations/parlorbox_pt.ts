@@ -225,6 +225,10 @@
         <source>The database file is empty (0 bytes). If this venue had data, it is not in this file.</source>
         <translation>O arquivo do banco de dados está vazio (0 bytes). Se este local tinha dados, eles não estão neste arquivo.</translation>
     </message>
+    <message id="databaseGoneCopy">
+        <source>A copy of everything saved until then was kept among the backups.</source>
+        <translation>Uma cópia de tudo o que foi salvo até então foi guardada entre as cópias de segurança.</translation>
+    </message>
     <message id="startupMissing">
         <source>The venue's database file is missing. Parlorbox has kept this venue's data on this computer before, but the file is no longer where it was.</source>
         <translation>O arquivo do banco de dados do estabelecimento está faltando. O Parlorbox já guardou os dados deste estabelecimento neste computador, mas o arquivo não está mais onde estava.</translation>

@@ -225,6 +225,10 @@
         <source>The database file is empty (0 bytes). If this venue had data, it is not in this file.</source>
         <translation>Файл базы данных пуст (0 байт). Если у заведения были данные, в этом файле их нет.</translation>
     </message>
+    <message id="databaseGoneCopy">
+        <source>A copy of everything saved until then was kept among the backups.</source>
+        <translation>Копия всего, что было сохранено до этого момента, сохранена среди резервных копий.</translation>
+    </message>
     <message id="startupMissing">
         <source>The venue's database file is missing. Parlorbox has kept this venue's data on this computer before, but the file is no longer where it was.</source>
         <translation>Файл базы данных заведения отсутствует. Parlorbox уже хранил данные этого заведения на этом компьютере, но файла больше нет на прежнем месте.</translation>

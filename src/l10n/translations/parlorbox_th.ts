@@ -225,6 +225,10 @@
         <source>The database file is empty (0 bytes). If this venue had data, it is not in this file.</source>
         <translation>ไฟล์ฐานข้อมูลว่างเปล่า (0 ไบต์) หากร้านนี้เคยมีข้อมูล ข้อมูลนั้นไม่ได้อยู่ในไฟล์นี้</translation>
     </message>
+    <message id="databaseGoneCopy">
+        <source>A copy of everything saved until then was kept among the backups.</source>
+        <translation>สำเนาของทุกอย่างที่บันทึกไว้จนถึงตอนนั้นถูกเก็บไว้ในข้อมูลสำรองแล้ว</translation>
+    </message>
     <message id="startupMissing">
         <source>The venue's database file is missing. Parlorbox has kept this venue's data on this computer before, but the file is no longer where it was.</source>
         <translation>ไม่พบไฟล์ฐานข้อมูลของร้าน Parlorbox เคยเก็บข้อมูลของร้านนี้ไว้ในคอมพิวเตอร์เครื่องนี้ แต่ไฟล์ไม่ได้อยู่ที่เดิมแล้ว</translation>

@@ -225,6 +225,10 @@
         <source>The database file is empty (0 bytes). If this venue had data, it is not in this file.</source>
         <translation>Veritabanı dosyası boş (0 bayt). Bu mekânın verileri varsa bu dosyada değil.</translation>
     </message>
+    <message id="databaseGoneCopy">
+        <source>A copy of everything saved until then was kept among the backups.</source>
+        <translation>O ana kadar kaydedilen her şeyin bir kopyası yedeklerin arasında saklandı.</translation>
+    </message>
     <message id="startupMissing">
         <source>The venue's database file is missing. Parlorbox has kept this venue's data on this computer before, but the file is no longer where it was.</source>
         <translation>İşletmenin veritabanı dosyası bulunamıyor. Parlorbox bu işletmenin verilerini daha önce bu bilgisayarda tuttu, ancak dosya artık yerinde değil.</translation>

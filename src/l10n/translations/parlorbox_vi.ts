@@ -225,6 +225,10 @@
         <source>The database file is empty (0 bytes). If this venue had data, it is not in this file.</source>
         <translation>Tệp cơ sở dữ liệu trống (0 byte). Nếu quán có dữ liệu, dữ liệu đó không nằm trong tệp này.</translation>
     </message>
+    <message id="databaseGoneCopy">
+        <source>A copy of everything saved until then was kept among the backups.</source>
+        <translation>Một bản sao của mọi thứ đã lưu đến lúc đó đã được giữ trong các bản sao lưu.</translation>
+    </message>
     <message id="startupMissing">
         <source>The venue's database file is missing. Parlorbox has kept this venue's data on this computer before, but the file is no longer where it was.</source>
         <translation>Không tìm thấy tệp cơ sở dữ liệu của quán. Parlorbox đã từng lưu dữ liệu của quán này trên máy tính này, nhưng tệp không còn ở chỗ cũ.</translation>

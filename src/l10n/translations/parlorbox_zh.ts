@@ -225,6 +225,10 @@
         <source>The database file is empty (0 bytes). If this venue had data, it is not in this file.</source>
         <translation>数据库文件是空的（0 字节）。如果本店曾有数据，数据不在此文件中。</translation>
     </message>
+    <message id="databaseGoneCopy">
+        <source>A copy of everything saved until then was kept among the backups.</source>
+        <translation>截至当时已保存的全部内容已复制一份，放在备份中。</translation>
+    </message>
     <message id="startupMissing">
         <source>The venue's database file is missing. Parlorbox has kept this venue's data on this computer before, but the file is no longer where it was.</source>
         <translation>找不到门店的数据库文件。Parlorbox 曾在这台电脑上保存过本店的数据，但文件已不在原来的位置。</translation>

@@ -6,7 +6,8 @@ import Parlorbox.Base
 
 // The database file was deleted or replaced beneath the running counter: a strip across the
 // top of every screen for the rest of the run, which takes no space otherwise. The screens
-// below still show what was there, so that the running sessions can be noted down.
+// below still show what was there, so that the running sessions can be noted down; the copy
+// made of the file then is among the backups.
 Rectangle {
     id: banner
 
@@ -29,13 +30,27 @@ Rectangle {
             font.pixelSize: 22
             color: "white"
         }
-        Label {
-            objectName: "databaseGoneText"
+        ColumnLayout {
             Layout.fillWidth: true
-            text: qsTrId("databaseGone")
-            wrapMode: Text.Wrap
-            color: "white"
-            font.pixelSize: 14
+            spacing: 2
+
+            Label {
+                objectName: "databaseGoneText"
+                Layout.fillWidth: true
+                text: qsTrId("databaseGone")
+                wrapMode: Text.Wrap
+                color: "white"
+                font.pixelSize: 14
+            }
+            Label {
+                objectName: "databaseGoneCopy"
+                Layout.fillWidth: true
+                visible: App.state.databaseStartupProvider.goneFileCopy.length > 0
+                text: qsTrId("databaseGoneCopy")
+                wrapMode: Text.Wrap
+                color: "white"
+                font.pixelSize: 13
+            }
         }
         Button {
             objectName: "databaseGoneClose"

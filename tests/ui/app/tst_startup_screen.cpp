@@ -95,7 +95,7 @@ private slots:
     void upgradeShowsItsSteps();
     void missingFileOfAKeptVenueIsNotStartedAnew_data();
     void missingFileOfAKeptVenueIsNotStartedAnew();
-    void fileDeletedWhileRunningIsShownOverEveryScreen();
+    void fileDeletedWhileRunningIsShownAndItsCopyRestoredNextTime();
 };
 
 void TstStartupScreen::damagedFileIsShownAndABackupRestoredByClicks() {
@@ -226,7 +226,7 @@ void TstStartupScreen::missingFileOfAKeptVenueIsNotStartedAnew() {
     QCOMPARE(settings::read(*venue.store, settings::keys::databaseFile), venue.path());
 }
 
-void TstStartupScreen::fileDeletedWhileRunningIsShownOverEveryScreen() {
+void TstStartupScreen::fileDeletedWhileRunningIsShownAndItsCopyRestoredNextTime() {
     StartVenue venue;
     buildVenue(venue.path());
     venue.show();
@@ -238,6 +238,8 @@ void TstStartupScreen::fileDeletedWhileRunningIsShownOverEveryScreen() {
     QQuickItem *banner = nullptr;
     QTRY_VERIFY((banner = venue.find(QStringLiteral("databaseGoneBanner"))) != nullptr);
     QCOMPARE(textOf(venue.find(QStringLiteral("databaseGoneText"))), qtTrId("databaseGone"));
+    QVERIFY(venue.waitFor(QStringLiteral("databaseGoneCopy")));
+    QCOMPARE(textOf(venue.find(QStringLiteral("databaseGoneCopy"))), qtTrId("databaseGoneCopy"));
     QVERIFY(banner->height() > 0);
     // What was on screen stays below it, and every write is refused.
     QQuickItem *lock = venue.find(QStringLiteral("lockScreen"));
@@ -254,6 +256,25 @@ void TstStartupScreen::fileDeletedWhileRunningIsShownOverEveryScreen() {
     venue.click(venue.find(QStringLiteral("databaseGoneClose")));
     QTRY_COMPARE(exited.count(), 1);
     QCOMPARE(exited.front().front().toInt(), 1);
+
+    // The next start finds no file and offers the copy, the only backup there is.
+    venue.ui.reset();
+    venue.state.reset();
+    venue.store->flush();
+    venue.state = std::make_unique<AppState>(venue.store, venue.path(), venue.clock.clock());
+    const QString backups = venue.state->repository().backupsDir();
+    venue.state->database().setFileExpected(
+        database_file::venueWasKept(venue.path(), venue.store->filePath(), backups));
+    venue.show();
+    QVERIFY(venue.waitFor(QStringLiteral("startupQuit")));
+    QCOMPARE(textOf(venue.find(QStringLiteral("startupBody"))), qtTrId("startupMissing"));
+    QCOMPARE(QDir(backups).entryList(QDir::Files).size(), 1);
+    venue.click(venue.waitFor(QStringLiteral("startupRestore_0")));
+    QVERIFY(venue.waitFor(QStringLiteral("lockScreen")));
+    const qint64 stations = await(venue.state->database().run([](Connection &c) -> qint64 {
+        return c.database().execAndGet("SELECT count(*) FROM stations").getInt64();
+    }));
+    QCOMPARE(stations, 1);
 }
 
 QTEST_MAIN(TstStartupScreen)
