@@ -11,6 +11,9 @@ import Parlorbox.Base
 Rectangle {
     id: banner
 
+    // White on the light theme's red, the dark surface on the dark theme's lighter red.
+    readonly property color ink: AppTheme.surface
+
     objectName: "databaseGoneBanner"
     visible: App.state.databaseStartupProvider.fileGone
     implicitHeight: visible ? row.implicitHeight + 16 : 0
@@ -28,7 +31,7 @@ Rectangle {
             text: "\ue002"  // warning
             font.family: AppTheme.iconFontFamily
             font.pixelSize: 22
-            color: "white"
+            color: banner.ink
         }
         ColumnLayout {
             Layout.fillWidth: true
@@ -37,18 +40,21 @@ Rectangle {
             Label {
                 objectName: "databaseGoneText"
                 Layout.fillWidth: true
+                // Left in the layout's direction (mirrored right to left), not the text's.
+                horizontalAlignment: Text.AlignLeft
                 text: qsTrId("databaseGone")
                 wrapMode: Text.Wrap
-                color: "white"
+                color: banner.ink
                 font.pixelSize: 14
             }
             Label {
                 objectName: "databaseGoneCopy"
                 Layout.fillWidth: true
                 visible: App.state.databaseStartupProvider.goneFileCopy.length > 0
+                horizontalAlignment: Text.AlignLeft
                 text: qsTrId("databaseGoneCopy")
                 wrapMode: Text.Wrap
-                color: "white"
+                color: banner.ink
                 font.pixelSize: 13
             }
         }
@@ -56,7 +62,7 @@ Rectangle {
             objectName: "databaseGoneClose"
             text: qsTrId("maintCloseApp")
             flat: true
-            Material.foreground: "white"
+            Material.foreground: banner.ink
             // The counter could not go on: exit status 1, as from the start-up screen.
             onClicked: Qt.exit(1)
         }
