@@ -1,6 +1,7 @@
 #include "util/single_instance.h"
 
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
@@ -23,11 +24,26 @@ QString runtimeLockPath(const QString &name) {
     return QDir(folder).filePath(name + QStringLiteral(".lock"));
 }
 
-// A lock is stale only when its process is gone, however old it is.
+// How long a lock may say nothing readable before it is taken for one cut short.
+constexpr qint64 kUnreadableLockMs = 10000;
+
+// A lock is stale only when its process is gone, however old it is. QLockFile tells that from
+// what the lock says (process, program, boot); a lock that says nothing readable, cut short by
+// a power cut as it was written, it would keep for ever, and the counter would never start
+// again. Nobody holds such a file: a holder keeps an flock on it from the moment it wrote it,
+// and removeStaleLockFile() takes that flock first. The wait covers a start that has made the
+// file and not yet locked and written it.
 std::unique_ptr<QLockFile> tryLock(const QString &path) {
     auto lock = std::make_unique<QLockFile>(path);
     lock->setStaleLockTime(0);
-    lock->tryLock(0);
+    if (lock->tryLock(0) || lock->error() != QLockFile::LockFailedError) return lock;
+    qint64 pid = 0;
+    QString host;
+    QString program;
+    const qint64 age = QFileInfo(path).lastModified().msecsTo(QDateTime::currentDateTime());
+    if (!lock->getLockInfo(&pid, &host, &program) && qAbs(age) > kUnreadableLockMs &&
+        lock->removeStaleLockFile())
+        lock->tryLock(0);
     return lock;
 }
 

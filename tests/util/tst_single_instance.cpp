@@ -23,6 +23,7 @@ private slots:
     void sameFileByAnyRouteIsRefused_data();
     void sameFileByAnyRouteIsRefused();
     void folderThatRefusesALockStillHasOneInstance();
+    void lockCutShortIsTakenOverOnceOld();
 
 private:
     QTemporaryDir m_dir;
@@ -187,6 +188,32 @@ void TestSingleInstance::folderThatRefusesALockStillHasOneInstance() {
     SingleInstance second(file);
     QVERIFY(!second.claim());
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+// A power cut as the lock was written leaves it empty: the counter must still start again (it
+// is meant to come back by itself), though not over a start that is writing its lock now.
+void TestSingleInstance::lockCutShortIsTakenOverOnceOld() {
+    QTemporaryDir dir;
+    const QString file = dir.filePath("parlorbox.sqlite");
+    QFile lock(SingleInstance::lockPath(file));
+    QVERIFY(lock.open(QIODevice::WriteOnly));
+    lock.close();
+
+    SingleInstance starting(file);
+    QVERIFY(!starting.claim());
+    QVERIFY(lock.open(QIODevice::ReadWrite));
+    QVERIFY(lock.setFileTime(QDateTime::currentDateTime().addSecs(-60),
+                             QFileDevice::FileModificationTime));
+    lock.close();
+    SingleInstance first(file);
+    QVERIFY(first.claim());
+    // And its own lock, readable, keeps a later start out however old it gets.
+    QVERIFY(lock.open(QIODevice::ReadWrite));
+    QVERIFY(lock.setFileTime(QDateTime::currentDateTime().addSecs(-60),
+                             QFileDevice::FileModificationTime));
+    lock.close();
+    SingleInstance later(file);
+    QVERIFY(!later.claim());
 }
 
 QTEST_GUILESS_MAIN(TestSingleInstance)
