@@ -1,4 +1,5 @@
 #include "data/app_database.h"
+#include "data/database_problem.h"
 #include "providers/app_state.h"
 #include "providers/startup_maintenance.h"
 #include "ui/app/first_frame_report.h"
@@ -116,6 +117,11 @@ int main(int argc, char *argv[]) {
     try {
         setupSessionAlerts();  // only schedules the desktop-notification set-up
 
+        // A venue kept here before is missing without its file, not new: the start-up screen
+        // then offers its backups. Looked at before this run leaves traces of its own.
+        const bool venueKept = database_file::venueWasKept(AppDatabase::defaultPath(),
+                                                           SettingsStore::defaultFilePath(),
+                                                           AppRepository::defaultBackupsDir());
         // Earlier releases left the settings, backups and exports readable by everyone; the
         // database file and its log are tightened as it opens.
         private_files::tightenTree(
@@ -124,6 +130,7 @@ int main(int argc, char *argv[]) {
         // damaged settings file is set aside, and the lock screen says so.
         const auto store = SettingsStore::load().result();
         AppState state(store);
+        state.database().setFileExpected(venueKept);
         state.currencyProvider();  // money formatting needs the symbol before any screen
 
         // The database opens on its own thread while the window comes up; the window shows

@@ -71,3 +71,24 @@ class DatabaseClosed : public DataError {
 public:
     DatabaseClosed() : DataError(std::string("the database connection is closed")) {}
 };
+
+// The database file was deleted, or another file put in its place, while it was open. SQLite
+// would go on writing to the file it holds, which nobody would ever open again: every write
+// is refused instead, for the rest of the run.
+class DatabaseFileGone : public DataError {
+public:
+    DatabaseFileGone(const QString &path, bool replaced)
+        : DataError(path + (replaced ? QStringLiteral(": another file was put in its place "
+                                                      "while it was open")
+                                     : QStringLiteral(": the file was deleted while it was "
+                                                      "open"))),
+          m_path(path),
+          m_replaced(replaced) {}
+    const QString &path() const { return m_path; }
+    // Another file stands at the path now (else nothing does).
+    bool replaced() const { return m_replaced; }
+
+private:
+    QString m_path;
+    bool m_replaced;
+};

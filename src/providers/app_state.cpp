@@ -39,7 +39,7 @@ AppDatabase &AppState::database() {
 
 DatabaseStartup *AppState::databaseStartupProvider() {
     return _lazy(m_databaseStartup, [&] {
-        auto startup = std::make_unique<DatabaseStartup>(database(), repository(), this);
+        auto startup = std::make_unique<DatabaseStartup>(database(), repository(), m_store, this);
         // The secrets are read once the opening is done: a file being upgraded has its table
         // by then, and one with a problem is read once a backup has taken its place.
         connect(startup.get(), &DatabaseStartup::readyReached, this,

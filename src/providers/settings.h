@@ -55,6 +55,9 @@ inline constexpr Key<qint64> maintLogsRetention{u"maint_logs_retention", 90};
 // Milliseconds since the epoch; kept by the start-up maintenance alone.
 inline constexpr OptionalKey<qint64> maintLastRun{u"maint_last_run"};
 inline constexpr OptionalKey<qint64> maintLastBackup{u"maint_last_backup"};
+// The database file the last run opened; kept by the start-up alone. Every run with a venue
+// thus leaves a settings file, which tells a missing database file from a first start.
+inline constexpr OptionalKey<QStringView> databaseFile{u"database_file"};
 }  // namespace keys
 
 // Typed access through the table, so a key is always read and written with its own type.

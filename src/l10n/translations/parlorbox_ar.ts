@@ -225,6 +225,22 @@
         <source>The database file is empty (0 bytes). If this venue had data, it is not in this file.</source>
         <translation>ملف قاعدة البيانات فارغ (0 بايت). إن كانت لهذا المكان بيانات، فهي ليست في هذا الملف.</translation>
     </message>
+    <message id="databaseGoneCopy">
+        <source>A copy of everything saved until then was kept among the backups.</source>
+        <translation>حُفظت نسخة من كل ما حُفظ حتى تلك اللحظة ضمن النسخ الاحتياطية.</translation>
+    </message>
+    <message id="startupMissing">
+        <source>The venue's database file is missing. Parlorbox has kept this venue's data on this computer before, but the file is no longer where it was.</source>
+        <translation>ملف قاعدة بيانات المكان مفقود. سبق أن حفظ Parlorbox بيانات هذا المكان على هذا الحاسوب، لكن الملف لم يعد في موضعه.</translation>
+    </message>
+    <message id="startupMissingNote">
+        <source>If the file was moved or renamed, put it back and start Parlorbox again. Otherwise restore a backup, or start with an empty database.</source>
+        <translation>إن كان الملف قد نُقل أو أُعيدت تسميته، فأعده إلى موضعه وشغّل Parlorbox من جديد. وإلا فاستعد نسخة احتياطية، أو ابدأ بقاعدة بيانات فارغة.</translation>
+    </message>
+    <message id="databaseGone">
+        <source>The venue's database file was deleted or replaced while Parlorbox was running. Nothing more can be saved. Close Parlorbox and start it again.</source>
+        <translation>حُذف ملف قاعدة بيانات المكان أو استُبدل أثناء تشغيل Parlorbox. لم يعد ممكنًا حفظ أي شيء. أغلق Parlorbox ثم شغّله من جديد.</translation>
+    </message>
     <message id="startupFile">
         <source>File: %1</source>
         <translation>الملف: %1</translation>

@@ -225,6 +225,22 @@
         <source>The database file is empty (0 bytes). If this venue had data, it is not in this file.</source>
         <translation>Die Datenbankdatei ist leer (0 Byte). Falls dieser Betrieb Daten hatte, sind sie nicht in dieser Datei.</translation>
     </message>
+    <message id="databaseGoneCopy">
+        <source>A copy of everything saved until then was kept among the backups.</source>
+        <translation>Eine Kopie von allem, was bis dahin gespeichert war, liegt bei den Sicherungen.</translation>
+    </message>
+    <message id="startupMissing">
+        <source>The venue's database file is missing. Parlorbox has kept this venue's data on this computer before, but the file is no longer where it was.</source>
+        <translation>Die Datenbankdatei des Betriebs fehlt. Parlorbox hat die Daten dieses Betriebs schon auf diesem Computer geführt, doch die Datei ist nicht mehr an ihrem Platz.</translation>
+    </message>
+    <message id="startupMissingNote">
+        <source>If the file was moved or renamed, put it back and start Parlorbox again. Otherwise restore a backup, or start with an empty database.</source>
+        <translation>Wurde die Datei verschoben oder umbenannt, legen Sie sie zurück und starten Sie Parlorbox neu. Andernfalls stellen Sie eine Sicherung wieder her oder beginnen Sie mit einer leeren Datenbank.</translation>
+    </message>
+    <message id="databaseGone">
+        <source>The venue's database file was deleted or replaced while Parlorbox was running. Nothing more can be saved. Close Parlorbox and start it again.</source>
+        <translation>Die Datenbankdatei des Betriebs wurde gelöscht oder ersetzt, während Parlorbox lief. Es kann nichts mehr gespeichert werden. Schließen Sie Parlorbox und starten Sie es erneut.</translation>
+    </message>
     <message id="startupFile">
         <source>File: %1</source>
         <translation>Datei: %1</translation>

@@ -225,6 +225,22 @@
         <source>The database file is empty (0 bytes). If this venue had data, it is not in this file.</source>
         <translation>El archivo de la base de datos está vacío (0 bytes). Si este local tenía datos, no están en este archivo.</translation>
     </message>
+    <message id="databaseGoneCopy">
+        <source>A copy of everything saved until then was kept among the backups.</source>
+        <translation>Se ha guardado una copia de todo lo guardado hasta ese momento entre las copias de seguridad.</translation>
+    </message>
+    <message id="startupMissing">
+        <source>The venue's database file is missing. Parlorbox has kept this venue's data on this computer before, but the file is no longer where it was.</source>
+        <translation>Falta el archivo de la base de datos del local. Parlorbox ya ha guardado los datos de este local en este equipo, pero el archivo ya no está donde estaba.</translation>
+    </message>
+    <message id="startupMissingNote">
+        <source>If the file was moved or renamed, put it back and start Parlorbox again. Otherwise restore a backup, or start with an empty database.</source>
+        <translation>Si el archivo se movió o se le cambió el nombre, vuelva a ponerlo en su sitio e inicie Parlorbox de nuevo. Si no, restaure una copia de seguridad o empiece con una base de datos vacía.</translation>
+    </message>
+    <message id="databaseGone">
+        <source>The venue's database file was deleted or replaced while Parlorbox was running. Nothing more can be saved. Close Parlorbox and start it again.</source>
+        <translation>El archivo de la base de datos del local se eliminó o se reemplazó mientras Parlorbox estaba en marcha. Ya no se puede guardar nada. Cierre Parlorbox y vuelva a iniciarlo.</translation>
+    </message>
     <message id="startupFile">
         <source>File: %1</source>
         <translation>Archivo: %1</translation>

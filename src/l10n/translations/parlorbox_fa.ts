@@ -225,6 +225,22 @@
         <source>The database file is empty (0 bytes). If this venue had data, it is not in this file.</source>
         <translation>فایل پایگاه داده خالی است (0 بایت). اگر این مکان داده‌ای داشت، در این فایل نیست.</translation>
     </message>
+    <message id="databaseGoneCopy">
+        <source>A copy of everything saved until then was kept among the backups.</source>
+        <translation>یک نسخه از همهٔ آنچه تا آن لحظه ذخیره شده بود در میان نسخه‌های پشتیبان نگه داشته شد.</translation>
+    </message>
+    <message id="startupMissing">
+        <source>The venue's database file is missing. Parlorbox has kept this venue's data on this computer before, but the file is no longer where it was.</source>
+        <translation>فایل پایگاه دادهٔ مجموعه پیدا نمی‌شود. پیش‌تر داده‌های این مجموعه با Parlorbox روی این رایانه نگه داشته شده است، اما فایل دیگر در جای خود نیست.</translation>
+    </message>
+    <message id="startupMissingNote">
+        <source>If the file was moved or renamed, put it back and start Parlorbox again. Otherwise restore a backup, or start with an empty database.</source>
+        <translation>اگر فایل جابه‌جا شده یا نامش تغییر کرده است، آن را به جای خود برگردانید و دوباره Parlorbox را اجرا کنید. در غیر این صورت یک نسخهٔ پشتیبان را بازیابی کنید یا با پایگاه دادهٔ خالی شروع کنید.</translation>
+    </message>
+    <message id="databaseGone">
+        <source>The venue's database file was deleted or replaced while Parlorbox was running. Nothing more can be saved. Close Parlorbox and start it again.</source>
+        <translation>فایل پایگاه دادهٔ مجموعه هنگام اجرای Parlorbox حذف یا جایگزین شد. دیگر چیزی ذخیره نمی‌شود. برنامه را ببندید و دوباره اجرا کنید.</translation>
+    </message>
     <message id="startupFile">
         <source>File: %1</source>
         <translation>فایل: %1</translation>

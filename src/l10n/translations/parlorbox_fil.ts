@@ -225,6 +225,22 @@
         <source>The database file is empty (0 bytes). If this venue had data, it is not in this file.</source>
         <translation>Walang laman ang file ng database (0 byte). Kung may data ang lugar na ito, wala ito sa file na ito.</translation>
     </message>
+    <message id="databaseGoneCopy">
+        <source>A copy of everything saved until then was kept among the backups.</source>
+        <translation>May kopya ng lahat ng na-save hanggang noon sa mga backup.</translation>
+    </message>
+    <message id="startupMissing">
+        <source>The venue's database file is missing. Parlorbox has kept this venue's data on this computer before, but the file is no longer where it was.</source>
+        <translation>Nawawala ang file ng database ng negosyo. Nakapagtago na ang Parlorbox ng data ng negosyong ito sa computer na ito, pero wala na ang file sa dati nitong lugar.</translation>
+    </message>
+    <message id="startupMissingNote">
+        <source>If the file was moved or renamed, put it back and start Parlorbox again. Otherwise restore a backup, or start with an empty database.</source>
+        <translation>Kung inilipat o pinalitan ang pangalan ng file, ibalik ito at simulan muli ang Parlorbox. Kung hindi, mag-restore ng backup, o magsimula sa walang lamang database.</translation>
+    </message>
+    <message id="databaseGone">
+        <source>The venue's database file was deleted or replaced while Parlorbox was running. Nothing more can be saved. Close Parlorbox and start it again.</source>
+        <translation>Nabura o napalitan ang file ng database ng negosyo habang tumatakbo ang Parlorbox. Wala nang maise-save. Isara ang Parlorbox at buksan itong muli.</translation>
+    </message>
     <message id="startupFile">
         <source>File: %1</source>
         <translation>File: %1</translation>

@@ -225,6 +225,22 @@
         <source>The database file is empty (0 bytes). If this venue had data, it is not in this file.</source>
         <translation>Le fichier de la base de données est vide (0 octet). Si cet établissement avait des données, elles ne sont pas dans ce fichier.</translation>
     </message>
+    <message id="databaseGoneCopy">
+        <source>A copy of everything saved until then was kept among the backups.</source>
+        <translation>Une copie de tout ce qui avait été enregistré jusque-là a été conservée parmi les sauvegardes.</translation>
+    </message>
+    <message id="startupMissing">
+        <source>The venue's database file is missing. Parlorbox has kept this venue's data on this computer before, but the file is no longer where it was.</source>
+        <translation>Le fichier de la base de données de l’établissement est introuvable. Parlorbox a déjà conservé les données de cet établissement sur cet ordinateur, mais le fichier n’est plus à sa place.</translation>
+    </message>
+    <message id="startupMissingNote">
+        <source>If the file was moved or renamed, put it back and start Parlorbox again. Otherwise restore a backup, or start with an empty database.</source>
+        <translation>Si le fichier a été déplacé ou renommé, remettez-le à sa place et relancez Parlorbox. Sinon, restaurez une sauvegarde ou commencez avec une base de données vide.</translation>
+    </message>
+    <message id="databaseGone">
+        <source>The venue's database file was deleted or replaced while Parlorbox was running. Nothing more can be saved. Close Parlorbox and start it again.</source>
+        <translation>Le fichier de la base de données de l’établissement a été supprimé ou remplacé pendant que Parlorbox fonctionnait. Plus rien ne peut être enregistré. Fermez Parlorbox, puis relancez-le.</translation>
+    </message>
     <message id="startupFile">
         <source>File: %1</source>
         <translation>Fichier : %1</translation>

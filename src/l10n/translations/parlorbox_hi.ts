@@ -225,6 +225,22 @@
         <source>The database file is empty (0 bytes). If this venue had data, it is not in this file.</source>
         <translation>डेटाबेस फ़ाइल खाली है (0 बाइट)। अगर इस जगह का डेटा था, तो वह इस फ़ाइल में नहीं है।</translation>
     </message>
+    <message id="databaseGoneCopy">
+        <source>A copy of everything saved until then was kept among the backups.</source>
+        <translation>तब तक सहेजी गई हर चीज़ की एक प्रति बैकअप में रखी गई है।</translation>
+    </message>
+    <message id="startupMissing">
+        <source>The venue's database file is missing. Parlorbox has kept this venue's data on this computer before, but the file is no longer where it was.</source>
+        <translation>प्रतिष्ठान की डेटाबेस फ़ाइल नहीं मिल रही है। Parlorbox इस कंप्यूटर पर पहले इस प्रतिष्ठान का डेटा रख चुका है, लेकिन फ़ाइल अब अपनी जगह पर नहीं है।</translation>
+    </message>
+    <message id="startupMissingNote">
+        <source>If the file was moved or renamed, put it back and start Parlorbox again. Otherwise restore a backup, or start with an empty database.</source>
+        <translation>अगर फ़ाइल कहीं और ले जाई गई है या उसका नाम बदला गया है, तो उसे वापस रखें और Parlorbox फिर से शुरू करें। नहीं तो कोई बैकअप पुनर्स्थापित करें, या खाली डेटाबेस से शुरू करें।</translation>
+    </message>
+    <message id="databaseGone">
+        <source>The venue's database file was deleted or replaced while Parlorbox was running. Nothing more can be saved. Close Parlorbox and start it again.</source>
+        <translation>Parlorbox के चलते समय प्रतिष्ठान की डेटाबेस फ़ाइल हटा दी गई या बदल दी गई। अब कुछ भी सहेजा नहीं जा सकता। Parlorbox बंद करें और फिर से शुरू करें।</translation>
+    </message>
     <message id="startupFile">
         <source>File: %1</source>
         <translation>फ़ाइल: %1</translation>

@@ -225,6 +225,22 @@
         <source>The database file is empty (0 bytes). If this venue had data, it is not in this file.</source>
         <translation>Berkas basis data kosong (0 bita). Jika tempat ini punya data, data itu tidak ada di berkas ini.</translation>
     </message>
+    <message id="databaseGoneCopy">
+        <source>A copy of everything saved until then was kept among the backups.</source>
+        <translation>Salinan semua yang tersimpan sampai saat itu disimpan di antara cadangan.</translation>
+    </message>
+    <message id="startupMissing">
+        <source>The venue's database file is missing. Parlorbox has kept this venue's data on this computer before, but the file is no longer where it was.</source>
+        <translation>Berkas basis data tempat usaha tidak ditemukan. Parlorbox pernah menyimpan data tempat usaha ini di komputer ini, tetapi berkasnya tidak lagi ada di tempatnya.</translation>
+    </message>
+    <message id="startupMissingNote">
+        <source>If the file was moved or renamed, put it back and start Parlorbox again. Otherwise restore a backup, or start with an empty database.</source>
+        <translation>Jika berkas dipindahkan atau diganti namanya, kembalikan ke tempatnya lalu mulai Parlorbox lagi. Jika tidak, pulihkan cadangan, atau mulai dengan basis data kosong.</translation>
+    </message>
+    <message id="databaseGone">
+        <source>The venue's database file was deleted or replaced while Parlorbox was running. Nothing more can be saved. Close Parlorbox and start it again.</source>
+        <translation>Berkas basis data tempat usaha dihapus atau diganti saat Parlorbox berjalan. Tidak ada lagi yang bisa disimpan. Tutup Parlorbox, lalu jalankan lagi.</translation>
+    </message>
     <message id="startupFile">
         <source>File: %1</source>
         <translation>Berkas: %1</translation>

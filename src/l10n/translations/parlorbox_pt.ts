@@ -225,6 +225,22 @@
         <source>The database file is empty (0 bytes). If this venue had data, it is not in this file.</source>
         <translation>O arquivo do banco de dados está vazio (0 bytes). Se este local tinha dados, eles não estão neste arquivo.</translation>
     </message>
+    <message id="databaseGoneCopy">
+        <source>A copy of everything saved until then was kept among the backups.</source>
+        <translation>Uma cópia de tudo o que foi salvo até então foi guardada entre as cópias de segurança.</translation>
+    </message>
+    <message id="startupMissing">
+        <source>The venue's database file is missing. Parlorbox has kept this venue's data on this computer before, but the file is no longer where it was.</source>
+        <translation>O arquivo do banco de dados do estabelecimento está faltando. O Parlorbox já guardou os dados deste estabelecimento neste computador, mas o arquivo não está mais onde estava.</translation>
+    </message>
+    <message id="startupMissingNote">
+        <source>If the file was moved or renamed, put it back and start Parlorbox again. Otherwise restore a backup, or start with an empty database.</source>
+        <translation>Se o arquivo foi movido ou renomeado, coloque-o de volta e inicie o Parlorbox novamente. Caso contrário, restaure uma cópia de segurança ou comece com um banco de dados vazio.</translation>
+    </message>
+    <message id="databaseGone">
+        <source>The venue's database file was deleted or replaced while Parlorbox was running. Nothing more can be saved. Close Parlorbox and start it again.</source>
+        <translation>O arquivo do banco de dados do estabelecimento foi excluído ou substituído enquanto o Parlorbox estava em execução. Nada mais pode ser salvo. Feche o Parlorbox e inicie-o novamente.</translation>
+    </message>
     <message id="startupFile">
         <source>File: %1</source>
         <translation>Arquivo: %1</translation>

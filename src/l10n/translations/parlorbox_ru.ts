@@ -225,6 +225,22 @@
         <source>The database file is empty (0 bytes). If this venue had data, it is not in this file.</source>
         <translation>Файл базы данных пуст (0 байт). Если у заведения были данные, в этом файле их нет.</translation>
     </message>
+    <message id="databaseGoneCopy">
+        <source>A copy of everything saved until then was kept among the backups.</source>
+        <translation>Копия всего, что было сохранено до этого момента, сохранена среди резервных копий.</translation>
+    </message>
+    <message id="startupMissing">
+        <source>The venue's database file is missing. Parlorbox has kept this venue's data on this computer before, but the file is no longer where it was.</source>
+        <translation>Файл базы данных заведения отсутствует. Parlorbox уже хранил данные этого заведения на этом компьютере, но файла больше нет на прежнем месте.</translation>
+    </message>
+    <message id="startupMissingNote">
+        <source>If the file was moved or renamed, put it back and start Parlorbox again. Otherwise restore a backup, or start with an empty database.</source>
+        <translation>Если файл перемещён или переименован, верните его на место и снова запустите Parlorbox. Иначе восстановите резервную копию или начните с пустой базы данных.</translation>
+    </message>
+    <message id="databaseGone">
+        <source>The venue's database file was deleted or replaced while Parlorbox was running. Nothing more can be saved. Close Parlorbox and start it again.</source>
+        <translation>Файл базы данных заведения был удалён или заменён во время работы Parlorbox. Сохранить больше ничего нельзя. Закройте Parlorbox и запустите его снова.</translation>
+    </message>
     <message id="startupFile">
         <source>File: %1</source>
         <translation>Файл: %1</translation>

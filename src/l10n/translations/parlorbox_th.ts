@@ -225,6 +225,22 @@
         <source>The database file is empty (0 bytes). If this venue had data, it is not in this file.</source>
         <translation>ไฟล์ฐานข้อมูลว่างเปล่า (0 ไบต์) หากร้านนี้เคยมีข้อมูล ข้อมูลนั้นไม่ได้อยู่ในไฟล์นี้</translation>
     </message>
+    <message id="databaseGoneCopy">
+        <source>A copy of everything saved until then was kept among the backups.</source>
+        <translation>สำเนาของทุกอย่างที่บันทึกไว้จนถึงตอนนั้นถูกเก็บไว้ในข้อมูลสำรองแล้ว</translation>
+    </message>
+    <message id="startupMissing">
+        <source>The venue's database file is missing. Parlorbox has kept this venue's data on this computer before, but the file is no longer where it was.</source>
+        <translation>ไม่พบไฟล์ฐานข้อมูลของร้าน Parlorbox เคยเก็บข้อมูลของร้านนี้ไว้ในคอมพิวเตอร์เครื่องนี้ แต่ไฟล์ไม่ได้อยู่ที่เดิมแล้ว</translation>
+    </message>
+    <message id="startupMissingNote">
+        <source>If the file was moved or renamed, put it back and start Parlorbox again. Otherwise restore a backup, or start with an empty database.</source>
+        <translation>หากไฟล์ถูกย้ายหรือเปลี่ยนชื่อ ให้นำกลับมาไว้ที่เดิมแล้วเริ่ม Parlorbox ใหม่ หากไม่ใช่ ให้กู้คืนข้อมูลสำรอง หรือเริ่มด้วยฐานข้อมูลว่าง</translation>
+    </message>
+    <message id="databaseGone">
+        <source>The venue's database file was deleted or replaced while Parlorbox was running. Nothing more can be saved. Close Parlorbox and start it again.</source>
+        <translation>ไฟล์ฐานข้อมูลของร้านถูกลบหรือถูกแทนที่ขณะที่ Parlorbox ทำงานอยู่ ไม่สามารถบันทึกอะไรได้อีก โปรดปิดโปรแกรมแล้วเปิดใหม่</translation>
+    </message>
     <message id="startupFile">
         <source>File: %1</source>
         <translation>ไฟล์: %1</translation>

@@ -225,6 +225,22 @@
         <source>The database file is empty (0 bytes). If this venue had data, it is not in this file.</source>
         <translation>Veritabanı dosyası boş (0 bayt). Bu mekânın verileri varsa bu dosyada değil.</translation>
     </message>
+    <message id="databaseGoneCopy">
+        <source>A copy of everything saved until then was kept among the backups.</source>
+        <translation>O ana kadar kaydedilen her şeyin bir kopyası yedeklerin arasında saklandı.</translation>
+    </message>
+    <message id="startupMissing">
+        <source>The venue's database file is missing. Parlorbox has kept this venue's data on this computer before, but the file is no longer where it was.</source>
+        <translation>İşletmenin veritabanı dosyası bulunamıyor. Parlorbox bu işletmenin verilerini daha önce bu bilgisayarda tuttu, ancak dosya artık yerinde değil.</translation>
+    </message>
+    <message id="startupMissingNote">
+        <source>If the file was moved or renamed, put it back and start Parlorbox again. Otherwise restore a backup, or start with an empty database.</source>
+        <translation>Dosya taşındıysa ya da adı değiştirildiyse yerine geri koyun ve Parlorbox’ı yeniden başlatın. Aksi hâlde bir yedeği geri yükleyin ya da boş bir veritabanıyla başlayın.</translation>
+    </message>
+    <message id="databaseGone">
+        <source>The venue's database file was deleted or replaced while Parlorbox was running. Nothing more can be saved. Close Parlorbox and start it again.</source>
+        <translation>Parlorbox çalışırken işletmenin veritabanı dosyası silindi ya da değiştirildi. Artık hiçbir şey kaydedilemez. Parlorbox’ı kapatıp yeniden başlatın.</translation>
+    </message>
     <message id="startupFile">
         <source>File: %1</source>
         <translation>Dosya: %1</translation>

@@ -225,6 +225,22 @@
         <source>The database file is empty (0 bytes). If this venue had data, it is not in this file.</source>
         <translation>Tệp cơ sở dữ liệu trống (0 byte). Nếu quán có dữ liệu, dữ liệu đó không nằm trong tệp này.</translation>
     </message>
+    <message id="databaseGoneCopy">
+        <source>A copy of everything saved until then was kept among the backups.</source>
+        <translation>Một bản sao của mọi thứ đã lưu đến lúc đó đã được giữ trong các bản sao lưu.</translation>
+    </message>
+    <message id="startupMissing">
+        <source>The venue's database file is missing. Parlorbox has kept this venue's data on this computer before, but the file is no longer where it was.</source>
+        <translation>Không tìm thấy tệp cơ sở dữ liệu của quán. Parlorbox đã từng lưu dữ liệu của quán này trên máy tính này, nhưng tệp không còn ở chỗ cũ.</translation>
+    </message>
+    <message id="startupMissingNote">
+        <source>If the file was moved or renamed, put it back and start Parlorbox again. Otherwise restore a backup, or start with an empty database.</source>
+        <translation>Nếu tệp đã bị di chuyển hoặc đổi tên, hãy đặt lại vào chỗ cũ rồi khởi động lại Parlorbox. Nếu không, hãy khôi phục một bản sao lưu, hoặc bắt đầu với cơ sở dữ liệu trống.</translation>
+    </message>
+    <message id="databaseGone">
+        <source>The venue's database file was deleted or replaced while Parlorbox was running. Nothing more can be saved. Close Parlorbox and start it again.</source>
+        <translation>Tệp cơ sở dữ liệu của quán đã bị xóa hoặc bị thay thế trong khi Parlorbox đang chạy. Không thể lưu thêm gì nữa. Hãy đóng Parlorbox rồi khởi động lại.</translation>
+    </message>
     <message id="startupFile">
         <source>File: %1</source>
         <translation>Tệp: %1</translation>

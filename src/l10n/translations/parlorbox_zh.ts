@@ -225,6 +225,22 @@
         <source>The database file is empty (0 bytes). If this venue had data, it is not in this file.</source>
         <translation>数据库文件是空的（0 字节）。如果本店曾有数据，数据不在此文件中。</translation>
     </message>
+    <message id="databaseGoneCopy">
+        <source>A copy of everything saved until then was kept among the backups.</source>
+        <translation>截至当时已保存的全部内容已复制一份，放在备份中。</translation>
+    </message>
+    <message id="startupMissing">
+        <source>The venue's database file is missing. Parlorbox has kept this venue's data on this computer before, but the file is no longer where it was.</source>
+        <translation>找不到门店的数据库文件。Parlorbox 曾在这台电脑上保存过本店的数据，但文件已不在原来的位置。</translation>
+    </message>
+    <message id="startupMissingNote">
+        <source>If the file was moved or renamed, put it back and start Parlorbox again. Otherwise restore a backup, or start with an empty database.</source>
+        <translation>如果文件被移动或改名，请放回原处后重新启动 Parlorbox。否则请恢复一个备份，或使用空数据库开始。</translation>
+    </message>
+    <message id="databaseGone">
+        <source>The venue's database file was deleted or replaced while Parlorbox was running. Nothing more can be saved. Close Parlorbox and start it again.</source>
+        <translation>Parlorbox 运行期间，门店的数据库文件被删除或替换，之后的内容都无法保存。请关闭 Parlorbox 后重新启动。</translation>
+    </message>
     <message id="startupFile">
         <source>File: %1</source>
         <translation>文件：%1</translation>
