@@ -8,7 +8,8 @@
 #include <tuple>
 
 // The eleven tables, each as a bit so that a write can say which tables it touched and a
-// live query which tables it reads.
+// live query which tables it reads. app_security, read once at start and never watched, has
+// none.
 enum class Table : quint32 {
     stations = 1u << 0,
     members = 1u << 1,

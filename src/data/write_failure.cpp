@@ -1,5 +1,7 @@
 #include "data/write_failure.h"
 
+#include "data/errors.h"
+
 #include <sqlite3.h>
 
 #include <cerrno>
@@ -64,6 +66,8 @@ WriteFailure writeFailureOf(const std::exception_ptr &error) {
         std::rethrow_exception(error);
     } catch (const DatabaseFailure &failure) {
         return failure.kind();
+    } catch (const DatabaseFileGone &) {
+        return WriteFailure::fileGone;
     } catch (const SQLite::Exception &e) {
         return writeFailureOf(e.getExtendedErrorCode(), 0);
     } catch (...) {

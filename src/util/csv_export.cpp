@@ -1,5 +1,7 @@
 #include "util/csv_export.h"
 
+#include "util/private_files.h"
+
 #include <QDesktopServices>
 #include <QDir>
 #include <QSaveFile>
@@ -56,13 +58,15 @@ QString csvFileName(const QString &prefix, const QDateTime &at) {
 
 QString saveAndOpenCsv(const QString &prefix, const QString &csv, const QDateTime &at,
                        const QString &folder) {
-    if (!QDir().mkpath(folder))
+    if (!private_files::makeFolder(folder))
         throw std::runtime_error("cannot create the folder " + folder.toStdString());
     const QString path = QDir(folder).filePath(csvFileName(prefix, at));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         throw std::runtime_error("cannot write " + path.toStdString() + ": " +
                                  file.errorString().toStdString());
+    // Members' names and money: for this user only.
+    private_files::restrict(file);
     file.write(csv.toUtf8());
     if (!file.commit())
         throw std::runtime_error("cannot write " + path.toStdString() + ": " +

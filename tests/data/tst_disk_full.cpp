@@ -201,6 +201,7 @@ void TestDiskFull::failedBackupLeavesNoFile() {
     const std::int64_t writesOfBackup = vfs.count(Op::write, backups.path()) - writesBefore;
     QVERIFY(writesOfBackup >= 2);
     QVERIFY(QFile::remove(first));
+    QVERIFY(QFile::remove(first + QStringLiteral(".sha256")));
 
     venue.clock.advance(60);
     const Failure failure = fetchFailure(writesOfBackup);
@@ -214,7 +215,8 @@ void TestDiskFull::failedBackupLeavesNoFile() {
     venue.clock.advance(60);
     const QString second = await(repo.backupNow());
     QCOMPARE(backups.entryList(QDir::Files | QDir::Hidden),
-             QStringList{QFileInfo(second).fileName()});
+             (QStringList{QFileInfo(second).fileName(),
+                          QFileInfo(second).fileName() + QStringLiteral(".sha256")}));
 }
 
 void TestDiskFull::writesOnAFullDiskSayDiskFull_data() {

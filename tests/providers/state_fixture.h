@@ -7,6 +7,7 @@
 
 #include <QSemaphore>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <memory>
 
@@ -77,6 +78,13 @@ struct StateVenue {
     QString storePath() const { return dir.filePath(QStringLiteral("settings.json")); }
     QString databasePath() const { return dir.filePath(QStringLiteral("parlorbox.sqlite")); }
     AppRepository &repo() { return state->repository(); }
+
+    // Opens the database as start-up does and waits until the container has read the admin
+    // PIN and the sign-in counts from it.
+    bool secretsRead() {
+        state->databaseStartupProvider();
+        return QTest::qWaitFor([this] { return state->pinProvider()->known(); }, 10000);
+    }
 
     // A new container, as at start-up, over the store as saved so far.
     void restart() {

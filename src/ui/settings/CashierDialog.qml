@@ -67,7 +67,7 @@ Dialog {
             text: formModel.pin
             echoMode: TextInput.Password
             inputMethodHints: Qt.ImhDigitsOnly
-            maximumLength: 6
+            maximumLength: formModel.pinMaxLength
             onTextEdited: formModel.pin = text
             onAccepted: formModel.save()
         }
@@ -83,6 +83,15 @@ Dialog {
             Layout.fillWidth: true
             visible: formModel.editing && formModel.pinError === ""
             text: qsTrId("cashierPinKeep")
+            color: AppTheme.status.mutedText
+            font.pixelSize: 12
+            wrapMode: Text.Wrap
+        }
+        Label {
+            objectName: "cashierPinLengthHint"
+            Layout.fillWidth: true
+            visible: formModel.pinError === ""
+            text: qsTrId("pinLengthHint")
             color: AppTheme.status.mutedText
             font.pixelSize: 12
             wrapMode: Text.Wrap

@@ -17,7 +17,11 @@ Column {
         state: App.state
         onToastRequested: (message, icon) => App.toastRequested(message, icon)
         onWriteFailed: message => Toast.showFailure(section, message)
-        onRestored: restartDialogComponent.createObject(section.Window.window.contentItem).open()
+        onRestored: restartDialogComponent.createObject(section.Window.window.contentItem, {
+            "notes": maintenance.restoreNotes
+        }).open()
+        onRestoreRefused: message => refusedDialogComponent.createObject(
+                              section.Window.window.contentItem, { "message": message }).open()
     }
 
     function askRestore(name) {
@@ -278,6 +282,7 @@ Column {
                     required property int index
                     required property string name
                     required property string detail
+                    required property bool hasChecksum
 
                     objectName: "maintBackupRow_" + index
                     width: ListView.view.width
@@ -296,6 +301,16 @@ Column {
                         title: backupRow.name
                         subtitle: backupRow.detail
 
+                        // An older release wrote no checksum: the restore cannot tell
+                        // whether the file changed since.
+                        Label {
+                            objectName: "maintBackupUnchecked"
+                            visible: !backupRow.hasChecksum
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: qsTrId("maintBackupUnchecked")
+                            color: AppTheme.status.warning
+                            font.pixelSize: 12
+                        }
                         IconButton {
                             objectName: "maintRestoreButton"
                             glyph: "\ue8b3"  // restore
@@ -324,5 +339,10 @@ Column {
         id: restartDialogComponent
 
         MaintenanceRestartDialog {}
+    }
+    Component {
+        id: refusedDialogComponent
+
+        MaintenanceRefusedDialog {}
     }
 }
