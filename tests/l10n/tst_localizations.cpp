@@ -96,7 +96,7 @@ void TestLocalizations::everyLanguageHasTheEnglishKeys() {
     QFETCH(QString, code);
     const TsFile english = readTs(tsPath(QStringLiteral("en")));
     const TsFile ts = readTs(tsPath(code));
-    QCOMPARE(english.ids.size(), 378);
+    QCOMPARE(english.ids.size(), 385);
     QCOMPARE(ts.language, code);
     QCOMPARE(ts.ids, english.ids);
     for (const QString &id : english.ids) {
