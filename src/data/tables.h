@@ -38,7 +38,7 @@ struct ColumnDef {
     T Record::*field;
     Field<T> Companion::*part;
     ColumnRule rule = ColumnRule::optional;  // required: not null and no SQL default
-    int maxLength = 0;  // names: checked before every write, whoever wrote the row
+    int maxLength = 0;                       // names: checked again before every insert and update
 };
 
 template <class Record, class Companion, class T>
