@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Parlorbox.Base
+import Parlorbox.Common
 import Parlorbox.Settings
 
 // Adds a cashier (no cashierId) or edits one; stays open with its messages while a field is
@@ -39,6 +40,7 @@ Dialog {
         }
         TextField {
             objectName: "cashierNameField"
+            maximumLength: FieldLimits.name
             Layout.fillWidth: true
             text: formModel.name
             focus: true

@@ -347,7 +347,9 @@ private slots:
     void refusedCashierIsReported() {
         CashierVenue venue;
         CashierDialogModel model(venue.repo(), venue.cashiers(), QString());
-        model.setName(QString(121, u'x'));
+        // The database refuses the write, as a full disk or a fault would.
+        refuseInserts(*venue.state, "cashiers");
+        model.setName(u"Mia"_s);
         model.setPin(u"1234"_s);
         StdoutCapture capture;
         QVERIFY(model.save());
