@@ -100,3 +100,17 @@ private:
         state = std::make_unique<AppState>(store, databasePath(), clock.clock());
     }
 };
+
+// Makes the database refuse every new row of `table` until allowInserts, as a full disk or a
+// fault would: for the screens that must stay as they were when a write fails.
+inline void refuseInserts(AppState &state, const std::string &table) {
+    await(state.database().run([table](Connection &c) {
+        c.database().exec("CREATE TRIGGER \"refuse_" + table + "\" BEFORE INSERT ON \"" + table +
+                          "\" BEGIN SELECT RAISE(ABORT, 'refused by the test'); END");
+    }));
+}
+
+inline void allowInserts(AppState &state, const std::string &table) {
+    await(state.database().run(
+        [table](Connection &c) { c.database().exec("DROP TRIGGER \"refuse_" + table + "\""); }));
+}

@@ -101,6 +101,38 @@
         <source>Required</source>
         <translation>مطلوب</translation>
     </message>
+    <message id="fieldTooLong">
+        <source>Too long: at most %1 characters</source>
+        <translation>طويل جدًا: %1 حرفًا على الأكثر</translation>
+    </message>
+    <message id="fieldBadCharacters">
+        <source>Contains line breaks or other control characters</source>
+        <translation>يحتوي على فواصل أسطر أو أحرف تحكم</translation>
+    </message>
+    <message id="fieldNotNumber">
+        <source>Not a number</source>
+        <translation>ليس رقمًا</translation>
+    </message>
+    <message id="fieldNotNegative">
+        <source>Can't be negative</source>
+        <translation>لا يمكن أن يكون سالبًا</translation>
+    </message>
+    <message id="fieldAboveZero">
+        <source>Must be more than 0</source>
+        <translation>يجب أن يكون أكبر من 0</translation>
+    </message>
+    <message id="fieldAtLeastOne">
+        <source>Must be at least 1</source>
+        <translation>يجب أن يكون 1 على الأقل</translation>
+    </message>
+    <message id="fieldTooLarge">
+        <source>Too large: at most %1</source>
+        <translation>كبير جدًا: %1 على الأكثر</translation>
+    </message>
+    <message id="fieldWholeNumber">
+        <source>Enter a whole number</source>
+        <translation>أدخل عددًا صحيحًا</translation>
+    </message>
     <message id="filterAll">
         <source>All</source>
         <translation>الكل</translation>
@@ -864,10 +896,6 @@
     <message id="shiftOpeningFloat">
         <source>Opening float</source>
         <translation>النقد الافتتاحي</translation>
-    </message>
-    <message id="shiftAmountInvalid">
-        <source>Enter an amount such as 12.50</source>
-        <translation>أدخل مبلغًا مثل 12.50</translation>
     </message>
     <message id="shiftReportTitle">
         <source>Shift report</source>

@@ -101,6 +101,38 @@
         <source>Required</source>
         <translation>Pflichtfeld</translation>
     </message>
+    <message id="fieldTooLong">
+        <source>Too long: at most %1 characters</source>
+        <translation>Zu lang: höchstens %1 Zeichen</translation>
+    </message>
+    <message id="fieldBadCharacters">
+        <source>Contains line breaks or other control characters</source>
+        <translation>Enthält Zeilenumbrüche oder andere Steuerzeichen</translation>
+    </message>
+    <message id="fieldNotNumber">
+        <source>Not a number</source>
+        <translation>Keine Zahl</translation>
+    </message>
+    <message id="fieldNotNegative">
+        <source>Can't be negative</source>
+        <translation>Darf nicht negativ sein</translation>
+    </message>
+    <message id="fieldAboveZero">
+        <source>Must be more than 0</source>
+        <translation>Muss größer als 0 sein</translation>
+    </message>
+    <message id="fieldAtLeastOne">
+        <source>Must be at least 1</source>
+        <translation>Muss mindestens 1 sein</translation>
+    </message>
+    <message id="fieldTooLarge">
+        <source>Too large: at most %1</source>
+        <translation>Zu groß: höchstens %1</translation>
+    </message>
+    <message id="fieldWholeNumber">
+        <source>Enter a whole number</source>
+        <translation>Geben Sie eine ganze Zahl ein</translation>
+    </message>
     <message id="filterAll">
         <source>All</source>
         <translation>Alle</translation>
@@ -864,10 +896,6 @@
     <message id="shiftOpeningFloat">
         <source>Opening float</source>
         <translation>Wechselgeld zu Beginn</translation>
-    </message>
-    <message id="shiftAmountInvalid">
-        <source>Enter an amount such as 12.50</source>
-        <translation>Geben Sie einen Betrag wie 12.50 ein</translation>
     </message>
     <message id="shiftReportTitle">
         <source>Shift report</source>

@@ -101,6 +101,38 @@
         <source>Required</source>
         <translation>Required</translation>
     </message>
+    <message id="fieldTooLong">
+        <source>Too long: at most %1 characters</source>
+        <translation>Too long: at most %1 characters</translation>
+    </message>
+    <message id="fieldBadCharacters">
+        <source>Contains line breaks or other control characters</source>
+        <translation>Contains line breaks or other control characters</translation>
+    </message>
+    <message id="fieldNotNumber">
+        <source>Not a number</source>
+        <translation>Not a number</translation>
+    </message>
+    <message id="fieldNotNegative">
+        <source>Can't be negative</source>
+        <translation>Can't be negative</translation>
+    </message>
+    <message id="fieldAboveZero">
+        <source>Must be more than 0</source>
+        <translation>Must be more than 0</translation>
+    </message>
+    <message id="fieldAtLeastOne">
+        <source>Must be at least 1</source>
+        <translation>Must be at least 1</translation>
+    </message>
+    <message id="fieldTooLarge">
+        <source>Too large: at most %1</source>
+        <translation>Too large: at most %1</translation>
+    </message>
+    <message id="fieldWholeNumber">
+        <source>Enter a whole number</source>
+        <translation>Enter a whole number</translation>
+    </message>
     <message id="filterAll">
         <source>All</source>
         <translation>All</translation>
@@ -864,10 +896,6 @@
     <message id="shiftOpeningFloat">
         <source>Opening float</source>
         <translation>Opening float</translation>
-    </message>
-    <message id="shiftAmountInvalid">
-        <source>Enter an amount such as 12.50</source>
-        <translation>Enter an amount such as 12.50</translation>
     </message>
     <message id="shiftReportTitle">
         <source>Shift report</source>

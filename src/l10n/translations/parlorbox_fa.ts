@@ -101,6 +101,38 @@
         <source>Required</source>
         <translation>الزامی</translation>
     </message>
+    <message id="fieldTooLong">
+        <source>Too long: at most %1 characters</source>
+        <translation>خیلی طولانی: حداکثر %1 نویسه</translation>
+    </message>
+    <message id="fieldBadCharacters">
+        <source>Contains line breaks or other control characters</source>
+        <translation>شامل شکست خط یا نویسه‌های کنترلی دیگر است</translation>
+    </message>
+    <message id="fieldNotNumber">
+        <source>Not a number</source>
+        <translation>عدد نیست</translation>
+    </message>
+    <message id="fieldNotNegative">
+        <source>Can't be negative</source>
+        <translation>نمی‌تواند منفی باشد</translation>
+    </message>
+    <message id="fieldAboveZero">
+        <source>Must be more than 0</source>
+        <translation>باید بیشتر از 0 باشد</translation>
+    </message>
+    <message id="fieldAtLeastOne">
+        <source>Must be at least 1</source>
+        <translation>باید دست‌کم 1 باشد</translation>
+    </message>
+    <message id="fieldTooLarge">
+        <source>Too large: at most %1</source>
+        <translation>خیلی بزرگ: حداکثر %1</translation>
+    </message>
+    <message id="fieldWholeNumber">
+        <source>Enter a whole number</source>
+        <translation>یک عدد صحیح وارد کنید</translation>
+    </message>
     <message id="filterAll">
         <source>All</source>
         <translation>همه</translation>
@@ -864,10 +896,6 @@
     <message id="shiftOpeningFloat">
         <source>Opening float</source>
         <translation>موجودی اولیه صندوق</translation>
-    </message>
-    <message id="shiftAmountInvalid">
-        <source>Enter an amount such as 12.50</source>
-        <translation>مبلغی مانند 12.50 وارد کنید</translation>
     </message>
     <message id="shiftReportTitle">
         <source>Shift report</source>

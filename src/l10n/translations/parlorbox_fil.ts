@@ -101,6 +101,38 @@
         <source>Required</source>
         <translation>Kailangan</translation>
     </message>
+    <message id="fieldTooLong">
+        <source>Too long: at most %1 characters</source>
+        <translation>Masyadong mahaba: hanggang %1 character lang</translation>
+    </message>
+    <message id="fieldBadCharacters">
+        <source>Contains line breaks or other control characters</source>
+        <translation>May line break o ibang control character</translation>
+    </message>
+    <message id="fieldNotNumber">
+        <source>Not a number</source>
+        <translation>Hindi numero</translation>
+    </message>
+    <message id="fieldNotNegative">
+        <source>Can't be negative</source>
+        <translation>Hindi puwedeng negatibo</translation>
+    </message>
+    <message id="fieldAboveZero">
+        <source>Must be more than 0</source>
+        <translation>Dapat higit sa 0</translation>
+    </message>
+    <message id="fieldAtLeastOne">
+        <source>Must be at least 1</source>
+        <translation>Dapat hindi bababa sa 1</translation>
+    </message>
+    <message id="fieldTooLarge">
+        <source>Too large: at most %1</source>
+        <translation>Masyadong malaki: hanggang %1 lang</translation>
+    </message>
+    <message id="fieldWholeNumber">
+        <source>Enter a whole number</source>
+        <translation>Maglagay ng buong numero</translation>
+    </message>
     <message id="filterAll">
         <source>All</source>
         <translation>Lahat</translation>
@@ -864,10 +896,6 @@
     <message id="shiftOpeningFloat">
         <source>Opening float</source>
         <translation>Panimulang pondo</translation>
-    </message>
-    <message id="shiftAmountInvalid">
-        <source>Enter an amount such as 12.50</source>
-        <translation>Maglagay ng halaga gaya ng 12.50</translation>
     </message>
     <message id="shiftReportTitle">
         <source>Shift report</source>

@@ -101,6 +101,38 @@
         <source>Required</source>
         <translation>Obligatoire</translation>
     </message>
+    <message id="fieldTooLong">
+        <source>Too long: at most %1 characters</source>
+        <translation>Trop long : %1 caractères au maximum</translation>
+    </message>
+    <message id="fieldBadCharacters">
+        <source>Contains line breaks or other control characters</source>
+        <translation>Contient des sauts de ligne ou d'autres caractères de contrôle</translation>
+    </message>
+    <message id="fieldNotNumber">
+        <source>Not a number</source>
+        <translation>Ce n'est pas un nombre</translation>
+    </message>
+    <message id="fieldNotNegative">
+        <source>Can't be negative</source>
+        <translation>Ne peut pas être négatif</translation>
+    </message>
+    <message id="fieldAboveZero">
+        <source>Must be more than 0</source>
+        <translation>Doit être supérieur à 0</translation>
+    </message>
+    <message id="fieldAtLeastOne">
+        <source>Must be at least 1</source>
+        <translation>Doit valoir au moins 1</translation>
+    </message>
+    <message id="fieldTooLarge">
+        <source>Too large: at most %1</source>
+        <translation>Trop grand : %1 au maximum</translation>
+    </message>
+    <message id="fieldWholeNumber">
+        <source>Enter a whole number</source>
+        <translation>Saisissez un nombre entier</translation>
+    </message>
     <message id="filterAll">
         <source>All</source>
         <translation>Tous</translation>
@@ -864,10 +896,6 @@
     <message id="shiftOpeningFloat">
         <source>Opening float</source>
         <translation>Fond de caisse initial</translation>
-    </message>
-    <message id="shiftAmountInvalid">
-        <source>Enter an amount such as 12.50</source>
-        <translation>Saisissez un montant comme 12.50</translation>
     </message>
     <message id="shiftReportTitle">
         <source>Shift report</source>

@@ -101,6 +101,38 @@
         <source>Required</source>
         <translation>आवश्यक</translation>
     </message>
+    <message id="fieldTooLong">
+        <source>Too long: at most %1 characters</source>
+        <translation>बहुत लंबा: अधिकतम %1 अक्षर</translation>
+    </message>
+    <message id="fieldBadCharacters">
+        <source>Contains line breaks or other control characters</source>
+        <translation>इसमें लाइन ब्रेक या दूसरे कंट्रोल कैरेक्टर हैं</translation>
+    </message>
+    <message id="fieldNotNumber">
+        <source>Not a number</source>
+        <translation>यह संख्या नहीं है</translation>
+    </message>
+    <message id="fieldNotNegative">
+        <source>Can't be negative</source>
+        <translation>ऋणात्मक नहीं हो सकता</translation>
+    </message>
+    <message id="fieldAboveZero">
+        <source>Must be more than 0</source>
+        <translation>0 से अधिक होना चाहिए</translation>
+    </message>
+    <message id="fieldAtLeastOne">
+        <source>Must be at least 1</source>
+        <translation>कम से कम 1 होना चाहिए</translation>
+    </message>
+    <message id="fieldTooLarge">
+        <source>Too large: at most %1</source>
+        <translation>बहुत बड़ा: अधिकतम %1</translation>
+    </message>
+    <message id="fieldWholeNumber">
+        <source>Enter a whole number</source>
+        <translation>पूर्ण संख्या दर्ज करें</translation>
+    </message>
     <message id="filterAll">
         <source>All</source>
         <translation>सभी</translation>
@@ -864,10 +896,6 @@
     <message id="shiftOpeningFloat">
         <source>Opening float</source>
         <translation>प्रारंभिक नकद</translation>
-    </message>
-    <message id="shiftAmountInvalid">
-        <source>Enter an amount such as 12.50</source>
-        <translation>12.50 जैसी राशि दर्ज करें</translation>
     </message>
     <message id="shiftReportTitle">
         <source>Shift report</source>

@@ -101,6 +101,38 @@
         <source>Required</source>
         <translation>Obrigatório</translation>
     </message>
+    <message id="fieldTooLong">
+        <source>Too long: at most %1 characters</source>
+        <translation>Muito longo: no máximo %1 caracteres</translation>
+    </message>
+    <message id="fieldBadCharacters">
+        <source>Contains line breaks or other control characters</source>
+        <translation>Contém quebras de linha ou outros caracteres de controle</translation>
+    </message>
+    <message id="fieldNotNumber">
+        <source>Not a number</source>
+        <translation>Não é um número</translation>
+    </message>
+    <message id="fieldNotNegative">
+        <source>Can't be negative</source>
+        <translation>Não pode ser negativo</translation>
+    </message>
+    <message id="fieldAboveZero">
+        <source>Must be more than 0</source>
+        <translation>Deve ser maior que 0</translation>
+    </message>
+    <message id="fieldAtLeastOne">
+        <source>Must be at least 1</source>
+        <translation>Deve ser pelo menos 1</translation>
+    </message>
+    <message id="fieldTooLarge">
+        <source>Too large: at most %1</source>
+        <translation>Muito grande: no máximo %1</translation>
+    </message>
+    <message id="fieldWholeNumber">
+        <source>Enter a whole number</source>
+        <translation>Insira um número inteiro</translation>
+    </message>
     <message id="filterAll">
         <source>All</source>
         <translation>Todos</translation>
@@ -864,10 +896,6 @@
     <message id="shiftOpeningFloat">
         <source>Opening float</source>
         <translation>Fundo de caixa inicial</translation>
-    </message>
-    <message id="shiftAmountInvalid">
-        <source>Enter an amount such as 12.50</source>
-        <translation>Insira um valor como 12.50</translation>
     </message>
     <message id="shiftReportTitle">
         <source>Shift report</source>

@@ -101,6 +101,38 @@
         <source>Required</source>
         <translation>Обязательное поле</translation>
     </message>
+    <message id="fieldTooLong">
+        <source>Too long: at most %1 characters</source>
+        <translation>Слишком длинно: не более %1 символов</translation>
+    </message>
+    <message id="fieldBadCharacters">
+        <source>Contains line breaks or other control characters</source>
+        <translation>Содержит переносы строк или другие управляющие символы</translation>
+    </message>
+    <message id="fieldNotNumber">
+        <source>Not a number</source>
+        <translation>Это не число</translation>
+    </message>
+    <message id="fieldNotNegative">
+        <source>Can't be negative</source>
+        <translation>Не может быть отрицательным</translation>
+    </message>
+    <message id="fieldAboveZero">
+        <source>Must be more than 0</source>
+        <translation>Должно быть больше 0</translation>
+    </message>
+    <message id="fieldAtLeastOne">
+        <source>Must be at least 1</source>
+        <translation>Должно быть не меньше 1</translation>
+    </message>
+    <message id="fieldTooLarge">
+        <source>Too large: at most %1</source>
+        <translation>Слишком большое значение: не более %1</translation>
+    </message>
+    <message id="fieldWholeNumber">
+        <source>Enter a whole number</source>
+        <translation>Введите целое число</translation>
+    </message>
     <message id="filterAll">
         <source>All</source>
         <translation>Все</translation>
@@ -864,10 +896,6 @@
     <message id="shiftOpeningFloat">
         <source>Opening float</source>
         <translation>Размен на начало</translation>
-    </message>
-    <message id="shiftAmountInvalid">
-        <source>Enter an amount such as 12.50</source>
-        <translation>Введите сумму, например 12.50</translation>
     </message>
     <message id="shiftReportTitle">
         <source>Shift report</source>

@@ -101,6 +101,38 @@
         <source>Required</source>
         <translation>ต้องระบุ</translation>
     </message>
+    <message id="fieldTooLong">
+        <source>Too long: at most %1 characters</source>
+        <translation>ยาวเกินไป: ไม่เกิน %1 ตัวอักษร</translation>
+    </message>
+    <message id="fieldBadCharacters">
+        <source>Contains line breaks or other control characters</source>
+        <translation>มีการขึ้นบรรทัดใหม่หรืออักขระควบคุมอื่น</translation>
+    </message>
+    <message id="fieldNotNumber">
+        <source>Not a number</source>
+        <translation>ไม่ใช่ตัวเลข</translation>
+    </message>
+    <message id="fieldNotNegative">
+        <source>Can't be negative</source>
+        <translation>ติดลบไม่ได้</translation>
+    </message>
+    <message id="fieldAboveZero">
+        <source>Must be more than 0</source>
+        <translation>ต้องมากกว่า 0</translation>
+    </message>
+    <message id="fieldAtLeastOne">
+        <source>Must be at least 1</source>
+        <translation>ต้องไม่น้อยกว่า 1</translation>
+    </message>
+    <message id="fieldTooLarge">
+        <source>Too large: at most %1</source>
+        <translation>มากเกินไป: ไม่เกิน %1</translation>
+    </message>
+    <message id="fieldWholeNumber">
+        <source>Enter a whole number</source>
+        <translation>ใส่จำนวนเต็ม</translation>
+    </message>
     <message id="filterAll">
         <source>All</source>
         <translation>ทั้งหมด</translation>
@@ -864,10 +896,6 @@
     <message id="shiftOpeningFloat">
         <source>Opening float</source>
         <translation>เงินทอนตั้งต้น</translation>
-    </message>
-    <message id="shiftAmountInvalid">
-        <source>Enter an amount such as 12.50</source>
-        <translation>ใส่จำนวนเงิน เช่น 12.50</translation>
     </message>
     <message id="shiftReportTitle">
         <source>Shift report</source>

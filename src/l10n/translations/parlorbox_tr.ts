@@ -101,6 +101,38 @@
         <source>Required</source>
         <translation>Zorunlu alan</translation>
     </message>
+    <message id="fieldTooLong">
+        <source>Too long: at most %1 characters</source>
+        <translation>Çok uzun: en fazla %1 karakter</translation>
+    </message>
+    <message id="fieldBadCharacters">
+        <source>Contains line breaks or other control characters</source>
+        <translation>Satır sonu veya başka bir kontrol karakteri içeriyor</translation>
+    </message>
+    <message id="fieldNotNumber">
+        <source>Not a number</source>
+        <translation>Sayı değil</translation>
+    </message>
+    <message id="fieldNotNegative">
+        <source>Can't be negative</source>
+        <translation>Negatif olamaz</translation>
+    </message>
+    <message id="fieldAboveZero">
+        <source>Must be more than 0</source>
+        <translation>0'dan büyük olmalı</translation>
+    </message>
+    <message id="fieldAtLeastOne">
+        <source>Must be at least 1</source>
+        <translation>En az 1 olmalı</translation>
+    </message>
+    <message id="fieldTooLarge">
+        <source>Too large: at most %1</source>
+        <translation>Çok büyük: en fazla %1</translation>
+    </message>
+    <message id="fieldWholeNumber">
+        <source>Enter a whole number</source>
+        <translation>Tam sayı girin</translation>
+    </message>
     <message id="filterAll">
         <source>All</source>
         <translation>Tümü</translation>
@@ -864,10 +896,6 @@
     <message id="shiftOpeningFloat">
         <source>Opening float</source>
         <translation>Açılış kasası</translation>
-    </message>
-    <message id="shiftAmountInvalid">
-        <source>Enter an amount such as 12.50</source>
-        <translation>12.50 gibi bir tutar girin</translation>
     </message>
     <message id="shiftReportTitle">
         <source>Shift report</source>

@@ -101,6 +101,38 @@
         <source>Required</source>
         <translation>Bắt buộc</translation>
     </message>
+    <message id="fieldTooLong">
+        <source>Too long: at most %1 characters</source>
+        <translation>Quá dài: tối đa %1 ký tự</translation>
+    </message>
+    <message id="fieldBadCharacters">
+        <source>Contains line breaks or other control characters</source>
+        <translation>Chứa ký tự xuống dòng hoặc ký tự điều khiển khác</translation>
+    </message>
+    <message id="fieldNotNumber">
+        <source>Not a number</source>
+        <translation>Không phải là số</translation>
+    </message>
+    <message id="fieldNotNegative">
+        <source>Can't be negative</source>
+        <translation>Không được âm</translation>
+    </message>
+    <message id="fieldAboveZero">
+        <source>Must be more than 0</source>
+        <translation>Phải lớn hơn 0</translation>
+    </message>
+    <message id="fieldAtLeastOne">
+        <source>Must be at least 1</source>
+        <translation>Tối thiểu là 1</translation>
+    </message>
+    <message id="fieldTooLarge">
+        <source>Too large: at most %1</source>
+        <translation>Quá lớn: tối đa %1</translation>
+    </message>
+    <message id="fieldWholeNumber">
+        <source>Enter a whole number</source>
+        <translation>Nhập số nguyên</translation>
+    </message>
     <message id="filterAll">
         <source>All</source>
         <translation>Tất cả</translation>
@@ -864,10 +896,6 @@
     <message id="shiftOpeningFloat">
         <source>Opening float</source>
         <translation>Tiền đầu ca</translation>
-    </message>
-    <message id="shiftAmountInvalid">
-        <source>Enter an amount such as 12.50</source>
-        <translation>Nhập số tiền, ví dụ 12.50</translation>
     </message>
     <message id="shiftReportTitle">
         <source>Shift report</source>

@@ -101,6 +101,38 @@
         <source>Required</source>
         <translation>必填</translation>
     </message>
+    <message id="fieldTooLong">
+        <source>Too long: at most %1 characters</source>
+        <translation>太长：最多 %1 个字符</translation>
+    </message>
+    <message id="fieldBadCharacters">
+        <source>Contains line breaks or other control characters</source>
+        <translation>包含换行符或其他控制字符</translation>
+    </message>
+    <message id="fieldNotNumber">
+        <source>Not a number</source>
+        <translation>不是数字</translation>
+    </message>
+    <message id="fieldNotNegative">
+        <source>Can't be negative</source>
+        <translation>不能为负数</translation>
+    </message>
+    <message id="fieldAboveZero">
+        <source>Must be more than 0</source>
+        <translation>必须大于 0</translation>
+    </message>
+    <message id="fieldAtLeastOne">
+        <source>Must be at least 1</source>
+        <translation>至少为 1</translation>
+    </message>
+    <message id="fieldTooLarge">
+        <source>Too large: at most %1</source>
+        <translation>太大：最多 %1</translation>
+    </message>
+    <message id="fieldWholeNumber">
+        <source>Enter a whole number</source>
+        <translation>请输入整数</translation>
+    </message>
     <message id="filterAll">
         <source>All</source>
         <translation>全部</translation>
@@ -864,10 +896,6 @@
     <message id="shiftOpeningFloat">
         <source>Opening float</source>
         <translation>备用金</translation>
-    </message>
-    <message id="shiftAmountInvalid">
-        <source>Enter an amount such as 12.50</source>
-        <translation>请输入金额，例如 12.50</translation>
     </message>
     <message id="shiftReportTitle">
         <source>Shift report</source>

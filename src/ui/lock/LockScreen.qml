@@ -311,6 +311,7 @@ Item {
                         LayoutMirroring.enabled: App.state.languageProvider.rightToLeft
 
                         text: lockModel.openingFloat
+                        maximumLength: FieldLimits.number
                         inputMethodHints: Qt.ImhFormattedNumbersOnly
                         placeholderText: App.money(0)
 
@@ -332,7 +333,7 @@ Item {
                         Layout.leftMargin: 12
                         Layout.rightMargin: 12
                         visible: lockModel.openingFloatVisible && lockModel.openingFloatInvalid
-                        text: qsTrId("shiftAmountInvalid")
+                        text: lockModel.openingFloatError
                         color: AppTheme.status.danger
                         font.pixelSize: 12
                         horizontalAlignment: Text.AlignLeft

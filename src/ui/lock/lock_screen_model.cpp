@@ -2,7 +2,7 @@
 
 #include "data/pin.h"
 #include "ui/common/failure_text.h"
-#include "util/amount_input.h"
+#include "ui/common/field_check.h"
 #include "util/when_done.h"
 
 #include <QVariantMap>
@@ -161,8 +161,11 @@ void LockScreenModel::refresh() {
 }
 
 std::optional<double> LockScreenModel::openingFloatOf(const QString &text) {
-    if (text.trimmed().isEmpty()) return 0.0;
-    return parseAmount(text);
+    return fieldCheck::amount(text, validation::AmountRule::notNegative, true).value;
+}
+
+QString LockScreenModel::openingFloatError() const {
+    return fieldCheck::amount(m_openingFloat, validation::AmountRule::notNegative, true).error;
 }
 
 void LockScreenModel::choose(const QString &value) {

@@ -71,6 +71,8 @@ class LockScreenModel : public QObject, public QQmlParserStatus {
     Q_PROPERTY(bool openingFloatVisible READ openingFloatVisible NOTIFY openingFloatVisibleChanged)
     // The typed float is no amount; signing in waits until it is one.
     Q_PROPERTY(bool openingFloatInvalid READ openingFloatInvalid NOTIFY openingFloatChanged)
+    // What is wrong with the typed float, empty while it is fine.
+    Q_PROPERTY(QString openingFloatError READ openingFloatError NOTIFY openingFloatChanged)
     // A cashier's PIN check or shift opening is under way.
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
     // Why the last sign-in could not open the shift (a full disk …); empty once another
@@ -123,6 +125,7 @@ public:
     const QString &openingFloat() const { return m_openingFloat; }
     bool openingFloatVisible() const { return m_openingFloatVisible; }
     bool openingFloatInvalid() const { return !openingFloatOf(m_openingFloat).has_value(); }
+    QString openingFloatError() const;
 
     // The float a text asks for: nothing typed is none (0), otherwise an amount, "," read
     // as "."; no value for anything else.

@@ -43,6 +43,7 @@ Dialog {
 
             objectName: "walletAmount"
             Layout.fillWidth: true
+            maximumLength: FieldLimits.number
             text: walletModel.amountText
             focus: true
             inputMethodHints: Qt.ImhFormattedNumbersOnly

@@ -7,7 +7,8 @@ import Parlorbox.Common
 import Parlorbox.Menu
 
 // A new price for one product, in an adaptive sheet. The sheet closes once the price is
-// written, or says why it could not be; a price that is no amount is ignored.
+// written, or says why it could not be; a price that is no amount keeps it open with the
+// message under the field.
 Item {
     id: sheetContent
 
@@ -27,9 +28,9 @@ Item {
         onSaved: sheetContent.sheet.close(true)
     }
 
+    // The sheet closes on `saved`.
     function save() {
-        if (!priceModel.save())
-            sheetContent.sheet.close(true)
+        priceModel.save()
     }
 
     ColumnLayout {
@@ -57,6 +58,7 @@ Item {
             objectName: "quickPriceField"
             Layout.fillWidth: true
             text: priceModel.priceText
+            maximumLength: FieldLimits.number
             focus: true
             leftPadding: LayoutMirroring.enabled ? 8 : prefix.implicitWidth + 16
             rightPadding: LayoutMirroring.enabled ? prefix.implicitWidth + 16 : 8
@@ -74,6 +76,13 @@ Item {
                 text: priceModel.currencySymbol
                 color: AppTheme.status.mutedText
             }
+        }
+        Label {
+            objectName: "quickPriceError"
+            visible: priceModel.priceError !== ""
+            text: priceModel.priceError
+            color: AppTheme.status.danger
+            font.pixelSize: 12
         }
         FailureNote {
             objectName: "quickPriceFailure"

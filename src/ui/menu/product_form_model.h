@@ -54,6 +54,7 @@ class ProductFormModel : public QObject, public QQmlParserStatus {
 
     // The messages under the fields, empty while valid (set by save()).
     Q_PROPERTY(QString nameError READ nameError NOTIFY errorsChanged)
+    Q_PROPERTY(QString categoryError READ categoryError NOTIFY errorsChanged)
     Q_PROPERTY(QString priceError READ priceError NOTIFY errorsChanged)
     // Why the last save failed (a full disk …); empty once another is tried.
     Q_PROPERTY(QString failureText READ failureText NOTIFY errorsChanged)
@@ -97,6 +98,7 @@ public:
     int suggestionCount() const { return m_suggestions.rowCount(); }
 
     const QString &nameError() const { return m_nameError; }
+    const QString &categoryError() const { return m_categoryError; }
     const QString &priceError() const { return m_priceError; }
     const QString &failureText() const { return m_failureText; }
 
@@ -127,6 +129,7 @@ private:
     bool m_available = true;
     QStringListModel m_suggestions;
     QString m_nameError;
+    QString m_categoryError;
     QString m_priceError;
     QString m_failureText;
     bool m_started = false;

@@ -1,6 +1,7 @@
 #include "ui/menu/quick_price_model.h"
 
 #include "ui/common/failure_text.h"
+#include "ui/common/field_check.h"
 #include "util/amount_input.h"
 #include "util/formatting.h"
 
@@ -37,8 +38,13 @@ void QuickPriceModel::setPriceText(const QString &value) {
 }
 
 bool QuickPriceModel::save() {
-    const std::optional<double> price = parseAmount(m_priceText);
-    if (!m_product || !price) return false;
+    const fieldCheck::Amount price =
+        fieldCheck::amount(m_priceText, validation::AmountRule::notNegative);
+    if (price.error != m_priceError) {
+        m_priceError = price.error;
+        emit priceErrorChanged();
+    }
+    if (!m_product || !price.value) return false;
     if (m_busy) return true;
     m_busy = true;
     if (!m_failureText.isEmpty()) {
@@ -47,7 +53,7 @@ bool QuickPriceModel::save() {
     }
     const Product &p = *m_product;
     whenDone(this,
-             m_state->repository().updateProduct(p.id, p.name, *price, p.category, p.emoji,
+             m_state->repository().updateProduct(p.id, p.name, *price.value, p.category, p.emoji,
                                                  p.colorValue, p.available),
              [this](QFuture<void> done) {
                  m_busy = false;

@@ -21,6 +21,8 @@ class QuickPriceModel : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QString title READ title NOTIFY loaded)
     Q_PROPERTY(QString currencySymbol READ currencySymbol CONSTANT)
     Q_PROPERTY(QString priceText READ priceText WRITE setPriceText NOTIFY priceTextChanged)
+    // The message under the field, empty while valid (set by save()).
+    Q_PROPERTY(QString priceError READ priceError NOTIFY priceErrorChanged)
     // Why the last save failed (a full disk …); empty once another is tried.
     Q_PROPERTY(QString failureText READ failureText NOTIFY failureTextChanged)
 public:
@@ -35,16 +37,18 @@ public:
     QString currencySymbol() const;
     const QString &priceText() const { return m_priceText; }
     void setPriceText(const QString &value);
+    const QString &priceError() const { return m_priceError; }
     const QString &failureText() const { return m_failureText; }
 
     // Writes the typed price when it is an amount, saying `saved` once it is written or
-    // failureText why not; anything else is ignored without a word. True when a write was
-    // started (or one was under way).
+    // failureText why not; anything else shows its message under the field. True when a
+    // write was started (or one was under way).
     Q_INVOKABLE bool save();
 
 signals:
     void loaded();
     void priceTextChanged();
+    void priceErrorChanged();
     void failureTextChanged();
     void saved();
 
@@ -55,6 +59,7 @@ private:
     QString m_productId;
     std::optional<Product> m_product;
     QString m_priceText;
+    QString m_priceError;
     QString m_failureText;
     bool m_busy = false;
 };

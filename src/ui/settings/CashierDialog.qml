@@ -40,6 +40,7 @@ Dialog {
         }
         TextField {
             objectName: "cashierNameField"
+            maximumLength: FieldLimits.name
             Layout.fillWidth: true
             text: formModel.name
             focus: true

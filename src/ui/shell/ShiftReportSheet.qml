@@ -96,6 +96,7 @@ Pane {
             Layout.fillWidth: true
             LayoutMirroring.enabled: App.state.languageProvider.rightToLeft
             text: report.countedText
+            maximumLength: FieldLimits.number
             inputMethodHints: Qt.ImhFormattedNumbersOnly
             placeholderText: App.money(0)
             onTextEdited: report.countedText = text
@@ -105,7 +106,7 @@ Pane {
         Label {
             objectName: "shiftCountError"
             visible: report.countInvalid
-            text: qsTrId("shiftAmountInvalid")
+            text: report.countError
             color: AppTheme.status.danger
             font.pixelSize: 12
         }

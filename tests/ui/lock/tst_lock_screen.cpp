@@ -1,6 +1,7 @@
 #include "../../providers/state_fixture.h"
 #include "data/connection.h"
 #include "data/pin.h"
+#include "field_messages.h"
 #include "stdout_capture.h"
 #include "ui/lock/lock_screen_model.h"
 #include "ui_fixture.h"
@@ -884,6 +885,9 @@ void TstLockScreen::openingFloatReading_data() {
     QTest::newRow("negative") << "-5" << false << 0.0;
     QTest::newRow("letters") << "ten" << false << 0.0;
     QTest::newRow("infinite") << "inf" << false << 0.0;
+    // More than any drawer holds would only be refused by the write.
+    QTest::newRow("1e308") << "1e308" << false << 0.0;
+    QTest::newRow("a cent past the ceiling") << "10000000,01" << false << 0.0;
 }
 
 void TstLockScreen::openingFloatReading() {
@@ -909,6 +913,9 @@ void TstLockScreen::openingFloatOnlyForANewShift() {
     QVERIFY(model.openingFloatVisible());
     model.setOpeningFloat(QStringLiteral("x"));
     QVERIFY(model.openingFloatInvalid());
+    QCOMPARE(model.openingFloatError(), fieldText::notNumber);
+    model.setOpeningFloat(QStringLiteral("1e308"));
+    QCOMPARE(model.openingFloatError(), fieldText::tooLargeAmount());
     model.choose(bo);  // a fresh choice starts with an empty float
     QVERIFY(model.openingFloatVisible());
     QVERIFY(model.openingFloat().isEmpty());

@@ -351,7 +351,9 @@ private slots:
         CashierVenue venue;
         CashierDialogModel model(venue.repo(), venue.cashiers(), QString());
         QSignalSpy saved(&model, &CashierDialogModel::saved);
-        model.setName(QString(121, u'x'));
+        // The database refuses the write, as a full disk or a fault would.
+        refuseInserts(*venue.state, "cashiers");
+        model.setName(u"Mia"_s);
         model.setPin(u"1234"_s);
         StdoutCapture capture;
         QVERIFY(model.save());
