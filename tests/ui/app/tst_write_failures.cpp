@@ -3,7 +3,8 @@
 // sheet or lock screen that stays open with what was typed; a change from a card's menu says
 // it in a toast. Nothing is written, the diagnostic line is there too, and the same click
 // works once space is back. The disk fills up for real: no file of the process may grow past
-// the log's present end (RLIMIT_FSIZE).
+// the log's present end (RLIMIT_FSIZE). A database file deleted beneath the counter is named
+// as such.
 
 #include "file_size_limit.h"
 #include "stdout_capture.h"
@@ -20,6 +21,9 @@ namespace {
 
 const QString kDiskFull =
     QStringLiteral("The disk is full: nothing was saved. Free some space and try again.");
+const QString kFileGone = QStringLiteral(
+    "The database file cannot be reached (moved, deleted or on a disk that was removed): "
+    "nothing was saved. Bring it back, then restart Parlorbox.");
 
 void openFloor(SettingsStore &s) {
     s.setBool(QStringLiteral("start_locked"), false);
@@ -55,6 +59,7 @@ class TstWriteFailures : public QObject {
 private slots:
     void sessionStartKeepsTheDialog_data() { widths(); }
     void sessionStartKeepsTheDialog();
+    void sessionStartOnADeletedFile();
     void checkoutKeepsTheSheet_data() { widths(); }
     void checkoutKeepsTheSheet();
     void signInSaysWhy_data() { widths(); }
@@ -96,6 +101,23 @@ void TstWriteFailures::sessionStartKeepsTheDialog() {
     QCOMPARE(venue.count("SELECT COUNT(*) FROM sessions WHERE status = 'active' AND "
                          "limit_minutes = 45 AND prepaid_amount = 37.5"),
              1);
+}
+
+void TstWriteFailures::sessionStartOnADeletedFile() {
+    UiVenue venue(openFloor);
+    UiDriver ui{venue};
+    await(venue.repo().createStation(StationKind::billiards, QStringLiteral("Table 1"), 50));
+    QVERIFY(ui.clickWhenShown(QStringLiteral("stationStart_Table 1")));
+    QVERIFY(venue.waitFor(QStringLiteral("newSessionDialog")));
+    QVERIFY(ui.clickWhenShown(QStringLiteral("durationTimed")));
+
+    // Deleted beneath the running counter: the start is refused, and the dialog says so.
+    QVERIFY(QFile::remove(venue.state->database().path()));
+    QVERIFY(ui.clickWhenShown(QStringLiteral("newSessionStart")));
+    QVERIFY(venue.waitFor(QStringLiteral("newSessionFailure")));
+    QCOMPARE(ui.text(QStringLiteral("newSessionFailure")), kFileGone);
+    QVERIFY(venue.find(QStringLiteral("newSessionDialog")));
+    QVERIFY(venue.find(QStringLiteral("durationTimed")));
 }
 
 void TstWriteFailures::checkoutKeepsTheSheet() {
