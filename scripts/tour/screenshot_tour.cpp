@@ -299,6 +299,16 @@ void dismiss(QQuickWindow *window, const QString &button) {
     pause(400);
 }
 
+// A group of the settings overlay, chosen through its model: on a handset the tab may lie
+// outside the scrolled tab bar.
+bool openSettingsOn(QQuickWindow *window, const QString &key) {
+    if (!openSettingsGroup(window, key)) return false;
+    if (auto *groups = window->findChild<QObject *>(QStringLiteral("settingsOverlayModel")))
+        groups->setProperty("selectedGroup", key);
+    pause(400);
+    return true;
+}
+
 // What the forms and the maintenance say when something is wrong: the backups list with a
 // backup of an older release (no checksum beside it), the refusal of a backup changed since
 // it was made, the station form's messages under a name typed past its limit and a rate no
@@ -324,7 +334,7 @@ void shootRefusalsAndForms(QQuickWindow *window, AppState &state, StillClock &cl
     }
     const QString uncheckedName = QFileInfo(unchecked).fileName();
     const QString changedName = QFileInfo(changed).fileName();
-    if (openSettingsGroup(window, QStringLiteral("maintenance"))) {
+    if (openSettingsOn(window, QStringLiteral("maintenance"))) {
         QDeadlineTimer deadline(8000);
         while (!backupRow(window, uncheckedName) && !deadline.hasExpired()) pause(100);
         // The page scrolls to the list, then the list to the row.
@@ -349,7 +359,7 @@ void shootRefusalsAndForms(QQuickWindow *window, AppState &state, StillClock &cl
     for (const QString &name : {uncheckedName, changedName}) await(repo.deleteBackup(name));
 
     // The admin PIN form, with the length it suggests.
-    if (openSettingsGroup(window, QStringLiteral("security")) &&
+    if (openSettingsOn(window, QStringLiteral("security")) &&
         click(window, QStringLiteral("pinSetButton")) &&
         waitFor(window, QStringLiteral("pinNewHint"))) {
         pause(500);  // the field takes the focus once the dialog stands open
