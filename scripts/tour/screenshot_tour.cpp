@@ -1,7 +1,8 @@
-// Photographs a small seeded venue: the stations page, the new-session dialog, the members page
-// with a member's ledger, the package sale, the menu, the campaigns, the reports over 7 and 30
-// days of history, the transactions, the activity log, a session with orders and the checkout
-// sheet warning of a wallet shortfall. One run is one
+// Photographs a small seeded venue: the stations page, the new-session dialog (also on a full
+// disk), the members page with a member's ledger, the package sale, the menu, the campaigns,
+// the reports over 7 and 30 days of history, the transactions, the activity log, the
+// maintenance group (also on a nearly full disk), a session with orders and the checkout sheet
+// warning of a wallet shortfall (and on a full disk). One run is one
 // window size, theme and language, over a throw-away database; scripts/screenshots runs it
 // under a virtual display for every combination.
 //
@@ -14,6 +15,7 @@
 #include "ui/app/qml_modules.h"
 #include "ui/app/ui_root.h"
 #include "ui/base/app_fonts.h"
+#include "ui/settings/maintenance_section_model.h"
 
 #include <QCommandLineParser>
 #include <QDeadlineTimer>
@@ -32,9 +34,12 @@
 #include <QThread>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <functional>
 #include <memory>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -244,6 +249,26 @@ void seed(AppRepository &repo, StillClock &clock) {
     await(repo.purchaseCampaign(offer, std::nullopt, omar, PaymentMethod::card));
     await(repo.adjustWallet(omar, std::nullopt, -12.5));
 }
+
+// The disk full while it lasts: no file of this process may hold a byte more (RLIMIT_FSIZE at
+// 0), so the next commit fails with the kernel's EFBIG, as it does on a disk with no room
+// left. Not the log's end: after the seeding's checkpoints the log starts afresh from its
+// beginning.
+class FullDisk {
+public:
+    FullDisk() {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_before);
+        const rlimit full{0, m_before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &full);
+    }
+    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &m_before); }
+    FullDisk(const FullDisk &) = delete;
+    FullDisk &operator=(const FullDisk &) = delete;
+
+private:
+    rlimit m_before{};
+};
 
 // Opens a page of the shell from the sidebar, or from the drawer on a handset.
 bool openPage(QQuickWindow *window, const QString &titleKey) {
@@ -473,6 +498,19 @@ int main(int argc, char **argv) {
     if (click(window, QStringLiteral("stationCard_Pool Table 2"))) {
         waitFor(window, QStringLiteral("newSessionDialog"));
         shoot(window, path("new-session"));
+        // Timed and prepaid, then Start on a full disk: the dialog says why and keeps it all.
+        if (click(window, QStringLiteral("durationTimed")) &&
+            click(window, QStringLiteral("durationChip_90")) &&
+            click(window, QStringLiteral("payUpfront"))) {
+            bool told = false;
+            {
+                FullDisk full;
+                told = click(window, QStringLiteral("newSessionStart")) &&
+                       waitFor(window, QStringLiteral("newSessionFailure"));
+            }
+            // Space is back for the picture's own file.
+            if (told) shoot(window, path("new-session-disk-full"));
+        }
         click(window, QStringLiteral("newSessionCancel"));
         pause(400);
     }
@@ -569,6 +607,20 @@ int main(int argc, char **argv) {
             waitFor(window, QStringLiteral("maintBackupRow_1"));
             pause(300);
             shoot(window, path("settings-maintenance"));
+            // The same group on a nearly full disk: the free space in the warning's colour
+            // and the warning under it.
+            if (auto *section = window->findChild<MaintenanceSectionModel *>(
+                    QStringLiteral("maintenanceSectionModel"))) {
+                section->setFreeSpaceProbe(
+                    [](const QString &) { return std::optional<qint64>(qint64(87) << 20); });
+                section->refresh();
+                waitFor(window, QStringLiteral("maintFreeSpaceWarning"));
+                pause(300);
+                shoot(window, path("settings-maintenance-low-space"));
+                section->setFreeSpaceProbe(MaintenanceSectionModel::storageFreeSpace);
+                section->refresh();
+                pause(300);
+            }
             // Compaction under way: a long write holds the database, so the note stays up
             // for the picture.
             {
@@ -640,6 +692,16 @@ int main(int argc, char **argv) {
             click(window, QStringLiteral("payWallet"))) {
             waitFor(window, QStringLiteral("walletShortBanner"));
             shoot(window, path("checkout"));
+            // By card on a full disk: the sheet stays, says why, and the session runs on.
+            if (click(window, QStringLiteral("payCard"))) {
+                bool told = false;
+                {
+                    FullDisk full;
+                    told = click(window, QStringLiteral("checkoutConfirm")) &&
+                           waitFor(window, QStringLiteral("checkoutFailure"));
+                }
+                if (told) shoot(window, path("checkout-disk-full"));
+            }
         }
     }
     shootDatabaseGone(window, *state, dir.filePath(QStringLiteral("parlorbox.sqlite")), path);

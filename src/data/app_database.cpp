@@ -5,6 +5,7 @@
 #include "data/database_problem.h"
 #include "data/errors.h"
 #include "data/schema.h"
+#include "data/write_failure.h"
 #include "util/private_files.h"
 
 #include <QDir>
@@ -78,6 +79,10 @@ public:
     }
 
     bool failedToOpen() const { return !m_connection && m_openError; }
+
+    sqlite3 *handle() const {
+        return m_connection ? m_connection->database().getHandle() : nullptr;
+    }
 
     const OpenedFile &file() const { return *m_owner.m_file; }
 
@@ -433,12 +438,27 @@ Connection &AppDatabase::connectionOf(DatabaseWorker &worker) {
 
 std::exception_ptr AppDatabase::explained(DatabaseWorker &worker, std::exception_ptr error) {
     const OpenedFile &opened = worker.file();
-    if (!opened.gone()) return error;
     try {
         std::rethrow_exception(error);
     } catch (const SQLite::Exception &e) {
-        if (e.getExtendedErrorCode() == SQLITE_CONSTRAINT_COMMITHOOK)
+        // A commit that the file's guard refused fails inside SQLite; its error says why.
+        if (opened.gone() && e.getExtendedErrorCode() == SQLITE_CONSTRAINT_COMMITHOOK)
             return std::make_exception_ptr(DatabaseFileGone(opened.path(), opened.replaced()));
+        if (dynamic_cast<const DatabaseFailure *>(&e)) return error;
+        return std::make_exception_ptr(DatabaseFailure::justMet(e, worker.handle()));
+    } catch (...) {
+    }
+    return error;
+}
+
+std::exception_ptr AppDatabase::explained(Connection *c, std::exception_ptr error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const DatabaseFailure &) {
+        return error;
+    } catch (const SQLite::Exception &e) {
+        return std::make_exception_ptr(
+            DatabaseFailure::justMet(e, c ? c->database().getHandle() : nullptr));
     } catch (...) {
     }
     return error;
@@ -446,6 +466,13 @@ std::exception_ptr AppDatabase::explained(DatabaseWorker &worker, std::exception
 
 void AppDatabase::runInTransaction(Connection &c, const std::function<void()> &body) {
     SQLite::Transaction transaction(c.database(), SQLite::TransactionBehavior::IMMEDIATE);
-    body();
-    transaction.commit();
+    try {
+        body();
+        transaction.commit();
+    } catch (const DatabaseFailure &) {
+        throw;
+    } catch (const SQLite::Exception &e) {
+        // Named before the rollback makes calls of its own.
+        throw DatabaseFailure::justMet(e, c.database().getHandle());
+    }
 }

@@ -67,7 +67,7 @@ public:
     }
 
     // Runs `job(Connection &)` on the database thread; the future carries its result or
-    // the exception it threw.
+    // the exception it threw (an SQLite error as a DatabaseFailure, which names its cause).
     template <class Job>
     auto run(Job job) -> QFuture<std::invoke_result_t<Job &, Connection &>>;
 
@@ -144,8 +144,11 @@ private:
     void postApart(ReadTask task);
     static void runInTransaction(Connection &c, const std::function<void()> &body);
     static Connection &connectionOf(DatabaseWorker &worker);
-    // A commit that the file's guard refused fails inside SQLite; its error says why.
+    // An SQLite error of a job becomes a DatabaseFailure, which names its cause: the
+    // operating system's error number is only known on the job's thread, right after. A
+    // commit that the file's guard refused fails inside SQLite; its error says why.
     static std::exception_ptr explained(DatabaseWorker &worker, std::exception_ptr error);
+    static std::exception_ptr explained(Connection *c, std::exception_ptr error);
 
     QString m_path;
     // Shared with the jobs that open connections of their own, which may outlive this object.
@@ -219,7 +222,8 @@ auto AppDatabase::readApart(Job job) -> QFuture<std::invoke_result_t<Job &, Conn
                 promise->addResult((*job)(*c));
             }
         } catch (...) {
-            promise->setException(std::current_exception());
+            // A backup writes from here.
+            promise->setException(explained(c, std::current_exception()));
         }
         promise->finish();
     });

@@ -8,6 +8,7 @@
 #include "data/secrets_file.h"
 #include "data/sql_value.h"
 #include "data/wallet_check.h"
+#include "data/write_failure.h"
 #include "util/private_files.h"
 
 #include <QByteArray>
@@ -217,6 +218,13 @@ void compact(Connection &c) {
     c.execute("VACUUM");
 }
 
+// A half-written copy would be listed and could be restored later.
+void discardHalfWritten(const QString &path, bool existed) {
+    if (existed) return;
+    QFile::remove(path);
+    QFile::remove(backup_checksum::fileFor(path));
+}
+
 }  // namespace
 
 QFuture<QString> AppRepository::backupNow() {
@@ -244,12 +252,13 @@ QFuture<QString> AppRepository::backupNow() {
             stmt.exec();
             // Made from the finished copy, so a restore can tell that it is still the same.
             backup_checksum::write(path);
+        } catch (const SQLite::Exception &e) {
+            // Its cause named before the clean-up makes calls of its own.
+            const DatabaseFailure failure = DatabaseFailure::justMet(e, c.database().getHandle());
+            discardHalfWritten(path, existed);
+            throw failure;
         } catch (...) {
-            // A half-written copy would be listed and could be restored later.
-            if (!existed) {
-                QFile::remove(path);
-                QFile::remove(backup_checksum::fileFor(path));
-            }
+            discardHalfWritten(path, existed);
             throw;
         }
         if (!made) private_files::restrictFile(path);

@@ -1,13 +1,17 @@
 // A disk that fills up (or fails a write) in the middle of a checkout or a backup: the
 // operation fails with SQLite's own error, nothing of it stays behind, and the next one
-// works once space is back. The disk is a VFS that fails chosen writes or syncs.
+// works once space is back. The disk is a VFS that fails chosen writes or syncs, or a real
+// file-size limit, under which every write the counter starts fails as a full disk.
 
 #include "counter_stream.h"
+#include "file_size_limit.h"
 #include "power_cut_vfs.h"
 #include "venue_checks.h"
 
 #include "data/connection.h"
+#include "data/errors.h"
 #include "data/table_ops.h"
+#include "data/write_failure.h"
 
 #include <QDir>
 #include <QtTest>
@@ -85,7 +89,30 @@ Observed observe(TestVenue &venue, const QString &sessionId, const QString &memb
     });
 }
 
+// Every row of every table, as text: two equal snapshots mean nothing was written between.
+QStringList snapshot(TestVenue &venue) {
+    return venue.onConnection([](Connection &c) {
+        SQLite::Database &db = c.database();
+        QStringList rows;
+        SQLite::Statement tables(
+            db, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name");
+        while (tables.executeStep()) {
+            const std::string table = tables.getColumn(0).getString();
+            SQLite::Statement all(db, "SELECT * FROM \"" + table + "\" ORDER BY rowid");
+            while (all.executeStep()) {
+                QStringList values{QString::fromStdString(table)};
+                for (int i = 0; i < all.getColumnCount(); ++i)
+                    values.append(QString::fromStdString(all.getColumn(i).getString()));
+                rows.append(values.join(QLatin1Char('|')));
+            }
+        }
+        return rows;
+    });
+}
+
 }  // namespace
+
+Q_DECLARE_METATYPE(WriteFailure)
 
 class TestDiskFull : public QObject {
     Q_OBJECT
@@ -95,6 +122,10 @@ private slots:
     void failedCheckoutLeavesNothing();
     void failedBackupLeavesNoFile_data() { addFailureRows(); }
     void failedBackupLeavesNoFile();
+    void writesOnAFullDiskSayDiskFull_data();
+    void writesOnAFullDiskSayDiskFull();
+    void kindOfEachCause_data();
+    void kindOfEachCause();
 };
 
 void TestDiskFull::failedCheckoutLeavesNothing() {
@@ -186,6 +217,100 @@ void TestDiskFull::failedBackupLeavesNoFile() {
     QCOMPARE(backups.entryList(QDir::Files | QDir::Hidden),
              (QStringList{QFileInfo(second).fileName(),
                           QFileInfo(second).fileName() + QStringLiteral(".sha256")}));
+}
+
+void TestDiskFull::writesOnAFullDiskSayDiskFull_data() {
+    QTest::addColumn<QString>("operation");
+    QTest::newRow("session start") << QStringLiteral("startSession");
+    QTest::newRow("checkout") << QStringLiteral("checkout");
+    QTest::newRow("shift opening") << QStringLiteral("openShift");
+    QTest::newRow("wallet top-up") << QStringLiteral("adjustWallet");
+    QTest::newRow("new member") << QStringLiteral("createMember");
+}
+
+void TestDiskFull::writesOnAFullDiskSayDiskFull() {
+    QFETCH(QString, operation);
+    TestVenue venue;
+    AppRepository &repo = *venue.repo;
+    const QString idle =
+        await(repo.createStation(StationKind::billiards, QStringLiteral("Table 1"), 40));
+    const QString busy =
+        await(repo.createStation(StationKind::billiards, QStringLiteral("Table 2"), 40));
+    const QString memberId =
+        await(repo.createMember(QStringLiteral("Dana"), kStreamOpeningBalance));
+    const QString cashierId = await(repo.createCashier(QStringLiteral("Ines"), std::nullopt));
+    const Cashier cashier = venue.onConnection(
+        [&](Connection &c) { return sql::byId(c, tables::cashiers, cashierId); });
+    const QString sessionId = await(repo.startSession(busy, 60, memberId, false, 0));
+    await(repo.addOrderItem(sessionId, QStringLiteral("Tea"), 2, 3.0));
+    venue.clock.advance(30 * 60);
+    const auto write = [&]() -> QFuture<void> {
+        if (operation == QLatin1String("startSession"))
+            return QFuture<void>(repo.startSession(idle, 90, memberId, true, 60));
+        if (operation == QLatin1String("checkout"))
+            return QFuture<void>(repo.checkout(sessionId, PaymentMethod::wallet, cashierId));
+        if (operation == QLatin1String("openShift"))
+            return QFuture<void>(repo.openShift(cashier, 100));
+        if (operation == QLatin1String("adjustWallet"))
+            return repo.adjustWallet(memberId, cashierId, 20);
+        return QFuture<void>(repo.createMember(QStringLiteral("Noor"), kStreamOpeningBalance));
+    };
+
+    // The log grows with every commit; from its present end on, the disk is full.
+    const QFileInfo log(venue.path() + QStringLiteral("-wal"));
+    const qint64 logSize = log.size();
+    QVERIFY(logSize > 0);
+    const QStringList before = snapshot(venue);
+    {
+        FileSizeLimit full(logSize);
+        QVERIFY(full.active());
+        try {
+            await(write());
+            QFAIL("the write went through on a full disk");
+        } catch (const DatabaseFailure &failure) {
+            QCOMPARE(failure.kind(), WriteFailure::diskFull);
+            QCOMPARE(failure.systemErrno(), EFBIG);
+            // Still SQLite's own error, message and all.
+            QVERIFY2(QString::fromUtf8(failure.what()).contains(QLatin1String("disk I/O error")),
+                     failure.what());
+        }
+        // Nothing of it stays behind, in the tables or in the log.
+        QCOMPARE(snapshot(venue), before);
+        QCOMPARE(QFileInfo(log.filePath()).size(), logSize);
+    }
+    // Space is back: the same write goes through.
+    await(write());
+    QVERIFY(snapshot(venue) != before);
+    await(venue.db->close());
+    const QStringList problems = checkFile(venue.path(), {});
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+}
+
+void TestDiskFull::kindOfEachCause_data() {
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("systemErrno");
+    QTest::addColumn<WriteFailure>("kind");
+    QTest::newRow("disk full") << SQLITE_FULL << 0 << WriteFailure::diskFull;
+    QTest::newRow("write: no space") << SQLITE_IOERR_WRITE << ENOSPC << WriteFailure::diskFull;
+    QTest::newRow("sync: quota") << SQLITE_IOERR_FSYNC << EDQUOT << WriteFailure::diskFull;
+    QTest::newRow("shm: no space") << SQLITE_IOERR_SHMSIZE << ENOSPC << WriteFailure::diskFull;
+    QTest::newRow("write: read-only disk") << SQLITE_IOERR_WRITE << EROFS << WriteFailure::readOnly;
+    QTest::newRow("read-only file") << SQLITE_READONLY << 0 << WriteFailure::readOnly;
+    QTest::newRow("log cannot be opened") << SQLITE_CANTOPEN << EACCES << WriteFailure::readOnly;
+    QTest::newRow("file moved") << SQLITE_READONLY_DBMOVED << 0 << WriteFailure::fileGone;
+    QTest::newRow("folder gone") << SQLITE_CANTOPEN << ENOENT << WriteFailure::fileGone;
+    QTest::newRow("disk unplugged") << SQLITE_IOERR_READ << EIO << WriteFailure::fileGone;
+    QTest::newRow("stale share") << SQLITE_IOERR_FSTAT << ESTALE << WriteFailure::fileGone;
+    QTest::newRow("out of memory") << SQLITE_IOERR_NOMEM << 0 << WriteFailure::other;
+    QTest::newRow("refused value") << SQLITE_CONSTRAINT_CHECK << 0 << WriteFailure::other;
+    QTest::newRow("damaged file") << SQLITE_CORRUPT << 0 << WriteFailure::other;
+}
+
+void TestDiskFull::kindOfEachCause() {
+    QFETCH(int, code);
+    QFETCH(int, systemErrno);
+    QFETCH(WriteFailure, kind);
+    QCOMPARE(writeFailureOf(code, systemErrno), kind);
 }
 
 QTEST_GUILESS_MAIN(TestDiskFull)

@@ -80,6 +80,23 @@
         <source>Quantity</source>
         <translation>الكمية</translation>
     </message>
+    <message id="failDiskFull">
+        <source>The disk is full: nothing was saved. Free some space and try again.</source>
+        <translation>القرص ممتلئ: لم يُحفظ شيء. أفرغ بعض المساحة ثم حاول مرة أخرى.</translation>
+    </message>
+    <message id="failReadOnly">
+        <source>The database file cannot be written to: nothing was saved. Make the file and its folder writable, then try again.</source>
+        <translation>لا يمكن الكتابة في ملف قاعدة البيانات: لم يُحفظ شيء. اجعل الملف ومجلده قابلين للكتابة ثم حاول مرة أخرى.</translation>
+    </message>
+    <message id="failFileGone">
+        <source>The database file cannot be reached (moved, deleted or on a disk that was removed): nothing was saved. Bring it back, then restart Parlorbox.</source>
+        <translation>تعذّر الوصول إلى ملف قاعدة البيانات (نُقل أو حُذف أو كان على قرص أُزيل): لم يُحفظ شيء. أعده إلى مكانه ثم أعد تشغيل Parlorbox.</translation>
+    </message>
+    <message id="failOther">
+        <source>Nothing was saved: %1</source>
+        <extracomment>%1 = the error as the database or the check reported it, in English</extracomment>
+        <translation>لم يُحفظ شيء: %1</translation>
+    </message>
     <message id="fieldRequired">
         <source>Required</source>
         <translation>مطلوب</translation>
@@ -1350,6 +1367,16 @@
     <message id="maintFix">
         <source>Maintenance jobs</source>
         <translation>مهام الصيانة</translation>
+    </message>
+    <message id="maintFreeSpace">
+        <source>Free space on the database's disk: %1</source>
+        <extracomment>%1 = a size such as 12.3 GB</extracomment>
+        <translation>المساحة الحرة على قرص قاعدة البيانات: %1</translation>
+    </message>
+    <message id="maintFreeSpaceLow">
+        <source>Only %1 left on the database's disk, less than %2: backups, and then checkouts, may soon fail. Free some space.</source>
+        <extracomment>%1 = the free space, %2 = the size below which this shows (200 MB)</extracomment>
+        <translation>لم يتبقَّ على قرص قاعدة البيانات سوى %1، أي أقل من %2: قد تفشل النسخ الاحتياطية قريبًا، ثم تسوية الحسابات. أفرغ بعض المساحة.</translation>
     </message>
     <message id="maintFrequency">
         <source>Frequency</source>

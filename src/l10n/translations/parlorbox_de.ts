@@ -80,6 +80,23 @@
         <source>Quantity</source>
         <translation>Menge</translation>
     </message>
+    <message id="failDiskFull">
+        <source>The disk is full: nothing was saved. Free some space and try again.</source>
+        <translation>Der Datenträger ist voll: Nichts wurde gespeichert. Geben Sie Speicherplatz frei und versuchen Sie es erneut.</translation>
+    </message>
+    <message id="failReadOnly">
+        <source>The database file cannot be written to: nothing was saved. Make the file and its folder writable, then try again.</source>
+        <translation>In die Datenbankdatei kann nicht geschrieben werden: Nichts wurde gespeichert. Heben Sie den Schreibschutz der Datei und ihres Ordners auf und versuchen Sie es erneut.</translation>
+    </message>
+    <message id="failFileGone">
+        <source>The database file cannot be reached (moved, deleted or on a disk that was removed): nothing was saved. Bring it back, then restart Parlorbox.</source>
+        <translation>Die Datenbankdatei ist nicht erreichbar (verschoben, gelöscht oder auf einem entfernten Datenträger): Nichts wurde gespeichert. Stellen Sie sie wieder bereit und starten Sie Parlorbox neu.</translation>
+    </message>
+    <message id="failOther">
+        <source>Nothing was saved: %1</source>
+        <extracomment>%1 = the error as the database or the check reported it, in English</extracomment>
+        <translation>Nichts wurde gespeichert: %1</translation>
+    </message>
     <message id="fieldRequired">
         <source>Required</source>
         <translation>Pflichtfeld</translation>
@@ -1350,6 +1367,16 @@
     <message id="maintFix">
         <source>Maintenance jobs</source>
         <translation>Wartungsaufgaben</translation>
+    </message>
+    <message id="maintFreeSpace">
+        <source>Free space on the database's disk: %1</source>
+        <extracomment>%1 = a size such as 12.3 GB</extracomment>
+        <translation>Freier Speicher auf dem Datenträger der Datenbank: %1</translation>
+    </message>
+    <message id="maintFreeSpaceLow">
+        <source>Only %1 left on the database's disk, less than %2: backups, and then checkouts, may soon fail. Free some space.</source>
+        <extracomment>%1 = the free space, %2 = the size below which this shows (200 MB)</extracomment>
+        <translation>Auf dem Datenträger der Datenbank sind nur noch %1 frei, weniger als %2: Sicherungen und danach Abrechnungen können bald fehlschlagen. Geben Sie Speicherplatz frei.</translation>
     </message>
     <message id="maintFrequency">
         <source>Frequency</source>

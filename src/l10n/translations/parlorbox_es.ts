@@ -80,6 +80,23 @@
         <source>Quantity</source>
         <translation>Cantidad</translation>
     </message>
+    <message id="failDiskFull">
+        <source>The disk is full: nothing was saved. Free some space and try again.</source>
+        <translation>El disco está lleno: no se ha guardado nada. Libere espacio e inténtelo de nuevo.</translation>
+    </message>
+    <message id="failReadOnly">
+        <source>The database file cannot be written to: nothing was saved. Make the file and its folder writable, then try again.</source>
+        <translation>No se puede escribir en el archivo de la base de datos: no se ha guardado nada. Permita la escritura en el archivo y en su carpeta, e inténtelo de nuevo.</translation>
+    </message>
+    <message id="failFileGone">
+        <source>The database file cannot be reached (moved, deleted or on a disk that was removed): nothing was saved. Bring it back, then restart Parlorbox.</source>
+        <translation>No se puede acceder al archivo de la base de datos (se movió, se eliminó o está en un disco que se retiró): no se ha guardado nada. Vuelva a ponerlo en su lugar y reinicie Parlorbox.</translation>
+    </message>
+    <message id="failOther">
+        <source>Nothing was saved: %1</source>
+        <extracomment>%1 = the error as the database or the check reported it, in English</extracomment>
+        <translation>No se ha guardado nada: %1</translation>
+    </message>
     <message id="fieldRequired">
         <source>Required</source>
         <translation>Obligatorio</translation>
@@ -1350,6 +1367,16 @@
     <message id="maintFix">
         <source>Maintenance jobs</source>
         <translation>Tareas de mantenimiento</translation>
+    </message>
+    <message id="maintFreeSpace">
+        <source>Free space on the database's disk: %1</source>
+        <extracomment>%1 = a size such as 12.3 GB</extracomment>
+        <translation>Espacio libre en el disco de la base de datos: %1</translation>
+    </message>
+    <message id="maintFreeSpaceLow">
+        <source>Only %1 left on the database's disk, less than %2: backups, and then checkouts, may soon fail. Free some space.</source>
+        <extracomment>%1 = the free space, %2 = the size below which this shows (200 MB)</extracomment>
+        <translation>Solo quedan %1 en el disco de la base de datos, menos de %2: las copias de seguridad, y después los cobros, pueden fallar pronto. Libere espacio.</translation>
     </message>
     <message id="maintFrequency">
         <source>Frequency</source>

@@ -80,6 +80,23 @@
         <source>Quantity</source>
         <translation>Dami</translation>
     </message>
+    <message id="failDiskFull">
+        <source>The disk is full: nothing was saved. Free some space and try again.</source>
+        <translation>Puno na ang disk: walang na-save. Magbakante ng espasyo at subukang muli.</translation>
+    </message>
+    <message id="failReadOnly">
+        <source>The database file cannot be written to: nothing was saved. Make the file and its folder writable, then try again.</source>
+        <translation>Hindi masulatan ang file ng database: walang na-save. Gawing writable ang file at ang folder nito, saka subukang muli.</translation>
+    </message>
+    <message id="failFileGone">
+        <source>The database file cannot be reached (moved, deleted or on a disk that was removed): nothing was saved. Bring it back, then restart Parlorbox.</source>
+        <translation>Hindi maabot ang file ng database (inilipat, binura, o nasa disk na tinanggal): walang na-save. Ibalik ito, saka buksan muli ang Parlorbox.</translation>
+    </message>
+    <message id="failOther">
+        <source>Nothing was saved: %1</source>
+        <extracomment>%1 = the error as the database or the check reported it, in English</extracomment>
+        <translation>Walang na-save: %1</translation>
+    </message>
     <message id="fieldRequired">
         <source>Required</source>
         <translation>Kailangan</translation>
@@ -1350,6 +1367,16 @@
     <message id="maintFix">
         <source>Maintenance jobs</source>
         <translation>Mga gawain sa maintenance</translation>
+    </message>
+    <message id="maintFreeSpace">
+        <source>Free space on the database's disk: %1</source>
+        <extracomment>%1 = a size such as 12.3 GB</extracomment>
+        <translation>Bakanteng espasyo sa disk ng database: %1</translation>
+    </message>
+    <message id="maintFreeSpaceLow">
+        <source>Only %1 left on the database's disk, less than %2: backups, and then checkouts, may soon fail. Free some space.</source>
+        <extracomment>%1 = the free space, %2 = the size below which this shows (200 MB)</extracomment>
+        <translation>%1 na lang ang natitira sa disk ng database, kulang sa %2: maaaring pumalya na ang mga backup, at pagkatapos ang mga checkout. Magbakante ng espasyo.</translation>
     </message>
     <message id="maintFrequency">
         <source>Frequency</source>

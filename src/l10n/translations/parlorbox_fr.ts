@@ -80,6 +80,23 @@
         <source>Quantity</source>
         <translation>Quantité</translation>
     </message>
+    <message id="failDiskFull">
+        <source>The disk is full: nothing was saved. Free some space and try again.</source>
+        <translation>Le disque est plein : rien n’a été enregistré. Libérez de l’espace et réessayez.</translation>
+    </message>
+    <message id="failReadOnly">
+        <source>The database file cannot be written to: nothing was saved. Make the file and its folder writable, then try again.</source>
+        <translation>Impossible d’écrire dans le fichier de la base de données : rien n’a été enregistré. Autorisez l’écriture dans le fichier et son dossier, puis réessayez.</translation>
+    </message>
+    <message id="failFileGone">
+        <source>The database file cannot be reached (moved, deleted or on a disk that was removed): nothing was saved. Bring it back, then restart Parlorbox.</source>
+        <translation>Le fichier de la base de données est inaccessible (déplacé, supprimé ou sur un disque retiré) : rien n’a été enregistré. Remettez-le en place, puis redémarrez Parlorbox.</translation>
+    </message>
+    <message id="failOther">
+        <source>Nothing was saved: %1</source>
+        <extracomment>%1 = the error as the database or the check reported it, in English</extracomment>
+        <translation>Rien n’a été enregistré : %1</translation>
+    </message>
     <message id="fieldRequired">
         <source>Required</source>
         <translation>Obligatoire</translation>
@@ -1350,6 +1367,16 @@
     <message id="maintFix">
         <source>Maintenance jobs</source>
         <translation>Tâches de maintenance</translation>
+    </message>
+    <message id="maintFreeSpace">
+        <source>Free space on the database's disk: %1</source>
+        <extracomment>%1 = a size such as 12.3 GB</extracomment>
+        <translation>Espace libre sur le disque de la base de données : %1</translation>
+    </message>
+    <message id="maintFreeSpaceLow">
+        <source>Only %1 left on the database's disk, less than %2: backups, and then checkouts, may soon fail. Free some space.</source>
+        <extracomment>%1 = the free space, %2 = the size below which this shows (200 MB)</extracomment>
+        <translation>Il ne reste que %1 sur le disque de la base de données, moins de %2 : les sauvegardes, puis les encaissements, risquent bientôt d’échouer. Libérez de l’espace.</translation>
     </message>
     <message id="maintFrequency">
         <source>Frequency</source>

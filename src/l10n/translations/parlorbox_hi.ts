@@ -80,6 +80,23 @@
         <source>Quantity</source>
         <translation>मात्रा</translation>
     </message>
+    <message id="failDiskFull">
+        <source>The disk is full: nothing was saved. Free some space and try again.</source>
+        <translation>डिस्क भर गई है: कुछ भी सहेजा नहीं गया। कुछ जगह खाली करें और फिर से कोशिश करें।</translation>
+    </message>
+    <message id="failReadOnly">
+        <source>The database file cannot be written to: nothing was saved. Make the file and its folder writable, then try again.</source>
+        <translation>डेटाबेस फ़ाइल में लिखा नहीं जा सकता: कुछ भी सहेजा नहीं गया। फ़ाइल और उसके फ़ोल्डर को लिखने योग्य बनाएँ, फिर से कोशिश करें।</translation>
+    </message>
+    <message id="failFileGone">
+        <source>The database file cannot be reached (moved, deleted or on a disk that was removed): nothing was saved. Bring it back, then restart Parlorbox.</source>
+        <translation>डेटाबेस फ़ाइल तक पहुँचा नहीं जा सकता (हटाई गई, दूसरी जगह ले जाई गई या ऐसी डिस्क पर है जो निकाल दी गई): कुछ भी सहेजा नहीं गया। उसे वापस लाएँ, फिर Parlorbox दोबारा शुरू करें।</translation>
+    </message>
+    <message id="failOther">
+        <source>Nothing was saved: %1</source>
+        <extracomment>%1 = the error as the database or the check reported it, in English</extracomment>
+        <translation>कुछ भी सहेजा नहीं गया: %1</translation>
+    </message>
     <message id="fieldRequired">
         <source>Required</source>
         <translation>आवश्यक</translation>
@@ -1350,6 +1367,16 @@
     <message id="maintFix">
         <source>Maintenance jobs</source>
         <translation>रखरखाव कार्य</translation>
+    </message>
+    <message id="maintFreeSpace">
+        <source>Free space on the database's disk: %1</source>
+        <extracomment>%1 = a size such as 12.3 GB</extracomment>
+        <translation>डेटाबेस की डिस्क पर खाली जगह: %1</translation>
+    </message>
+    <message id="maintFreeSpaceLow">
+        <source>Only %1 left on the database's disk, less than %2: backups, and then checkouts, may soon fail. Free some space.</source>
+        <extracomment>%1 = the free space, %2 = the size below which this shows (200 MB)</extracomment>
+        <translation>डेटाबेस की डिस्क पर केवल %1 बचा है, %2 से कम: जल्द ही बैकअप और फिर चेकआउट विफल हो सकते हैं। कुछ जगह खाली करें।</translation>
     </message>
     <message id="maintFrequency">
         <source>Frequency</source>

@@ -80,6 +80,23 @@
         <source>Quantity</source>
         <translation>Количество</translation>
     </message>
+    <message id="failDiskFull">
+        <source>The disk is full: nothing was saved. Free some space and try again.</source>
+        <translation>Диск заполнен: ничего не сохранено. Освободите место и повторите попытку.</translation>
+    </message>
+    <message id="failReadOnly">
+        <source>The database file cannot be written to: nothing was saved. Make the file and its folder writable, then try again.</source>
+        <translation>В файл базы данных нельзя записать: ничего не сохранено. Разрешите запись в файл и его папку и повторите попытку.</translation>
+    </message>
+    <message id="failFileGone">
+        <source>The database file cannot be reached (moved, deleted or on a disk that was removed): nothing was saved. Bring it back, then restart Parlorbox.</source>
+        <translation>Файл базы данных недоступен (перемещён, удалён или находится на отключённом диске): ничего не сохранено. Верните его на место и перезапустите Parlorbox.</translation>
+    </message>
+    <message id="failOther">
+        <source>Nothing was saved: %1</source>
+        <extracomment>%1 = the error as the database or the check reported it, in English</extracomment>
+        <translation>Ничего не сохранено: %1</translation>
+    </message>
     <message id="fieldRequired">
         <source>Required</source>
         <translation>Обязательное поле</translation>
@@ -1350,6 +1367,16 @@
     <message id="maintFix">
         <source>Maintenance jobs</source>
         <translation>Задачи обслуживания</translation>
+    </message>
+    <message id="maintFreeSpace">
+        <source>Free space on the database's disk: %1</source>
+        <extracomment>%1 = a size such as 12.3 GB</extracomment>
+        <translation>Свободно на диске базы данных: %1</translation>
+    </message>
+    <message id="maintFreeSpaceLow">
+        <source>Only %1 left on the database's disk, less than %2: backups, and then checkouts, may soon fail. Free some space.</source>
+        <extracomment>%1 = the free space, %2 = the size below which this shows (200 MB)</extracomment>
+        <translation>На диске базы данных осталось всего %1, меньше %2: скоро могут перестать создаваться резервные копии, а затем и проходить расчёты. Освободите место.</translation>
     </message>
     <message id="maintFrequency">
         <source>Frequency</source>

@@ -80,6 +80,23 @@
         <source>Quantity</source>
         <translation>จำนวน</translation>
     </message>
+    <message id="failDiskFull">
+        <source>The disk is full: nothing was saved. Free some space and try again.</source>
+        <translation>ดิสก์เต็ม: ไม่ได้บันทึกสิ่งใด โปรดเพิ่มพื้นที่ว่างแล้วลองอีกครั้ง</translation>
+    </message>
+    <message id="failReadOnly">
+        <source>The database file cannot be written to: nothing was saved. Make the file and its folder writable, then try again.</source>
+        <translation>เขียนลงไฟล์ฐานข้อมูลไม่ได้: ไม่ได้บันทึกสิ่งใด โปรดตั้งค่าให้ไฟล์และโฟลเดอร์ของไฟล์เขียนได้ แล้วลองอีกครั้ง</translation>
+    </message>
+    <message id="failFileGone">
+        <source>The database file cannot be reached (moved, deleted or on a disk that was removed): nothing was saved. Bring it back, then restart Parlorbox.</source>
+        <translation>เข้าถึงไฟล์ฐานข้อมูลไม่ได้ (ถูกย้าย ถูกลบ หรืออยู่บนดิสก์ที่ถูกถอดออก): ไม่ได้บันทึกสิ่งใด โปรดนำไฟล์กลับมา แล้วเปิดโปรแกรม Parlorbox ใหม่</translation>
+    </message>
+    <message id="failOther">
+        <source>Nothing was saved: %1</source>
+        <extracomment>%1 = the error as the database or the check reported it, in English</extracomment>
+        <translation>ไม่ได้บันทึกสิ่งใด: %1</translation>
+    </message>
     <message id="fieldRequired">
         <source>Required</source>
         <translation>ต้องระบุ</translation>
@@ -1350,6 +1367,16 @@
     <message id="maintFix">
         <source>Maintenance jobs</source>
         <translation>งานบำรุงรักษา</translation>
+    </message>
+    <message id="maintFreeSpace">
+        <source>Free space on the database's disk: %1</source>
+        <extracomment>%1 = a size such as 12.3 GB</extracomment>
+        <translation>พื้นที่ว่างบนดิสก์ของฐานข้อมูล: %1</translation>
+    </message>
+    <message id="maintFreeSpaceLow">
+        <source>Only %1 left on the database's disk, less than %2: backups, and then checkouts, may soon fail. Free some space.</source>
+        <extracomment>%1 = the free space, %2 = the size below which this shows (200 MB)</extracomment>
+        <translation>ดิสก์ของฐานข้อมูลเหลือพื้นที่เพียง %1 ซึ่งน้อยกว่า %2: การสำรองข้อมูลและการชำระเงินอาจล้มเหลวในไม่ช้า โปรดเพิ่มพื้นที่ว่าง</translation>
     </message>
     <message id="maintFrequency">
         <source>Frequency</source>

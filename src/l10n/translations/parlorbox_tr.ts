@@ -80,6 +80,23 @@
         <source>Quantity</source>
         <translation>Miktar</translation>
     </message>
+    <message id="failDiskFull">
+        <source>The disk is full: nothing was saved. Free some space and try again.</source>
+        <translation>Disk dolu: hiçbir şey kaydedilmedi. Biraz yer açıp yeniden deneyin.</translation>
+    </message>
+    <message id="failReadOnly">
+        <source>The database file cannot be written to: nothing was saved. Make the file and its folder writable, then try again.</source>
+        <translation>Veritabanı dosyasına yazılamıyor: hiçbir şey kaydedilmedi. Dosyayı ve klasörünü yazılabilir yapıp yeniden deneyin.</translation>
+    </message>
+    <message id="failFileGone">
+        <source>The database file cannot be reached (moved, deleted or on a disk that was removed): nothing was saved. Bring it back, then restart Parlorbox.</source>
+        <translation>Veritabanı dosyasına ulaşılamıyor (taşınmış, silinmiş ya da çıkarılmış bir diskte): hiçbir şey kaydedilmedi. Dosyayı yerine koyup Parlorbox’ı yeniden başlatın.</translation>
+    </message>
+    <message id="failOther">
+        <source>Nothing was saved: %1</source>
+        <extracomment>%1 = the error as the database or the check reported it, in English</extracomment>
+        <translation>Hiçbir şey kaydedilmedi: %1</translation>
+    </message>
     <message id="fieldRequired">
         <source>Required</source>
         <translation>Zorunlu alan</translation>
@@ -1350,6 +1367,16 @@
     <message id="maintFix">
         <source>Maintenance jobs</source>
         <translation>Bakım işlemleri</translation>
+    </message>
+    <message id="maintFreeSpace">
+        <source>Free space on the database's disk: %1</source>
+        <extracomment>%1 = a size such as 12.3 GB</extracomment>
+        <translation>Veritabanı diskindeki boş alan: %1</translation>
+    </message>
+    <message id="maintFreeSpaceLow">
+        <source>Only %1 left on the database's disk, less than %2: backups, and then checkouts, may soon fail. Free some space.</source>
+        <extracomment>%1 = the free space, %2 = the size below which this shows (200 MB)</extracomment>
+        <translation>Veritabanı diskinde yalnızca %1 kaldı, %2 sınırının altında: yedekler ve ardından hesap kapatmalar yakında başarısız olabilir. Biraz yer açın.</translation>
     </message>
     <message id="maintFrequency">
         <source>Frequency</source>

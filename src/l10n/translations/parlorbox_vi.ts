@@ -80,6 +80,23 @@
         <source>Quantity</source>
         <translation>Số lượng</translation>
     </message>
+    <message id="failDiskFull">
+        <source>The disk is full: nothing was saved. Free some space and try again.</source>
+        <translation>Ổ đĩa đã đầy: chưa lưu được gì. Hãy giải phóng bớt dung lượng rồi thử lại.</translation>
+    </message>
+    <message id="failReadOnly">
+        <source>The database file cannot be written to: nothing was saved. Make the file and its folder writable, then try again.</source>
+        <translation>Không thể ghi vào tệp cơ sở dữ liệu: chưa lưu được gì. Hãy cho phép ghi vào tệp và thư mục của nó rồi thử lại.</translation>
+    </message>
+    <message id="failFileGone">
+        <source>The database file cannot be reached (moved, deleted or on a disk that was removed): nothing was saved. Bring it back, then restart Parlorbox.</source>
+        <translation>Không truy cập được tệp cơ sở dữ liệu (đã bị di chuyển, bị xóa hoặc nằm trên ổ đĩa đã bị tháo ra): chưa lưu được gì. Hãy đưa tệp trở lại rồi khởi động lại Parlorbox.</translation>
+    </message>
+    <message id="failOther">
+        <source>Nothing was saved: %1</source>
+        <extracomment>%1 = the error as the database or the check reported it, in English</extracomment>
+        <translation>Chưa lưu được gì: %1</translation>
+    </message>
     <message id="fieldRequired">
         <source>Required</source>
         <translation>Bắt buộc</translation>
@@ -1350,6 +1367,16 @@
     <message id="maintFix">
         <source>Maintenance jobs</source>
         <translation>Tác vụ bảo trì</translation>
+    </message>
+    <message id="maintFreeSpace">
+        <source>Free space on the database's disk: %1</source>
+        <extracomment>%1 = a size such as 12.3 GB</extracomment>
+        <translation>Dung lượng trống trên ổ đĩa của cơ sở dữ liệu: %1</translation>
+    </message>
+    <message id="maintFreeSpaceLow">
+        <source>Only %1 left on the database's disk, less than %2: backups, and then checkouts, may soon fail. Free some space.</source>
+        <extracomment>%1 = the free space, %2 = the size below which this shows (200 MB)</extracomment>
+        <translation>Ổ đĩa của cơ sở dữ liệu chỉ còn %1, dưới %2: việc sao lưu, rồi đến thanh toán, có thể sớm thất bại. Hãy giải phóng bớt dung lượng.</translation>
     </message>
     <message id="maintFrequency">
         <source>Frequency</source>

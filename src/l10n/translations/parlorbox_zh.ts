@@ -80,6 +80,23 @@
         <source>Quantity</source>
         <translation>数量</translation>
     </message>
+    <message id="failDiskFull">
+        <source>The disk is full: nothing was saved. Free some space and try again.</source>
+        <translation>磁盘已满：未保存任何内容。请释放一些空间后重试。</translation>
+    </message>
+    <message id="failReadOnly">
+        <source>The database file cannot be written to: nothing was saved. Make the file and its folder writable, then try again.</source>
+        <translation>无法写入数据库文件：未保存任何内容。请将该文件及其所在文件夹设为可写后重试。</translation>
+    </message>
+    <message id="failFileGone">
+        <source>The database file cannot be reached (moved, deleted or on a disk that was removed): nothing was saved. Bring it back, then restart Parlorbox.</source>
+        <translation>无法访问数据库文件（已被移动、删除，或所在磁盘已被移除）：未保存任何内容。请将其放回原处，然后重新启动 Parlorbox。</translation>
+    </message>
+    <message id="failOther">
+        <source>Nothing was saved: %1</source>
+        <extracomment>%1 = the error as the database or the check reported it, in English</extracomment>
+        <translation>未保存任何内容：%1</translation>
+    </message>
     <message id="fieldRequired">
         <source>Required</source>
         <translation>必填</translation>
@@ -1350,6 +1367,16 @@
     <message id="maintFix">
         <source>Maintenance jobs</source>
         <translation>维护任务</translation>
+    </message>
+    <message id="maintFreeSpace">
+        <source>Free space on the database's disk: %1</source>
+        <extracomment>%1 = a size such as 12.3 GB</extracomment>
+        <translation>数据库所在磁盘的可用空间：%1</translation>
+    </message>
+    <message id="maintFreeSpaceLow">
+        <source>Only %1 left on the database's disk, less than %2: backups, and then checkouts, may soon fail. Free some space.</source>
+        <extracomment>%1 = the free space, %2 = the size below which this shows (200 MB)</extracomment>
+        <translation>数据库所在磁盘仅剩 %1，低于 %2：备份以及随后的结账可能很快失败。请释放一些空间。</translation>
     </message>
     <message id="maintFrequency">
         <source>Frequency</source>

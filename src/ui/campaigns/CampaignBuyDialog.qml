@@ -135,6 +135,11 @@ Dialog {
                 color: AppTheme.status.success
                 font: AppTheme.mono(Qt.font({ "pixelSize": 15, "weight": Font.DemiBold }))
             }
+            FailureNote {
+                objectName: "campaignBuyFailure"
+                Layout.fillWidth: true
+                text: buyModel.failureText
+            }
         }
     }
 

@@ -162,6 +162,12 @@ Item {
             onToggled: formModel.active = checked
         }
 
+        FailureNote {
+            objectName: "campaignFormFailure"
+            Layout.fillWidth: true
+            text: formModel.failureText
+        }
+
         RowLayout {
             Layout.fillWidth: true
             Layout.topMargin: 8

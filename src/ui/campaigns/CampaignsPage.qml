@@ -17,6 +17,7 @@ Item {
         id: campaignsModel
 
         state: App.state
+        onWriteFailed: message => Toast.showFailure(page, message)
     }
 
     // Opens the campaign form, for a new campaign when `campaignId` is empty.

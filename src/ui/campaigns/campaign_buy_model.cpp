@@ -1,7 +1,7 @@
 #include "ui/campaigns/campaign_buy_model.h"
 
 #include "domain/pricing.h"
-#include "util/error_report.h"
+#include "ui/common/failure_text.h"
 #include "util/formatting.h"
 
 CampaignBuyModel::CampaignBuyModel(AppState &state, const QString &memberId, QObject *parent)
@@ -90,21 +90,17 @@ void CampaignBuyModel::setBusy(bool value) {
 bool CampaignBuyModel::buy() {
     // A second press while the first sale runs would credit the wallet twice.
     if (!canBuy()) return false;
+    m_failureText.clear();
     setBusy(true);
     const PaymentMethod method = m_method == Card ? PaymentMethod::card : PaymentMethod::cash;
     QFuture<double> sale = m_state->repository().purchaseCampaign(
         *m_selected, m_state->currentCashierProvider()->value(), m_memberId, method);
-    // A failure is reported and leaves the dialog as it was, ready for another try.
-    reportFailure(QStringLiteral("campaigns"), sale, this);
     whenDone(this, sale, [this](QFuture<double> done) {
+        // A failure is reported, says why and leaves the dialog as it was, ready for
+        // another try.
+        const bool sold = succeededOrTold(QStringLiteral("campaigns"), done, m_failureText);
         setBusy(false);
-        double credited = 0.0;
-        try {
-            credited = done.result();
-        } catch (...) {
-            return;
-        }
-        emit purchased(qtTrId("campaignPurchased").arg(money(credited)));
+        if (sold) emit purchased(qtTrId("campaignPurchased").arg(money(done.result())));
     });
     return true;
 }

@@ -31,6 +31,8 @@ class CampaignBuyModel : public QObject, public QQmlParserStatus {
     Q_PROPERTY(Method method READ method WRITE setMethod NOTIFY methodChanged)
     // A sale is on its way: the buy button waits for it.
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
+    // Why the last sale failed (a full disk …); empty once another is tried.
+    Q_PROPERTY(QString failureText READ failureText NOTIFY busyChanged)
     Q_PROPERTY(bool canBuy READ canBuy NOTIFY canBuyChanged)
 public:
     // Only cash and card pay for a package.
@@ -58,6 +60,7 @@ public:
     Method method() const { return m_method; }
     void setMethod(Method value);
     bool busy() const { return m_busy; }
+    const QString &failureText() const { return m_failureText; }
     bool canBuy() const { return m_selected.has_value() && !m_busy; }
 
     // Sells the chosen campaign to the member; says `purchased` with the toast's text once the
@@ -84,5 +87,6 @@ private:
     std::optional<Campaign> m_selected;
     Method m_method = Cash;
     bool m_busy = false;
+    QString m_failureText;
     bool m_started = false;
 };

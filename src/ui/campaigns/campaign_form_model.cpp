@@ -1,8 +1,8 @@
 #include "ui/campaigns/campaign_form_model.h"
 
 #include "ui/campaigns/campaign_cards.h"
+#include "ui/common/failure_text.h"
 #include "util/amount_input.h"
-#include "util/error_report.h"
 #include "util/formatting.h"
 
 #include <algorithm>
@@ -146,6 +146,7 @@ bool CampaignFormModel::save() {
     m_nameError = typedName.error;
     m_payError = typedPay.error;
     m_bonusError = typedBonus.error;
+    if (!m_busy) m_failureText.clear();
     emit errorsChanged();
     if (!typedName.error.isEmpty() || !typedPay.value || !typedBonus.value) return false;
     const QString &name = typedName.value;
@@ -156,8 +157,10 @@ bool CampaignFormModel::save() {
     AppRepository &repo = m_state->repository();
     const auto done = [this](auto future) {
         m_busy = false;
-        if (!succeeded(QStringLiteral("campaigns"), future))
-            return;  // the form stays open as it was
+        if (!succeededOrTold(QStringLiteral("campaigns"), future, m_failureText)) {
+            emit errorsChanged();  // the form stays open as it was, and says why
+            return;
+        }
         emit saved();
     };
     if (m_existing) {

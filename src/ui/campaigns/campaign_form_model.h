@@ -38,6 +38,8 @@ class CampaignFormModel : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QString nameError READ nameError NOTIFY errorsChanged)
     Q_PROPERTY(QString payError READ payError NOTIFY errorsChanged)
     Q_PROPERTY(QString bonusError READ bonusError NOTIFY errorsChanged)
+    // Why the last save failed (a full disk …); empty once another is tried.
+    Q_PROPERTY(QString failureText READ failureText NOTIFY errorsChanged)
     // What the date picker offers, read when it opens.
     Q_PROPERTY(QString pickerFirstDay READ pickerFirstDay NOTIFY dateChanged)
     Q_PROPERTY(QString pickerLastDay READ pickerLastDay NOTIFY dateChanged)
@@ -80,6 +82,7 @@ public:
     const QString &nameError() const { return m_nameError; }
     const QString &payError() const { return m_payError; }
     const QString &bonusError() const { return m_bonusError; }
+    const QString &failureText() const { return m_failureText; }
     QString pickerFirstDay() const;
     QString pickerLastDay() const;
     QString pickerInitialDay() const;
@@ -114,5 +117,6 @@ private:
     QString m_nameError;
     QString m_payError;
     QString m_bonusError;
+    QString m_failureText;
     bool m_busy = false;
 };

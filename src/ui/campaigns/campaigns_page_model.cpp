@@ -1,6 +1,6 @@
 #include "ui/campaigns/campaigns_page_model.h"
 
-#include "util/error_report.h"
+#include "ui/common/failure_text.h"
 
 namespace {
 
@@ -52,12 +52,14 @@ bool CampaignsPageModel::noCampaigns() const {
 void CampaignsPageModel::toggleActive(const QString &campaignId) {
     for (const Campaign &campaign : m_state->campaignsProvider()->items()) {
         if (campaign.id != campaignId) continue;
-        reportFailure(component,
-                      m_state->repository().setCampaignActive(campaignId, !campaign.active), this);
+        tellFailure(component,
+                    m_state->repository().setCampaignActive(campaignId, !campaign.active), this,
+                    [this](const QString &message) { emit writeFailed(message); });
         return;
     }
 }
 
 void CampaignsPageModel::deleteCampaign(const QString &campaignId) {
-    reportFailure(component, m_state->repository().deleteCampaign(campaignId), this);
+    tellFailure(component, m_state->repository().deleteCampaign(campaignId), this,
+                [this](const QString &message) { emit writeFailed(message); });
 }

@@ -41,6 +41,8 @@ public:
 
 signals:
     void listChanged();
+    // A change from a campaign card (active or not, delete) failed; `message` says why.
+    void writeFailed(const QString &message);
 
 private:
     void start();

@@ -5,7 +5,9 @@ import QtQuick.Controls
 // Short confirmations over whatever is on screen: `Toast.show(item, message, icon)` puts a
 // toast in the overlay of the item's window, at the lower right, for 2.6 seconds. An optional
 // fourth argument {text, objectName, onTriggered} adds an action button; such a toast stays
-// 6 seconds, and a click calls onTriggered(toast) and lets the toast go. Toasts are
+// 6 seconds, and a click calls onTriggered(toast) and lets the toast go.
+// `Toast.showFailure(item, message)` tells why a write failed: an error icon in the danger
+// colour, and as long as an action's toast, to be read. Toasts are
 // not queued: each call adds its own, and quick successions lie on top of each other. A toast
 // belongs to the window's overlay, so it outlives the screen that asked for it.
 //
@@ -34,6 +36,21 @@ QtObject {
             "icon": icon ? icon : "\ue86c",  // check_circle
             "action": action ? action : null,
             "holdMs": action ? toasts.actionHoldMs : toasts.holdMs,
+            "fadeMs": toasts.fadeMs
+        })
+    }
+
+    function showFailure(item, message) {
+        const host = hostOf(item)
+        if (!host)
+            return null
+        if (!toastComponent)
+            toastComponent = Qt.createComponent("ToastBox.qml")
+        return toastComponent.createObject(host, {
+            "message": message,
+            "icon": "\ue000",  // error
+            "failure": true,
+            "holdMs": toasts.actionHoldMs,
             "fadeMs": toasts.fadeMs
         })
     }

@@ -12,6 +12,8 @@ Item {
     property string icon
     // {text, objectName, onTriggered}, or null for a toast without an action.
     property var action: null
+    // Tells of a failure: the icon in the danger colour.
+    property bool failure: false
     // The look follows the theme at the moment the toast is made, not later switches.
     property bool dark
     property int holdMs
@@ -63,7 +65,7 @@ Item {
             x: box.padding
             anchors.verticalCenter: parent.verticalCenter
             text: toast.icon
-            color: AppTheme.status.accent
+            color: toast.failure ? AppTheme.status.danger : AppTheme.status.accent
             font.family: AppTheme.iconFontFamily
             font.pixelSize: 18
         }

@@ -339,6 +339,13 @@ Item {
                         horizontalAlignment: Text.AlignLeft
                     }
 
+                    FailureNote {
+                        objectName: "signInFailure"
+                        Layout.fillWidth: true
+                        Layout.topMargin: 16
+                        text: lockModel.failureText
+                    }
+
                     Button {
                         id: signIn
                         objectName: "signInButton"

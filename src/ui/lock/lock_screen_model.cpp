@@ -1,8 +1,8 @@
 #include "ui/lock/lock_screen_model.h"
 
 #include "data/pin.h"
+#include "ui/common/failure_text.h"
 #include "ui/common/field_check.h"
-#include "util/error_report.h"
 #include "util/when_done.h"
 
 #include <QVariantMap>
@@ -170,6 +170,7 @@ QString LockScreenModel::openingFloatError() const {
 
 void LockScreenModel::choose(const QString &value) {
     setWrongPin(false);
+    setFailureText(QString());
     setPinText(QString());
     setOpeningFloat(QString());
     if (value == m_selected) return;
@@ -196,6 +197,7 @@ void LockScreenModel::tryUnlock() {
     // before the admin PIN and the counts are read.
     refresh();
     if (!m_canSignIn) return;
+    setFailureText(QString());
     const QString typed = m_pin.trimmed();
 
     if (m_selected == adminValue) {
@@ -246,11 +248,10 @@ void LockScreenModel::openShiftAndUnlock(const Cashier &cashier, double openingF
     whenDone(this, m_repository->openShift(cashier, openingFloat),
              [this, cashier](QFuture<QString> opened) {
                  setBusy(false);
-                 try {
-                     opened.waitForFinished();  // rethrows the operation's error
-                 } catch (...) {
-                     // The lock stays on; the person may try again.
-                     reportError(component, std::current_exception());
+                 QString failure;
+                 if (!succeededOrTold(component, opened, failure)) {
+                     // The lock stays on and says why; the person may try again.
+                     setFailureText(failure);
                      return;
                  }
                  if (opened.isCanceled()) {
@@ -284,6 +285,12 @@ void LockScreenModel::setWrongPin(bool wrong) {
     m_wrongPin = wrong;
     emit wrongPinChanged();
     refresh();
+}
+
+void LockScreenModel::setFailureText(const QString &text) {
+    if (text == m_failureText) return;
+    m_failureText = text;
+    emit failureTextChanged();
 }
 
 void LockScreenModel::setBusy(bool busy) {

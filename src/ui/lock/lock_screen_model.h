@@ -75,6 +75,9 @@ class LockScreenModel : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QString openingFloatError READ openingFloatError NOTIFY openingFloatChanged)
     // A cashier's PIN check or shift opening is under way.
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
+    // Why the last sign-in could not open the shift (a full disk …); empty once another
+    // sign-in or another choice is made.
+    Q_PROPERTY(QString failureText READ failureText NOTIFY failureTextChanged)
     // The venue name, or "Parlorbox" while it is empty.
     Q_PROPERTY(QString title READ title NOTIFY titleChanged)
     // Above the chooser: that the settings file was damaged and where it was kept; else "".
@@ -116,6 +119,7 @@ public:
     bool blocked() const { return m_blocked; }
     const QString &pinMessage() const { return m_pinMessage; }
     bool busy() const { return m_busy; }
+    const QString &failureText() const { return m_failureText; }
     const QString &title() const { return m_title; }
     const QString &notice() const { return m_notice; }
     const QString &openingFloat() const { return m_openingFloat; }
@@ -151,6 +155,7 @@ signals:
     void noticeChanged();
     void openingFloatChanged();
     void openingFloatVisibleChanged();
+    void failureTextChanged();
 
 private:
     void start();
@@ -161,6 +166,7 @@ private:
     void setPinText(const QString &text);
     void setWrongPin(bool wrong);
     void setBusy(bool busy);
+    void setFailureText(const QString &text);
     // The throttle's account for a choice; "" when nothing is chosen.
     static QString accountOf(const QString &choice);
     void rejectPin(const QString &account);
@@ -184,6 +190,7 @@ private:
     bool m_wrongPin = false;
     bool m_busy = false;
     QString m_openingFloat;
+    QString m_failureText;
 
     QVariantList m_entries;
     int m_selectedIndex = 0;

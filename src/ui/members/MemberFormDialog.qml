@@ -166,6 +166,12 @@ Dialog {
             color: AppTheme.status.danger
             font.pixelSize: 12
         }
+        FailureNote {
+            objectName: "memberFormFailure"
+            Layout.fillWidth: true
+            Layout.topMargin: 6
+            text: formModel.failureText
+        }
     }
 
     footer: DialogButtonBox {

@@ -70,6 +70,12 @@ Dialog {
             color: AppTheme.status.danger
             font.pixelSize: 12
         }
+        FailureNote {
+            objectName: "walletFailure"
+            Layout.fillWidth: true
+            Layout.topMargin: 6
+            text: walletModel.failureText
+        }
     }
 
     footer: DialogButtonBox {

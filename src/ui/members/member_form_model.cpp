@@ -1,8 +1,7 @@
 #include "ui/members/member_form_model.h"
 
-#include "util/error_report.h"
+#include "ui/common/failure_text.h"
 #include "util/formatting.h"
-#include "util/when_done.h"
 
 #include <cmath>
 
@@ -94,10 +93,16 @@ void MemberFormModel::deleteMember() {
 
 template <class T>
 void MemberFormModel::finish(QFuture<T> future, void (MemberFormModel::*done)()) {
+    if (!m_failureText.isEmpty()) {
+        m_failureText.clear();
+        emit errorsChanged();
+    }
     whenDone(this, std::move(future), [this, done](QFuture<T> finished) {
         setBusy(false);
-        if (!succeeded(QStringLiteral("members"), finished))
-            return;  // the form stays open as it was
+        if (!succeededOrTold(QStringLiteral("members"), finished, m_failureText)) {
+            emit errorsChanged();  // the form stays open as it was, and says why
+            return;
+        }
         emit(this->*done)();
     });
 }

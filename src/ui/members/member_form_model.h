@@ -32,6 +32,8 @@ class MemberFormModel : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QString nameError READ nameError NOTIFY errorsChanged)
     Q_PROPERTY(QString phoneError READ phoneError NOTIFY errorsChanged)
     Q_PROPERTY(QString balanceError READ balanceError NOTIFY errorsChanged)
+    // Why the last save or delete failed (a full disk …); empty once another is tried.
+    Q_PROPERTY(QString failureText READ failureText NOTIFY errorsChanged)
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
     Q_PROPERTY(QString deleteQuestion READ deleteQuestion NOTIFY loaded)
 public:
@@ -59,6 +61,7 @@ public:
     const QString &nameError() const { return m_nameError; }
     const QString &phoneError() const { return m_phoneError; }
     const QString &balanceError() const { return m_balanceError; }
+    const QString &failureText() const { return m_failureText; }
     bool busy() const { return m_busy; }
     QString deleteQuestion() const;
 
@@ -91,6 +94,7 @@ private:
     QString m_nameError;
     QString m_phoneError;
     QString m_balanceError;
+    QString m_failureText;
     bool m_busy = false;
     bool m_started = false;
 };

@@ -1,8 +1,7 @@
 #include "ui/members/wallet_dialog_model.h"
 
-#include "util/error_report.h"
+#include "ui/common/failure_text.h"
 #include "util/formatting.h"
-#include "util/when_done.h"
 
 WalletDialogModel::WalletDialogModel(AppState &state, const QString &memberId, bool adding,
                                      QObject *parent)
@@ -32,15 +31,16 @@ void WalletDialogModel::save() {
     }
     if (!typed.value) return;
     const std::optional<double> amount = typed.value;
+    m_failureText.clear();
     setBusy(true);
     const std::optional<QString> cashier = m_state->currentCashierProvider()->value();
     const double signedAmount = m_adding ? *amount : -*amount;
     whenDone(this, m_state->repository().adjustWallet(m_memberId, cashier, signedAmount),
              [this](QFuture<void> done) {
-                 setBusy(false);
-                 if (!succeeded(QStringLiteral("members"), done))
-                     return;  // the dialog stays open as it was
-                 emit saved();
+                 const bool written =
+                     succeededOrTold(QStringLiteral("members"), done, m_failureText);
+                 setBusy(false);  // also tells the failure, and the dialog stays open as it was
+                 if (written) emit saved();
              });
 }
 

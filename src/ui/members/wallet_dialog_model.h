@@ -22,6 +22,8 @@ class WalletDialogModel : public QObject {
     Q_PROPERTY(QString amountText READ amountText WRITE setAmountText NOTIFY amountTextChanged)
     Q_PROPERTY(QString amountError READ amountError NOTIFY amountErrorChanged)
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
+    // Why the last top-up or deduction failed (a full disk …); empty once another is tried.
+    Q_PROPERTY(QString failureText READ failureText NOTIFY busyChanged)
     Q_PROPERTY(QString currencySymbol READ currencySymbol CONSTANT)
 public:
     explicit WalletDialogModel(QObject *parent = nullptr) : QObject(parent) {}
@@ -37,6 +39,7 @@ public:
     void setAmountText(const QString &text);
     const QString &amountError() const { return m_amountError; }
     bool busy() const { return m_busy; }
+    const QString &failureText() const { return m_failureText; }
     QString currencySymbol() const;
 
     // Checks the amount; when valid, moves the money and says `saved` once it is written.
@@ -57,5 +60,6 @@ private:
     bool m_adding = true;
     QString m_amountText;
     QString m_amountError;
+    QString m_failureText;
     bool m_busy = false;
 };

@@ -17,6 +17,7 @@ Item {
         id: menuModel
 
         state: App.state
+        onWriteFailed: message => Toast.showFailure(page, message)
     }
 
     // Opens the product form, for a new product when `productId` is empty.

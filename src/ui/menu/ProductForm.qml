@@ -345,6 +345,12 @@ Item {
             }
         }
 
+        FailureNote {
+            objectName: "productFormFailure"
+            Layout.fillWidth: true
+            text: formModel.failureText
+        }
+
         RowLayout {
             id: footer
 

@@ -6,8 +6,9 @@ import Parlorbox.Base
 import Parlorbox.Common
 import Parlorbox.Menu
 
-// A new price for one product, in an adaptive sheet. Saving closes the sheet; a price that
-// is no amount keeps it open with the message under the field.
+// A new price for one product, in an adaptive sheet. The sheet closes once the price is
+// written, or says why it could not be; a price that is no amount keeps it open with the
+// message under the field.
 Item {
     id: sheetContent
 
@@ -24,11 +25,12 @@ Item {
 
         state: sheetContent.appState
         productId: sheetContent.productId
+        onSaved: sheetContent.sheet.close(true)
     }
 
+    // The sheet closes on `saved`.
     function save() {
-        if (priceModel.save())
-            sheetContent.sheet.close(true)
+        priceModel.save()
     }
 
     ColumnLayout {
@@ -81,6 +83,11 @@ Item {
             text: priceModel.priceError
             color: AppTheme.status.danger
             font.pixelSize: 12
+        }
+        FailureNote {
+            objectName: "quickPriceFailure"
+            Layout.fillWidth: true
+            text: priceModel.failureText
         }
         Button {
             objectName: "quickPriceSave"

@@ -1,7 +1,7 @@
 #include "ui/menu/menu_page_model.h"
 
+#include "ui/common/failure_text.h"
 #include "ui/menu/product_look.h"
-#include "util/error_report.h"
 
 #include <QMap>
 
@@ -134,11 +134,16 @@ std::optional<Product> MenuPageModel::product(const QString &id) const {
     return std::nullopt;
 }
 
+template <class T>
+void MenuPageModel::tellFailure(QFuture<T> future) {
+    ::tellFailure(component(), std::move(future), this,
+                  [this](const QString &message) { emit writeFailed(message); });
+}
+
 void MenuPageModel::toggleAvailable(const QString &productId) {
     const std::optional<Product> found = product(productId);
     if (!found) return;
-    reportFailure(component(),
-                  m_state->repository().setProductAvailable(found->id, !found->available), this);
+    tellFailure(m_state->repository().setProductAvailable(found->id, !found->available));
 }
 
 void MenuPageModel::moveUp(const QString &productId) {
@@ -155,14 +160,12 @@ void MenuPageModel::swapWithNeighbour(const QString &productId, int step) {
             if (group.at(i).id != productId) continue;
             const qsizetype neighbour = i + step;
             if (neighbour < 0 || neighbour >= group.size()) return;
-            reportFailure(component(),
-                          m_state->repository().swapProductOrder(group.at(i), group.at(neighbour)),
-                          this);
+            tellFailure(m_state->repository().swapProductOrder(group.at(i), group.at(neighbour)));
             return;
         }
     }
 }
 
 void MenuPageModel::deleteProduct(const QString &productId) {
-    reportFailure(component(), m_state->repository().deleteProduct(productId), this);
+    tellFailure(m_state->repository().deleteProduct(productId));
 }

@@ -79,11 +79,15 @@ public:
 signals:
     void listChanged();
     void filtersChanged();
+    // A change from a product card (availability, order, delete) failed; `message` says why.
+    void writeFailed(const QString &message);
 
 private:
     void start();
     void rebuild();
     void swapWithNeighbour(const QString &productId, int step);
+    template <class T>
+    void tellFailure(QFuture<T> future);
     const QList<Product> &products() const;
 
     AppState *m_state = nullptr;

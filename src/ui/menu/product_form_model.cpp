@@ -1,10 +1,10 @@
 #include "ui/menu/product_form_model.h"
 
 #include "ui/base/app_theme.h"
+#include "ui/common/failure_text.h"
 #include "ui/common/field_check.h"
 #include "ui/menu/product_look.h"
 #include "util/amount_input.h"
-#include "util/error_report.h"
 #include "util/formatting.h"
 
 #include <cmath>
@@ -166,6 +166,7 @@ bool ProductFormModel::save() {
     m_nameError = name.error;
     m_categoryError = typedCategory.error;
     m_priceError = price.error;
+    if (!m_busy) m_failureText.clear();
     emit errorsChanged();
     if (!m_nameError.isEmpty() || !m_categoryError.isEmpty() || !m_priceError.isEmpty())
         return false;
@@ -176,7 +177,10 @@ bool ProductFormModel::save() {
     AppRepository &repo = m_state->repository();
     const auto done = [this](auto future) {
         m_busy = false;
-        if (!succeeded(QStringLiteral("menu"), future)) return;  // the form stays open as it was
+        if (!succeededOrTold(QStringLiteral("menu"), future, m_failureText)) {
+            emit errorsChanged();  // the form stays open as it was, and says why
+            return;
+        }
         emit saved();
     };
     if (m_existing) {

@@ -56,6 +56,8 @@ class ProductFormModel : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QString nameError READ nameError NOTIFY errorsChanged)
     Q_PROPERTY(QString categoryError READ categoryError NOTIFY errorsChanged)
     Q_PROPERTY(QString priceError READ priceError NOTIFY errorsChanged)
+    // Why the last save failed (a full disk …); empty once another is tried.
+    Q_PROPERTY(QString failureText READ failureText NOTIFY errorsChanged)
 public:
     explicit ProductFormModel(QObject *parent = nullptr) : QObject(parent) {}
     // For tests: starts at once; `existing` empty for a new product.
@@ -98,6 +100,7 @@ public:
     const QString &nameError() const { return m_nameError; }
     const QString &categoryError() const { return m_categoryError; }
     const QString &priceError() const { return m_priceError; }
+    const QString &failureText() const { return m_failureText; }
 
     // Checks the fields and shows their messages; when all are valid, creates or updates the
     // product and says `saved` once it is written. False when a field is invalid.
@@ -128,6 +131,7 @@ private:
     QString m_nameError;
     QString m_categoryError;
     QString m_priceError;
+    QString m_failureText;
     bool m_started = false;
     bool m_busy = false;
 };

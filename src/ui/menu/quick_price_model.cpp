@@ -1,8 +1,8 @@
 #include "ui/menu/quick_price_model.h"
 
+#include "ui/common/failure_text.h"
 #include "ui/common/field_check.h"
 #include "util/amount_input.h"
-#include "util/error_report.h"
 #include "util/formatting.h"
 
 QuickPriceModel::QuickPriceModel(AppState &state, const QString &productId, QObject *parent)
@@ -45,10 +45,23 @@ bool QuickPriceModel::save() {
         emit priceErrorChanged();
     }
     if (!m_product || !price.value) return false;
+    if (m_busy) return true;
+    m_busy = true;
+    if (!m_failureText.isEmpty()) {
+        m_failureText.clear();
+        emit failureTextChanged();
+    }
     const Product &p = *m_product;
-    reportFailure(QStringLiteral("menu"),
-                  m_state->repository().updateProduct(p.id, p.name, *price.value, p.category,
-                                                      p.emoji, p.colorValue, p.available),
-                  m_state);
+    whenDone(this,
+             m_state->repository().updateProduct(p.id, p.name, *price.value, p.category, p.emoji,
+                                                 p.colorValue, p.available),
+             [this](QFuture<void> done) {
+                 m_busy = false;
+                 if (!succeededOrTold(QStringLiteral("menu"), done, m_failureText)) {
+                     emit failureTextChanged();  // the sheet stays open, and says why
+                     return;
+                 }
+                 emit saved();
+             });
     return true;
 }

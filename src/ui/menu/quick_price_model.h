@@ -23,6 +23,8 @@ class QuickPriceModel : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QString priceText READ priceText WRITE setPriceText NOTIFY priceTextChanged)
     // The message under the field, empty while valid (set by save()).
     Q_PROPERTY(QString priceError READ priceError NOTIFY priceErrorChanged)
+    // Why the last save failed (a full disk …); empty once another is tried.
+    Q_PROPERTY(QString failureText READ failureText NOTIFY failureTextChanged)
 public:
     explicit QuickPriceModel(QObject *parent = nullptr) : QObject(parent) {}
     // For tests: starts at once.
@@ -36,15 +38,19 @@ public:
     const QString &priceText() const { return m_priceText; }
     void setPriceText(const QString &value);
     const QString &priceError() const { return m_priceError; }
+    const QString &failureText() const { return m_failureText; }
 
-    // Writes the typed price when it is an amount; anything else shows its message under the
-    // field. True when a write was started.
+    // Writes the typed price when it is an amount, saying `saved` once it is written or
+    // failureText why not; anything else shows its message under the field. True when a
+    // write was started (or one was under way).
     Q_INVOKABLE bool save();
 
 signals:
     void loaded();
     void priceTextChanged();
     void priceErrorChanged();
+    void failureTextChanged();
+    void saved();
 
 private:
     void start();
@@ -54,4 +60,6 @@ private:
     std::optional<Product> m_product;
     QString m_priceText;
     QString m_priceError;
+    QString m_failureText;
+    bool m_busy = false;
 };

@@ -3,30 +3,40 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Parlorbox.Base
+import Parlorbox.Common
 import Parlorbox.Session
 
 // The choice of payment, shown through AdaptiveSheet with the amounts of the second the
-// checkout bar was pressed. Closes with a CheckoutModel.Method, or nothing when dismissed.
+// checkout bar was pressed. Checks the session out through the page's model and closes with
+// the confirmation once that went through; a failed checkout keeps it open with the reason.
+// Closes with nothing when dismissed.
 Pane {
     id: checkoutSheet
 
     property QtObject sheet
-    // The session page, which shows the insufficient-balance dialog.
+    // The session page, which shows the insufficient-balance dialog and holds the session.
     property Item page
     property double total
     property double due
     // Undefined for a walk-in.
     property var balance
+    // Why the last checkout failed; empty before one is tried.
+    property string failure
 
     function confirm() {
         if (!checkout.walletShort) {
-            sheet.close(checkout.method)
+            submit(checkout.method)
             return
         }
         page.askInsufficient(checkout.insufficientText, method => {
             if (method !== undefined && checkoutSheet.sheet)
-                checkoutSheet.sheet.close(method)
+                checkoutSheet.submit(method)
         })
+    }
+
+    function submit(method) {
+        failure = ""
+        page.pageModel.checkout(method)
     }
 
     implicitWidth: 420
@@ -43,6 +53,17 @@ Pane {
 
     ButtonGroup {
         id: methods
+    }
+
+    Connections {
+        target: checkoutSheet.page ? checkoutSheet.page.pageModel : null
+        function onCheckedOut(message) {
+            if (checkoutSheet.sheet)
+                checkoutSheet.sheet.close(message)
+        }
+        function onCheckoutFailed(message) {
+            checkoutSheet.failure = message
+        }
     }
 
     ColumnLayout {
@@ -107,11 +128,19 @@ Pane {
             text: checkout.walletNegativeText
         }
 
+        FailureNote {
+            objectName: "checkoutFailure"
+            Layout.fillWidth: true
+            Layout.topMargin: 8
+            text: checkoutSheet.failure
+        }
+
         Button {
             objectName: "checkoutConfirm"
             Layout.fillWidth: true
             Layout.topMargin: 12
             highlighted: true
+            enabled: !(checkoutSheet.page && checkoutSheet.page.pageModel.checkingOut)
             text: qsTrId("checkout")
             onClicked: checkoutSheet.confirm()
         }

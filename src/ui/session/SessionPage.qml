@@ -23,6 +23,9 @@ Item {
     property double checkoutTotal: 0
     property double checkoutDue: 0
     property var checkoutBalance
+    // The checkout sheet while it is open.
+    property var checkoutShown: null
+    property bool checkedOut: false
 
     signal closeRequested()
 
@@ -76,14 +79,31 @@ Item {
         AdaptiveSheet.show(sessionPage, addOrderSheet, null)
     }
 
+    // The sheet checks out itself and closes only once the checkout went through, with its
+    // confirmation; a failure leaves it open, saying why, and the session running.
     function openCheckout() {
         checkoutTotal = viewModel.total
         checkoutDue = viewModel.due
         checkoutBalance = viewModel.memberBalance
-        AdaptiveSheet.show(sessionPage, checkoutSheet, method => {
-            if (method !== undefined)
-                viewModel.checkout(method)
+        checkoutShown = AdaptiveSheet.show(sessionPage, checkoutSheet, confirmation => {
+            checkoutShown = null
+            if (confirmation !== undefined)
+                finishCheckout(confirmation)
         })
+    }
+
+    // The toast outlives this page: its action opens the receipt through the preview's own
+    // function, not through anything of this page.
+    function finishCheckout(confirmation) {
+        if (checkedOut)
+            return
+        checkedOut = true
+        Toast.show(sessionPage, confirmation, "\uf17e", {  // point_of_sale
+            "text": qsTrId("receiptTitle"),
+            "objectName": "receiptAction",
+            "onTriggered": ReceiptPreview.opener(sessionPage.sessionId)
+        })
+        sessionPage.close()
     }
 
     implicitWidth: 460
@@ -94,16 +114,17 @@ Item {
         state: App.state
         ticker: Ticker
         sessionId: sessionPage.sessionId
-        // The toast outlives this page: its action opens the receipt through the preview's own
-        // function, not through anything of this page.
+        // With the sheet open, the sheet closes with the outcome; one dismissed while the
+        // checkout ran leaves it to the page.
         onCheckedOut: message => {
-            Toast.show(sessionPage, message, "\uf17e", {  // point_of_sale
-                "text": qsTrId("receiptTitle"),
-                "objectName": "receiptAction",
-                "onTriggered": ReceiptPreview.opener(sessionPage.sessionId)
-            })
-            sessionPage.close()
+            if (!sessionPage.checkoutShown)
+                sessionPage.finishCheckout(message)
         }
+        onCheckoutFailed: message => {
+            if (!sessionPage.checkoutShown)
+                Toast.showFailure(sessionPage, message)
+        }
+        onWriteFailed: message => Toast.showFailure(sessionPage, message)
     }
 
     Component {

@@ -1,8 +1,8 @@
 #include "ui/session/session_page_model.h"
 
 #include "ui/base/app_theme.h"
+#include "ui/common/failure_text.h"
 #include "ui/session/checkout_model.h"
-#include "util/error_report.h"
 #include "util/formatting.h"
 #include "util/when_done.h"
 
@@ -201,42 +201,50 @@ QString SessionPageModel::checkoutText() const {
     return qtTrId("checkout") + QStringLiteral("  ·  ") + money(total());
 }
 
+template <class T>
+void SessionPageModel::tellFailure(QFuture<T> future) {
+    ::tellFailure(component, std::move(future), this,
+                  [this](const QString &message) { emit writeFailed(message); });
+}
+
 void SessionPageModel::assignMember(const QString &memberId) {
     const std::optional<QString> member =
         memberId.isEmpty() ? std::nullopt : std::optional(memberId);
-    reportFailure(component, m_state->repository().assignMember(m_sessionId, member), this);
+    tellFailure(m_state->repository().assignMember(m_sessionId, member));
 }
 
 void SessionPageModel::addProduct(const QString &productId, int quantity) {
     for (const Product &product : m_state->productsProvider()->items()) {
         if (product.id != productId) continue;
-        reportFailure(component,
-                      m_state->repository().addOrderItem(m_sessionId, product.name, quantity,
-                                                         product.price, product.id),
-                      this);
+        tellFailure(m_state->repository().addOrderItem(m_sessionId, product.name, quantity,
+                                                       product.price, product.id));
         return;
     }
 }
 
 void SessionPageModel::addCustomItem(const QString &name, int quantity, double price) {
-    reportFailure(component, m_state->repository().addOrderItem(m_sessionId, name, quantity, price),
-                  this);
+    tellFailure(m_state->repository().addOrderItem(m_sessionId, name, quantity, price));
 }
 
 void SessionPageModel::removeOrderItem(const QString &itemId) {
-    reportFailure(component, m_state->repository().removeOrderItem(itemId), this);
+    tellFailure(m_state->repository().removeOrderItem(itemId));
 }
 
 void SessionPageModel::checkout(int method) {
+    if (m_checkingOut) return;
     const PaymentMethod paid = CheckoutModel::paymentMethod(CheckoutModel::Method(method));
     const std::optional<QString> cashier = m_state->currentCashierProvider()->value();
+    m_checkingOut = true;
+    emit checkingOutChanged();
     whenDone(this, m_state->repository().checkout(m_sessionId, paid, cashier),
              [this](QFuture<Charge> done) {
-                 try {
-                     const Charge charge = done.result();
-                     emit checkedOut(qtTrId("checkoutDone").arg(money(charge.total)));
-                 } catch (...) {
-                     reportError(component, std::current_exception());
+                 m_checkingOut = false;
+                 emit checkingOutChanged();
+                 QString failure;
+                 if (!succeededOrTold(component, done, failure)) {
+                     emit checkoutFailed(failure);
+                     return;
                  }
+                 emit checkedOut(qtTrId("checkoutDone").arg(money(done.result().total)));
              });
 }

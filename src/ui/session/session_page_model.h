@@ -65,6 +65,8 @@ class SessionPageModel : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QString totalText READ totalText NOTIFY figuresChanged)
     Q_PROPERTY(QString breakdownText READ breakdownText NOTIFY figuresChanged)
     Q_PROPERTY(QString checkoutText READ checkoutText NOTIFY figuresChanged)
+    // A checkout is under way: the sheet takes no second one.
+    Q_PROPERTY(bool checkingOut READ checkingOut NOTIFY checkingOutChanged)
 public:
     enum Phase { Loading, Failed, Missing, Ready };
     Q_ENUM(Phase)
@@ -116,13 +118,15 @@ public:
     QString totalText() const;
     QString breakdownText() const;
     QString checkoutText() const;
+    bool checkingOut() const { return m_checkingOut; }
 
     // "" assigns no member (a walk-in).
     Q_INVOKABLE void assignMember(const QString &memberId);
     Q_INVOKABLE void addProduct(const QString &productId, int quantity);
     Q_INVOKABLE void addCustomItem(const QString &name, int quantity, double price);
     Q_INVOKABLE void removeOrderItem(const QString &itemId);
-    // Closes the session with the method (a CheckoutModel::Method); checkedOut follows.
+    // Closes the session with the method (a CheckoutModel::Method); checkedOut follows, or
+    // checkoutFailed, and the session runs on. Nothing while a checkout is under way.
     Q_INVOKABLE void checkout(int method);
     // Lets go of the session's family values; the page is closing.
     Q_INVOKABLE void release();
@@ -132,10 +136,18 @@ signals:
     void figuresChanged();
     // The session is closed; `message` is the confirmation for the counter.
     void checkedOut(const QString &message);
+    // The checkout failed and the session still runs; `message` says why.
+    void checkoutFailed(const QString &message);
+    void checkingOutChanged();
+    // A member's assignment or an order change failed; `message` says why.
+    void writeFailed(const QString &message);
 
 private:
     void refresh();
     const Session *current() const;
+    // The failure of a change nothing waits for is told through writeFailed.
+    template <class T>
+    void tellFailure(QFuture<T> future);
 
     AppState *m_state = nullptr;
     SecondTicker *m_ticker = nullptr;
@@ -143,4 +155,5 @@ private:
     std::shared_ptr<SessionValue> m_session;
     std::shared_ptr<OrderItemsModel> m_orderItems;
     OrderLinesModel m_lines;
+    bool m_checkingOut = false;
 };

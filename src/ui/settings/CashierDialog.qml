@@ -116,6 +116,13 @@ Dialog {
                 onToggled: formModel.isAdmin = checked
             }
         }
+
+        FailureNote {
+            objectName: "cashierFailure"
+            Layout.topMargin: 6
+            Layout.fillWidth: true
+            text: formModel.failureText
+        }
     }
 
     footer: DialogButtonBox {

@@ -1,5 +1,6 @@
 import QtQuick
 import Parlorbox.Base
+import Parlorbox.Common
 import Parlorbox.Settings
 
 // The cashier accounts: one row per cashier in the list's order, then the row that adds one.
@@ -18,6 +19,7 @@ Column {
         id: rowsModel
 
         repository: App.state.repositoryProvider
+        onWriteFailed: message => Toast.showFailure(group, message)
     }
 
     SettingsPanel {

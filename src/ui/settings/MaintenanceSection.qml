@@ -16,6 +16,7 @@ Column {
         objectName: "maintenanceSectionModel"
         state: App.state
         onToastRequested: (message, icon) => App.toastRequested(message, icon)
+        onWriteFailed: message => Toast.showFailure(section, message)
         onRestored: restartDialogComponent.createObject(section.Window.window.contentItem, {
             "notes": maintenance.restoreNotes
         }).open()
@@ -27,6 +28,44 @@ Column {
         restoreDialogComponent.createObject(section.Window.window.contentItem, {
             "confirmAction": () => maintenance.restoreBackup(name)
         }).open()
+    }
+
+    // Little room left: backups fail first, then every sale and checkout. At the top, where
+    // whoever opens the group reads it first.
+    Rectangle {
+        objectName: "maintFreeSpaceWarning"
+        visible: maintenance.freeSpaceLow
+        width: section.width
+        height: warningRow.implicitHeight + 20
+        radius: 8
+        color: Qt.rgba(AppTheme.status.warning.r, AppTheme.status.warning.g,
+                       AppTheme.status.warning.b, 0.14)
+        border.color: AppTheme.status.warning
+
+        Row {
+            id: warningRow
+
+            anchors.verticalCenter: parent.verticalCenter
+            x: 12
+            width: parent.width - 24
+            spacing: 10
+
+            Label {
+                anchors.top: parent.top
+                text: "\ue002"  // warning
+                font.family: AppTheme.iconFontFamily
+                font.pixelSize: 20
+                color: AppTheme.status.warning
+            }
+            Label {
+                objectName: "maintFreeSpaceWarningText"
+                width: warningRow.width - 30
+                text: maintenance.freeSpaceWarning
+                wrapMode: Text.Wrap
+                font.pixelSize: 14
+                color: AppTheme.onSurface
+            }
+        }
     }
 
     SettingsPanel {
@@ -187,14 +226,29 @@ Column {
         }
     }
 
-    Label {
-        objectName: "maintStatus"
+    Column {
         width: section.width
-        leftPadding: 4
-        text: maintenance.statusText
-        color: AppTheme.status.mutedText
-        font.pixelSize: 13
-        elide: Text.ElideRight
+        spacing: 4
+
+        Label {
+            objectName: "maintStatus"
+            width: parent.width
+            leftPadding: 4
+            text: maintenance.statusText
+            color: AppTheme.status.mutedText
+            font.pixelSize: 13
+            elide: Text.ElideRight
+        }
+        Label {
+            objectName: "maintFreeSpace"
+            visible: text.length > 0
+            width: parent.width
+            leftPadding: 4
+            text: maintenance.freeSpaceText
+            color: maintenance.freeSpaceLow ? AppTheme.status.warning : AppTheme.status.mutedText
+            font.pixelSize: 13
+            elide: Text.ElideRight
+        }
     }
 
     Column {

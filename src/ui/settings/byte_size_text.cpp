@@ -9,3 +9,9 @@ QString byteSizeText(qint64 bytes) {
     if (bytes < mib) return QString::number(qRound64(double(bytes) / kib)) + QStringLiteral(" KB");
     return QString::number(double(bytes) / mib, 'f', 1) + QStringLiteral(" MB");
 }
+
+QString diskSpaceText(qint64 bytes) {
+    constexpr qint64 gib = qint64(1) << 30;
+    if (bytes < gib) return byteSizeText(bytes);
+    return QString::number(double(bytes) / gib, 'f', 1) + QStringLiteral(" GB");
+}

@@ -1,8 +1,8 @@
 #include "ui/settings/cashier_dialog_model.h"
 
+#include "ui/common/failure_text.h"
 #include "ui/common/field_check.h"
 #include "ui/settings/pin_entry.h"
-#include "util/error_report.h"
 
 namespace {
 
@@ -82,15 +82,24 @@ bool CashierDialogModel::save() {
     const QString name = m_name.trimmed();
     const QString typed = m_pin.trimmed();
     const std::optional<QString> pin = typed.isEmpty() ? std::nullopt : std::optional(typed);
-    // The form closes at once, so the repository outlives it as the watch's context.
+    if (m_busy) return true;
+    m_busy = true;
+    m_failureText.clear();
+    emit errorsChanged();
+    const auto done = [this](auto future) {
+        m_busy = false;
+        if (!succeededOrTold(component, future, m_failureText)) {
+            emit errorsChanged();  // the form stays open as it was, and says why
+            return;
+        }
+        emit saved();
+    };
     if (m_existing) {
-        reportFailure(
-            component,
-            m_repository->updateCashier(m_existing->id, name, std::nullopt, m_isAdmin, pin),
-            m_repository);
+        whenDone(this,
+                 m_repository->updateCashier(m_existing->id, name, std::nullopt, m_isAdmin, pin),
+                 done);
     } else {
-        reportFailure(component, m_repository->createCashier(name, pin, m_isAdmin), m_repository);
+        whenDone(this, m_repository->createCashier(name, pin, m_isAdmin), done);
     }
-    emit saved();
     return true;
 }

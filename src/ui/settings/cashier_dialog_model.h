@@ -13,8 +13,8 @@
 #include <optional>
 
 // The cashier form: adds a cashier (no `cashierId`) or edits one. The PIN field starts empty;
-// when editing, an empty PIN keeps the stored one. Saving closes the form at once; a refused
-// write is reported, not shown.
+// when editing, an empty PIN keeps the stored one. The form closes once the write went
+// through; a refused write keeps it open and says why.
 class CashierDialogModel : public QObject, public QQmlParserStatus {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
@@ -32,6 +32,8 @@ class CashierDialogModel : public QObject, public QQmlParserStatus {
     Q_PROPERTY(bool isAdmin READ isAdmin WRITE setIsAdmin NOTIFY isAdminChanged)
     Q_PROPERTY(QString nameError READ nameError NOTIFY errorsChanged)
     Q_PROPERTY(QString pinError READ pinError NOTIFY errorsChanged)
+    // Why the last save failed (a full disk …); empty once another is tried.
+    Q_PROPERTY(QString failureText READ failureText NOTIFY errorsChanged)
 public:
     explicit CashierDialogModel(QObject *parent = nullptr) : QObject(parent) {}
     // For tests: starts at once; `cashierId` empty for a new cashier.
@@ -58,9 +60,10 @@ public:
     void setIsAdmin(bool value);
     const QString &nameError() const { return m_nameError; }
     const QString &pinError() const { return m_pinError; }
+    const QString &failureText() const { return m_failureText; }
 
-    // Checks the fields; when they are fine, starts the write and says `saved`. Returns whether
-    // it did.
+    // Checks the fields; when they are fine, starts the write and says `saved` once it is
+    // done. Returns whether it started it (or one was under way).
     Q_INVOKABLE bool save();
 
 signals:
@@ -85,6 +88,8 @@ private:
     bool m_isAdmin = false;
     QString m_nameError;
     QString m_pinError;
+    QString m_failureText;
+    bool m_busy = false;
     bool m_started = false;
     // After the first save the messages follow every edit.
     bool m_checked = false;

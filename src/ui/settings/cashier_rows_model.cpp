@@ -1,6 +1,6 @@
 #include "ui/settings/cashier_rows_model.h"
 
-#include "util/error_report.h"
+#include "ui/common/failure_text.h"
 
 namespace {
 
@@ -10,11 +10,12 @@ const QString component = QStringLiteral("settings_cashiers");
 
 void CashierRowsModel::setActive(const QString &id, const QString &name, bool active) {
     if (!m_repository) return;
-    // The group may be left before the write ends; the repository stays.
-    reportFailure(component, m_repository->updateCashier(id, name, active), m_repository);
+    tellFailure(component, m_repository->updateCashier(id, name, active), this,
+                [this](const QString &message) { emit writeFailed(message); });
 }
 
 void CashierRowsModel::remove(const QString &id) {
     if (!m_repository) return;
-    reportFailure(component, m_repository->deleteCashier(id), m_repository);
+    tellFailure(component, m_repository->deleteCashier(id), this,
+                [this](const QString &message) { emit writeFailed(message); });
 }

@@ -24,6 +24,10 @@ public:
     // Deletes without asking: the cashier's shifts and money rows keep their history.
     Q_INVOKABLE void remove(const QString &id);
 
+signals:
+    // A change of the switch or a delete failed; `message` says why.
+    void writeFailed(const QString &message);
+
 private:
     AppRepository *m_repository = nullptr;
 };

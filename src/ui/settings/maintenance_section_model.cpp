@@ -2,10 +2,13 @@
 
 #include "data/errors.h"
 #include "providers/restore_report_text.h"
+#include "ui/common/failure_text.h"
 #include "ui/settings/byte_size_text.h"
 #include "util/error_report.h"
 #include "util/when_done.h"
 
+#include <QFileInfo>
+#include <QStorageInfo>
 #include <QVariantMap>
 
 #include <algorithm>
@@ -41,9 +44,20 @@ QVariantMap job(const char *key, const char *labelKey, const QString &icon) {
 
 }  // namespace
 
-MaintenanceSectionModel::MaintenanceSectionModel(AppState &state, QObject *parent)
-    : QObject(parent), m_state(&state) {
+MaintenanceSectionModel::MaintenanceSectionModel(AppState &state, FreeSpaceProbe probe,
+                                                 QObject *parent)
+    : QObject(parent), m_state(&state), m_freeSpaceProbe(std::move(probe)) {
     start();
+}
+
+std::optional<qint64> MaintenanceSectionModel::storageFreeSpace(const QString &folder) {
+    const QStorageInfo storage(folder);
+    if (!storage.isValid() || !storage.isReady()) return std::nullopt;
+    return storage.bytesAvailable();
+}
+
+qint64 MaintenanceSectionModel::lowSpaceThreshold(qint64 databaseBytes) {
+    return std::max(minFreeSpace, 2 * databaseBytes);
 }
 
 void MaintenanceSectionModel::start() {
@@ -123,6 +137,31 @@ QString MaintenanceSectionModel::statusText() const {
            QStringLiteral("  ·  ") + text("maintDbSize") + QStringLiteral(": ") + size;
 }
 
+namespace {
+
+// A size inside a sentence keeps its own left-to-right order in Arabic and Persian too.
+QString isolated(const QString &size) {
+    return QChar(0x2066) + size + QChar(0x2069);
+}
+
+}  // namespace
+
+QString MaintenanceSectionModel::freeSpaceText() const {
+    return m_freeSpace ? text("maintFreeSpace", {isolated(diskSpaceText(*m_freeSpace))})
+                       : QString();
+}
+
+bool MaintenanceSectionModel::freeSpaceLow() const {
+    return m_freeSpace && *m_freeSpace < lowSpaceThreshold(m_databaseSize.value_or(0));
+}
+
+QString MaintenanceSectionModel::freeSpaceWarning() const {
+    if (!freeSpaceLow()) return {};
+    return text("maintFreeSpaceLow",
+                {isolated(diskSpaceText(*m_freeSpace)),
+                 isolated(diskSpaceText(lowSpaceThreshold(m_databaseSize.value_or(0))))});
+}
+
 int MaintenanceSectionModel::listHeight() const {
     return std::min(backupRowHeight * m_backups.count(), maxListHeight);
 }
@@ -156,6 +195,11 @@ void MaintenanceSectionModel::refresh() {
         whenDone(this, backups, [this, size](QFuture<QList<BackupEntry>> listed) mutable {
             if (!succeeded(kComponent, size) || !succeeded(kComponent, listed)) return;
             m_databaseSize = size.result();
+            // The disk of the database, which a full disk stops writing first.
+            m_freeSpace =
+                m_freeSpaceProbe
+                    ? m_freeSpaceProbe(QFileInfo(m_state->database().path()).absolutePath())
+                    : std::nullopt;
             m_backups.setItems(listed.result());
             emit statusChanged();
             emit refreshed();
@@ -192,7 +236,11 @@ void MaintenanceSectionModel::runJob(const QString &key) {
         });
     } else if (key == u"cleanupLogs") {
         whenDone(this, repo.cleanupLogs(logsRetentionDays()), [this](QFuture<int> done) {
-            if (!succeeded(kComponent, done)) return;
+            QString failure;
+            if (!succeededOrTold(kComponent, done, failure)) {
+                emit writeFailed(failure);
+                return;
+            }
             emit toastRequested(text("maintLogsCleaned", {QString::number(done.result())}),
                                 kSweepIcon);
             refresh();
@@ -217,7 +265,10 @@ void MaintenanceSectionModel::runGuarded(const std::function<QFuture<void>()> &j
         setHolding(nullptr);
         setBusy(false);
         refresh();
-        if (error) reportError(kComponent, error);
+        if (error) {
+            reportError(kComponent, error);
+            emit writeFailed(failureText(error));
+        }
     });
 }
 

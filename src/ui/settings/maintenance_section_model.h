@@ -40,6 +40,12 @@ class MaintenanceSectionModel : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QString holdingText READ holdingText NOTIFY holdingChanged)
     // "<n> backups  ·  Database size: <size>", the size "—" until first read.
     Q_PROPERTY(QString statusText READ statusText NOTIFY statusChanged)
+    // "Free space on the database's disk: <size>"; empty until read, or when the disk does
+    // not say.
+    Q_PROPERTY(QString freeSpaceText READ freeSpaceText NOTIFY statusChanged)
+    // Less is free than lowSpaceThreshold() asks for: the warning says so.
+    Q_PROPERTY(bool freeSpaceLow READ freeSpaceLow NOTIFY statusChanged)
+    Q_PROPERTY(QString freeSpaceWarning READ freeSpaceWarning NOTIFY statusChanged)
     Q_PROPERTY(BackupListModel *backups READ backups CONSTANT)
     // The list's height: a row's height per backup, capped so that longer lists scroll.
     Q_PROPERTY(int listHeight READ listHeight NOTIFY statusChanged)
@@ -49,10 +55,25 @@ class MaintenanceSectionModel : public QObject, public QQmlParserStatus {
 public:
     static constexpr int backupRowHeight = 58;
     static constexpr int maxListHeight = 240;
+    // Below this much free space on the database's disk the section warns.
+    static constexpr qint64 minFreeSpace = qint64(200) << 20;
+
+    // The bytes free for this user on the disk holding `folder`; none when it cannot tell.
+    using FreeSpaceProbe = std::function<std::optional<qint64>(const QString &folder)>;
+    // What the disk itself says (QStorageInfo).
+    static std::optional<qint64> storageFreeSpace(const QString &folder);
+
+    // The free space below which the section warns, for a database of `databaseBytes`: a
+    // backup writes a whole copy of the file and compaction another one beside it, so twice
+    // the file; and never less than 200 MB, room for the log (up to 16 MB between
+    // checkpoints), a few backups of a small venue and the system's own needs, past which a
+    // checkout's commit is the next write to fail.
+    static qint64 lowSpaceThreshold(qint64 databaseBytes);
 
     explicit MaintenanceSectionModel(QObject *parent = nullptr) : QObject(parent) {}
-    // For tests: starts (and reads the figures) at once.
-    explicit MaintenanceSectionModel(AppState &state, QObject *parent = nullptr);
+    // For tests: starts (and reads the figures) at once; `probe` stands for the disk.
+    explicit MaintenanceSectionModel(AppState &state, FreeSpaceProbe probe = storageFreeSpace,
+                                     QObject *parent = nullptr);
 
     void classBegin() override {}
     void componentComplete() override { start(); }
@@ -69,6 +90,12 @@ public:
     bool busy() const { return m_busy; }
     QString holdingText() const;
     QString statusText() const;
+    std::optional<qint64> freeSpace() const { return m_freeSpace; }
+    // Another disk to ask from the next refresh on (the screenshot tour shows a full one).
+    void setFreeSpaceProbe(FreeSpaceProbe probe) { m_freeSpaceProbe = std::move(probe); }
+    QString freeSpaceText() const;
+    bool freeSpaceLow() const;
+    QString freeSpaceWarning() const;
     BackupListModel *backups() { return &m_backups; }
     int listHeight() const;
     std::optional<qint64> databaseSize() const { return m_databaseSize; }
@@ -100,6 +127,8 @@ signals:
     void holdingChanged();
     void statusChanged();
     void toastRequested(const QString &message, const QString &icon);
+    // A job that writes failed (a full disk …); `message` says why.
+    void writeFailed(const QString &message);
     // The database file was replaced: only a restart shows it.
     void restored();
     // The backup was not restored, for the reason given; the live database goes on.
@@ -122,6 +151,8 @@ private:
     std::optional<AppLocalizations> m_l10n;
     BackupListModel m_backups;
     std::optional<qint64> m_databaseSize;
+    FreeSpaceProbe m_freeSpaceProbe = storageFreeSpace;
+    std::optional<qint64> m_freeSpace;
     bool m_busy = false;
     const char *m_holdingKey = nullptr;
     QString m_restoreNotes;

@@ -129,6 +129,13 @@ Pane {
             }
         }
 
+        FailureNote {
+            objectName: "shiftCloseFailure"
+            Layout.fillWidth: true
+            Layout.topMargin: 8
+            text: report.failureText
+        }
+
         Button {
             objectName: "shiftClose"
             Layout.fillWidth: true

@@ -1,5 +1,6 @@
 #include "ui/shell/shift_report_model.h"
 
+#include "ui/common/failure_text.h"
 #include "ui/common/field_check.h"
 #include "util/error_report.h"
 #include "util/when_done.h"
@@ -65,11 +66,13 @@ void ShiftReportModel::reload() {
 
 void ShiftReportModel::closeShift() {
     if (!canClose()) return;
+    m_failureText.clear();
     setBusy(true);
     whenDone(this, m_repository->closeShift(m_shiftId, *countOf(m_countedText)),
              [this](QFuture<void> done) {
-                 setBusy(false);
-                 if (succeeded(component, done)) emit closed();
+                 const bool closedNow = succeededOrTold(component, done, m_failureText);
+                 setBusy(false);  // announces the failure's text too
+                 if (closedNow) emit closed();
              });
 }
 

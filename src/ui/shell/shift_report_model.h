@@ -33,6 +33,8 @@ class ShiftReportModel : public QAbstractListModel, public QQmlParserStatus {
     Q_PROPERTY(QVariant countedCash READ countedCash NOTIFY countChanged)
     Q_PROPERTY(bool canClose READ canClose NOTIFY stateChanged)
     Q_PROPERTY(bool busy READ busy NOTIFY stateChanged)
+    // Why the last closing failed (a full disk …); empty once another is tried.
+    Q_PROPERTY(QString failureText READ failureText NOTIFY stateChanged)
 public:
     enum Role { LabelRole = Qt::UserRole + 1, ValueRole, EmphasisRole };
 
@@ -59,11 +61,12 @@ public:
     QVariant countedCash() const;
     bool canClose() const { return loaded() && !m_busy && !countInvalid(); }
     bool busy() const { return m_busy; }
+    const QString &failureText() const { return m_failureText; }
 
     // Reads the shift's figures up to now.
     Q_INVOKABLE void reload();
     // Closes the shift with the count typed (none when empty); `closed` once it is stored.
-    // A failure is reported and the dialog stays.
+    // A failure is reported, the dialog stays and failureText says why.
     Q_INVOKABLE void closeShift();
 
     int rowCount(const QModelIndex &parent = {}) const override;
@@ -85,5 +88,6 @@ private:
     std::optional<ShiftReport> m_report;
     QList<ShiftReportLine> m_lines;
     QString m_countedText;
+    QString m_failureText;
     bool m_busy = false;
 };

@@ -290,6 +290,12 @@ Item {
                 }
             }
 
+            FailureNote {
+                objectName: "newSessionFailure"
+                Layout.fillWidth: true
+                text: sessionModel.failureText
+            }
+
             RowLayout {
                 Layout.fillWidth: true
                 spacing: 8

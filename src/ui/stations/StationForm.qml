@@ -129,6 +129,13 @@ Item {
             font.pixelSize: 12
         }
 
+        FailureNote {
+            objectName: "stationFormFailure"
+            Layout.fillWidth: true
+            Layout.topMargin: 8
+            text: formModel.failureText
+        }
+
         RowLayout {
             Layout.fillWidth: true
             Layout.topMargin: 8

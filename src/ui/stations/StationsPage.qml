@@ -18,6 +18,7 @@ Item {
 
         state: App.state
         ticker: Ticker
+        onWriteFailed: message => Toast.showFailure(page, message)
     }
 
     // Opens the station form, for a new station when `stationId` is empty.

@@ -1,9 +1,9 @@
 #include "ui/stations/new_session_model.h"
 
 #include "domain/pricing.h"
+#include "ui/common/failure_text.h"
 #include "ui/common/field_check.h"
 #include "ui/common/station_kind_ui.h"
-#include "util/error_report.h"
 #include "util/formatting.h"
 
 #include <cmath>
@@ -176,6 +176,8 @@ void NewSessionModel::startSession() {
     const std::optional<double> prepaid = prepaidAmount();
     if (m_starting || !prepaid || !m_station || !minutesError().isEmpty()) return;
     m_starting = true;
+    m_failureText.clear();
+    emit changed();
     const std::optional<qint64> limit =
         m_timed ? std::optional<qint64>(m_limitMinutes) : std::nullopt;
     const std::optional<QString> member =
@@ -185,14 +187,11 @@ void NewSessionModel::startSession() {
         m_state->repository().startSession(m_station->id, limit, member, m_useWallet, *prepaid),
         [this](QFuture<QString> done) {
             m_starting = false;
-            QString id;
-            try {
-                id = done.result();  // rethrows the operation's error
-            } catch (...) {
-                // The dialog stays open as it was.
-                reportError(QStringLiteral("stations"), std::current_exception());
+            if (!succeededOrTold(QStringLiteral("stations"), done, m_failureText)) {
+                // The dialog stays open as it was, and says why.
+                emit changed();
                 return;
             }
-            emit started(id);
+            emit started(done.result());
         });
 }

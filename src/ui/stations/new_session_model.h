@@ -47,6 +47,8 @@ class NewSessionModel : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QVariantList memberEntries READ memberEntries NOTIFY changed)
     Q_PROPERTY(QString summaryLabel READ summaryLabel NOTIFY changed)
     Q_PROPERTY(QString summaryText READ summaryText NOTIFY changed)
+    // Why the last start failed (a full disk …); empty once a start is tried again.
+    Q_PROPERTY(QString failureText READ failureText NOTIFY changed)
 public:
     explicit NewSessionModel(QObject *parent = nullptr) : QObject(parent) {}
     // For tests: starts at once.
@@ -83,6 +85,7 @@ public:
     QVariantList memberEntries() const;
     QString summaryLabel() const;
     QString summaryText() const;
+    const QString &failureText() const { return m_failureText; }
 
     double rate() const { return m_station ? m_station->hourlyRate : 0.0; }
     // What Start collects now; nothing while the typed amount is refused.
@@ -93,8 +96,9 @@ public:
     // "" chooses a walk-in, which also clears the wallet choice.
     Q_INVOKABLE void chooseMember(const QString &memberId);
     // Starts the session (or finds the one another dialog started) and says `started` with
-    // its id. Does nothing while the prepaid amount or the minutes are refused or a start is
-    // under way.
+    // its id; a start that fails says why in failureText, and the dialog stays as it was.
+    // Does nothing while the prepaid amount or the minutes are refused or a start is under
+    // way.
     Q_INVOKABLE void startSession();
 
 signals:
@@ -119,4 +123,5 @@ private:
     QString m_memberFilter;
     bool m_starting = false;
     bool m_loaded = false;
+    QString m_failureText;
 };

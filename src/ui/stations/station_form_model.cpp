@@ -1,9 +1,9 @@
 #include "ui/stations/station_form_model.h"
 
+#include "ui/common/failure_text.h"
 #include "ui/common/field_check.h"
 #include "ui/common/station_kind_ui.h"
 #include "util/amount_input.h"
-#include "util/error_report.h"
 #include "util/formatting.h"
 
 StationFormModel::StationFormModel(AppState &state, const QString &existing, QObject *parent)
@@ -85,6 +85,7 @@ bool StationFormModel::save() {
         fieldCheck::amount(m_rateText, validation::AmountRule::notNegative);
     m_nameError = name.error;
     m_rateError = rate.error;
+    if (!m_busy) m_failureText.clear();
     emit errorsChanged();
     if (!m_nameError.isEmpty() || !m_rateError.isEmpty()) return false;
     if (m_busy) return true;
@@ -93,8 +94,10 @@ bool StationFormModel::save() {
     AppRepository &repo = m_state->repository();
     const auto done = [this](auto future) {
         m_busy = false;
-        if (!succeeded(QStringLiteral("stations"), future))
-            return;  // the form stays open as it was
+        if (!succeededOrTold(QStringLiteral("stations"), future, m_failureText)) {
+            emit errorsChanged();  // the form stays open as it was, and says why
+            return;
+        }
         emit saved();
     };
     if (m_existing) {
@@ -112,9 +115,14 @@ bool StationFormModel::save() {
 void StationFormModel::deleteStation() {
     if (!m_existing || m_busy) return;
     m_busy = true;
+    m_failureText.clear();
+    emit errorsChanged();
     whenDone(this, m_state->repository().deleteStation(m_existing->id), [this](QFuture<void> f) {
         m_busy = false;
-        if (!succeeded(QStringLiteral("stations"), f)) return;
+        if (!succeededOrTold(QStringLiteral("stations"), f, m_failureText)) {
+            emit errorsChanged();
+            return;
+        }
         emit deleted();
     });
 }

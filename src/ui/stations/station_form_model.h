@@ -32,6 +32,8 @@ class StationFormModel : public QObject, public QQmlParserStatus {
     // The messages under the fields, empty while valid (set by save()).
     Q_PROPERTY(QString nameError READ nameError NOTIFY errorsChanged)
     Q_PROPERTY(QString rateError READ rateError NOTIFY errorsChanged)
+    // Why the last save or delete failed (a full disk …); empty once another is tried.
+    Q_PROPERTY(QString failureText READ failureText NOTIFY errorsChanged)
     // The station's name for the delete confirmation.
     Q_PROPERTY(QString deleteQuestion READ deleteQuestion NOTIFY loaded)
 public:
@@ -54,6 +56,7 @@ public:
     void setRateText(const QString &value);
     const QString &nameError() const { return m_nameError; }
     const QString &rateError() const { return m_rateError; }
+    const QString &failureText() const { return m_failureText; }
     QString deleteQuestion() const;
 
     // Checks the fields and shows their messages; when all are valid, creates or updates the
@@ -81,5 +84,6 @@ private:
     QString m_rateText;
     QString m_nameError;
     QString m_rateError;
+    QString m_failureText;
     bool m_busy = false;
 };

@@ -1,8 +1,8 @@
 #include "ui/stations/stations_page_model.h"
 
 #include "domain/pricing.h"
+#include "ui/common/failure_text.h"
 #include "ui/common/station_kind_ui.h"
-#include "util/error_report.h"
 #include "util/formatting.h"
 
 #include <algorithm>
@@ -273,5 +273,6 @@ std::optional<Station> StationsPageModel::station(const QString &id) const {
 }
 
 void StationsPageModel::deleteStation(const QString &stationId) {
-    reportFailure(QStringLiteral("stations"), m_state->repository().deleteStation(stationId), this);
+    tellFailure(QStringLiteral("stations"), m_state->repository().deleteStation(stationId), this,
+                [this](const QString &message) { emit writeFailed(message); });
 }

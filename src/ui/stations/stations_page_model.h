@@ -117,6 +117,8 @@ signals:
     void listChanged();
     void filtersChanged();
     void figuresChanged();
+    // A delete from the card's menu failed; `message` says why.
+    void writeFailed(const QString &message);
 
 private:
     void start();

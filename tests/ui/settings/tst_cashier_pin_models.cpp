@@ -303,7 +303,9 @@ private slots:
         QCOMPARE(model.pinError(), QString());
         model.setIsAdmin(true);
         QVERIFY(model.save());
-        QCOMPARE(saved.count(), 1);
+        // Once the cashier is written, not before.
+        QCOMPARE(saved.count(), 0);
+        QTRY_COMPARE(saved.count(), 1);
 
         QTRY_VERIFY_WITH_TIMEOUT(venue.cashierNamed(u"Mia"_s).has_value(), 10000);
         const Cashier mia = *venue.cashierNamed(u"Mia"_s);
@@ -343,10 +345,12 @@ private slots:
         QCOMPARE(venue.names(), QStringList{u"Mia B."_s});
     }
 
-    // A write the database refuses reaches the error report; the form has closed by then.
+    // A write the database refuses reaches the error report, and the form stays open saying
+    // so.
     void refusedCashierIsReported() {
         CashierVenue venue;
         CashierDialogModel model(venue.repo(), venue.cashiers(), QString());
+        QSignalSpy saved(&model, &CashierDialogModel::saved);
         // The database refuses the write, as a full disk or a fault would.
         refuseInserts(*venue.state, "cashiers");
         model.setName(u"Mia"_s);
@@ -359,6 +363,9 @@ private slots:
         QVERIFY2(output.contains(u"settings_cashiers: "_s), qPrintable(output));
         QVERIFY(!output.contains(u"1234"_s));
         QVERIFY(venue.names().isEmpty());
+        QTRY_VERIFY(model.failureText().startsWith(u"Nothing was saved: "_s));
+        QVERIFY(!model.failureText().contains(u"1234"_s));
+        QCOMPARE(saved.count(), 0);
     }
 
     // The rows follow the list as cashiers come, change and go.

@@ -1,6 +1,7 @@
 #include "../../providers/state_fixture.h"
 #include "data/connection.h"
 #include "data/errors.h"
+#include "file_size_limit.h"
 #include "live_settle.h"
 #include "stdout_capture.h"
 #include "ui/settings/backup_list_model.h"
@@ -82,6 +83,8 @@ QString statusOf(int backups, const QString &size) {
 
 }  // namespace
 
+Q_DECLARE_METATYPE(std::optional<qint64>)
+
 class TstMaintenanceModels : public QObject {
     Q_OBJECT
 private slots:
@@ -98,6 +101,9 @@ private slots:
     void secondBackupPressWhileBusyStartsNothing();
     void backupKeepsRetentionNewestFirst();
     void failingJobClearsBusyRefreshesAndReports();
+    void backupOnAFullDiskSaysWhy();
+    void freeSpaceAndItsWarning_data();
+    void freeSpaceAndItsWarning();
     void integrityAndLogCleanupRunWhileBusy();
     void deleteBackupAtOnce();
     void restoreSaysRestored();
@@ -336,6 +342,78 @@ void TstMaintenanceModels::failingJobClearsBusyRefreshesAndReports() {
     venue.model->runJob(QStringLiteral("backupNow"));
     QVERIFY(venue.jobEnded());
     QCOMPARE(venue.toastTexts(), (QStringList{kBackupSaved, kBackupSaved}));
+}
+
+void TstMaintenanceModels::backupOnAFullDiskSaysWhy() {
+    Section venue;
+    venue.open();
+    QVERIFY(venue.nextRefresh());
+    QSignalSpy failed(venue.model.get(), &MaintenanceSectionModel::writeFailed);
+    {
+        // No file of this process grows past 4 KB: the copy fails as on a full disk.
+        FileSizeLimit full(4096);
+        QVERIFY(full.active());
+        StdoutCapture capture;
+        venue.model->runJob(QStringLiteral("backupNow"));
+        QVERIFY(venue.jobEnded());
+        const QString reported = capture.finish();
+        QVERIFY2(reported.startsWith(QStringLiteral("maintenance: ")), qPrintable(reported));
+    }
+    QCOMPARE(failed.count(), 1);
+    QCOMPARE(failed.at(0).at(0).toString(),
+             QStringLiteral("The disk is full: nothing was saved. Free some space and try "
+                            "again."));
+    QCOMPARE(venue.toasts->count(), 0);  // no done message
+    QCOMPARE(venue.backupFiles(), QStringList());
+}
+
+void TstMaintenanceModels::freeSpaceAndItsWarning_data() {
+    QTest::addColumn<std::optional<qint64>>("free");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("warning");
+    // Sizes keep their own direction inside the sentence.
+    const auto size = [](const char *text) {
+        return QChar(0x2066) + QString::fromLatin1(text) + QChar(0x2069);
+    };
+    const QString on = QStringLiteral("Free space on the database's disk: ");
+    const auto warning = [&](const char *free) {
+        return QStringLiteral("Only ") + size(free) +
+               QStringLiteral(" left on the database's disk, less than ") + size("200.0 MB") +
+               QStringLiteral(": backups, and then checkouts, may soon fail. Free some space.");
+    };
+    QTest::newRow("plenty") << std::optional<qint64>(qint64(123) << 27) << on + size("15.4 GB")
+                            << QString();
+    QTest::newRow("just enough") << std::optional<qint64>(qint64(200) << 20)
+                                 << on + size("200.0 MB") << QString();
+    QTest::newRow("a byte short") << std::optional<qint64>((qint64(200) << 20) - 1)
+                                  << on + size("200.0 MB") << warning("200.0 MB");
+    QTest::newRow("nearly full") << std::optional<qint64>(qint64(3) << 20) << on + size("3.0 MB")
+                                 << warning("3.0 MB");
+    QTest::newRow("the disk does not say") << std::optional<qint64>() << QString() << QString();
+}
+
+void TstMaintenanceModels::freeSpaceAndItsWarning() {
+    QFETCH(std::optional<qint64>, free);
+    QFETCH(QString, text);
+    QFETCH(QString, warning);
+    Section venue;
+    QStringList asked;
+    venue.model =
+        std::make_unique<MaintenanceSectionModel>(*venue.state, [&](const QString &folder) {
+            asked.append(folder);
+            return free;
+        });
+    QTRY_VERIFY(venue.model->databaseSize().has_value());
+    // The disk asked about is the database's own.
+    QCOMPARE(asked, QStringList{QFileInfo(venue.state->database().path()).absolutePath()});
+    QCOMPARE(venue.model->freeSpace(), free);
+    QCOMPARE(venue.model->freeSpaceText(), text);
+    QCOMPARE(venue.model->freeSpaceLow(), !warning.isEmpty());
+    QCOMPARE(venue.model->freeSpaceWarning(), warning);
+
+    // Twice the file once that is more: room for a backup and for compaction.
+    QCOMPARE(MaintenanceSectionModel::lowSpaceThreshold(qint64(10) << 20), qint64(200) << 20);
+    QCOMPARE(MaintenanceSectionModel::lowSpaceThreshold(qint64(300) << 20), qint64(600) << 20);
 }
 
 void TstMaintenanceModels::integrityAndLogCleanupRunWhileBusy() {
