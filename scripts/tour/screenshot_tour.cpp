@@ -115,8 +115,7 @@ void bringIntoView(QQuickItem *item) {
     }
 }
 
-bool click(QQuickWindow *window, const QString &name) {
-    QQuickItem *item = waitFor(window, name);
+bool clickItem(QQuickWindow *window, QQuickItem *item) {
     if (!item) return false;
     bringIntoView(item);
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
@@ -127,6 +126,10 @@ bool click(QQuickWindow *window, const QString &name) {
         QCoreApplication::sendEvent(window, &event);
     }
     return true;
+}
+
+bool click(QQuickWindow *window, const QString &name) {
+    return clickItem(window, waitFor(window, name));
 }
 
 // Types into the focused field, key by key.
@@ -303,19 +306,6 @@ QQuickItem *backupRow(QQuickWindow *window, const QString &name) {
             if (child->property("title").toString() == name) return row;
     }
     return nullptr;
-}
-
-bool clickItem(QQuickWindow *window, QQuickItem *item) {
-    if (!item) return false;
-    bringIntoView(item);
-    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-    for (auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        QMouseEvent event(type, centre, window->mapToGlobal(centre), Qt::LeftButton,
-                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
-                          Qt::NoModifier);
-        QCoreApplication::sendEvent(window, &event);
-    }
-    return true;
 }
 
 // Closes a dialog by its button, and lets it fade.
