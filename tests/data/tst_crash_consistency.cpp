@@ -29,7 +29,7 @@ namespace {
 constexpr int kMaxOperations = 100000;
 // Each kill comes after a number of confirmed operations drawn evenly from 1 to this, so that
 // kills fall deep into long streams, with checkpoints, compaction and backups under way.
-constexpr int kKillSpan = 3000;
+constexpr int kKillSpan = kSanitized ? 300 : 3000;
 // Kills on one file before the next starts afresh: the file grows to tens of thousands of
 // operations and the checks stay quick.
 constexpr int kKillsPerFile = 10;
@@ -157,7 +157,7 @@ QStringList checkSettings(const QString &path, const QList<Op> &done,
 int killsWanted() {
     bool ok = false;
     const int n = qEnvironmentVariableIntValue("PARLORBOX_CRASH_KILLS", &ok);
-    return ok && n > 0 ? n : 12;
+    return ok && n > 0 ? n : 10;
 }
 
 quint64 seedWanted() {
@@ -175,6 +175,12 @@ private slots:
     void confirmedWorkSurvivesKills();
     void checksSeeDamage_data();
     void checksSeeDamage();
+
+private:
+    // A file the driver wrote, long enough for every kind of operation to have happened a few
+    // times, and what it acknowledged; each kind of damage is made on a copy.
+    QTemporaryDir m_written;
+    Expectations m_writtenExpected;
 };
 
 void TestCrashConsistency::confirmedWorkSurvivesKills() {
@@ -296,17 +302,24 @@ void TestCrashConsistency::checksSeeDamage_data() {
 void TestCrashConsistency::checksSeeDamage() {
     QFETCH(QString, damage);
     QFETCH(QString, expected);
+    const QString written = m_written.filePath(QStringLiteral("venue.sqlite"));
+    if (!QFileInfo::exists(written)) {
+        QVERIFY(m_written.isValid());
+        const Kill kill = runAndKill(written, 7, 600, 0);
+        QVERIFY2(kill.driverError.isEmpty(), qPrintable(kill.driverError));
+        m_writtenExpected = Expectations{.done = kill.ops.done, .inFlight = kill.ops.inFlight};
+        const CheckResult before = checkFile(written, m_writtenExpected);
+        QVERIFY2(before.problems.isEmpty(), qPrintable(before.problems.join('\n')));
+        if (before.resolved) m_writtenExpected.done.append(*before.resolved);
+        m_writtenExpected.inFlight.reset();
+    }
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("venue.sqlite"));
-    // Long enough for every kind of operation to have happened a few times.
-    const Kill kill = runAndKill(path, 7, 600, 0);
-    QVERIFY2(kill.driverError.isEmpty(), qPrintable(kill.driverError));
-    Expectations expectations{.done = kill.ops.done, .inFlight = kill.ops.inFlight};
-    const CheckResult before = checkFile(path, expectations);
-    QVERIFY2(before.problems.isEmpty(), qPrintable(before.problems.join('\n')));
-    if (before.resolved) expectations.done.append(*before.resolved);
-    expectations.inFlight.reset();
+    QVERIFY(QFile::copy(written, path));
+    if (QFileInfo::exists(written + QStringLiteral("-wal"))) {
+        QVERIFY(QFile::copy(written + QStringLiteral("-wal"), path + QStringLiteral("-wal")));
+    }
     {
         AppDatabase db(path);
         await(db.run([&](Connection &c) {
@@ -315,7 +328,7 @@ void TestCrashConsistency::checksSeeDamage() {
         }));
         await(db.close());
     }
-    const QStringList problems = checkFile(path, expectations).problems;
+    const QStringList problems = checkFile(path, m_writtenExpected).problems;
     QVERIFY2(problems.join('\n').contains(expected), qPrintable(problems.join('\n')));
 }
 

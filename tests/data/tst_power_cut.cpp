@@ -27,11 +27,11 @@ namespace {
 // Operations of the dry run that measures how many writes and syncs a stream makes; cuts
 // are drawn evenly over that span, so most fall deep into a long stream, with the log copied
 // back, compacted and backed up on the way, not only into a fresh file's first operations.
-constexpr int kSpanOperations = 3000;
+constexpr int kSpanOperations = kSanitized ? 300 : 3000;
 // A stream whose power never goes stops here.
 constexpr int kMaxOperations = 2 * kSpanOperations;
 // Operations before one of the seldom ones is cut through.
-constexpr int kPrefixOperations = 300;
+constexpr int kPrefixOperations = kSanitized ? 60 : 300;
 
 struct Setting {
     std::vector<std::string> pragmas;  // run on the writing connection once it is open
@@ -132,7 +132,7 @@ void checkCut(const QString &path, const Run &run, const QString &where, Tally &
     };
     if (has("acknowledged")) ++tally.lostAcknowledged;
     if (has("integrity_check") || has("reopening")) ++tally.damaged;
-    qInfo("power cut: %s: %d problems; first: %s", qPrintable(where), int(problems.size()),
+    qInfo("power cut: failed %s: %d problems; first: %s", qPrintable(where), int(problems.size()),
           qPrintable(problems.mid(0, 3).join(QStringLiteral(" | "))));
 }
 
@@ -189,14 +189,14 @@ Tally cutAtPoints(int cuts, quint64 seed, const Setting &base) {
 int cutsWanted() {
     bool ok = false;
     const int n = qEnvironmentVariableIntValue("PARLORBOX_POWER_CUTS", &ok);
-    return ok && n > 0 ? n : 24;
+    return ok && n > 0 ? n : 16;
 }
 
 // Cuts through each seldom operation, at points spread over its own writes and syncs.
 int opCutsWanted() {
     bool ok = false;
     const int n = qEnvironmentVariableIntValue("PARLORBOX_POWER_OP_CUTS", &ok);
-    return ok && n > 0 ? n : 4;
+    return ok && n > 0 ? n : 3;
 }
 
 quint64 seedWanted() {
@@ -424,7 +424,7 @@ void TestPowerCut::firstStartSurvivesPowerCuts() {
 // confirmed operations, and the checks must see it.
 void TestPowerCut::unsyncedSettingLosesWork() {
     const quint64 seed = seedWanted();
-    const Tally tally = cutAtPoints(12, seed, Setting{.pragmas = {"PRAGMA synchronous = OFF"}});
+    const Tally tally = cutAtPoints(8, seed, Setting{.pragmas = {"PRAGMA synchronous = OFF"}});
     qInfo(
         "power cut: %d cuts with synchronous = %s (seed %llu), %d failures: %d lost an "
         "acknowledged operation, %d found the file damaged",

@@ -25,6 +25,14 @@
 // backfill and, where the caller gives a store, a settings save. Each operation runs on its own
 // clock instant, later than any before it, which is how the rows it wrote are found again.
 
+// Under AddressSanitizer every allocation records its whole stack, which makes a long stream
+// many times slower: a sanitized build checks memory over shorter streams.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool kSanitized = true;
+#else
+inline constexpr bool kSanitized = false;
+#endif
+
 // Every member the stream makes brings this along; it has no ledger row.
 inline constexpr double kStreamOpeningBalance = 100.0;
 
