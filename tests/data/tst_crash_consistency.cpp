@@ -55,8 +55,8 @@ int drive(const QString &path, quint64 seed, int checkpointPages, qint64 start,
         };
         // A line goes out as an operation begins and once its future completed.
         CounterStream stream(
-            clock, seed, options, [](const Op &op) { print(op.intentLine()); },
-            [](const Op &op) { print(op.doneLine()); });
+            clock, seed, options, [](const Ack &op) { print(op.intentLine()); },
+            [](const Ack &op) { print(op.doneLine()); });
         print("# synchronous " + stream.synchronousMode().toUtf8() + '\n');
         stream.furnish();
         for (int i = 0; i < kMaxOperations; ++i) stream.step();
@@ -72,7 +72,7 @@ int drive(const QString &path, quint64 seed, int checkpointPages, qint64 start,
 // The kills
 
 struct Kill {
-    OpLog ops;
+    AckLog ops;
     QString synchronous;  // as the driver's writing connection reported it
     QString driverError;  // set when the driver ended before the kill
 };
@@ -106,7 +106,7 @@ Kill runAndKill(const QString &path, quint64 seed, int atLeast, int jitterUs,
     driver.kill();
     driver.waitForFinished();
     output += driver.readAllStandardOutput();
-    Kill kill{.ops = parseOpLines(output)};
+    Kill kill{.ops = parseAckLines(output)};
     const qsizetype mode = output.indexOf("# synchronous ");
     if (mode >= 0) {
         kill.synchronous =
@@ -124,10 +124,10 @@ Kill runAndKill(const QString &path, quint64 seed, int atLeast, int jitterUs,
 }
 
 // The setting saved last is on disk, or the one being saved; the file is never broken.
-QStringList checkSettings(const QString &path, const QList<Op> &done,
-                          const std::optional<Op> &inFlight) {
+QStringList checkSettings(const QString &path, const QList<Ack> &done,
+                          const std::optional<Ack> &inFlight) {
     std::optional<qint64> saved;
-    for (const Op &op : done) {
+    for (const Ack &op : done) {
         if (op.kind == "setting") saved = op.at.toSecsSinceEpoch();
     }
     std::optional<qint64> saving;
@@ -152,6 +152,14 @@ QStringList checkSettings(const QString &path, const QList<Op> &done,
     return {QStringLiteral("settings: the file holds %1, the last save acknowledged was %2")
                 .arg(found ? QString::number(*found) : QStringLiteral("nothing"),
                      saved ? QString::number(*saved) : QStringLiteral("none"))};
+}
+
+void removeVenue(const QString &path) {
+    for (const QString &suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm"),
+                                  QStringLiteral(".settings.json")}) {
+        QFile::remove(path + suffix);
+    }
+    QDir(path + QStringLiteral(".backups")).removeRecursively();
 }
 
 int killsWanted() {
@@ -200,6 +208,8 @@ void TestCrashConsistency::confirmedWorkSurvivesKills() {
     QHash<QString, int> inFlightKinds;
     for (int i = 0; i < kills; ++i) {
         if (i % kKillsPerFile == 0) {
+            // A file that passed every check is of no more use; a long run would fill the disk.
+            if (!path.isEmpty()) removeVenue(path);
             path = dir.filePath(QStringLiteral("venue-%1.sqlite").arg(i));
             expected = Expectations{.backupsDir = path + QStringLiteral(".backups")};
         }
@@ -217,10 +227,17 @@ void TestCrashConsistency::confirmedWorkSurvivesKills() {
         expected.inFlight = kill.ops.inFlight;
         if (kill.ops.inFlight) ++inFlightKinds[kill.ops.inFlight->kind];
         acknowledged += kill.ops.done.size();
-        CheckResult result = checkFile(path, expected);
+        CheckResult result = checkAgainst(path, expected);
         result.problems += checkSettings(path + QStringLiteral(".settings.json"), expected.done,
                                          expected.inFlight);
         if (!kill.driverError.isEmpty()) result.problems.prepend(kill.driverError);
+        // A full disk fails writes at random: such a run tells nothing about kills.
+        if (result.problems.join(u'\n').contains(QLatin1String("disk is full"))) {
+            QFAIL(qPrintable(QStringLiteral("crash: the disk filled up at kill %1; the run "
+                                            "tells nothing: ")
+                                 .arg(i + 1) +
+                             result.problems.first()));
+        }
         if (result.resolved) expected.done.append(*result.resolved);
         expected.inFlight.reset();
         if (!result.problems.isEmpty()) {
@@ -308,7 +325,7 @@ void TestCrashConsistency::checksSeeDamage() {
         const Kill kill = runAndKill(written, 7, 600, 0);
         QVERIFY2(kill.driverError.isEmpty(), qPrintable(kill.driverError));
         m_writtenExpected = Expectations{.done = kill.ops.done, .inFlight = kill.ops.inFlight};
-        const CheckResult before = checkFile(written, m_writtenExpected);
+        const CheckResult before = checkAgainst(written, m_writtenExpected);
         QVERIFY2(before.problems.isEmpty(), qPrintable(before.problems.join('\n')));
         if (before.resolved) m_writtenExpected.done.append(*before.resolved);
         m_writtenExpected.inFlight.reset();
@@ -328,7 +345,7 @@ void TestCrashConsistency::checksSeeDamage() {
         }));
         await(db.close());
     }
-    const QStringList problems = checkFile(path, m_writtenExpected).problems;
+    const QStringList problems = checkAgainst(path, m_writtenExpected).problems;
     QVERIFY2(problems.join('\n').contains(expected), qPrintable(problems.join('\n')));
 }
 

@@ -41,7 +41,7 @@ struct Setting {
 };
 
 struct Run {
-    OpLog ops;
+    AckLog ops;
     std::int64_t events = 0;
     std::int64_t opEvents = 0;  // writes and syncs of the operation cut through
     bool cut = false;
@@ -71,8 +71,8 @@ Run runStream(const QString &path, quint64 seed, const Setting &setting, std::in
                               .checkpointPages = setting.checkpointPages,
                               .pragmas = setting.pragmas,
                               .prepaid = !setting.legacyPrefix},
-                [&run](const Op &op) { run.ops.inFlight = op; },
-                [&run](const Op &op) {
+                [&run](const Ack &op) { run.ops.inFlight = op; },
+                [&run](const Ack &op) {
                     run.ops.done.append(op);
                     run.ops.inFlight.reset();
                 });
@@ -112,13 +112,18 @@ void checkCut(const QString &path, const Run &run, const QString &where, Tally &
     if (!tally.synchronous.contains(run.synchronous)) tally.synchronous.append(run.synchronous);
     if (run.ops.inFlight) ++tally.cutInside[run.ops.inFlight->kind];
     QStringList problems =
-        checkFile(path, Expectations{.done = run.ops.done,
-                                     .inFlight = run.ops.inFlight,
-                                     .backupsDir = path + QStringLiteral(".backups")})
+        checkAgainst(path, Expectations{.done = run.ops.done,
+                                        .inFlight = run.ops.inFlight,
+                                        .backupsDir = path + QStringLiteral(".backups")})
             .problems;
     if (!run.cut) {
         problems.prepend(QStringLiteral("the power never went; the stream ended with: ") +
                          (run.stoppedBy.isEmpty() ? QStringLiteral("no error") : run.stoppedBy));
+    }
+    // A full disk fails writes at random: such a run tells nothing about power cuts.
+    if (run.stoppedBy.contains(QLatin1String("disk is full")) ||
+        problems.join(u'\n').contains(QLatin1String("disk is full"))) {
+        qFatal("power cut: the disk filled up at %s; the run tells nothing", qPrintable(where));
     }
     if (problems.isEmpty()) {
         QFile::remove(path);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 #include <utility>
 
 namespace {
@@ -57,21 +58,29 @@ constexpr std::array kWeights = {
     Weight{StreamOp::setting, 30},
 };
 
+// The counter's daily work alone.
+constexpr std::array kDailyWeights = {
+    Weight{StreamOp::start, 200},       Weight{StreamOp::order, 250},
+    Weight{StreamOp::checkout, 200},    Weight{StreamOp::adjust, 120},
+    Weight{StreamOp::sellPackage, 100}, Weight{StreamOp::shift, 90},
+    Weight{StreamOp::addMember, 40},
+};
+
 }  // namespace
 
-QByteArray Op::intentLine() const {
+QByteArray Ack::intentLine() const {
     QStringList parts{QStringLiteral("?"), kind, orDash(id),
                       QString::number(at.toSecsSinceEpoch())};
     parts += args;
     return parts.join(u' ').toUtf8() + '\n';
 }
 
-QByteArray Op::doneLine() const {
+QByteArray Ack::doneLine() const {
     return QStringList{QStringLiteral("="), orDash(id), orDash(result)}.join(u' ').toUtf8() + '\n';
 }
 
-OpLog parseOpLines(const QByteArray &output) {
-    OpLog log;
+AckLog parseAckLines(const QByteArray &output) {
+    AckLog log;
     const qsizetype end = output.lastIndexOf('\n');
     if (end < 0) return log;
     const auto undash = [](const QByteArray &part) {
@@ -80,15 +89,15 @@ OpLog parseOpLines(const QByteArray &output) {
     for (const QByteArray &line : output.left(end).split('\n')) {
         const QList<QByteArray> parts = line.split(' ');
         if (parts.size() >= 4 && parts[0] == "?") {
-            Op op{.kind = QString::fromUtf8(parts[1]),
-                  .id = undash(parts[2]),
-                  .at = QDateTime::fromSecsSinceEpoch(parts[3].toLongLong()),
-                  .acknowledged = false};
+            Ack op{.kind = QString::fromUtf8(parts[1]),
+                   .id = undash(parts[2]),
+                   .at = QDateTime::fromSecsSinceEpoch(parts[3].toLongLong()),
+                   .acknowledged = false};
             for (qsizetype i = 4; i < parts.size(); ++i)
                 op.args.append(QString::fromUtf8(parts[i]));
             log.inFlight = op;
         } else if (parts.size() == 3 && parts[0] == "=" && log.inFlight) {
-            Op op = *std::exchange(log.inFlight, std::nullopt);
+            Ack op = *std::exchange(log.inFlight, std::nullopt);
             if (op.id.isEmpty()) op.id = undash(parts[1]);
             op.result = undash(parts[2]);
             op.acknowledged = true;
@@ -137,6 +146,19 @@ CounterStream::CounterStream(FakeClock &clock, quint64 seed, StreamOptions optio
     }
 }
 
+CounterStream::CounterStream(AppRepository &repo, FakeClock &clock, quint64 seed, Venue venue,
+                             Listener onDone)
+    : m_clock(clock),
+      m_rng(seed),
+      m_onBegin([](const Ack &) {}),
+      m_onDone(std::move(onDone)),
+      m_dailyWork(true),
+      m_db(&repo.database()),
+      m_repo(&repo),
+      m_venue(std::move(venue)) {
+    m_clock.set(m_venue.lastInstant ? m_venue.lastInstant->addSecs(60) : kFirstDay);
+}
+
 CounterStream::~CounterStream() {
     try {
         close();
@@ -146,20 +168,24 @@ CounterStream::~CounterStream() {
 }
 
 void CounterStream::open() {
-    m_db = std::make_unique<AppDatabase>(m_options.path);
-    m_db->setCheckpointPages(m_options.checkpointPages);
-    m_repo = std::make_unique<AppRepository>(*m_db, m_clock.clock(), m_options.backupsDir);
+    m_ownDb = std::make_unique<AppDatabase>(m_options.path);
+    m_ownDb->setCheckpointPages(m_options.checkpointPages);
+    m_ownRepo = std::make_unique<AppRepository>(*m_ownDb, m_clock.clock(), m_options.backupsDir);
+    m_db = m_ownDb.get();
+    m_repo = m_ownRepo.get();
     await(m_db->run([pragmas = m_options.pragmas](Connection &c) {
         for (const std::string &pragma : pragmas) c.execute(pragma);
     }));
 }
 
 void CounterStream::close() {
-    if (!m_db) return;
-    QFuture<void> closing = m_db->close();
+    if (!m_ownDb) return;
+    QFuture<void> closing = m_ownDb->close();
     const auto release = [this] {
-        m_repo.reset();
-        m_db.reset();
+        m_repo = nullptr;
+        m_db = nullptr;
+        m_ownRepo.reset();
+        m_ownDb.reset();
     };
     try {
         closing.waitForFinished();
@@ -183,18 +209,18 @@ void CounterStream::tick() {
     m_clock.advance(20 + m_rng.bounded(600));
 }
 
-Op CounterStream::begin(const char *kind, const QString &id, QStringList args) {
+Ack CounterStream::begin(const char *kind, const QString &id, QStringList args) {
     tick();
-    Op op{.kind = QString::fromLatin1(kind),
-          .id = id,
-          .at = m_clock.now(),
-          .args = std::move(args),
-          .acknowledged = false};
+    Ack op{.kind = QString::fromLatin1(kind),
+           .id = id,
+           .at = m_clock.now(),
+           .args = std::move(args),
+           .acknowledged = false};
     m_onBegin(op);
     return op;
 }
 
-void CounterStream::done(Op op, const QString &id, const QString &result) {
+void CounterStream::done(Ack op, const QString &id, const QString &result) {
     if (!id.isEmpty()) op.id = id;
     op.result = result;
     op.acknowledged = true;
@@ -221,7 +247,7 @@ void CounterStream::reload() {
 
 void CounterStream::addStation() {
     const double rate = money(4, 12);
-    const Op op = begin("station", QString(), {amount(rate)});
+    const Ack op = begin("station", QString(), {amount(rate)});
     const QString name = QStringLiteral("Station-%1").arg(op.at.toSecsSinceEpoch());
     const QString id = await(m_repo->createStation(StationKind::playstation, name, rate));
     m_venue.stations.append(Station{.id = id, .name = name, .hourlyRate = rate});
@@ -233,7 +259,7 @@ void CounterStream::addProduct() {
     // Names are unique (each operation has an instant of its own), so an order line is found
     // by its name once its product is gone.
     const QString name = QStringLiteral("Snack-%1").arg(m_clock.now().toSecsSinceEpoch());
-    const Op op = begin("product", QString(), {name, amount(price)});
+    const Ack op = begin("product", QString(), {name, amount(price)});
     const QString id =
         await(m_repo->createProduct(name, price, QStringLiteral("Snacks"), std::nullopt));
     m_venue.products.append(Product{.id = id, .name = name, .price = price});
@@ -242,7 +268,7 @@ void CounterStream::addProduct() {
 
 void CounterStream::addMember() {
     const QString name = QStringLiteral("Member-%1").arg(m_clock.now().toSecsSinceEpoch());
-    const Op op = begin("member", QString(), {name});
+    const Ack op = begin("member", QString(), {name});
     const QString id = await(m_repo->createMember(name, kStreamOpeningBalance));
     m_venue.members.append(Member{.id = id, .name = name});
     done(op, id);
@@ -253,7 +279,7 @@ void CounterStream::furnish() {
     while (m_venue.members.size() < kMembers) addMember();
     while (m_venue.products.size() < kProducts) addProduct();
     if (m_venue.campaigns.isEmpty()) {
-        const Op op = begin("package_offer", QString(), {amount(50), amount(10)});
+        const Ack op = begin("package_offer", QString(), {amount(50), amount(10)});
         const QString id = await(m_repo->createCampaign(QStringLiteral("Fifty plus ten"), 50, 10));
         m_venue.campaigns.append(Campaign{.id = id,
                                           .name = QStringLiteral("Fifty plus ten"),
@@ -263,7 +289,7 @@ void CounterStream::furnish() {
         done(op, id);
     }
     while (m_venue.cashiers.size() < kCashiers) {
-        const Op op = begin("cashier");
+        const Ack op = begin("cashier");
         const QString name = QStringLiteral("Cashier %1").arg(op.at.toSecsSinceEpoch());
         const QString id = await(m_repo->createCashier(name, QStringLiteral("1234")));
         m_venue.cashiers.append(Cashier{.id = id, .name = name});
@@ -277,7 +303,9 @@ void CounterStream::step() {
     if (m_venue.members.size() < kMembers) return addMember();
     if (m_venue.products.size() < kProducts) return addProduct();
     int roll = static_cast<int>(m_rng.bounded(1000));
-    for (const Weight &w : kWeights) {
+    const std::span<const Weight> weights =
+        m_dailyWork ? std::span<const Weight>(kDailyWeights) : std::span<const Weight>(kWeights);
+    for (const Weight &w : weights) {
         if (roll < w.weight) return perform(w.op);
         roll -= w.weight;
     }
@@ -350,7 +378,7 @@ void CounterStream::start(bool paidInFull) {
     const double prepaidAmount = paidInFull ? station.hourlyRate + money(1, 5)
                                  : prepaid  ? money(5, 20)
                                             : 0;
-    const Op op =
+    const Ack op =
         begin("start", QString(),
               {stationId, orDash(memberId), limit ? QStringLiteral("60") : QStringLiteral("-"),
                amount(prepaidAmount)});
@@ -366,7 +394,7 @@ void CounterStream::order() {
     const Session &session = any(m_venue.running);
     const Product &product = any(m_venue.products);
     const qint64 quantity = 1 + m_rng.bounded(3);
-    const Op op =
+    const Ack op =
         begin("order", session.id,
               {product.id, product.name, QString::number(quantity), amount(product.price)});
     await(m_repo->addOrderItem(session.id, product.name, quantity, product.price, product.id));
@@ -382,7 +410,7 @@ void CounterStream::removeOrder() {
     }));
     if (lines.isEmpty()) return order();
     const OrderItem &line = any(lines);
-    const Op op = begin("order_remove", line.sessionId, {line.nameSnapshot});
+    const Ack op = begin("order_remove", line.sessionId, {line.nameSnapshot});
     await(m_repo->removeOrderItem(line.id));
     done(op);
 }
@@ -396,7 +424,7 @@ void CounterStream::checkout() {
                                  : choice == 1 ? PaymentMethod::card
                                                : PaymentMethod::wallet;
     const QString cashier = anyCashier();
-    const Op op = begin("checkout", session.id, {enumNameString(method), cashier});
+    const Ack op = begin("checkout", session.id, {enumNameString(method), cashier});
     const Charge charge = await(m_repo->checkout(session.id, method, cashier));
     m_venue.running.removeAt(index);
     done(op, QString(), amount(charge.total));
@@ -415,7 +443,7 @@ void CounterStream::settle() {
         settled.isEmpty() ? m_rng.bounded(int(m_venue.running.size())) : any(settled);
     const Session session = m_venue.running.at(index);
     const QString cashier = anyCashier();
-    const Op op = begin("settle", session.id, {cashier});
+    const Ack op = begin("settle", session.id, {cashier});
     const bool closed = await(m_repo->checkoutIfSettled(session.id, cashier));
     if (closed) m_venue.running.removeAt(index);
     done(op, QString(), closed ? QStringLiteral("1") : QStringLiteral("0"));
@@ -425,7 +453,7 @@ void CounterStream::adjust() {
     const QString memberId = any(m_venue.members).id;
     const double value = m_rng.bounded(3) == 0 ? -money(1, 30) : money(1, 60);
     const QString cashier = anyCashier();
-    const Op op = begin("adjust", memberId, {cashier, amount(value)});
+    const Ack op = begin("adjust", memberId, {cashier, amount(value)});
     await(m_repo->adjustWallet(memberId, cashier, value));
     done(op);
 }
@@ -435,7 +463,7 @@ void CounterStream::sellPackage() {
     const PaymentMethod method = m_rng.bounded(2) == 0 ? PaymentMethod::cash : PaymentMethod::card;
     const Campaign &campaign = any(m_venue.campaigns);
     const QString cashier = anyCashier();
-    const Op op = begin("package", memberId, {campaign.id, cashier, enumNameString(method)});
+    const Ack op = begin("package", memberId, {campaign.id, cashier, enumNameString(method)});
     const double credit = await(m_repo->purchaseCampaign(campaign, cashier, memberId, method));
     done(op, QString(), amount(credit));
 }
@@ -444,8 +472,8 @@ void CounterStream::shift(bool counted) {
     if (m_venue.openShift && (counted || m_rng.bounded(2) == 0)) {
         std::optional<double> count;
         if (counted) count = money(0, 400);
-        const Op op = begin("shift_close", m_venue.openShift->id,
-                            {count ? amount(*count) : QStringLiteral("-")});
+        const Ack op = begin("shift_close", m_venue.openShift->id,
+                             {count ? amount(*count) : QStringLiteral("-")});
         await(m_repo->closeShift(m_venue.openShift->id, count));
         m_venue.openShift.reset();
         return done(op);
@@ -453,7 +481,7 @@ void CounterStream::shift(bool counted) {
     // Opening while another holds the counter closes that one in the same transaction.
     const Cashier &cashier = any(m_venue.cashiers);
     if (m_venue.openShift && m_venue.openShift->cashierId == cashier.id) return;
-    const Op op = begin("shift_open", QString(), {cashier.id});
+    const Ack op = begin("shift_open", QString(), {cashier.id});
     const QString id = await(m_repo->openShift(cashier));
     m_venue.openShift = Shift{.id = id, .cashierId = cashier.id};
     done(op, id);
@@ -461,7 +489,7 @@ void CounterStream::shift(bool counted) {
 
 void CounterStream::deleteMember() {
     const QString id = any(m_venue.members).id;
-    const Op op = begin("member_delete", id);
+    const Ack op = begin("member_delete", id);
     await(m_repo->deleteMember(id));
     reload();
     done(op);
@@ -469,7 +497,7 @@ void CounterStream::deleteMember() {
 
 void CounterStream::deleteStation() {
     const QString id = any(m_venue.stations).id;
-    const Op op = begin("station_delete", id);
+    const Ack op = begin("station_delete", id);
     await(m_repo->deleteStation(id));
     reload();
     done(op);
@@ -477,26 +505,26 @@ void CounterStream::deleteStation() {
 
 void CounterStream::deleteProduct() {
     const QString id = any(m_venue.products).id;
-    const Op op = begin("product_delete", id);
+    const Ack op = begin("product_delete", id);
     await(m_repo->deleteProduct(id));
     reload();
     done(op);
 }
 
 void CounterStream::vacuum() {
-    const Op op = begin("vacuum");
+    const Ack op = begin("vacuum");
     await(m_repo->vacuum());
     done(op);
 }
 
 void CounterStream::backfill() {
-    const Op op = begin("backfill");
+    const Ack op = begin("backfill");
     await(m_repo->backfillWalletLedgerIfEmpty());
     done(op);
 }
 
 void CounterStream::backup() {
-    const Op op = begin("backup");
+    const Ack op = begin("backup");
     const QString name = QFileInfo(await(m_repo->backupNow())).fileName();
     m_backups.append(name);
     done(op, QString(), name);
@@ -505,18 +533,18 @@ void CounterStream::backup() {
 void CounterStream::restore() {
     if (m_backups.isEmpty()) return backup();
     const QString name = any(m_backups);
-    const Op op = begin("restore", QString(), {name});
+    const Ack op = begin("restore", QString(), {name});
     await(m_repo->restoreBackup(name));
     // The old connection is closed for good: the application starts again on the file.
-    m_repo.reset();
-    m_db.reset();
+    m_ownRepo.reset();
+    m_ownDb.reset();
     open();
     reload();
     done(op);
 }
 
 void CounterStream::forgetLedger() {
-    const Op op = begin("ledger_forgotten");
+    const Ack op = begin("ledger_forgotten");
     await(
         m_db->transaction([](Connection &c) { c.execute("DELETE FROM \"wallet_transactions\""); }));
     done(op);
@@ -525,7 +553,7 @@ void CounterStream::forgetLedger() {
 void CounterStream::setting() {
     if (!m_options.saveSetting) return order();
     // The value saved is the operation's instant, so that the check knows it from the line.
-    const Op op = begin("setting");
+    const Ack op = begin("setting");
     await(m_options.saveSetting(op.at.toSecsSinceEpoch()));
     done(op);
 }

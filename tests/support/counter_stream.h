@@ -36,10 +36,11 @@ inline constexpr bool kSanitized = false;
 // Every member the stream makes brings this along; it has no ledger row.
 inline constexpr double kStreamOpeningBalance = 100.0;
 
-// One operation: its kind ("checkout", "order", …), the row it touched or made (empty for a
-// row it was making when it stopped), its instant, what it was given (`args`, in the kind's
-// order, "-" for none) and what its future answered (`result`: a checkout's total, a backup's
-// name; empty while it has not finished). The kinds and their arguments:
+// One operation of the stream, acknowledged or under way: its kind ("checkout", "order", …), the
+// row it touched or made (empty for a row it was making when it stopped), its instant, what it was
+// given (`args`, in the kind's order, "-" for none) and what its future answered (`result`: a
+// checkout's total, a backup's name; empty while it has not finished). The kinds and their
+// arguments:
 //   station [rate] · product [name price] · package_offer [pay bonus] · cashier [] ·
 //   member [name] · start [station member limit prepaid] · order [product name quantity price]
 //   · order_remove [name] · checkout [method cashier] → total · settle [cashier] → 1 or 0 ·
@@ -47,7 +48,7 @@ inline constexpr double kStreamOpeningBalance = 100.0;
 //   shift_open [cashier] · shift_close [counted] · station_delete, product_delete,
 //   member_delete [] · vacuum [] · backfill [] · backup [] → file name · restore [file name] ·
 //   setting [] (the value saved is its instant)
-struct Op {
+struct Ack {
     QString kind;
     QString id;
     QDateTime at;
@@ -64,11 +65,11 @@ struct Op {
 
 // Reads what a driver printed: the operations whose future completed, and the one it had
 // begun when it stopped, if any. A line cut short by a kill is ignored.
-struct OpLog {
-    QList<Op> done;
-    std::optional<Op> inFlight;
+struct AckLog {
+    QList<Ack> done;
+    std::optional<Ack> inFlight;
 };
-OpLog parseOpLines(const QByteArray &output);
+AckLog parseAckLines(const QByteArray &output);
 
 // What a file already holds, so that a stream can carry on where an earlier one stopped.
 struct Venue {
@@ -122,11 +123,16 @@ enum class StreamOp {
 
 class CounterStream {
 public:
-    using Listener = std::function<void(const Op &)>;
+    using Listener = std::function<void(const Ack &)>;
 
     // Opens the database of `options` on a repository over `clock`; `onBegin` hears of each
     // operation as it starts, `onDone` once its future completed.
     CounterStream(FakeClock &clock, quint64 seed, StreamOptions options, Listener onBegin,
+                  Listener onDone);
+    // Over a repository that someone else holds (a benchmark's running application), which
+    // must outlive the stream: only the counter's daily work (sessions, orders, checkouts,
+    // wallet moves, package sales, shifts, new members), never a restore or a delete.
+    CounterStream(AppRepository &repo, FakeClock &clock, quint64 seed, Venue venue,
                   Listener onDone);
     ~CounterStream();
     CounterStream(const CounterStream &) = delete;
@@ -152,8 +158,8 @@ public:
 private:
     void open();
     void tick();
-    Op begin(const char *kind, const QString &id = QString(), QStringList args = {});
-    void done(Op op, const QString &id = QString(), const QString &result = QString());
+    Ack begin(const char *kind, const QString &id = QString(), QStringList args = {});
+    void done(Ack op, const QString &id = QString(), const QString &result = QString());
     double money(int from, int to);
     template <class T>
     const T &any(const QList<T> &list);
@@ -184,8 +190,12 @@ private:
     StreamOptions m_options;
     Listener m_onBegin;
     Listener m_onDone;
-    std::unique_ptr<AppDatabase> m_db;
-    std::unique_ptr<AppRepository> m_repo;
+    bool m_dailyWork = false;
+    // Those the stream opened itself; m_db and m_repo point at them or at the caller's.
+    std::unique_ptr<AppDatabase> m_ownDb;
+    std::unique_ptr<AppRepository> m_ownRepo;
+    AppDatabase *m_db = nullptr;
+    AppRepository *m_repo = nullptr;
     Venue m_venue;
     QStringList m_backups;  // made by this stream, oldest first
 };

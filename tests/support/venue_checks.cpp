@@ -151,7 +151,7 @@ struct Model {
     bool ledgerComplete = true;
 };
 
-QString describe(const Op &op) {
+QString describe(const Ack &op) {
     return QStringLiteral("%1 %2 %3 at %4")
         .arg(op.acknowledged ? QStringLiteral("acknowledged") : QStringLiteral("in-flight"),
              op.kind, op.id.isEmpty() ? QStringLiteral("-") : op.id, text(op.at));
@@ -175,7 +175,7 @@ public:
         return *it;
     }
 
-    void apply(const Op &op) {
+    void apply(const Ack &op) {
         const bool acknowledged = op.acknowledged;
         const QString origin = describe(op);
         const QStringList &a = op.args;
@@ -302,7 +302,7 @@ public:
     }
 
 private:
-    void start(const Op &op, const QString &origin) {
+    void start(const Ack &op, const QString &origin) {
         Model &m = m_now;
         const auto station = m.stations.constFind(op.args.value(0));
         if (station == m.stations.constEnd()) {
@@ -338,7 +338,7 @@ private:
             .origin = origin});
     }
 
-    void order(const Op &op, const QString &origin) {
+    void order(const Ack &op, const QString &origin) {
         const auto session = m_now.sessions.find(op.id);
         if (session == m_now.sessions.end()) {
             m_problems.append(origin + QStringLiteral(": ordered for a session no operation made"));
@@ -367,7 +367,7 @@ private:
                                Pricing::ordersTotal(lines), session.prepaid);
     }
 
-    void close(ModelSession &session, const Charge &charge, PaymentMethod method, const Op &op,
+    void close(ModelSession &session, const Charge &charge, PaymentMethod method, const Ack &op,
                const QString &origin) {
         Model &m = m_now;
         if (method == PaymentMethod::wallet && session.memberId && charge.pending > 0) {
@@ -393,7 +393,7 @@ private:
                                .origin = origin});
     }
 
-    void checkout(const Op &op, const QString &origin, bool acknowledged) {
+    void checkout(const Ack &op, const QString &origin, bool acknowledged) {
         const auto session = m_now.sessions.find(op.id);
         if (session == m_now.sessions.end() || session->closed) {
             m_problems.append(origin + QStringLiteral(": checks out no running session"));
@@ -409,7 +409,7 @@ private:
               origin);
     }
 
-    void settle(const Op &op, const QString &origin, bool acknowledged) {
+    void settle(const Ack &op, const QString &origin, bool acknowledged) {
         const auto session = m_now.sessions.find(op.id);
         const bool running = session != m_now.sessions.end() && !session->closed;
         const Charge charge = running ? billOf(*session, op.at) : Charge{};
@@ -425,7 +425,7 @@ private:
         if (settles) close(*session, charge, PaymentMethod::cash, op, origin);
     }
 
-    void package(const Op &op, const QString &origin, bool acknowledged) {
+    void package(const Ack &op, const QString &origin, bool acknowledged) {
         Model &m = m_now;
         const auto member = m.members.find(op.id);
         const auto campaign = m.campaigns.constFind(op.args.value(0));
@@ -884,7 +884,7 @@ QStringList whole(Connection &c, bool ledgerComplete) {
 }
 
 // The row an unfinished operation was making, found by its instant.
-std::optional<QString> madeAt(Connection &c, const Op &op) {
+std::optional<QString> madeAt(Connection &c, const Ack &op) {
     const auto idOf = [&](const char *table, const char *column) -> std::optional<QString> {
         auto &stmt = c.prepare(std::string("SELECT \"id\" FROM \"") + table + "\" WHERE \"" +
                                column + "\" = ?");
@@ -904,7 +904,7 @@ std::optional<QString> madeAt(Connection &c, const Op &op) {
     return std::nullopt;
 }
 
-bool makesRow(const Op &op) {
+bool makesRow(const Ack &op) {
     static const QStringList kinds{"station", "product", "package_offer", "cashier",
                                    "member",  "start",   "shift_open"};
     return kinds.contains(op.kind);
@@ -912,7 +912,7 @@ bool makesRow(const Op &op) {
 
 QSet<QString> backupsToKeep(const Expectations &expected) {
     QSet<QString> kept;
-    const auto note = [&](const Op &op, qsizetype index) {
+    const auto note = [&](const Ack &op, qsizetype index) {
         if (op.kind == "restore") kept.insert(op.args.value(0));
         if (op.kind == "backup" && index >= expected.backupsFrom) kept.insert(op.result);
     };
@@ -926,7 +926,7 @@ QStringList checkBackups(const Expectations &expected, const Replay &replay) {
     QStringList problems;
     if (expected.backupsDir.isEmpty()) return problems;
     for (qsizetype i = expected.backupsFrom; i < expected.done.size(); ++i) {
-        const Op &op = expected.done[i];
+        const Ack &op = expected.done[i];
         if (op.kind != "backup") continue;
         const QString path = QDir(expected.backupsDir).filePath(op.result);
         const QString origin = describe(op);
@@ -955,13 +955,14 @@ CheckResult checkVenue(Connection &c, const Expectations &expected) {
     CheckResult result;
     result.problems = integrity(c);
     Replay replay(backupsToKeep(expected));
-    for (const Op &op : expected.done) replay.apply(op);
-    QStringList without = replay.problems() + Comparison(c, replay.now()).run();
+    for (const Ack &op : expected.done) replay.apply(op);
+    QStringList without = replay.problems();
+    if (expected.historyKnown) without += Comparison(c, replay.now()).run();
     bool ledgerComplete = replay.now().ledgerComplete;
 
     if (expected.inFlight) {
         // The operation under way left nothing, or all of it.
-        Op op = *expected.inFlight;
+        Ack op = *expected.inFlight;
         if (op.id.isEmpty() && makesRow(op)) op.id = madeAt(c, op).value_or(QString());
         QStringList with;
         if (!op.id.isEmpty() || !makesRow(op)) {
@@ -990,7 +991,7 @@ CheckResult checkVenue(Connection &c, const Expectations &expected) {
     return result;
 }
 
-CheckResult checkFile(const QString &path, const Expectations &expected) {
+CheckResult checkAgainst(const QString &path, const Expectations &expected) {
     AppDatabase db(path);
     CheckResult result;
     try {
@@ -1007,4 +1008,8 @@ CheckResult checkFile(const QString &path, const Expectations &expected) {
     }
     await(db.close());
     return result;
+}
+
+QStringList checkFile(const QString &path, const QList<Ack> &done) {
+    return checkAgainst(path, Expectations{.done = done, .historyKnown = !done.isEmpty()}).problems;
 }

@@ -12,12 +12,14 @@ class Connection;
 
 // What a stopped counter stream leaves for the checks to know.
 struct Expectations {
-    QList<Op> done;              // whose future completed, in order
-    std::optional<Op> inFlight;  // under way when the stream stopped
+    QList<Ack> done;              // whose future completed, in order
+    std::optional<Ack> inFlight;  // under way when the stream stopped
     // The backups among done[backupsFrom…] are opened from `backupsDir` and checked against
     // what the venue held when each was made (earlier ones were checked before).
     QString backupsDir;
     qsizetype backupsFrom = 0;
+    // Off for a file the stream did not write: it is only checked to be whole.
+    bool historyKnown = true;
 };
 
 struct CheckResult {
@@ -25,7 +27,7 @@ struct CheckResult {
     // The operation under way, as the file holds it, when the file holds all of it; none when
     // it left nothing (or there was none). A caller carrying on with the file appends it to
     // the done operations.
-    std::optional<Op> resolved;
+    std::optional<Ack> resolved;
 };
 
 // What must hold in a file the counter stream wrote, however it was stopped: the file's
@@ -41,4 +43,8 @@ struct CheckResult {
 CheckResult checkVenue(Connection &c, const Expectations &expected);
 
 // Reopens `path` the way the application does and checks it.
-CheckResult checkFile(const QString &path, const Expectations &expected);
+CheckResult checkAgainst(const QString &path, const Expectations &expected);
+// The same for a file whose whole history is `done`, all completed; the problems found. With
+// no operations, for a venue made by other means, only that the file is whole (its integrity,
+// nothing half written, every balance its ledger's sum).
+QStringList checkFile(const QString &path, const QList<Ack> &done);
