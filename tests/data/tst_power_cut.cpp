@@ -109,7 +109,10 @@ struct Tally {
 void checkCut(const QString &path, const Run &run, const QString &where, Tally &tally) {
     ++tally.cuts;
     tally.acknowledged += run.ops.done.size();
-    if (!tally.synchronous.contains(run.synchronous)) tally.synchronous.append(run.synchronous);
+    // A cut while the file is being opened comes before the mode could be read.
+    if (!run.synchronous.isEmpty() && !tally.synchronous.contains(run.synchronous)) {
+        tally.synchronous.append(run.synchronous);
+    }
     if (run.ops.inFlight) ++tally.cutInside[run.ops.inFlight->kind];
     QStringList problems =
         checkAgainst(path, Expectations{.done = run.ops.done,
@@ -362,6 +365,7 @@ void TestPowerCut::seldomOperationsSurvivePowerCuts() {
             for (int i = 0; i < 20; ++i) stream.step();
             if (legacy) stream.forgetLedger();
             if (StreamOp(op) == StreamOp::settle) stream.perform(StreamOp::startPrepaid);
+            if (StreamOp(op) == StreamOp::removeOrder) stream.perform(StreamOp::order);
             if (StreamOp(op) == StreamOp::closeShiftCounted && !stream.venue().openShift) {
                 stream.perform(StreamOp::shift);  // opens one
             }
