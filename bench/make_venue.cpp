@@ -429,7 +429,7 @@ int main(int argc, char **argv) {
         db.exec("PRAGMA cache_size = -262144");
         for (const char *table : {"stations", "members", "cashiers", "sessions", "products",
                                   "order_items", "activity_logs", "campaigns", "campaign_purchases",
-                                  "shifts", "wallet_transactions"}) {
+                                  "shifts", "wallet_transactions", "app_security"}) {
             db.exec(schema::createTable(table));
         }
 

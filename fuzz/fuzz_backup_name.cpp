@@ -1,8 +1,10 @@
 // Backup names reach the repository from the screens and could be anything: a name that is
-// accepted must name a file directly inside the backups folder, and nothing else.
+// accepted must name a file directly inside the backups folder, and nothing else; so must the
+// checksum beside it.
 
 #include "fuzz_check.h"
 
+#include "data/backup_checksum.h"
 #include "data/backup_name.h"
 #include "data/errors.h"
 
@@ -35,6 +37,12 @@ void checkName(const QString &name) {
     // What the file system is given names the same file: no character is lost on the way.
     require(QFile::decodeName(QFile::encodeName(path)) == path, "the path reaches the disk whole",
             path);
+    // The checksum beside it is in the folder too, and is never taken for a backup itself.
+    const QFileInfo checksum(backup_checksum::fileFor(path));
+    require(QDir::cleanPath(checksum.absolutePath()) == folder, "the checksum is in the folder",
+            checksum.filePath());
+    require(!checksum.fileName().endsWith(QLatin1String(".sqlite")),
+            "the checksum is not listed as a backup", checksum.filePath());
 }
 
 }  // namespace

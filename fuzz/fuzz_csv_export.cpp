@@ -1,6 +1,6 @@
 // Exports hold whatever staff typed. Reading the CSV text back with a reader written apart
 // from the writer must give every field as it was, an apostrophe before a typed text that
-// begins like a formula aside.
+// begins like a formula and the replacement character for a NUL aside.
 
 #include "fuzz_check.h"
 
@@ -63,12 +63,22 @@ std::optional<QList<QStringList>> readCsv(QStringView text) {
     return records;
 }
 
-// What a reader finds for `field`: a typed text that a spreadsheet would take for a formula
-// gains a leading apostrophe.
+// What a reader finds for `field`: a NUL comes back as U+FFFD, and a typed text that a
+// spreadsheet would take for a formula (a sign after any white space, control or format
+// characters, or a tab or carriage return among those) gains a leading apostrophe.
 QString expectedField(const QString &field, bool plain) {
-    static const QString formulaStarts = QStringLiteral("=+-@\t\r");
-    if (!plain && !field.isEmpty() && formulaStarts.contains(field.front())) return u'\'' + field;
-    return field;
+    QString written = field;
+    written.replace(QChar(0), QChar(0xFFFD));
+    if (plain) return written;
+    static const QString signs = QStringLiteral("=+-@\uFF1D\uFF0B\uFF0D\uFF20");
+    for (const QChar c : written) {
+        if (c == u'\t' || c == u'\r') return u'\'' + written;
+        const auto category = c.category();
+        if (c.isSpace() || category == QChar::Other_Control || category == QChar::Other_Format)
+            continue;
+        return signs.contains(c) ? u'\'' + written : written;
+    }
+    return written;
 }
 
 // A field from the input: mostly short texts of characters that matter to CSV, sometimes

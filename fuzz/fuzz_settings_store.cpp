@@ -1,5 +1,6 @@
 // The settings file is read at every start and may be damaged or hand-edited: loading any
-// bytes must not crash, and what was loaded must survive a save and a fresh load unchanged.
+// bytes must not crash, what was loaded must survive a save and a fresh load unchanged, and a
+// file that could not be read is kept aside byte for byte, never written over.
 
 #include "fuzz_check.h"
 
@@ -57,6 +58,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
             .keys();
 
     const std::shared_ptr<SettingsStore> first = load(path);
+    if (const QString aside = first->damagedCopy(); !aside.isEmpty()) {
+        require(aside != path, "a damaged file is moved aside");
+        require(first->keys().isEmpty(), "a damaged file gives the defaults");
+        QFile kept(aside);
+        require(kept.open(QIODevice::ReadOnly), "the damaged file is kept");
+        require(kept.readAll() ==
+                    QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size)),
+                "the damaged file keeps its bytes");
+        kept.close();
+        kept.remove();  // one run after another would fill the folder
+    }
     // A write saves the whole store, the entries loaded from the file with it.
     const QString marker = QStringLiteral("fuzz.marker");
     first->setInt(marker, 7).waitForFinished();

@@ -15,6 +15,18 @@ namespace {
 
 const QString currentVersion = QStringLiteral("1.4.2");
 
+// Whether `text` holds a character that reorders the text around it, written out here apart
+// from the reader's own test.
+bool reorders(const QString &text) {
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if ((u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069) || u == 0x200E ||
+            u == 0x200F || u == 0x061C)
+            return true;
+    }
+    return false;
+}
+
 // The order of versions is a strict order, whatever the texts.
 void checkOrder(QStringView a, QStringView b) {
     require(!update_manifest::_isNewer(a, a), "a version is never newer than itself");
@@ -36,6 +48,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         require(!url.host().isEmpty(), "an offered address names a host", update->linux);
         require(update_manifest::isSafeDownload(update->linux), "an offered address is safe",
                 update->linux);
+        require(!reorders(update->linux) &&
+                    !reorders(QUrl::fromPercentEncoding(update->linux.toUtf8())),
+                "an offered address holds no bidi control", update->linux);
     }
 
     // The same bytes as two version texts, split at the first line break.

@@ -1,4 +1,5 @@
 #include "data/app_database.h"
+#include "data/database_problem.h"
 #include "providers/app_state.h"
 #include "providers/startup_maintenance.h"
 #include "ui/app/first_frame_report.h"
@@ -8,20 +9,59 @@
 #include "ui/common/app_logo.h"
 #include "util/desktop_notifier.h"
 #include "util/error_report.h"
+#include "util/private_files.h"
 #include "util/single_instance.h"
+#include "util/termination_signals.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QIcon>
 #include <QPixmap>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QStandardPaths>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 
 namespace {
+
+struct Options {
+    QCommandLineParser parser;  // first: the help and version options come from it
+    QCommandLineOption windowSize{QStringLiteral("window-size"),
+                                  QStringLiteral("Opens the window at this size."),
+                                  QStringLiteral("WIDTHxHEIGHT")};
+    QCommandLineOption fullScreen{
+        QStringLiteral("fullscreen"),
+        QStringLiteral("Fills the screen with the window, for a counter that shows nothing else.")};
+    QCommandLineOption help;
+    QCommandLineOption version;
+
+    Options() : help(parser.addHelpOption()), version(parser.addVersionOption()) {
+        parser.setApplicationDescription(
+            QStringLiteral("The counter of a gaming lounge or billiard hall."));
+        parser.addOption(windowSize);
+        parser.addOption(fullScreen);
+    }
+};
+
+// --help and --version answer over SSH or on a text console too: they are read before the
+// window system is reached, by an application object that needs no display.
+void answerHelpOrVersion(int argc, char *argv[]) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    Options options;
+    options.parser.parse(arguments);  // what is wrong is said by the full parse later
+    const bool help =
+        options.parser.isSet(options.help) || options.parser.isSet(QStringLiteral("help-all"));
+    if (!help && !options.parser.isSet(options.version)) return;
+    QCoreApplication core(argc, argv);
+    if (help) options.parser.showHelp(EXIT_SUCCESS);
+    options.parser.showVersion();
+}
 
 // Anything that escapes everything else ends here, as one "component: message" line.
 [[noreturn]] void onTerminate() {
@@ -40,27 +80,27 @@ int main(int argc, char *argv[]) {
     // for on every call.
     if (qEnvironmentVariableIsEmpty("TZ")) qputenv("TZ", ":/etc/localtime");
 
+    QCoreApplication::setApplicationName(QStringLiteral("parlorbox"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(PARLORBOX_VERSION));
+    answerHelpOrVersion(argc, argv);
+
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("parlorbox"));
     QApplication::setApplicationDisplayName(QStringLiteral("Parlorbox"));
-    QApplication::setApplicationVersion(QStringLiteral(PARLORBOX_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("app.parlorbox.parlorbox"));
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(AppLogo::render(256))));
     QQuickStyle::setStyle(QStringLiteral("Material"));
     loadAppFonts();
 
-    QCommandLineParser options;
-    options.addHelpOption();
-    options.addVersionOption();
-    const QCommandLineOption windowSize(QStringLiteral("window-size"),
-                                        QStringLiteral("Opens the window at this size."),
-                                        QStringLiteral("WIDTHxHEIGHT"));
-    options.addOption(windowSize);
-    const QCommandLineOption fullScreen(
-        QStringLiteral("fullscreen"),
-        QStringLiteral("Fills the screen with the window, for a counter that shows nothing else."));
-    options.addOption(fullScreen);
-    options.process(app);
+    Options options;
+    options.parser.process(app);
+
+    // From here on a termination signal closes the application as its window would.
+    TerminationSignals termination;
+    QObject::connect(&termination, &TerminationSignals::received, &app, [](int signal) {
+        std::printf("parlorbox: %s received, closing\n", signal == SIGINT ? "SIGINT" : "SIGTERM");
+        std::fflush(stdout);
+        QApplication::quit();
+    });
 
     // A second start shows the running window instead of opening the database again.
     SingleInstance instance(AppDatabase::defaultPath());
@@ -77,13 +117,25 @@ int main(int argc, char *argv[]) {
     try {
         setupSessionAlerts();  // only schedules the desktop-notification set-up
 
-        // Without its settings the application cannot start: the error ends the run.
+        // A venue kept here before is missing without its file, not new: the start-up screen
+        // then offers its backups. Looked at before this run leaves traces of its own.
+        const bool venueKept = database_file::venueWasKept(AppDatabase::defaultPath(),
+                                                           SettingsStore::defaultFilePath(),
+                                                           AppRepository::defaultBackupsDir());
+        // Earlier releases left the settings, backups and exports readable by everyone; the
+        // database file and its log are tightened as it opens.
+        private_files::tightenTree(
+            QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+        // Without its settings the application cannot start: the error ends the run. A
+        // damaged settings file is set aside, and the lock screen says so.
         const auto store = SettingsStore::load().result();
         AppState state(store);
+        state.database().setFileExpected(venueKept);
         state.currencyProvider();  // money formatting needs the symbol before any screen
 
         // The database opens on its own thread while the window comes up; the window shows
-        // the start-up screen until it is ready, and the background jobs wait for it too.
+        // the start-up screen until it is ready, and the background jobs wait for it too, as
+        // does the reading of the admin PIN and the sign-in counts (nobody signs in before).
         AppRepository &repository = state.repository();
         // Swallows its own failures; waited for at exit, as it uses the store and the
         // repository until it ends.
@@ -104,12 +156,13 @@ int main(int argc, char *argv[]) {
             if (ui.load()) {
                 QQuickWindow *window = ui.window();
                 reportFirstFrameIfAsked(window);
-                const QStringList size = options.value(windowSize).split(QLatin1Char('x'));
+                const QStringList size =
+                    options.parser.value(options.windowSize).split(QLatin1Char('x'));
                 if (size.size() == 2) {
                     window->setPosition(0, 0);
                     window->resize(size[0].toInt(), size[1].toInt());
                 }
-                if (options.isSet(fullScreen)) window->showFullScreen();
+                if (options.parser.isSet(options.fullScreen)) window->showFullScreen();
                 QObject::connect(&instance, &SingleInstance::activationRequested, window, [window] {
                     window->setWindowStates(window->windowStates() & ~Qt::WindowMinimized);
                     window->show();

@@ -33,6 +33,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -268,6 +269,163 @@ bool openSettingsGroup(QQuickWindow *window, const QString &key) {
                              : QStringLiteral("settingsTab_") + key);
 }
 
+// The row of the backups list that shows the backup `name`.
+QQuickItem *backupRow(QQuickWindow *window, const QString &name) {
+    for (int i = 0; i < 50; ++i) {
+        QQuickItem *row = findIn(window->contentItem(), QStringLiteral("maintBackupRow_%1").arg(i));
+        if (!row) return nullptr;
+        for (QQuickItem *child : row->childItems())
+            if (child->property("title").toString() == name) return row;
+    }
+    return nullptr;
+}
+
+bool clickItem(QQuickWindow *window, QQuickItem *item) {
+    if (!item) return false;
+    bringIntoView(item);
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    for (auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, centre, window->mapToGlobal(centre), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(window, &event);
+    }
+    return true;
+}
+
+// Closes a dialog by its button, and lets it fade.
+void dismiss(QQuickWindow *window, const QString &button) {
+    if (findIn(window->contentItem(), button)) click(window, button);
+    pause(400);
+}
+
+// A group of the settings overlay, chosen through its model: on a handset the tab may lie
+// outside the scrolled tab bar.
+bool openSettingsOn(QQuickWindow *window, const QString &key) {
+    if (!openSettingsGroup(window, key)) return false;
+    if (auto *groups = window->findChild<QObject *>(QStringLiteral("settingsOverlayModel")))
+        groups->setProperty("selectedGroup", key);
+    pause(400);
+    return true;
+}
+
+// What the forms and the maintenance say when something is wrong: the backups list with a
+// backup of an older release (no checksum beside it), the refusal of a backup changed since
+// it was made, the station form's messages under a name typed past its limit and a rate no
+// venue charges, and the admin PIN form with its hint. The backups made here go again: they
+// are in the real backups folder.
+void shootRefusalsAndForms(QQuickWindow *window, AppState &state, StillClock &clock,
+                           const std::function<QString(const char *)> &path) {
+    AppRepository &repo = state.repository();
+    const QString unchecked = await(repo.backupNow());
+    clock.advance(90);
+    const QString changed = await(repo.backupNow());
+    QFile::remove(unchecked + QStringLiteral(".sha256"));
+    // One byte changed in the middle of the file: SQLite's own checks would still pass it.
+    {
+        QFile file(changed);
+        if (file.open(QIODevice::ReadWrite)) {
+            file.seek(file.size() / 2);
+            char byte = 0;
+            file.getChar(&byte);
+            file.seek(file.size() / 2);
+            file.putChar(char(byte ^ 0x5a));
+        }
+    }
+    const QString uncheckedName = QFileInfo(unchecked).fileName();
+    const QString changedName = QFileInfo(changed).fileName();
+    if (openSettingsOn(window, QStringLiteral("maintenance"))) {
+        QDeadlineTimer deadline(8000);
+        while (!backupRow(window, uncheckedName) && !deadline.hasExpired()) pause(100);
+        // The page scrolls to the list, then the list to the row.
+        if (QQuickItem *list = findIn(window->contentItem(), QStringLiteral("maintBackupList")))
+            bringIntoView(list);
+        if (QQuickItem *row = backupRow(window, uncheckedName)) bringIntoView(row);
+        waitFor(window, QStringLiteral("maintBackupUnchecked"));
+        shoot(window, path("settings-backups-unchecked"));
+        QQuickItem *row = backupRow(window, changedName);
+        if (row && clickItem(window, findIn(row, QStringLiteral("maintRestoreButton"))) &&
+            click(window, QStringLiteral("maintRestoreConfirm")) &&
+            waitFor(window, QStringLiteral("maintRefusedMessage"))) {
+            shoot(window, path("restore-refused"));
+            // A dialog is a popup, no item: found among the objects.
+            if (QObject *dialog = window->contentItem()->findChild<QObject *>(
+                    QStringLiteral("maintRefusedDialog")))
+                QMetaObject::invokeMethod(dialog, "accept");
+            pause(400);
+        }
+        dismiss(window, QStringLiteral("settingsClose"));
+    }
+    for (const QString &name : {uncheckedName, changedName}) await(repo.deleteBackup(name));
+
+    // The admin PIN form, with the length it suggests.
+    if (openSettingsOn(window, QStringLiteral("security")) &&
+        click(window, QStringLiteral("pinSetButton")) &&
+        waitFor(window, QStringLiteral("pinNewHint"))) {
+        pause(500);  // the field takes the focus once the dialog stands open
+        type(window, QStringLiteral("1234"));
+        shoot(window, path("pin-dialog"));
+        dismiss(window, QStringLiteral("pinCancel"));
+    }
+    dismiss(window, QStringLiteral("settingsClose"));
+
+    // The station form: a long name stops at its limit, a rate of 1e308 is told too large;
+    // then a name of spaces and a rate that is no number.
+    if (openPage(window, QStringLiteral("navStations")) &&
+        click(window, QStringLiteral("stationAddButton")) &&
+        click(window, QStringLiteral("stationFormName"))) {
+        type(window, QStringLiteral("Championship Snooker Table by the Window, ").repeated(4));
+        if (click(window, QStringLiteral("stationFormRate"))) {
+            QKeyEvent all(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier);
+            QCoreApplication::sendEvent(window, &all);
+            type(window, QStringLiteral("1e308"));
+        }
+        click(window, QStringLiteral("stationFormSave"));
+        waitFor(window, QStringLiteral("stationFormRateError"));
+        shoot(window, path("station-form-long"));
+        if (click(window, QStringLiteral("stationFormName"))) {
+            QKeyEvent all(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier);
+            QCoreApplication::sendEvent(window, &all);
+            type(window, QStringLiteral("   "));
+        }
+        if (click(window, QStringLiteral("stationFormRate"))) {
+            QKeyEvent all(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier);
+            QCoreApplication::sendEvent(window, &all);
+            type(window, QStringLiteral("12,5,0"));
+        }
+        click(window, QStringLiteral("stationFormSave"));
+        waitFor(window, QStringLiteral("stationFormNameError"));
+        shoot(window, path("station-form-errors"));
+        dismiss(window, QStringLiteral("stationFormCancel"));
+    }
+}
+
+// The database file deleted beneath the running counter: the strip over the screen, then
+// with the copy of the file that was made among the backups, which goes again.
+void shootDatabaseGone(QQuickWindow *window, AppState &state, const QString &file,
+                       const std::function<QString(const char *)> &path) {
+    const QString backups = AppRepository::defaultBackupsDir();
+    const QStringList before = QDir(backups).entryList(QDir::Files);
+    // The floor, without the sheets before it.
+    for (int i = 0; i < 3; ++i) {
+        for (auto type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent escape(type, Qt::Key_Escape, Qt::NoModifier);
+            QCoreApplication::sendEvent(window, &escape);
+        }
+        pause(400);
+    }
+    for (const QString &suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
+        QFile::remove(file + suffix);
+    if (!waitFor(window, QStringLiteral("databaseGoneText"))) return;
+    shoot(window, path("database-gone"));
+    QDeadlineTimer deadline(8000);
+    while (!findIn(window->contentItem(), QStringLiteral("databaseGoneCopy")) &&
+           !deadline.hasExpired())
+        pause(100);
+    shoot(window, path("database-gone-copy"));
+    for (const QString &name : QDir(backups).entryList(QDir::Files))
+        if (!before.contains(name)) QFile::remove(QDir(backups).filePath(name));
+}
 }  // namespace
 
 int main(int argc, char **argv) {
@@ -472,6 +630,7 @@ int main(int argc, char **argv) {
             pause(400);
         }
     }
+    shootRefusalsAndForms(window, *state, clock, path);
     openPage(window, QStringLiteral("navStations"));
 
     if (click(window, QStringLiteral("stationCard_Pool Table 1"))) {
@@ -483,6 +642,7 @@ int main(int argc, char **argv) {
             shoot(window, path("checkout"));
         }
     }
+    shootDatabaseGone(window, *state, dir.filePath(QStringLiteral("parlorbox.sqlite")), path);
     ui.reset();
     state.reset();
     return 0;

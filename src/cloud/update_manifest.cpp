@@ -61,7 +61,21 @@ bool _isNewer(QStringView remote, QStringView local) {
     return false;
 }
 
+bool hasBidiControl(QStringView text) {
+    const auto isControl = [](QChar c) {
+        const char16_t u = c.unicode();
+        return (u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069) || u == 0x200E ||
+               u == 0x200F || u == 0x061C;
+    };
+    if (std::any_of(text.begin(), text.end(), isControl)) return true;
+    // The browser shows percent-encoded UTF-8 decoded, so the encoded form counts too.
+    if (!text.contains(u'%')) return false;
+    const QString decoded = QUrl::fromPercentEncoding(text.toUtf8());
+    return std::any_of(decoded.begin(), decoded.end(), isControl);
+}
+
 bool isSafeDownload(const QString &address) {
+    if (hasBidiControl(address)) return false;
     const QUrl url(address, QUrl::StrictMode);
     if (!url.isValid() || url.isRelative() || url.host().isEmpty()) return false;
     if (url.scheme() == u"https") return true;

@@ -12,12 +12,21 @@ namespace {
 
 using Result = std::optional<UpdateInfo>;
 
-Result readReply(QNetworkReply &reply, QStringView currentVersion) {
+// Appends what `reply` holds to `body`, never more than one byte past the limit: that byte
+// is enough to know the body is too large.
+void readSome(QNetworkReply &reply, QByteArray &body) {
+    const qint64 room = UpdateService::bodyLimitBytes + 1 - body.size();
+    if (room > 0) body.append(reply.read(room));
+}
+
+Result readReply(QNetworkReply &reply, QByteArray &body, QStringView currentVersion) {
     if (reply.error() != QNetworkReply::NoError) return std::nullopt;
     if (reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() != 200) {
         return std::nullopt;
     }
-    return update_manifest::read(reply.readAll(), currentVersion);
+    readSome(reply, body);
+    if (body.size() > UpdateService::bodyLimitBytes) return std::nullopt;
+    return update_manifest::read(body, currentVersion);
 }
 
 QFuture<Result> noUpdate() {
@@ -62,12 +71,28 @@ QFuture<Result> UpdateService::check() {
     connect(deadline, &QTimer::timeout, reply, &QNetworkReply::abort);
     deadline->start(responseLimitMs);
 
+    // The body is taken as it arrives, so that what is held is bounded by the limit whatever
+    // the server sends; past the limit the reply is given up, which ends it as a failure. The
+    // network thread keeps no more than the limit waiting to be read here.
+    reply->setReadBufferSize(bodyLimitBytes + 1);
+    auto body = std::make_shared<QByteArray>();
+    connect(reply, &QNetworkReply::metaDataChanged, reply, [reply] {
+        bool announced = false;
+        const qint64 length =
+            reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&announced);
+        if (announced && length > bodyLimitBytes) reply->abort();
+    });
+    connect(reply, &QNetworkReply::readyRead, reply, [reply, body] {
+        readSome(*reply, *body);
+        if (body->size() > bodyLimitBytes) reply->abort();
+    });
+
     auto promise = std::make_shared<QPromise<Result>>();
     promise->start();
     // The reply is the context: it outlives every way the request can end, close() included.
     connect(reply, &QNetworkReply::finished, reply,
-            [reply, promise, currentVersion = m_currentVersion] {
-                promise->addResult(readReply(*reply, currentVersion));
+            [reply, body, promise, currentVersion = m_currentVersion] {
+                promise->addResult(readReply(*reply, *body, currentVersion));
                 promise->finish();
                 reply->deleteLater();
             });

@@ -13,13 +13,17 @@
 class QNetworkAccessManager;
 
 // Asks the download server whether a newer release exists. Every failure (no network, a
-// server slower than the limit, a status other than 200, a body that is not a manifest)
-// counts as no update: nothing here ever fails or reports. Lives on the thread that uses it.
+// server slower than the limit, a status other than 200, a body larger than a manifest can
+// be, a body that is not a manifest) counts as no update: nothing here ever fails or reports.
+// Lives on the thread that uses it.
 class UpdateService : public QObject {
     Q_OBJECT
 public:
     // The longest wait for the manifest, in milliseconds, however the server trickles it.
     static constexpr int responseLimitMs = 8000;
+    // The most bytes of body read before the reply is given up: a manifest is a few hundred
+    // bytes, and whatever the server sends past this is never held in memory.
+    static constexpr qint64 bodyLimitBytes = 64 * 1024;
 
     // The manifest address set at build time.
     static QUrl defaultManifestUrl();

@@ -5,8 +5,11 @@
 #include "data/database_problem.h"
 #include "data/errors.h"
 #include "data/schema.h"
+#include "util/private_files.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTextStream>
 #include <QThreadPool>
@@ -38,6 +41,15 @@ public:
     DatabaseWorker(AppDatabase &owner, QString path) : m_owner(owner), m_path(std::move(path)) {}
 
     Connection &connection() {
+        Connection &c = readConnection();
+        // No job starts on a file that is gone; the commit guard stops one under way.
+        m_owner.m_file->verify();
+        return c;
+    }
+
+    // For a job that only reads: the file this connection holds may still be read after it
+    // went, and a copy of it made (nothing else has what was committed to it).
+    Connection &readConnection() {
         if (m_closed) throw DatabaseClosed();
         if (m_openError) std::rethrow_exception(m_openError);
         if (!m_connection) open();
@@ -67,6 +79,8 @@ public:
 
     bool failedToOpen() const { return !m_connection && m_openError; }
 
+    const OpenedFile &file() const { return *m_owner.m_file; }
+
     // The file is about to be replaced although it never opened: the reader never saw it,
     // so it stays ready for the new one.
     void closeUnopened() {
@@ -91,7 +105,9 @@ public:
     void close() {
         closeReaders();
         stopCheckpoints();
+        if (m_connection && m_owner.m_file->gone()) closeGoneFile();
         m_connection.reset();
+        m_owner.m_file->release();
         m_closed = true;
     }
 
@@ -101,7 +117,12 @@ private:
         // Every failure says once where and why; a failing upgrade step keeps its own error,
         // for the callers waiting on the database.
         try {
-            openChecked();
+            try {
+                openChecked();
+            } catch (...) {
+                m_owner.m_file->release();  // nothing holds the file
+                throw;
+            }
         } catch (const DatabaseProblem &problem) {
             reportOpenFailure(problem.detail());
             m_openError = std::current_exception();
@@ -117,9 +138,22 @@ private:
     }
 
     void openChecked() {
+        // SQLite gives the log and shared-memory files the mode of the database file, so the
+        // file left readable by an earlier release is tightened before they are made again.
+        private_files::tightenWithCompanions(m_path);
         // Whatever is wrong with the file is found before the first byte is written to it.
-        database_file::probe(m_path);
+        database_file::probe(m_path, m_owner.m_fileExpected);
+        const bool created = !QFileInfo::exists(m_path);
         auto connection = std::make_unique<Connection>(m_path);
+        const QString file = connection->filePath();
+        if (!file.isEmpty()) {
+            // Opening made it empty, with SQLite's mode less the umask; nothing is in it yet.
+            if (created) private_files::restrictFile(file);
+            // What the path names now is the file this connection holds (the single-instance
+            // lock keeps every other counter away meanwhile).
+            m_owner.m_file->take();
+            connection->setCommitGuard([opened = m_owner.m_file] { return opened->check(); });
+        }
         // WAL with FULL sync: a committed checkout is on disk before the commit returns.
         const std::string mode =
             connection->database().execAndGet("PRAGMA journal_mode = WAL").getString();
@@ -143,11 +177,37 @@ private:
         schema::ensureIndexes(*connection, steps > 0 ? started : nullptr);
         connection->execute("PRAGMA foreign_keys = ON");
         connection->takeCommittedTables();
+        m_log = FileIdentity::of(file + QStringLiteral("-wal"));
+        m_index = FileIdentity::of(file + QStringLiteral("-shm"));
         m_connection = std::move(connection);
         // Without WAL a reader would block the writer, and no second connection can see
         // an in-memory database: live queries then stay on this thread.
         m_owner.m_readsApart = mode == "wal" && !m_connection->filePath().isEmpty();
         if (m_owner.m_readsApart) checkpointApart();
+    }
+
+    // SQLite's own close leaves the log and its index of a file that was moved or deleted
+    // where they are, and a log left beside another file would be replayed into that one at
+    // its next opening. So the log is copied into the file it belongs to first (wherever that
+    // went, it is then whole; it holds nothing but what was committed before the file went),
+    // and the log and index are removed by name only where the names still lead to this
+    // file's own.
+    void closeGoneFile() {
+        const QString file = m_connection->filePath();
+        try {
+            m_connection->execute("PRAGMA wal_checkpoint(TRUNCATE)");
+        } catch (const std::exception &error) {
+            reportOpenFailure(
+                QStringLiteral("its log could not be copied back before the close: ") +
+                QString::fromUtf8(error.what()));
+        }
+        m_connection.reset();
+        removeIfStill(file + QStringLiteral("-wal"), m_log);
+        removeIfStill(file + QStringLiteral("-shm"), m_index);
+    }
+
+    static void removeIfStill(const QString &path, const std::optional<FileIdentity> &ours) {
+        if (ours && FileIdentity::of(path) == ours) QFile::remove(path);
     }
 
     void reportOpenFailure(const QString &why) const {
@@ -163,7 +223,8 @@ private:
         sqlite3 *handle = m_connection->database().getHandle();
         m_connection->execute("PRAGMA wal_autocheckpoint = 0");
         m_connection->execute("PRAGMA journal_size_limit = " + std::to_string(kLogSizeLimit));
-        m_checkpointer = std::make_unique<Checkpointer>(m_connection->filePath());
+        m_checkpointer = std::make_unique<Checkpointer>(
+            m_connection->filePath(), [opened = m_owner.m_file] { opened->verify(); });
         sqlite3_wal_hook(handle, &DatabaseWorker::onWalCommit, this);
     }
 
@@ -203,6 +264,9 @@ private:
     QString m_path;
     std::unique_ptr<Connection> m_connection;
     std::unique_ptr<Checkpointer> m_checkpointer;  // a file in WAL mode only
+    // The log and its index as the opening left them, for the close of a file found gone.
+    std::optional<FileIdentity> m_log;
+    std::optional<FileIdentity> m_index;
     std::exception_ptr m_openError;
     bool m_closed = false;
     bool m_unopenedReplaced = false;
@@ -214,13 +278,16 @@ AppDatabase::AppDatabase(QString path, QObject *parent) : QObject(parent), m_pat
     m_worker->moveToThread(&m_thread);
     connect(&m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
     m_thread.start();
+    connect(m_file.get(), &OpenedFile::lost, this, &AppDatabase::fileGoneNoticed,
+            Qt::QueuedConnection);
 
     for (int lane = 0; lane < kReadLanes; ++lane) {
         QThread &thread = m_readThreads[lane];
         thread.setObjectName(static_cast<ReadLane>(lane) == ReadLane::quick
                                  ? QStringLiteral("database-read")
                                  : QStringLiteral("database-read-slow"));
-        m_readers[lane] = new ReadWorker(m_path, m_commitSequence);
+        m_readers[lane] =
+            new ReadWorker(m_path, m_commitSequence, [opened = m_file] { opened->verify(); });
         m_readers[lane]->moveToThread(&thread);
         connect(&thread, &QThread::finished, m_readers[lane], &QObject::deleteLater);
         thread.start();
@@ -250,12 +317,13 @@ void AppDatabase::post(Task task) {
 }
 
 void AppDatabase::postApart(ReadTask task) {
-    if (!m_readsApart) {
+    // A file gone is read through the writer's connection, the one that still holds it.
+    if (!m_readsApart || m_file->gone()) {
         post([task = std::move(task)](DatabaseWorker &worker) {
             Connection *c = nullptr;
             std::exception_ptr error;
             try {
-                c = &worker.connection();
+                c = &worker.readConnection();
             } catch (...) {
                 error = std::current_exception();
             }
@@ -263,11 +331,15 @@ void AppDatabase::postApart(ReadTask task) {
         });
         return;
     }
-    QThreadPool::globalInstance()->start([path = m_path, task = std::move(task)] {
+    QThreadPool::globalInstance()->start([opened = m_file, task = std::move(task)] {
         std::optional<Connection> c;
         std::exception_ptr error;
         try {
-            c.emplace(path, Connection::Access::readOnly);
+            // Once the path names another file, a connection opened by it would read that
+            // file through the log of this one.
+            opened->verify();
+            c.emplace(opened->path(), Connection::Access::readOnly);
+            opened->verify();
         } catch (...) {
             error = std::current_exception();
         }
@@ -288,7 +360,7 @@ void AppDatabase::postRead(ReadLane lane, ReadTask task) {
         Connection *c = nullptr;
         std::exception_ptr error;
         try {
-            c = &worker.connection();
+            c = &worker.readConnection();
         } catch (...) {
             error = std::current_exception();
         }
@@ -357,6 +429,19 @@ QFuture<void> AppDatabase::closeAndReplaceFile(
 
 Connection &AppDatabase::connectionOf(DatabaseWorker &worker) {
     return worker.connection();
+}
+
+std::exception_ptr AppDatabase::explained(DatabaseWorker &worker, std::exception_ptr error) {
+    const OpenedFile &opened = worker.file();
+    if (!opened.gone()) return error;
+    try {
+        std::rethrow_exception(error);
+    } catch (const SQLite::Exception &e) {
+        if (e.getExtendedErrorCode() == SQLITE_CONSTRAINT_COMMITHOOK)
+            return std::make_exception_ptr(DatabaseFileGone(opened.path(), opened.replaced()));
+    } catch (...) {
+    }
+    return error;
 }
 
 void AppDatabase::runInTransaction(Connection &c, const std::function<void()> &body) {

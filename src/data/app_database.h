@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/file_identity.h"
 #include "data/read_worker.h"
 #include "data/tables.h"
 
@@ -38,6 +39,20 @@ public:
     static QString defaultPath();
 
     const QString &path() const { return m_path; }
+
+    // Whether a missing file is a DatabaseProblem (missing) rather than a new venue to
+    // create: for a venue that was kept here before. Read by each opening.
+    void setFileExpected(bool expected) { m_fileExpected = expected; }
+
+    // Whether the path still names the file the writer opened (true before it opened one, and
+    // after it let go of it). The first time it does not, fileGoneNoticed() is emitted; from
+    // then on every job on the writer fails with DatabaseFileGone, and so does every commit
+    // already under way, so nothing more is written to a file nobody will open again. Reads
+    // on connections opened before go on showing what was there, and readApart() jobs then
+    // read through the writer's connection, which still holds the file (a backup made then
+    // keeps what was committed to it). Any thread; a stat.
+    bool checkFile() { return m_file->check(); }
+    bool fileGone() const { return m_file->gone(); }
 
     // Opens the file now instead of on first use: creates, upgrades and indexes it, emitting
     // preparing() for each slow step. Fails with DatabaseProblem for a file it will not touch.
@@ -116,6 +131,9 @@ signals:
     // Preparing the file (upgrade steps, indexes built) has reached step `step` of `steps`.
     // Emitted on the database thread; not at all when there is nothing slow to do.
     void preparing(int step, int steps);
+    // The file opened was found deleted or replaced (see checkFile()). Emitted once, on the
+    // thread this object lives on.
+    void fileGoneNoticed();
 
 private:
     friend class DatabaseWorker;
@@ -126,8 +144,13 @@ private:
     void postApart(ReadTask task);
     static void runInTransaction(Connection &c, const std::function<void()> &body);
     static Connection &connectionOf(DatabaseWorker &worker);
+    // A commit that the file's guard refused fails inside SQLite; its error says why.
+    static std::exception_ptr explained(DatabaseWorker &worker, std::exception_ptr error);
 
     QString m_path;
+    // Shared with the jobs that open connections of their own, which may outlive this object.
+    std::shared_ptr<OpenedFile> m_file = std::make_shared<OpenedFile>(m_path);
+    std::atomic<bool> m_fileExpected{false};
     std::atomic<quint64> m_commitSequence{0};
     // Shared with the queries that count themselves in it, so that one let go of after the
     // database still has something to count itself out of.
@@ -159,7 +182,7 @@ auto AppDatabase::run(Job job) -> QFuture<std::invoke_result_t<Job &, Connection
                 promise->addResult(job(c));
             }
         } catch (...) {
-            promise->setException(std::current_exception());
+            promise->setException(explained(worker, std::current_exception()));
         }
         promise->finish();
     });

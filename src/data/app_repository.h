@@ -6,6 +6,8 @@
 #include "data/receipt.h"
 #include "data/records.h"
 #include "data/report_summary.h"
+#include "data/restore_report.h"
+#include "data/secrets_file.h"
 #include "data/shift_report.h"
 #include "data/transaction_search.h"
 
@@ -138,14 +140,28 @@ public:
     // The receipt of a closed session, from its stored row, lines and ledger.
     QFuture<Receipt> receiptFor(const QString &sessionId);
 
+    // The secrets of access control by name: the admin PIN's hash ("app_pin") and each
+    // account's wrong PINs. No log entries: a wrong PIN is no business event.
+    // Moves `fromSettings`, what an older release kept in the settings file, into the
+    // database the first time this release opens it, and returns every secret; once the move
+    // is done, later calls only read.
+    QFuture<Secrets> loadSecrets(Secrets fromSettings);
+    QFuture<void> setSecret(const QString &name, const QString &value);
+    QFuture<void> removeSecret(const QString &name);
+
     // Maintenance and backups
     QFuture<QString> backupNow();
     QFuture<QList<BackupEntry>> listBackups();
     QFuture<void> deleteBackup(const QString &name);
-    // Replaces the live file with backup `name` once the backup passed a quick check. A live
-    // file that never opened (a damaged one) is moved aside as "<file>.damaged-<time>", not
-    // written over; the database may then be opened again.
-    QFuture<void> restoreBackup(const QString &name);
+    // Replaces the live file with backup `name` once the backup matched the checksum written
+    // beside it (BackupChecksumMismatch otherwise; one without a checksum is taken) and passed
+    // a quick check. The live file is kept: a sound one as "<file>.before-restore-<time>", so
+    // that the restore can be undone, one that never opened (a damaged one) moved aside as
+    // "<file>.damaged-<time>", after which the database may be opened again. The secrets of a
+    // live file that was open stay: the backup's older admin PIN or sign-in counts do not come
+    // back. The report says where the live file went and whether the restored wallet balances
+    // agree with their ledger.
+    QFuture<RestoreReport> restoreBackup(const QString &name);
     QFuture<int> pruneBackups(int keep);
     QFuture<void> walCheckpoint();
     QFuture<QString> integrityCheck();

@@ -15,7 +15,8 @@ constexpr std::chrono::milliseconds kRetry{500};
 
 }  // namespace
 
-Checkpointer::Checkpointer(QString path) : m_path(std::move(path)), m_thread([this] { serve(); }) {}
+Checkpointer::Checkpointer(QString path, std::function<void()> verifyFile)
+    : m_path(std::move(path)), m_verifyFile(std::move(verifyFile)), m_thread([this] { serve(); }) {}
 
 Checkpointer::~Checkpointer() {
     stop();
@@ -63,9 +64,11 @@ void Checkpointer::serve() {
 bool Checkpointer::checkpointOnce() {
     try {
         if (!m_db) {
+            m_verifyFile();
             // Read-write, as copying frames into the file needs; it never writes a row itself.
             auto db =
                 std::make_unique<SQLite::Database>(m_path.toStdString(), SQLite::OPEN_READWRITE);
+            m_verifyFile();
             // The copy is synced to the file before the log may be started afresh.
             db->exec("PRAGMA synchronous = FULL");
             m_db = std::move(db);

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <condition_variable>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -18,8 +19,10 @@ class Database;
 // tried again a moment later, so the writer can start the log afresh on its next write.
 class Checkpointer {
 public:
-    // `path` names a file the writer has already opened in WAL mode.
-    explicit Checkpointer(QString path);
+    // `path` names a file the writer has already opened in WAL mode. `verifyFile` throws when
+    // the path no longer names it: a connection opened by the path then would copy this
+    // file's log into another file.
+    Checkpointer(QString path, std::function<void()> verifyFile);
     ~Checkpointer();
     Checkpointer(const Checkpointer &) = delete;
     Checkpointer &operator=(const Checkpointer &) = delete;
@@ -36,6 +39,7 @@ private:
     bool checkpointOnce();
 
     QString m_path;
+    std::function<void()> m_verifyFile;
     std::unique_ptr<SQLite::Database> m_db;  // touched on the thread only
     std::mutex m_mutex;
     std::condition_variable m_wake;

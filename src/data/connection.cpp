@@ -96,6 +96,10 @@ void Connection::onUpdate(void *self, int, const char *, const char *table, long
 
 int Connection::onCommit(void *self) {
     auto *connection = static_cast<Connection *>(self);
+    if (connection->m_commitGuard && !connection->m_commitGuard()) {
+        connection->m_pending = {};
+        return 1;
+    }
     connection->m_committed |= connection->m_pending;
     connection->m_pending = {};
     return 0;

@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -46,6 +47,10 @@ public:
     // The file behind the "main" database, empty for an in-memory one.
     QString filePath() const;
 
+    // Asked before every commit; a commit it refuses is rolled back instead and its statement
+    // fails with SQLITE_CONSTRAINT_COMMITHOOK. It runs inside SQLite and must not throw.
+    void setCommitGuard(std::function<bool()> guard) { m_commitGuard = std::move(guard); }
+
 private:
     static void onUpdate(void *self, int op, const char *db, const char *table, long long rowid);
     static int onCommit(void *self);
@@ -56,4 +61,5 @@ private:
     std::unordered_set<SQLite::Statement *> m_handedOut;
     Tables m_pending;
     Tables m_committed;
+    std::function<bool()> m_commitGuard;
 };

@@ -132,11 +132,14 @@ DatabaseProblem DatabaseProblem::fromSqlite(const SQLite::Exception &error, cons
 
 namespace database_file {
 
-void probe(const QString &path) {
+void probe(const QString &path, bool expected) {
     using Kind = DatabaseProblem::Kind;
     const QFileInfo info(path);
     if (!info.exists()) {
         if (info.isSymLink()) throw DatabaseProblem(Kind::cannotOpen, path, "a link to nothing");
+        if (expected)
+            throw DatabaseProblem(Kind::missing, path,
+                                  "the file is missing, and a venue was kept here before");
         return;  // a new venue: the opening creates it
     }
     if (info.isDir()) throw DatabaseProblem(Kind::folder, path, "a folder, not a file");
@@ -158,6 +161,26 @@ void probe(const QString &path) {
         throw DatabaseProblem(Kind::readOnly, path,
                               QStringLiteral("its folder is read-only: ") + info.absolutePath());
     inspect(path, false);
+}
+
+bool venueWasKept(const QString &path, const QString &settingsFile, const QString &backupsDir) {
+    const QFileInfo settings(settingsFile);
+    // A damaged settings file may have been set aside under a longer name.
+    if (!QDir(settings.absolutePath())
+             .entryList({settings.fileName() + QStringLiteral("*")}, QDir::Files | QDir::Hidden)
+             .isEmpty())
+        return true;
+    if (!QDir(backupsDir)
+             .entryList({QStringLiteral("*.sqlite")}, QDir::Files | QDir::Hidden)
+             .isEmpty())
+        return true;
+    const QFileInfo file(path);
+    const QStringList companions = {file.fileName() + QStringLiteral("-wal"),
+                                    file.fileName() + QStringLiteral("-shm"),
+                                    file.fileName() + QStringLiteral(".damaged-*")};
+    return !QDir(file.absolutePath())
+                .entryList(companions, QDir::AllEntries | QDir::Hidden)
+                .isEmpty();
 }
 
 void verifyReadable(const QString &path) {

@@ -13,6 +13,7 @@ class Exception;
 class DatabaseProblem : public DataError {
 public:
     enum class Kind {
+        missing,       // no file, where a venue was kept before (see venueWasKept)
         empty,         // the file is there but holds no bytes at all
         folder,        // a folder (or something else that is no file) stands in its place
         notDatabase,   // the bytes are not an SQLite database
@@ -42,10 +43,17 @@ private:
 namespace database_file {
 
 // Looks at the file at `path` without changing a byte of it and throws DatabaseProblem when it
-// cannot serve as the venue's database: a missing file is fine (it will be created), so is an
-// older or current one; a newer release's file only when it has every table and column this
-// release reads; a log beside it only when the two together pass a quick check.
-void probe(const QString &path);
+// cannot serve as the venue's database: a missing file is fine (it will be created) unless
+// `expected`, an older or current one is too; a newer release's file only when it has every
+// table and column this release reads; a log beside it only when the two together pass a
+// quick check.
+void probe(const QString &path, bool expected = false);
+
+// Whether a venue was kept at `path` before: the settings file `settingsFile` is there (or
+// one set aside beside it), a backup in `backupsDir`, or what a database leaves beside its
+// file (its log or index, a file set aside as damaged). Without its file such a venue is
+// missing, not new: its bookings, members and wallets must not quietly start from nothing.
+bool venueWasKept(const QString &path, const QString &settingsFile, const QString &backupsDir);
 
 // Throws DatabaseProblem unless `path` is a readable database whose pages pass a quick check
 // and which holds what this release reads (a backup about to replace the live file).

@@ -52,8 +52,43 @@ private:
     QString m_name;
 };
 
+// A backup whose bytes no longer match the checksum written beside it when it was made:
+// changed or damaged since, so it is not restored.
+class BackupChecksumMismatch : public DataError {
+public:
+    BackupChecksumMismatch(const QString &name, const QString &detail)
+        : DataError(QStringLiteral("backup does not match its checksum: ") + name +
+                    QStringLiteral(" (") + detail + u')'),
+          m_name(name) {}
+    const QString &name() const { return m_name; }
+
+private:
+    QString m_name;
+};
+
 // The connection was closed (after a restore or at shutdown).
 class DatabaseClosed : public DataError {
 public:
     DatabaseClosed() : DataError(std::string("the database connection is closed")) {}
+};
+
+// The database file was deleted, or another file put in its place, while it was open. SQLite
+// would go on writing to the file it holds, which nobody would ever open again: every write
+// is refused instead, for the rest of the run.
+class DatabaseFileGone : public DataError {
+public:
+    DatabaseFileGone(const QString &path, bool replaced)
+        : DataError(path + (replaced ? QStringLiteral(": another file was put in its place "
+                                                      "while it was open")
+                                     : QStringLiteral(": the file was deleted while it was "
+                                                      "open"))),
+          m_path(path),
+          m_replaced(replaced) {}
+    const QString &path() const { return m_path; }
+    // Another file stands at the path now (else nothing does).
+    bool replaced() const { return m_replaced; }
+
+private:
+    QString m_path;
+    bool m_replaced;
 };

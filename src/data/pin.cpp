@@ -95,6 +95,12 @@ bool _plainMatches(const QString &stored, const QString &entered) {
 
 }  // namespace
 
+bool isWellFormedPin(const QString &pin) {
+    if (pin.size() < pinMinDigits || pin.size() > pinMaxDigits) return false;
+    return std::all_of(pin.begin(), pin.end(),
+                       [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
+}
+
 QString hashPin(const QString &pin) {
     _ensureSodium();
     const _SecretBytes secret(pin);

@@ -6,6 +6,15 @@
 // of 4 to 6 plain digits are PINs saved by older versions and still accepted until the PIN
 // is next set. Neither a PIN nor its stored form is ever written to diagnostics.
 
+// What a new admin or cashier PIN may be: 4 to 12 ASCII digits. Six or more are suggested:
+// each digit multiplies by ten the guesses that someone holding a copy of the file must try.
+inline constexpr int pinMinDigits = 4;
+inline constexpr int pinMaxDigits = 12;
+inline constexpr int pinSuggestedDigits = 6;
+
+// Whether `pin` (as it is, not trimmed) follows the rule above.
+bool isWellFormedPin(const QString &pin);
+
 // An Argon2id hash of `pin` with a fresh random salt, in the "$argon2id$..." text form (the
 // scheme, its cost, the salt and the hash), which always contains non-digits. Throws
 // std::runtime_error when the hash cannot be made (out of memory).

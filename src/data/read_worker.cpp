@@ -15,8 +15,11 @@ constexpr int kProgressSteps = 1000;
 
 }  // namespace
 
-ReadWorker::ReadWorker(QString path, const std::atomic<quint64> &commitSequence)
-    : m_path(std::move(path)), m_commitSequence(commitSequence) {}
+ReadWorker::ReadWorker(QString path, const std::atomic<quint64> &commitSequence,
+                       std::function<void()> verifyFile)
+    : m_path(std::move(path)),
+      m_commitSequence(commitSequence),
+      m_verifyFile(std::move(verifyFile)) {}
 
 ReadWorker::~ReadWorker() = default;
 
@@ -48,7 +51,9 @@ void ReadWorker::shutDown() {
 Connection &ReadWorker::connection() {
     if (m_closed) throw DatabaseClosed();
     if (!m_connection) {
+        m_verifyFile();
         auto connection = std::make_unique<Connection>(m_path, Connection::Access::readOnly);
+        m_verifyFile();
         connection->database().setBusyTimeout(kBusyTimeoutMs);
         sqlite3_progress_handler(connection->database().getHandle(), kProgressSteps,
                                  &ReadWorker::onProgress, &m_closed);

@@ -29,7 +29,10 @@ constexpr int kReadLanes = 2;
 class ReadWorker : public QObject {
 public:
     // `commitSequence` counts the writer's committing jobs; it must outlive this object.
-    ReadWorker(QString path, const std::atomic<quint64> &commitSequence);
+    // `verifyFile` throws when the path no longer names the file the writer opened: a
+    // connection opened by the path then would read another file through this one's log.
+    ReadWorker(QString path, const std::atomic<quint64> &commitSequence,
+               std::function<void()> verifyFile);
     ~ReadWorker() override;
 
     // Runs `task` on the read thread.
@@ -50,6 +53,7 @@ private:
 
     QString m_path;
     const std::atomic<quint64> &m_commitSequence;
+    std::function<void()> m_verifyFile;
     std::unique_ptr<Connection> m_connection;
     std::atomic<bool> m_closed{false};
 };

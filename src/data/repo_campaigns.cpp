@@ -2,6 +2,28 @@
 
 #include "data/app_repository.h"
 #include "data/table_ops.h"
+#include "data/validation.h"
+
+namespace {
+
+// A package as it is offered: a name, a price above nothing and a bonus of nothing or more.
+struct CampaignInput {
+    QString name;
+    double payAmount;
+    double bonusAmount;
+};
+
+CampaignInput checkedCampaign(const QString &name, double payAmount, double bonusAmount) {
+    using namespace validation;
+    return CampaignInput{
+        .name = checkedName("campaigns.name", name, kNameLength),
+        .payAmount = checkedAmount("campaigns.pay_amount", payAmount, AmountRule::positive),
+        .bonusAmount =
+            checkedAmount("campaigns.bonus_amount", bonusAmount, AmountRule::notNegative),
+    };
+}
+
+}  // namespace
 
 bool campaignSellable(const Campaign &campaign, const QDateTime &now) {
     return campaign.active && (!campaign.validUntil || *campaign.validUntil > now);
@@ -13,17 +35,18 @@ QFuture<QString> AppRepository::createCampaign(const QString &name, double payAm
     const QString id = newId();
     const QDateTime createdAt = now();
     return m_db.transaction([=, this](Connection &c) {
+        const CampaignInput input = checkedCampaign(name, payAmount, bonusAmount);
         CampaignsCompanion row;
         row.id = id;
-        row.name = name;
-        row.payAmount = payAmount;
-        row.bonusAmount = bonusAmount;
+        row.name = input.name;
+        row.payAmount = input.payAmount;
+        row.bonusAmount = input.bonusAmount;
         row.validUntil = validUntil;
         row.active = active;
         row.createdAt = createdAt;
         row.updatedAt = createdAt;
         sql::insert(c, tables::campaigns, row);
-        _log(c, LogType::campaignCreate, name, payAmount);
+        _log(c, LogType::campaignCreate, input.name, input.payAmount);
         return id;
     });
 }
@@ -32,19 +55,20 @@ QFuture<void> AppRepository::updateCampaign(const QString &id, const QString &na
                                             double payAmount, double bonusAmount,
                                             std::optional<QDateTime> validUntil, bool active) {
     return m_db.transaction([=, this](Connection &c) {
+        const CampaignInput input = checkedCampaign(name, payAmount, bonusAmount);
         const Campaign stored = sql::byId(c, tables::campaigns, id);
         const Campaign updated{
             .id = stored.id,
-            .name = name,
-            .payAmount = payAmount,
-            .bonusAmount = bonusAmount,
+            .name = input.name,
+            .payAmount = input.payAmount,
+            .bonusAmount = input.bonusAmount,
             .validUntil = validUntil,
             .active = active,
             .createdAt = stored.createdAt,
             .updatedAt = now(),
         };
         sql::replace(c, tables::campaigns, updated);
-        _log(c, LogType::campaignUpdate, name, payAmount);
+        _log(c, LogType::campaignUpdate, input.name, input.payAmount);
     });
 }
 

@@ -3,18 +3,11 @@
 #include "data/app_repository.h"
 #include "data/table_ops.h"
 
-#include "data/errors.h"
 #include "data/pin.h"
 #include "data/shift_figures.h"
-
-#include <cmath>
+#include "data/validation.h"
 
 namespace {
-
-// Cash amounts typed at the counter go into sums and differences; refuse what is no amount.
-void requireAmount(const char *column, double amount) {
-    if (!std::isfinite(amount)) throw InvalidValue(QString::fromLatin1(column), "not an amount");
-}
 
 std::optional<QString> hashedPin(const std::optional<QString> &pin) {
     if (!pin) return std::nullopt;
@@ -28,15 +21,17 @@ QFuture<QString> AppRepository::createCashier(const QString &name, std::optional
     const QString id = newId();
     const QDateTime at = now();
     return m_db.transaction([=, this](Connection &c) {
+        const QString stored =
+            validation::checkedName("cashiers.name", name, validation::kNameLength);
         CashiersCompanion row;
         row.id = id;
-        row.name = name;
+        row.name = stored;
         row.pin = hashedPin(pin);
         row.isAdmin = isAdmin;
         row.createdAt = at;
         row.updatedAt = at;
         sql::insert(c, tables::cashiers, row);
-        _log(c, LogType::cashierCreate, name);
+        _log(c, LogType::cashierCreate, stored);
         return id;
     });
 }
@@ -45,16 +40,18 @@ QFuture<void> AppRepository::updateCashier(const QString &id, const QString &nam
                                            std::optional<bool> active, std::optional<bool> isAdmin,
                                            std::optional<QString> pin) {
     return m_db.transaction([=, this](Connection &c) {
+        const QString given =
+            validation::checkedName("cashiers.name", name, validation::kNameLength);
         const Cashier stored = sql::byId(c, tables::cashiers, id);
         Cashier cashier = stored;
-        cashier.name = name;
+        cashier.name = given;
         cashier.active = active.value_or(stored.active);
         cashier.isAdmin = isAdmin.value_or(stored.isAdmin);
         // No PIN given means "keep": a legacy plain PIN stays as it is until it is set again.
         if (pin) cashier.pin = hashPin(*pin);
         cashier.updatedAt = now();
         sql::replace(c, tables::cashiers, cashier);
-        _log(c, LogType::cashierUpdate, name);
+        _log(c, LogType::cashierUpdate, given);
     });
 }
 
@@ -74,11 +71,13 @@ Live<QList<Cashier>> AppRepository::watchCashiers() {
 }
 
 QFuture<QString> AppRepository::openShift(const Cashier &cashier, double openingFloat) {
-    requireAmount("opening_float", openingFloat);
     const QString newShiftId = newId();
     // One instant for every shift closed here and for the one opened.
     const QDateTime at = now();
     return m_db.transaction([=, this](Connection &c) -> QString {
+        // Cash counted at the counter goes into sums and differences.
+        validation::checkedAmount("shifts.opening_float", openingFloat,
+                                  validation::AmountRule::notNegative);
         const QList<Shift> open =
             sql::select(c, tables::shifts, "WHERE \"closed_at\" IS NULL ORDER BY rowid ASC");
         for (const Shift &shift : open) {
@@ -104,8 +103,11 @@ QFuture<QString> AppRepository::openShift(const Cashier &cashier, double opening
 }
 
 QFuture<void> AppRepository::closeShift(const QString &id, std::optional<double> countedCash) {
-    if (countedCash) requireAmount("counted_cash", *countedCash);
     return m_db.transaction([=, this](Connection &c) {
+        if (countedCash) {
+            validation::checkedAmount("shifts.counted_cash", *countedCash,
+                                      validation::AmountRule::notNegative);
+        }
         const std::optional<Shift> shift = sql::maybeById(c, tables::shifts, id);
         // Closing an unknown or already closed shift is not an error: nothing changes.
         if (!shift || shift->closedAt) return;

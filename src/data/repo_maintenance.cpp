@@ -1,10 +1,14 @@
 #include "data/app_repository.h"
 
+#include "data/backup_checksum.h"
 #include "data/backup_name.h"
 #include "data/connection.h"
 #include "data/database_problem.h"
 #include "data/errors.h"
+#include "data/secrets_file.h"
 #include "data/sql_value.h"
+#include "data/wallet_check.h"
+#include "util/private_files.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -21,6 +25,8 @@
 
 #include <sqlite3.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <memory>
 
@@ -35,7 +41,8 @@ QList<BackupEntry> backupsIn(const QString &dir) {
         QDir(dir).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
     for (const QFileInfo &file : files) {
         if (!file.fileName().endsWith(kBackupSuffix)) continue;
-        entries.append(BackupEntry{file.lastModified(), file.fileName(), file.size()});
+        const bool hasChecksum = QFileInfo(backup_checksum::fileFor(file.filePath())).isFile();
+        entries.append(BackupEntry{file.lastModified(), file.fileName(), file.size(), hasChecksum});
     }
     std::sort(entries.begin(), entries.end(), [](const BackupEntry &a, const BackupEntry &b) {
         if (a.modified != b.modified) return a.modified > b.modified;
@@ -63,6 +70,8 @@ void replaceDatabaseFile(QFile &in, const QString &live) {
         throw DataError(QStringLiteral("could not write ") + live + QStringLiteral(": ") +
                         out.errorString());
     }
+    // Whatever mode the file it replaces had; SQLite gives the new log the same.
+    private_files::restrict(out);
     constexpr qint64 chunkSize = 1 << 20;
     while (!in.atEnd()) {
         const QByteArray chunk = in.read(chunkSize);
@@ -103,9 +112,10 @@ auto runAside(Job job) -> QFuture<std::invoke_result_t<Job &>> {
 }
 
 // Moves what stands at `live` (a damaged file, a folder) and its log aside to `aside` instead of
-// writing over it: whatever may still be saved from it stays for someone to look at.
-void setAside(const QString &live, const QString &aside) {
-    if (!QFileInfo(live).exists() && !QFileInfo(live).isSymLink()) return;
+// writing over it: whatever may still be saved from it stays for someone to look at. False
+// when nothing stood there.
+bool setAside(const QString &live, const QString &aside) {
+    if (!QFileInfo(live).exists() && !QFileInfo(live).isSymLink()) return false;
     if (!QFile::rename(live, aside)) {
         throw DataError(QStringLiteral("could not move ") + live + QStringLiteral(" to ") + aside);
     }
@@ -114,6 +124,81 @@ void setAside(const QString &live, const QString &aside) {
         throw DataError(QStringLiteral("could not move ") + log);
     }
     removeIfPresent(live + QStringLiteral("-shm"));
+    return true;
+}
+
+// Keeps the sound file at `live` as `aside` before a backup replaces it, so that the restore
+// can be undone. A second name for the same file rather than a move: `live` never goes
+// missing, even for a moment (a missing file opens as a new, empty venue), and nothing is
+// copied; a copy only where the file system has no such names. The log and the index, if any
+// are left after the checkpoint, go with it.
+void keepAside(const QString &live, const QString &aside) {
+    if (QFileInfo::exists(aside) || QFileInfo(aside).isSymLink())
+        throw DataError(aside + QStringLiteral(" already exists"));
+    // The file itself, not a link that may lead to it.
+    const QString file = QFileInfo(live).canonicalFilePath();
+    if (::link(QFile::encodeName(file).constData(), QFile::encodeName(aside).constData()) != 0 &&
+        !QFile::copy(file, aside)) {
+        QFile::remove(aside);
+        throw DataError(QStringLiteral("could not keep ") + live + QStringLiteral(" as ") + aside);
+    }
+    // Whatever mode the live file had: what it holds is for the user alone.
+    private_files::restrictFile(aside);
+    for (const char *suffix : {"-wal", "-shm"}) {
+        if (QFileInfo::exists(live + suffix) && !QFile::rename(live + suffix, aside + suffix))
+            throw DataError(QStringLiteral("could not move ") + live + suffix);
+    }
+}
+
+// Takes back what keepAside() did, after a replacement that failed (`live` is still whole).
+void undoKeepAside(const QString &live, const QString &aside) {
+    for (const char *suffix : {"-wal", "-shm"}) {
+        if (QFileInfo::exists(aside + suffix)) QFile::rename(aside + suffix, live + suffix);
+    }
+    QFile::remove(aside);
+}
+
+// The wallet balances of the database file at `path`, read without changing a byte: none,
+// with a line on the diagnostic output, when they cannot be read. The file was replaced
+// before: a failure here must not undo the restore.
+std::optional<WalletCheck> walletsOf(const QString &path) {
+    try {
+        // Read-write only because a file in WAL mode needs its index made beside it before it
+        // can be read, which a read-only handle may not do; query_only refuses every change,
+        // as in the start-up check of a file.
+        Connection c(path, Connection::Access::readWrite);
+        c.execute("PRAGMA query_only = ON");
+        return checkWalletBalances(c);
+    } catch (const std::exception &error) {
+        QTextStream(stdout) << "database: " << path
+                            << ": wallet balances not checked: " << error.what() << Qt::endl;
+        return std::nullopt;
+    }
+}
+
+void reportWallets(const QString &path, const std::optional<WalletCheck> &wallets) {
+    if (!wallets) return;
+    QTextStream out(stdout);
+    if (!wallets->hasLedger) {
+        out << "database: " << path << ": no wallet ledger to check the balances with" << Qt::endl;
+        return;
+    }
+    out << "database: " << path << ": wallet balances of " << wallets->members << " members: "
+        << (wallets->mismatches.isEmpty()
+                ? QStringLiteral("all equal opening balance plus ledger")
+                : QString::number(wallets->mismatches.size()) + QStringLiteral(" differ"))
+        << Qt::endl;
+    for (const BalanceMismatch &m : wallets->mismatches) {
+        out << "database: " << path << ": member " << m.memberId << " holds " << m.balance
+            << ", the ledger gives " << m.ledger << Qt::endl;
+    }
+}
+
+// Removes a backup and its checksum; false when the backup could not be removed.
+bool removeBackup(const QString &path) {
+    if (!QFile::remove(path)) return false;
+    QFile::remove(backup_checksum::fileFor(path));
+    return true;
 }
 
 void checkpoint(Connection &c) {
@@ -141,20 +226,33 @@ QFuture<QString> AppRepository::backupNow() {
     // A copy of years of history takes seconds: on a connection of its own the counter goes on
     // writing meanwhile, and the copy holds the last commit before it began.
     return m_db.readApart([dir = m_backupsDir, name](Connection &c) {
-        if (!QDir().mkpath(dir)) throw DataError(QStringLiteral("could not create ") + dir);
+        if (!private_files::makeFolder(dir)) {
+            throw DataError(QStringLiteral("could not create ") + dir);
+        }
         const QString path = QDir(dir).filePath(name);
+        // VACUUM INTO writes into an empty file as into a new one, keeping its mode; a file
+        // it made itself would be readable by everyone. One that is there already (a backup
+        // of the same second) makes it fail, as before; one that cannot be made here fails
+        // it with SQLite's own error.
         const bool existed = QFileInfo::exists(path);
+        const bool made = !existed && private_files::createEmpty(path);
         try {
             // The handle itself is read-only; VACUUM INTO writes only the new file.
             c.execute("PRAGMA query_only = OFF");
             SQLite::Statement stmt(c.database(), "VACUUM INTO ?");
             stmt.bind(1, path.toStdString());
             stmt.exec();
+            // Made from the finished copy, so a restore can tell that it is still the same.
+            backup_checksum::write(path);
         } catch (...) {
             // A half-written copy would be listed and could be restored later.
-            if (!existed) QFile::remove(path);
+            if (!existed) {
+                QFile::remove(path);
+                QFile::remove(backup_checksum::fileFor(path));
+            }
             throw;
         }
+        if (!made) private_files::restrictFile(path);
         return path;
     });
 }
@@ -171,13 +269,17 @@ QFuture<void> AppRepository::deleteBackup(const QString &name) {
             throw DataError(QStringLiteral("could not delete ") + name + QStringLiteral(": ") +
                             file.errorString());
         }
+        removeIfPresent(backup_checksum::fileFor(file.fileName()));
     });
 }
 
-QFuture<void> AppRepository::restoreBackup(const QString &name) {
+QFuture<RestoreReport> AppRepository::restoreBackup(const QString &name) {
     AppDatabase &db = m_db;
-    const QString aside = db.path() + QStringLiteral(".damaged-") +
-                          QLocale::c().toString(now(), QStringLiteral("yyyyMMdd_HHmmss"));
+    const QString stamp = QLocale::c().toString(now(), QStringLiteral("yyyyMMdd_HHmmss"));
+    struct Source {
+        std::shared_ptr<QFile> file;
+        bool checksumVerified = false;
+    };
     return runAside([dir = m_backupsDir, name] {
                // The backup is opened before the connection is closed: one deleted since the
                // list was read must leave the live database open, and once open it can no
@@ -191,31 +293,63 @@ QFuture<void> AppRepository::restoreBackup(const QString &name) {
                    throw DataError(QStringLiteral("could not read ") + path + QStringLiteral(": ") +
                                    source->errorString());
                }
+               // A changed byte in a balance passes every check SQLite makes; the checksum of
+               // the bytes copied is what shows it.
+               const bool verified = backup_checksum::verify(*source, name);
                // Nothing is replaced by a copy that would not open either.
                database_file::verifyReadable(path);
-               return source;
+               return Source{source, verified};
            })
-        .then([&db, aside](const std::shared_ptr<QFile> &source) {
-            return db.closeAndReplaceFile([source, aside](const QString &live, bool unopened) {
-                if (!unopened) {
-                    replaceDatabaseFile(*source, live);
-                    return;
-                }
-                setAside(live, aside);
-                try {
-                    replaceDatabaseFile(*source, live);
-                } catch (...) {
-                    // Back where it was: an empty place would open as a new, empty venue.
-                    QFile::rename(aside + QStringLiteral("-wal"), live + QStringLiteral("-wal"));
-                    QFile::rename(aside, live);
-                    throw;
-                }
-                {
-                    QTextStream(stdout)
-                        << "database: " << live << ": restored from " << source->fileName()
-                        << "; the file it replaced is kept as " << aside << Qt::endl;
-                }
-            });
+        .then([&db, stamp, name](const Source &source) {
+            auto report = std::make_shared<RestoreReport>();
+            report->backup = name;
+            report->checksumVerified = source.checksumVerified;
+            return db
+                .closeAndReplaceFile(
+                    [file = source.file, stamp, report](const QString &live, bool unopened) {
+                        if (live.isEmpty()) return;  // an in-memory database has no file to keep
+                        if (!unopened) {
+                            // A sound file: what was entered since the backup stays at hand.
+                            // A restore brings back the venue's data, not an old admin PIN or a
+                            // lock-out that has since run out.
+                            const std::optional<Secrets> kept = secrets_file::read(live);
+                            const QString aside = live + QStringLiteral(".before-restore-") + stamp;
+                            keepAside(live, aside);
+                            try {
+                                replaceDatabaseFile(*file, live);
+                            } catch (...) {
+                                undoKeepAside(live, aside);
+                                throw;
+                            }
+                            if (kept) secrets_file::write(live, *kept);
+                            report->keptAs = aside;
+                        } else {
+                            const QString aside = live + QStringLiteral(".damaged-") + stamp;
+                            const bool moved = setAside(live, aside);
+                            try {
+                                replaceDatabaseFile(*file, live);
+                            } catch (...) {
+                                // Back where it was: an empty place would open as a new, empty
+                                // venue.
+                                QFile::rename(aside + QStringLiteral("-wal"),
+                                              live + QStringLiteral("-wal"));
+                                QFile::rename(aside, live);
+                                throw;
+                            }
+                            if (moved) report->keptAs = aside;
+                        }
+                        QTextStream(stdout)
+                            << "database: " << live << ": restored from " << file->fileName()
+                            << (report->checksumVerified ? "" : " (a backup without a checksum)")
+                            << (report->keptAs.isEmpty()
+                                    ? QString()
+                                    : QStringLiteral("; the file it replaced is kept as ") +
+                                          report->keptAs)
+                            << Qt::endl;
+                        report->wallets = walletsOf(live);
+                        reportWallets(live, report->wallets);
+                    })
+                .then([report] { return *report; });
         })
         .unwrap();
 }
@@ -226,7 +360,7 @@ QFuture<int> AppRepository::pruneBackups(int keep) {
         const QList<BackupEntry> entries = backupsIn(dir);
         int deleted = 0;
         for (qsizetype i = keep; i < entries.size(); ++i) {
-            if (QFile::remove(QDir(dir).filePath(entries[i].name))) ++deleted;
+            if (removeBackup(QDir(dir).filePath(entries[i].name))) ++deleted;
         }
         return deleted;
     });

@@ -2,6 +2,7 @@
 
 #include "data/app_repository.h"
 #include "data/table_ops.h"
+#include "data/validation.h"
 
 #include "domain/pricing.h"
 
@@ -12,16 +13,20 @@ QFuture<QString> AppRepository::createMember(const QString &name, double walletB
     const QString id = newId();
     const QDateTime at = now();
     return m_db.transaction([=, this](Connection &c) {
+        using namespace validation;
+        const QString stored = checkedName("members.name", name, kNameLength);
         MembersCompanion row;
         row.id = id;
-        row.name = name;
-        row.phone = phone;
-        row.walletBalance = walletBalance;
+        row.name = stored;
+        row.phone = checkedOptionalText("members.phone", phone, kPhoneLength);
+        // An opening balance may be a debt brought along from before.
+        row.walletBalance =
+            checkedAmount("members.wallet_balance", walletBalance, AmountRule::eitherSign);
         row.createdAt = at;
         row.updatedAt = at;
         sql::insert(c, tables::members, row);
         // The opening balance has no ledger row: nothing was moved, it was brought along.
-        _log(c, LogType::memberCreate, name);
+        _log(c, LogType::memberCreate, stored);
         return id;
     });
 }
@@ -29,12 +34,16 @@ QFuture<QString> AppRepository::createMember(const QString &name, double walletB
 QFuture<void> AppRepository::updateMember(const QString &id, const QString &name,
                                           std::optional<QString> phone) {
     return m_db.transaction([=, this](Connection &c) {
+        using namespace validation;
+        const QString stored = checkedName("members.name", name, kNameLength);
+        const std::optional<QString> storedPhone =
+            checkedOptionalText("members.phone", phone, kPhoneLength);
         Member member = sql::byId(c, tables::members, id);
-        member.name = name;
-        member.phone = phone;
+        member.name = stored;
+        member.phone = storedPhone;
         member.updatedAt = now();
         sql::replace(c, tables::members, member);
-        _log(c, LogType::memberUpdate, name);
+        _log(c, LogType::memberUpdate, stored);
     });
 }
 
@@ -54,6 +63,9 @@ QFuture<std::optional<Member>> AppRepository::findMember(const QString &id) {
 QFuture<void> AppRepository::adjustWallet(const QString &memberId, std::optional<QString> cashierId,
                                           double amount) {
     return m_db.transaction([=, this](Connection &c) {
+        // Either way: a deduction is a negative adjustment.
+        validation::checkedAmount("wallet_transactions.amount", amount,
+                                  validation::AmountRule::eitherSign);
         Member member = sql::byId(c, tables::members, memberId);
         const double newBalance = round2(member.walletBalance + amount);
         member.walletBalance = newBalance;

@@ -2,6 +2,7 @@
 
 #include "data/app_repository.h"
 #include "data/table_ops.h"
+#include "data/validation.h"
 
 namespace {
 
@@ -12,10 +13,30 @@ QString orderDetail(qint64 quantity, const QString &name) {
     return QString::number(quantity) + kTimes + name;
 }
 
-// What an order line adds to the bill, for the log. Adding zero turns the negative zero of a
-// free item taken back into zero.
+// What an order line adds to the bill, for the log.
 double lineAmount(qint64 quantity, double unitPrice) {
-    return unitPrice * static_cast<double>(quantity) + 0.0;
+    return unitPrice * static_cast<double>(quantity);
+}
+
+// A product as the menu takes it: the name and category trimmed, a blank category or icon
+// none, and a price that is one.
+struct ProductInput {
+    QString name;
+    double price;
+    std::optional<QString> category;
+    std::optional<QString> emoji;
+};
+
+ProductInput checkedProduct(const QString &name, double price,
+                            const std::optional<QString> &category,
+                            const std::optional<QString> &emoji) {
+    using namespace validation;
+    return ProductInput{
+        .name = checkedName("products.name", name, kNameLength),
+        .price = checkedAmount("products.price", price, AmountRule::notNegative),
+        .category = checkedOptionalText("products.category", category, kNameLength),
+        .emoji = checkedOptionalText("products.emoji", emoji, kEmojiLength),
+    };
 }
 
 // The largest sort order on the menu, or nothing when the menu is empty.
@@ -56,20 +77,21 @@ QFuture<QString> AppRepository::createProduct(const QString &name, double price,
     const QString id = newId();
     const QDateTime createdAt = now();
     return m_db.transaction([=, this](Connection &c) {
+        const ProductInput input = checkedProduct(name, price, category, emoji);
         const qint64 order = sortOrder != 0 ? sortOrder : largestSortOrder(c).value_or(0) + 1;
         ProductsCompanion row;
         row.id = id;
-        row.name = name;
-        row.price = price;
-        row.category = category;
-        row.emoji = emoji;
+        row.name = input.name;
+        row.price = input.price;
+        row.category = input.category;
+        row.emoji = input.emoji;
         row.colorValue = colorValue;
         row.available = available;
         row.sortOrder = order;
         row.createdAt = createdAt;
         row.updatedAt = createdAt;
         sql::insert(c, tables::products, row);
-        _log(c, LogType::productCreate, name, price);
+        _log(c, LogType::productCreate, input.name, input.price);
         return id;
     });
 }
@@ -79,21 +101,22 @@ QFuture<void> AppRepository::updateProduct(const QString &id, const QString &nam
                                            std::optional<QString> emoji,
                                            std::optional<qint64> colorValue, bool available) {
     return m_db.transaction([=, this](Connection &c) {
+        const ProductInput input = checkedProduct(name, price, category, emoji);
         const Product stored = sql::byId(c, tables::products, id);
         const Product updated{
             .id = stored.id,
-            .name = name,
-            .price = price,
-            .category = category,
+            .name = input.name,
+            .price = input.price,
+            .category = input.category,
             .sortOrder = stored.sortOrder,
-            .emoji = emoji,
+            .emoji = input.emoji,
             .colorValue = colorValue,
             .available = available,
             .createdAt = stored.createdAt,
             .updatedAt = now(),
         };
         sql::replace(c, tables::products, updated);
-        _log(c, LogType::productUpdate, name, price);
+        _log(c, LogType::productUpdate, input.name, input.price);
     });
 }
 
@@ -136,24 +159,31 @@ QFuture<void> AppRepository::addOrderItem(const QString &sessionId, const QStrin
                                           qint64 quantity, double unitPrice,
                                           std::optional<QString> productId) {
     return m_db.transaction([=, this](Connection &c) {
-        const auto existing = lineToMerge(c, sessionId, name, unitPrice, productId);
+        using namespace validation;
+        // A count below 1 would take back what the line holds; the bill then shrinks by
+        // whatever the caller asked, priced at this line's price.
+        checkedCount("order_items.quantity", quantity, kLargestQuantity);
+        const QString item = checkedName("order_items.name_snapshot", name, kNameLength);
+        checkedAmount("order_items.unit_price", unitPrice, AmountRule::notNegative);
+        const auto existing = lineToMerge(c, sessionId, item, unitPrice, productId);
         if (existing) {
             // The line keeps the name and price it was first ordered at.
             OrderItemsCompanion row;
-            row.quantity = existing->quantity + quantity;
+            row.quantity = checkedCount("order_items.quantity", existing->quantity + quantity,
+                                        kLargestQuantity);
             sql::updateById(c, tables::orderItems, existing->id, row);
         } else {
             OrderItemsCompanion row;
             row.id = newId();
             row.sessionId = sessionId;
             row.productId = productId;
-            row.nameSnapshot = name;
+            row.nameSnapshot = item;
             row.unitPrice = unitPrice;
             row.quantity = quantity;
             row.createdAt = now();
             sql::insert(c, tables::orderItems, row);
         }
-        _log(c, LogType::orderAdd, orderDetail(quantity, name), lineAmount(quantity, unitPrice));
+        _log(c, LogType::orderAdd, orderDetail(quantity, item), lineAmount(quantity, unitPrice));
     });
 }
 

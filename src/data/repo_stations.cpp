@@ -3,6 +3,7 @@
 #include "data/app_repository.h"
 
 #include "data/table_ops.h"
+#include "data/validation.h"
 
 namespace {
 
@@ -20,26 +21,34 @@ QFuture<QString> AppRepository::createStation(StationKind kind, const QString &n
     const QString id = newId();
     const QDateTime at = now();
     return m_db.transaction([=, this](Connection &c) {
+        const QString stored =
+            validation::checkedName("stations.name", name, validation::kStationNameLength);
         StationsCompanion row;
         row.id = id;
-        row.name = name;
+        row.name = stored;
         row.kind = kind;
-        row.hourlyRate = hourlyRate;
+        row.hourlyRate = validation::checkedAmount("stations.hourly_rate", hourlyRate,
+                                                   validation::AmountRule::notNegative);
         row.sortOrder = sortOrder;
         row.colorValue = std::optional<qint64>();
         row.createdAt = at;
         row.updatedAt = at;
         sql::insert(c, tables::stations, row);
-        _log(c, LogType::stationCreate, name);
+        _log(c, LogType::stationCreate, stored);
         return id;
     });
 }
 
 QFuture<void> AppRepository::updateStation(const Station &station) {
     return m_db.transaction([=, this](Connection &c) {
+        Station edited = copyWith(station, &Station::updatedAt, now());
+        edited.name =
+            validation::checkedName("stations.name", station.name, validation::kStationNameLength);
+        edited.hourlyRate = validation::checkedAmount("stations.hourly_rate", station.hourlyRate,
+                                                      validation::AmountRule::notNegative);
         // Not read first: a missing row simply stays missing, and the edit is still logged.
-        sql::replace(c, tables::stations, copyWith(station, &Station::updatedAt, now()));
-        _log(c, LogType::stationUpdate, station.name);
+        sql::replace(c, tables::stations, edited);
+        _log(c, LogType::stationUpdate, edited.name);
     });
 }
 
@@ -65,6 +74,12 @@ QFuture<QString> AppRepository::startSession(const QString &stationId,
     return m_db.transaction([=, this](Connection &c) {
         // A second tap on a busy station lands on the session already running.
         if (const auto running = activeSessionOn(c, stationId)) return running->id;
+        if (limitMinutes) {
+            validation::checkedCount("sessions.limit_minutes", *limitMinutes,
+                                     validation::kLongestBooking);
+        }
+        validation::checkedAmount("sessions.prepaid_amount", prepaidAmount,
+                                  validation::AmountRule::notNegative);
 
         const Station station = sql::byId(c, tables::stations, stationId);
         const QString id = newId();

@@ -25,8 +25,8 @@ struct TableSql {
 };
 
 // Current definitions, in creation order.
-const std::array<TableSql, 11> &definitions() {
-    static const std::array<TableSql, 11> all{{
+const std::array<TableSql, 12> &definitions() {
+    static const std::array<TableSql, 12> all{{
         {"stations",
          {{"id", "\"id\" TEXT NOT NULL"},
           {"name", "\"name\" TEXT NOT NULL"},
@@ -134,6 +134,10 @@ const std::array<TableSql, 11> &definitions() {
           {"description", "\"description\" TEXT NOT NULL DEFAULT ''"},
           {"cashier_id", "\"cashier_id\" TEXT NULL REFERENCES cashiers (id) ON DELETE SET NULL"},
           {"created_at", "\"created_at\" INTEGER NOT NULL"}}},
+        // What guards the counter: the admin PIN's hash and the wrong PINs of each account,
+        // one text per name. Kept here, not in the settings file, so a damaged or deleted
+        // settings file can neither remove the admin PIN nor reset a lock-out.
+        {"app_security", {{"id", "\"id\" TEXT NOT NULL"}, {"value", "\"value\" TEXT NOT NULL"}}},
     }};
     return all;
 }
@@ -221,6 +225,12 @@ void upgradeTo9(Connection &c, int from) {
     add(c, "shifts", "opening_float");
     add(c, "shifts", "expected_cash");
     add(c, "shifts", "counted_cash");
+}
+
+// Older releases kept the admin PIN and the sign-in counts in the settings file; they are
+// moved in once the file is open (AppRepository::loadSecrets), as only the settings know them.
+void upgradeTo10(Connection &c) {
+    create(c, "app_security");
 }
 
 }  // namespace
@@ -391,6 +401,7 @@ int migrate(Connection &c, const StepStarted &started) {
         step(7, [&] { upgradeTo7(c); });
         step(8, [&] { upgradeTo8(c); });
         step(9, [&] { upgradeTo9(c, from); });
+        step(10, [&] { upgradeTo10(c); });
     }
     // Also on every open of a current file: one written by a tool that made the tables
     // itself still gets them.

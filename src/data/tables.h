@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/records.h"
+#include "data/validation.h"
 
 #include <QFlags>
 
@@ -8,7 +9,8 @@
 #include <tuple>
 
 // The eleven tables, each as a bit so that a write can say which tables it touched and a
-// live query which tables it reads.
+// live query which tables it reads. app_security, read once at start and never watched, has
+// none.
 enum class Table : quint32 {
     stations = 1u << 0,
     members = 1u << 1,
@@ -37,7 +39,7 @@ struct ColumnDef {
     T Record::*field;
     Field<T> Companion::*part;
     ColumnRule rule = ColumnRule::optional;  // required: not null and no SQL default
-    int maxLength = 0;                       // names: checked before every write
+    int maxLength = 0;                       // names: checked again before every insert and update
 };
 
 template <class Record, class Companion, class T>
@@ -69,7 +71,7 @@ constexpr auto opt = ColumnRule::optional;
 constexpr auto stations = makeTable<Station, StationsCompanion>(
     "stations", Table::stations,  //
     column("id", &Station::id, &StationsCompanion::id, req),
-    column("name", &Station::name, &StationsCompanion::name, req, 100),
+    column("name", &Station::name, &StationsCompanion::name, req, validation::kStationNameLength),
     column("kind", &Station::kind, &StationsCompanion::kind, req),
     column("hourly_rate", &Station::hourlyRate, &StationsCompanion::hourlyRate),
     column("sort_order", &Station::sortOrder, &StationsCompanion::sortOrder),
@@ -80,7 +82,7 @@ constexpr auto stations = makeTable<Station, StationsCompanion>(
 constexpr auto members = makeTable<Member, MembersCompanion>(
     "members", Table::members,  //
     column("id", &Member::id, &MembersCompanion::id, req),
-    column("name", &Member::name, &MembersCompanion::name, req, 120),
+    column("name", &Member::name, &MembersCompanion::name, req, validation::kNameLength),
     column("phone", &Member::phone, &MembersCompanion::phone),
     column("wallet_balance", &Member::walletBalance, &MembersCompanion::walletBalance),
     column("created_at", &Member::createdAt, &MembersCompanion::createdAt, req),
@@ -89,7 +91,7 @@ constexpr auto members = makeTable<Member, MembersCompanion>(
 constexpr auto cashiers = makeTable<Cashier, CashiersCompanion>(
     "cashiers", Table::cashiers,  //
     column("id", &Cashier::id, &CashiersCompanion::id, req),
-    column("name", &Cashier::name, &CashiersCompanion::name, req, 120),
+    column("name", &Cashier::name, &CashiersCompanion::name, req, validation::kNameLength),
     column("active", &Cashier::active, &CashiersCompanion::active),
     column("pin", &Cashier::pin, &CashiersCompanion::pin),
     column("is_admin", &Cashier::isAdmin, &CashiersCompanion::isAdmin),
@@ -119,7 +121,7 @@ constexpr auto sessions = makeTable<Session, SessionsCompanion>(
 constexpr auto products = makeTable<Product, ProductsCompanion>(
     "products", Table::products,  //
     column("id", &Product::id, &ProductsCompanion::id, req),
-    column("name", &Product::name, &ProductsCompanion::name, req, 120),
+    column("name", &Product::name, &ProductsCompanion::name, req, validation::kNameLength),
     column("price", &Product::price, &ProductsCompanion::price),
     column("category", &Product::category, &ProductsCompanion::category),
     column("sort_order", &Product::sortOrder, &ProductsCompanion::sortOrder),
@@ -150,7 +152,7 @@ constexpr auto activityLogs = makeTable<ActivityLog, ActivityLogsCompanion>(
 constexpr auto campaigns = makeTable<Campaign, CampaignsCompanion>(
     "campaigns", Table::campaigns,  //
     column("id", &Campaign::id, &CampaignsCompanion::id, req),
-    column("name", &Campaign::name, &CampaignsCompanion::name, req, 120),
+    column("name", &Campaign::name, &CampaignsCompanion::name, req, validation::kNameLength),
     column("pay_amount", &Campaign::payAmount, &CampaignsCompanion::payAmount, req),
     column("bonus_amount", &Campaign::bonusAmount, &CampaignsCompanion::bonusAmount),
     column("valid_until", &Campaign::validUntil, &CampaignsCompanion::validUntil),

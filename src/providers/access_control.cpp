@@ -1,6 +1,7 @@
 #include "providers/access_control.h"
 
 #include "data/pin.h"
+#include "providers/access_secrets.h"
 #include "providers/settings.h"
 
 // --- role
@@ -41,7 +42,8 @@ bool AppLocked::unlock(const QString &pin) {
 }
 
 bool AppLocked::unlockSetup() {
-    if (m_pin.isSet()) return false;
+    // An admin PIN not read yet may well exist.
+    if (!m_pin.known() || m_pin.isSet()) return false;
     enter(SessionRole::Role::admin, std::nullopt);
     return true;
 }
@@ -95,7 +97,9 @@ bool AccessRights::allows(Feature feature, bool isAdmin) {
 }
 
 void AccessRights::recompute() {
-    const bool isAdmin = !m_pin.isSet() || m_role.role() == SessionRole::Role::admin;
+    // No admin PIN grants admin rights only once it is known that there is none.
+    const bool isAdmin =
+        (m_pin.known() && !m_pin.isSet()) || m_role.role() == SessionRole::Role::admin;
     const bool canLock = m_pin.isSet();
     const bool adminChanged = isAdmin != m_isAdmin;
     const bool lockChanged = canLock != m_canLock;

@@ -49,9 +49,11 @@ public:
     bool locked() const { return m_locked; }
 
     // With the admin PIN: unlocks as admin and clears the current cashier. Any other text,
-    // and any text while no admin PIN exists, changes nothing and gives false.
+    // and any text while no admin PIN exists or it is not read yet, changes nothing and
+    // gives false.
     Q_INVOKABLE bool unlock(const QString &pin);
-    // Only while no admin PIN exists: unlocks as admin and clears the current cashier.
+    // Only once it is known that no admin PIN exists: unlocks as admin and clears the current
+    // cashier.
     Q_INVOKABLE bool unlockSetup();
     // For a cashier whose PIN the caller has checked (and whose shift it opened): role admin
     // for an admin cashier, else cashier; that cashier becomes the current cashier.
@@ -73,7 +75,8 @@ private:
 };
 
 // What the person at the counter may do: admins everything, others the floor and the
-// members. Admin rights hold while no admin PIN exists, or when the role is admin.
+// members. Admin rights hold while no admin PIN exists (known to exist none: not while it
+// is still being read), or when the role is admin.
 class AccessRights : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool isAdmin READ isAdmin NOTIFY isAdminChanged)

@@ -38,8 +38,14 @@ AppDatabase &AppState::database() {
 }
 
 DatabaseStartup *AppState::databaseStartupProvider() {
-    return _lazy(m_databaseStartup,
-                 [&] { return std::make_unique<DatabaseStartup>(database(), repository(), this); });
+    return _lazy(m_databaseStartup, [&] {
+        auto startup = std::make_unique<DatabaseStartup>(database(), repository(), m_store, this);
+        // The secrets are read once the opening is done: a file being upgraded has its table
+        // by then, and one with a problem is read once a backup has taken its place.
+        connect(startup.get(), &DatabaseStartup::readyReached, this,
+                [this] { accessSecretsProvider()->load(); });
+        return startup;
+    });
 }
 
 AppRepository &AppState::repository() {
@@ -95,7 +101,8 @@ SidebarExpanded *AppState::sidebarExpandedProvider() {
 }
 
 PinSetting *AppState::pinProvider() {
-    return setting(m_pin);
+    return _lazy(m_pin,
+                 [&] { return std::make_unique<PinSetting>(*accessSecretsProvider(), this); });
 }
 
 AutoLockSetting *AppState::autoLockProvider() {
@@ -116,6 +123,14 @@ MaintenanceConfigSetting *AppState::maintenanceConfigProvider() {
 
 // --- access
 
+AccessSecrets *AppState::accessSecretsProvider() {
+    return _lazy(m_accessSecrets, [&] {
+        auto secrets = std::make_unique<AccessSecrets>(repository(), m_store, this);
+        if (m_databaseStartup && m_databaseStartup->ready()) secrets->load();
+        return secrets;
+    });
+}
+
 AppLocked *AppState::appLockedProvider() {
     return _lazy(m_appLocked, [&] {
         return std::make_unique<AppLocked>(startLockedProvider()->value(), *pinProvider(),
@@ -128,7 +143,20 @@ SessionRole *AppState::sessionRoleProvider() {
 }
 
 SignInThrottle *AppState::signInThrottleProvider() {
-    return setting(m_signInThrottle);
+    return _lazy(m_signInThrottle,
+                 [&] { return std::make_unique<SignInThrottle>(*accessSecretsProvider(), this); });
+}
+
+SettingsDamage *AppState::settingsDamageProvider() {
+    return _lazy(m_settingsDamage, [&] {
+        auto damage = std::make_unique<SettingsDamage>(m_store->damagedCopy(), this);
+        // Whoever signs in first has read it on the lock screen.
+        AppLocked *locked = appLockedProvider();
+        connect(locked, &AppLocked::lockedChanged, damage.get(), [locked, damage = damage.get()] {
+            if (!locked->locked()) damage->dismiss();
+        });
+        return damage;
+    });
 }
 
 LanguageManager *AppState::languageProvider() {

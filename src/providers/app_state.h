@@ -9,6 +9,7 @@
 #include "floor/session_alerts.h"
 #include "l10n/language_manager.h"
 #include "providers/access_control.h"
+#include "providers/access_secrets.h"
 #include "providers/database_startup.h"
 #include "providers/derived/active_session_by_station.h"
 #include "providers/derived/members_by_id.h"
@@ -29,6 +30,7 @@
 #include "providers/ranges/sessions_of_range.h"
 #include "providers/ranges/transactions_of_range.h"
 #include "providers/settings.h"
+#include "providers/settings_damage.h"
 #include "providers/settings_store.h"
 #include "providers/sign_in_throttle.h"
 #include "providers/value_family.h"
@@ -84,6 +86,7 @@ class AppState : public QObject {
     Q_PROPERTY(SessionRole *sessionRoleProvider READ sessionRoleProvider CONSTANT)
     Q_PROPERTY(SignInThrottle *signInThrottleProvider READ signInThrottleProvider CONSTANT)
     Q_PROPERTY(AccessRights *isAdminProvider READ isAdminProvider CONSTANT)
+    Q_PROPERTY(SettingsDamage *settingsDamageProvider READ settingsDamageProvider CONSTANT)
     Q_PROPERTY(StationsModel *stationsProvider READ stationsProvider CONSTANT)
     Q_PROPERTY(SessionsModel *activeSessionsProvider READ activeSessionsProvider CONSTANT)
     Q_PROPERTY(ActiveSessionByStation *activeSessionByStationProvider READ
@@ -144,12 +147,18 @@ public:
     LanguageManager *languageProvider();
 
     // Access
+    // The admin PIN and the sign-in counts, read from the database as soon as its opening
+    // (databaseStartupProvider) is done, first moving in those an older release left in the
+    // settings file. Nothing is known before.
+    AccessSecrets *accessSecretsProvider();
     AppLocked *appLockedProvider();
     SessionRole *sessionRoleProvider();
-    // Wrong PINs per account and the lock-outs they earn, kept in the store.
+    // Wrong PINs per account and the lock-outs they earn, kept in the database.
     SignInThrottle *signInThrottleProvider();
     // isAdmin, and the features it opens.
     AccessRights *isAdminProvider();
+    // The settings file that could not be read at start, until somebody signs in.
+    SettingsDamage *settingsDamageProvider();
 
     // Live lists and the values derived from them
     StationsModel *stationsProvider();
@@ -215,6 +224,7 @@ private:
     std::shared_ptr<AppDatabase> m_database;
     std::unique_ptr<AppRepository> m_repository;
     std::unique_ptr<DatabaseStartup> m_databaseStartup;
+    std::unique_ptr<AccessSecrets> m_accessSecrets;
     std::unique_ptr<VenueClock> m_clockObject;
 
     std::unique_ptr<ThemeModeSetting> m_themeMode;
@@ -237,6 +247,7 @@ private:
     std::unique_ptr<SignInThrottle> m_signInThrottle;
     std::unique_ptr<AppLocked> m_appLocked;
     std::unique_ptr<AccessRights> m_accessRights;
+    std::unique_ptr<SettingsDamage> m_settingsDamage;
 
     std::unique_ptr<StationsModel> m_stations;
     std::unique_ptr<SessionsModel> m_activeSessions;

@@ -1,6 +1,5 @@
 #include "providers/settings.h"
 
-#include "data/pin.h"
 #include "util/formatting.h"
 
 #include <utility>
@@ -175,23 +174,7 @@ void SidebarExpanded::toggle() {
     settings::write(store(), keys::sidebarExpanded, m_value);
 }
 
-// --- admin PIN and locking
-
-PinSetting::PinSetting(std::shared_ptr<SettingsStore> store, QObject *parent)
-    : SettingNotifier(std::move(store), parent),
-      m_value(settings::read(this->store(), keys::appPin)) {}
-
-void PinSetting::set(const std::optional<QString> &pin) {
-    // A fresh salt makes every hash new, so a set PIN always notifies.
-    std::optional<QString> stored;
-    if (pin) {
-        stored = hashPin(*pin);
-    }
-    if (_replace(m_value, stored)) {
-        emit valueChanged();
-    }
-    settings::write(store(), keys::appPin, stored);
-}
+// --- locking
 
 AutoLockSetting::AutoLockSetting(std::shared_ptr<SettingsStore> store, QObject *parent)
     : SettingNotifier(std::move(store), parent),

@@ -44,7 +44,6 @@ inline constexpr Key<bool> sessionEndSound{u"session_end_sound", true};
 inline constexpr Key<bool> sessionEndNotify{u"session_end_notify", true};
 inline constexpr Key<QStringView> sidebarMode{u"sidebar_mode", u"classic"};
 inline constexpr Key<bool> sidebarExpanded{u"sidebar_expanded", false};
-inline constexpr OptionalKey<QStringView> appPin{u"app_pin", /*sensitive=*/true};
 inline constexpr Key<qint64> autoLockMinutes{u"auto_lock_minutes", 0};
 inline constexpr Key<bool> startLocked{u"start_locked", true};
 inline constexpr OptionalKey<QStringView> currentCashierId{u"current_cashier_id"};
@@ -56,6 +55,9 @@ inline constexpr Key<qint64> maintLogsRetention{u"maint_logs_retention", 90};
 // Milliseconds since the epoch; kept by the start-up maintenance alone.
 inline constexpr OptionalKey<qint64> maintLastRun{u"maint_last_run"};
 inline constexpr OptionalKey<qint64> maintLastBackup{u"maint_last_backup"};
+// The database file the last run opened; kept by the start-up alone. Every run with a venue
+// thus leaves a settings file, which tells a missing database file from a first start.
+inline constexpr OptionalKey<QStringView> databaseFile{u"database_file"};
 }  // namespace keys
 
 // Typed access through the table, so a key is always read and written with its own type.
@@ -297,24 +299,6 @@ signals:
 
 private:
     bool m_value;
-};
-
-// The admin PIN in its stored form (a hashPin() text, or a legacy plain PIN); none when no
-// admin PIN is set. The stored form is not offered to QML, only whether there is one.
-class PinSetting : public SettingNotifier {
-    Q_OBJECT
-    Q_PROPERTY(bool isSet READ isSet NOTIFY valueChanged)
-public:
-    explicit PinSetting(std::shared_ptr<SettingsStore> store, QObject *parent = nullptr);
-    const std::optional<QString> &value() const { return m_value; }
-    bool isSet() const { return m_value.has_value(); }
-    // Stores the hash of `pin`, or removes the admin PIN when there is none.
-    void set(const std::optional<QString> &pin);
-signals:
-    void valueChanged();
-
-private:
-    std::optional<QString> m_value;
 };
 
 // Minutes without input before the application locks; 0 turns it off.

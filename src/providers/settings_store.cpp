@@ -1,11 +1,15 @@
 #include "providers/settings_store.h"
 
+#include "util/private_files.h"
+
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
+#include <QLocale>
 #include <QMutex>
 #include <QPromise>
 #include <QSaveFile>
@@ -81,20 +85,28 @@ std::optional<Value> _parseEntry(const QJsonValue &json) {
     return std::nullopt;
 }
 
-Values _readFile(const QString &path) {
+struct Loaded {
+    Values values;
+    // Why the file could not be used, empty when it could (or there was none).
+    QString damage;
+};
+
+Loaded _readFile(const QString &path) {
     QFile file(path);
     if (!file.exists()) {
         return {};
     }
     if (!file.open(QIODevice::ReadOnly)) {
-        _report(QStringLiteral("cannot read %1, starting empty: %2").arg(path, file.errorString()));
-        return {};
+        return {{}, file.errorString()};
     }
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject()) {
-        _report(QStringLiteral("%1 is not a settings file, starting empty").arg(path));
-        return {};
+    if (error.error != QJsonParseError::NoError) {
+        return {{},
+                error.errorString() + QStringLiteral(" at byte ") + QString::number(error.offset)};
+    }
+    if (!document.isObject()) {
+        return {{}, QStringLiteral("not a settings file")};
     }
     Values values;
     const QJsonObject object = document.object();
@@ -105,13 +117,28 @@ Values _readFile(const QString &path) {
             _report(QStringLiteral("ignoring the malformed entry %1").arg(it.key()));
         }
     }
-    return values;
+    return {std::move(values), {}};
+}
+
+// Moves a file that could not be read to "<path>.damaged-<yyyyMMdd_HHmmss>", so the first save
+// does not write the defaults over whatever may still be read from it. Returns where its
+// bytes are now: the new name, or `path` itself when it could not be moved.
+QString _setAside(const QString &path) {
+    const QString stem =
+        path + QStringLiteral(".damaged-") +
+        QLocale::c().toString(QDateTime::currentDateTime(), QStringLiteral("yyyyMMdd_HHmmss"));
+    QString aside = stem;
+    // Two damaged files in one second must not meet.
+    for (int n = 2; QFileInfo::exists(aside) || QFileInfo(aside).isSymLink(); ++n) {
+        aside = stem + QLatin1Char('-') + QString::number(n);
+    }
+    return QFile::rename(path, aside) ? aside : path;
 }
 
 // Writes a temporary file beside `path`, syncs it and renames it over `path`, so a crash
 // leaves either the old store or the new one. Returns the error, or "" on success.
 QString _writeFile(const QString &path, const Values &values) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
+    private_files::makeFolder(QFileInfo(path).absolutePath());
     QJsonObject object;
     for (auto it = values.begin(); it != values.end(); ++it) {
         object.insert(it.key(), _entry(it.value()));
@@ -121,6 +148,8 @@ QString _writeFile(const QString &path, const Values &values) {
     if (!file.open(QIODevice::WriteOnly)) {
         return file.errorString();
     }
+    // The admin PIN's hash is in it.
+    private_files::restrict(file);
     if (file.write(bytes) != bytes.size()) {
         const QString error = file.errorString();
         file.cancelWriting();
@@ -136,6 +165,7 @@ QString _writeFile(const QString &path, const Values &values) {
 
 struct SettingsStore::Private {
     QString filePath;
+    QString damagedCopy;
     QThreadPool *writer = nullptr;  // one thread, so saves never overlap; owned by the store
 
     mutable QMutex mutex;
@@ -212,7 +242,7 @@ struct SettingsStore::Private {
 
 QString SettingsStore::defaultFilePath() {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    QDir().mkpath(folder);
+    private_files::makeFolder(folder);
     return QDir(folder).filePath(QStringLiteral("settings.json"));
 }
 
@@ -220,7 +250,19 @@ QFuture<std::shared_ptr<SettingsStore>> SettingsStore::load(const QString &fileP
     QThread *const home = QThread::currentThread();
     return QtConcurrent::run([filePath, home] {
         auto store = std::make_shared<SettingsStore>(filePath);
-        store->d->values = _readFile(filePath);
+        Loaded loaded = _readFile(filePath);
+        if (!loaded.damage.isEmpty()) {
+            const QString keptAs = _setAside(filePath);
+            _report(keptAs == filePath
+                        ? QStringLiteral("%1 cannot be read (%2) nor moved aside; starting with "
+                                         "the defaults")
+                              .arg(filePath, loaded.damage)
+                        : QStringLiteral("%1 cannot be read (%2); kept as %3, starting with the "
+                                         "defaults")
+                              .arg(filePath, loaded.damage, keptAs));
+            store->d->damagedCopy = keptAs;
+        }
+        store->d->values = std::move(loaded.values);
         // Made on a pool thread; it belongs to the thread that asked for it.
         store->moveToThread(home);
         return store;
@@ -276,6 +318,15 @@ QFuture<void> SettingsStore::remove(const QString &key) {
 
 const QString &SettingsStore::filePath() const {
     return d->filePath;
+}
+
+const QString &SettingsStore::damagedCopy() const {
+    return d->damagedCopy;
+}
+
+QStringList SettingsStore::keys() const {
+    const QMutexLocker lock(&d->mutex);
+    return d->values.keys();
 }
 
 void SettingsStore::flush() {

@@ -3,6 +3,7 @@
 #include <QFuture>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <optional>
@@ -17,8 +18,11 @@ public:
     // settings.json in the user's application-data folder.
     static QString defaultFilePath();
 
-    // Loads the store from `filePath`; a missing or unreadable file gives an empty store.
-    static QFuture<std::shared_ptr<SettingsStore>> load(const QString &filePath = defaultFilePath());
+    // Loads the store from `filePath`; a missing file gives an empty store. A file that cannot
+    // be read is set aside as "<filePath>.damaged-<yyyyMMdd_HHmmss>" and the store starts
+    // empty, so every setting reads its default; damagedCopy() says where it went.
+    static QFuture<std::shared_ptr<SettingsStore>> load(
+        const QString &filePath = defaultFilePath());
 
     // An empty store that saves to `filePath` (also used by load()).
     explicit SettingsStore(QString filePath, QObject *parent = nullptr);
@@ -36,6 +40,11 @@ public:
     QFuture<void> remove(const QString &key);
 
     const QString &filePath() const;
+    // Where the bytes of a file that could not be read at load are now: the copy set aside,
+    // or the file itself when it could not be moved. Empty when the file was sound or missing.
+    const QString &damagedCopy() const;
+    // Every key that holds a value.
+    QStringList keys() const;
 
     // Waits until every write started so far is on disk (for shutdown and tests).
     void flush();

@@ -21,13 +21,13 @@ std::optional<qint64> instantOf(const QJsonObject &object, const QString &field)
 
 }  // namespace
 
-SignInThrottle::SignInThrottle(std::shared_ptr<SettingsStore> store, QObject *parent)
-    : QObject(parent), m_store(std::move(store)) {
-    Q_ASSERT(m_store);
+SignInThrottle::SignInThrottle(AccessSecrets &secrets, QObject *parent)
+    : QObject(parent), m_secrets(secrets) {
+    connect(&secrets, &AccessSecrets::loadedChanged, this, &SignInThrottle::loadedChanged);
 }
 
 QString SignInThrottle::keyOf(const QString &account) {
-    return QStringLiteral("signInFailures.") + account;
+    return AccessSecrets::signInPrefix + account;
 }
 
 qint64 SignInThrottle::lockOutSecondsAfter(int failures) {
@@ -38,7 +38,7 @@ qint64 SignInThrottle::lockOutSecondsAfter(int failures) {
 }
 
 std::optional<SignInThrottle::Entry> SignInThrottle::read(const QString &account) const {
-    const std::optional<QString> text = m_store->getString(keyOf(account));
+    const std::optional<QString> text = m_secrets.get(keyOf(account));
     if (!text) return std::nullopt;
     // An entry that cannot be read counts as none: whoever can edit the file can delete it.
     const QJsonObject object = QJsonDocument::fromJson(text->toUtf8()).object();
@@ -50,11 +50,12 @@ std::optional<SignInThrottle::Entry> SignInThrottle::read(const QString &account
 }
 
 void SignInThrottle::write(const QString &account, const Entry &entry) {
+    if (!loaded()) return;  // a count made before the stored one is known would replace it
     const QJsonObject object{{failuresField, entry.failures},
                              {fromField, QString::number(entry.lockedFrom)},
                              {untilField, QString::number(entry.lockedUntil)}};
-    m_store->setString(keyOf(account),
-                       QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact)));
+    m_secrets.set(keyOf(account),
+                  QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact)));
     emit changed(account);
 }
 
@@ -95,8 +96,8 @@ void SignInThrottle::recordFailure(const QString &account, const QDateTime &now)
 
 void SignInThrottle::recordSuccess(const QString &account) {
     const QString key = keyOf(account);
-    // Most sign-ins follow no wrong PIN: they leave the file alone.
-    if (!m_store->getString(key)) return;
-    m_store->remove(key);
+    // Most sign-ins follow no wrong PIN: they leave the database alone.
+    if (!m_secrets.get(key)) return;
+    m_secrets.remove(key);
     emit changed(account);
 }

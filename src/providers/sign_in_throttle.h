@@ -1,6 +1,6 @@
 #pragma once
 
-#include "providers/settings_store.h"
+#include "providers/access_secrets.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -10,11 +10,13 @@
 #include <optional>
 
 // Wrong PINs in a row per account and the lock-out they earn, so nobody at the counter can
-// try every 4-6 digit PIN. The fifth wrong PIN in a row locks the account for 30 seconds;
+// try PIN after PIN. The fifth wrong PIN in a row locks the account for 30 seconds;
 // each further one doubles that, up to 15 minutes. A right PIN clears the account.
 //
-// Each account keeps one entry in the settings store ("signInFailures.<account>"), so a
-// restart neither resets the count nor lifts a lock-out. A clock set back behind the moment a
+// Each account keeps one entry among the access secrets ("signInFailures.<account>"), in the
+// database, so neither a restart nor a damaged settings file resets the count or lifts a
+// lock-out. Until the secrets are read (loaded()) nothing is counted: the lock screen takes
+// no PIN meanwhile. A clock set back behind the moment a
 // lock-out began restarts that lock-out from the new time: it lasts its own length once more
 // instead of until the clock catches up (which could be days away).
 class SignInThrottle : public QObject {
@@ -26,10 +28,12 @@ public:
     // The account of the admin PIN; cashiers are known by their ids.
     static inline const QString adminAccount = QStringLiteral("admin");
 
-    explicit SignInThrottle(std::shared_ptr<SettingsStore> store, QObject *parent = nullptr);
+    explicit SignInThrottle(AccessSecrets &secrets, QObject *parent = nullptr);
 
-    // The store key that holds `account`'s count and lock-out.
+    // The secret's name that holds `account`'s count and lock-out.
     static QString keyOf(const QString &account);
+    // The counts are read: until then every account reads as free, and nothing is counted.
+    bool loaded() const { return m_secrets.loaded(); }
     // How long the `failures`-th wrong PIN in a row locks the account; 0 for none.
     static qint64 lockOutSecondsAfter(int failures);
 
@@ -47,6 +51,8 @@ public:
 signals:
     // `account`'s count or lock-out changed.
     void changed(const QString &account);
+    // The counts were read.
+    void loadedChanged();
 
 private:
     struct Entry {
@@ -58,5 +64,5 @@ private:
     std::optional<Entry> read(const QString &account) const;
     void write(const QString &account, const Entry &entry);
 
-    std::shared_ptr<SettingsStore> m_store;
+    AccessSecrets &m_secrets;
 };

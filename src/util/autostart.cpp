@@ -30,6 +30,24 @@ QString quotedArgument(const QString &argument) {
     return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
+// A desktop entry's string value: the escapes a key file knows, nothing quoted.
+QString stringValue(const QString &value) {
+    QString text;
+    for (const QChar c : value) {
+        if (c == u'\\')
+            text += QStringLiteral("\\\\");
+        else if (c == u'\n')
+            text += QStringLiteral("\\n");
+        else if (c == u'\t')
+            text += QStringLiteral("\\t");
+        else if (c == u'\r')
+            text += QStringLiteral("\\r");
+        else
+            text += c;
+    }
+    return text;
+}
+
 }  // namespace
 
 Autostart::Autostart(QString program) : m_program(std::move(program)) {}
@@ -63,6 +81,9 @@ QByteArray Autostart::entryText(const QString &program, bool fullScreen) {
         "Icon=parlorbox\n"
         "Terminal=false\n"
         "X-GNOME-Autostart-enabled=true\n";
+    // A desktop that finds no program at TryExec skips the entry, so removing Parlorbox
+    // leaves no broken start behind.
+    text += "TryExec=" + stringValue(program).toUtf8() + '\n';
     text += "Exec=" + exec.toUtf8() + '\n';
     return text;
 }

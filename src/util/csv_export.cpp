@@ -1,5 +1,7 @@
 #include "util/csv_export.h"
 
+#include "util/private_files.h"
+
 #include <QDesktopServices>
 #include <QDir>
 #include <QSaveFile>
@@ -10,14 +12,29 @@
 
 namespace {
 
+// Characters a spreadsheet skips before it decides whether a cell holds a formula: spaces of
+// every kind, line breaks and tabs, and the invisible format marks (zero-width space, the
+// direction marks, a stray byte order mark).
+bool skippedBeforeFormula(QChar c) {
+    return c.isSpace() || c.category() == QChar::Other_Control ||
+           c.category() == QChar::Other_Format;
+}
+
 bool looksLikeFormula(const QString &field) {
-    if (field.isEmpty()) return false;
-    const QChar first = field.front();
-    return first == u'=' || first == u'+' || first == u'-' || first == u'@' || first == u'\t' ||
-           first == u'\r';
+    for (const QChar c : field) {
+        if (c == u'\t' || c == u'\r') return true;
+        if (skippedBeforeFormula(c)) continue;
+        // The full-width signs too: some spreadsheets read them as the ASCII ones.
+        return c == u'=' || c == u'+' || c == u'-' || c == u'@' || c == u'\uFF1D' ||
+               c == u'\uFF0B' || c == u'\uFF0D' || c == u'\uFF20';
+    }
+    return false;
 }
 
 QString encodeField(QString field, bool plain) {
+    // Many readers end a text at a NUL; the replacement character keeps the place visible
+    // instead of joining the words around it.
+    field.replace(QChar(0), QChar::ReplacementCharacter);
     if (!plain && looksLikeFormula(field)) field.prepend(u'\'');
     if (!field.contains(u',') && !field.contains(u'"') && !field.contains(u'\n') &&
         !field.contains(u'\r'))
@@ -56,13 +73,15 @@ QString csvFileName(const QString &prefix, const QDateTime &at) {
 
 QString saveAndOpenCsv(const QString &prefix, const QString &csv, const QDateTime &at,
                        const QString &folder) {
-    if (!QDir().mkpath(folder))
+    if (!private_files::makeFolder(folder))
         throw std::runtime_error("cannot create the folder " + folder.toStdString());
     const QString path = QDir(folder).filePath(csvFileName(prefix, at));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         throw std::runtime_error("cannot write " + path.toStdString() + ": " +
                                  file.errorString().toStdString());
+    // Members' names and money: for this user only.
+    private_files::restrict(file);
     file.write(csv.toUtf8());
     if (!file.commit())
         throw std::runtime_error("cannot write " + path.toStdString() + ": " +

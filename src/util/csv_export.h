@@ -9,10 +9,12 @@
 // The text of a CSV file that spreadsheet programs open directly: a byte order mark, the
 // "sep=," line, the header and one line per row, every line ending in CR LF. A field with a
 // comma, a double quote or a line break is quoted, its quotes doubled. A text that people
-// typed and that begins like a formula ("=", "+", "-", "@", a tab or a carriage return) gets a
-// leading apostrophe, so the spreadsheet shows it instead of running it; the columns listed
-// in `plainColumns` hold what the application formatted itself (amounts such as "-12.50")
-// and are written as they are.
+// typed and that begins like a formula ("=", "+", "-", "@" or their full-width forms, after
+// any white space or invisible marks, or a tab or a carriage return) gets a leading
+// apostrophe, so the spreadsheet shows it instead of running it; the columns listed in
+// `plainColumns` hold what the application formatted itself (amounts such as "-12.50") and
+// are written as they are. A NUL, which many readers take for the end of the text, is written
+// as U+FFFD, the replacement character.
 QString buildCsv(const QStringList &header, const QList<QStringList> &rows,
                  const QSet<int> &plainColumns = {});
 

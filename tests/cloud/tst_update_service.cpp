@@ -68,6 +68,22 @@ bool finishes(const QFuture<Result> &future, int timeoutMs = 5000) {
     return QTest::qWaitFor([&] { return future.isFinished(); }, timeoutMs);
 }
 
+// A manifest offering 2.0.0, padded with JSON white space to exactly `size` bytes.
+QByteArray paddedManifest(qsizetype size) {
+    QByteArray body = manifest(u"2.0.0"_qs);
+    body.append(QByteArray(size - body.size(), ' '));
+    return body;
+}
+
+QByteArray chunk(const QByteArray &bytes) {
+    return QByteArray::number(bytes.size(), 16) + "\r\n" + bytes + "\r\n";
+}
+
+QByteArray chunkedHead() {
+    return "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n"
+           "Transfer-Encoding: chunked\r\n\r\n";
+}
+
 }  // namespace
 
 // An HTTP server on 127.0.0.1: every request, once its head has arrived, goes to the handler
@@ -131,6 +147,9 @@ private slots:
     void cutOffBodyGivesNone();
     void closeEndsAWaitingCheckWithNone();
     void slowServerGivesNoneAtTheLimit();
+    void bodyLimit_data();
+    void bodyLimit();
+    void endlessBodyIsGivenUpAtTheLimit();
 
     void checkShowsTheUpdate();
     void failedCheckIsUpToDate();
@@ -353,6 +372,32 @@ void TestUpdateService::downloadAddresses_data() {
     QTest::newRow("plain path") << u"/tmp/parlorbox.tar.gz"_qs << false;
     QTest::newRow("unparsable") << u"https://downloads parlorbox.test/x"_qs << false;
     QTest::newRow("empty") << QString() << false;
+
+    // Each control that turns text around, in the file name, where it makes
+    // "parlorbox-<RLO>zg.rat.exe" show as "parlorbox-exe.tar.gz"; as it is and percent-encoded.
+    const QList<char16_t> controls = {0x202A, 0x202B, 0x202C, 0x202D, 0x202E, 0x2066,
+                                      0x2067, 0x2068, 0x2069, 0x200E, 0x200F, 0x061C};
+    for (const char16_t control : controls) {
+        const QString code = QString::number(control, 16).toUpper();
+        const QString raw =
+            u"https://downloads.parlorbox.test/parlorbox-"_qs + QChar(control) + u"zg.rat.exe"_qs;
+        QTest::addRow("U+%s in the path", qPrintable(code)) << raw << false;
+        const QString encoded =
+            QString::fromLatin1(QString(QChar(control)).toUtf8().toPercentEncoding());
+        QTest::addRow("U+%s percent-encoded", qPrintable(code))
+            << u"https://downloads.parlorbox.test/parlorbox-"_qs + encoded + u"zg.rat.exe"_qs
+            << false;
+    }
+    QTest::newRow("U+202E in the query")
+        << u"https://downloads.parlorbox.test/x?f=\u202Eexe"_qs << false;
+    QTest::newRow("U+202E lower-case percent-encoded")
+        << u"https://downloads.parlorbox.test/x%e2%80%aeexe.tar.gz"_qs << false;
+    // Other characters outside ASCII are no reason to refuse an address.
+    QTest::newRow("Arabic file name")
+        << u"https://downloads.parlorbox.test/\u0628\u0627\u0631\u0644\u0648\u0631.tar.gz"_qs
+        << true;
+    QTest::newRow("zero-width joiner encoded")
+        << u"https://downloads.parlorbox.test/x%E2%80%8Dy.tar.gz"_qs << true;
 }
 
 void TestUpdateService::downloadAddresses() {
@@ -450,6 +495,90 @@ void TestUpdateService::slowServerGivesNoneAtTheLimit() {
     QVERIFY2(!answered, "the check waited for the whole answer");
     QVERIFY2(waited >= 7000, qPrintable(u"gave up after %1 ms"_qs.arg(waited)));
     QCOMPARE(m_server->requests().size(), 1);
+}
+
+void TestUpdateService::bodyLimit_data() {
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<Result>("expected");
+
+    const qsizetype limit = UpdateService::bodyLimitBytes;
+    const Result update(UpdateInfo{u"2.0.0"_qs, kLinux, false});
+    const QByteArray atLimit = paddedManifest(limit);
+    const QByteArray pastLimit = paddedManifest(limit + 1);
+
+    QTest::newRow("at the limit") << head(200, atLimit.size()) + atLimit << update;
+    QTest::newRow("a byte past the limit") << head(200, pastLimit.size()) + pastLimit << Result();
+    QTest::newRow("chunked, at the limit") << chunkedHead() + chunk(atLimit.first(limit / 2)) +
+                                                  chunk(atLimit.sliced(limit / 2)) + chunk({})
+                                           << update;
+    QTest::newRow("chunked, a byte past the limit")
+        << chunkedHead() + chunk(pastLimit.first(limit / 2)) + chunk(pastLimit.sliced(limit / 2)) +
+               chunk({})
+        << Result();
+    // A length past the limit is refused as soon as it is announced, before any body.
+    QTest::newRow("announced past the limit, never sent")
+        << head(200, qsizetype(1) << 40) << Result();
+}
+
+void TestUpdateService::bodyLimit() {
+    QFETCH(QByteArray, answer);
+    QFETCH(Result, expected);
+
+    // The answer as given; the connection stays open, so only the client can end it early.
+    m_server->setHandler([this, answer](QTcpSocket *socket) {
+        socket->write(answer);
+        m_held.append(socket);
+    });
+    const QFuture<Result> future = service().check();
+    QVERIFY(finishes(future, UpdateService::responseLimitMs / 2));
+    QCOMPARE(future.result(), expected);
+}
+
+void TestUpdateService::endlessBodyIsGivenUpAtTheLimit() {
+    // A manifest that never ends: white space after its last member, chunk after chunk, as fast
+    // as the connection takes it. The server stops on its own after 5 s or 256 MiB, so that a
+    // client that reads it all cannot take the machine's memory.
+    constexpr qint64 serverBudgetBytes = qint64(256) << 20;
+    constexpr int serverBudgetMs = 5000;
+    // Shared with the socket's handlers, which may still run as the socket goes.
+    struct Stream {
+        QElapsedTimer clock;
+        qint64 sent = 0;
+        bool clientLeft = false;
+    };
+    const auto stream = std::make_shared<Stream>();
+    m_server->setHandler([this, stream](QTcpSocket *socket) {
+        m_held.append(socket);
+        const QByteArray padding = chunk(QByteArray(16 * 1024, ' '));
+        const auto feed = [stream, socket, padding] {
+            while (socket->state() == QAbstractSocket::ConnectedState &&
+                   socket->bytesToWrite() < 256 * 1024 && stream->sent < serverBudgetBytes &&
+                   stream->clock.elapsed() < serverBudgetMs) {
+                socket->write(padding);
+                stream->sent += padding.size();
+            }
+        };
+        connect(socket, &QTcpSocket::bytesWritten, socket, feed);
+        connect(socket, &QTcpSocket::disconnected, socket, [stream] { stream->clientLeft = true; });
+        QByteArray start = manifest(u"2.0.0"_qs);
+        start.chop(1);  // the closing brace never comes
+        socket->write(chunkedHead() + chunk(start + ','));
+        feed();
+    });
+
+    stream->clock.start();
+    UpdateCheck check(service());
+    QTRY_COMPARE_WITH_TIMEOUT(check.state(), State::UpToDate, serverBudgetMs);
+    const qint64 waited = stream->clock.elapsed();
+    QCOMPARE(check.value(), Result());
+    // Given up at the limit, long before the deadline would have ended it.
+    QVERIFY2(waited < UpdateService::responseLimitMs / 2,
+             qPrintable(u"gave up after %1 ms"_qs.arg(waited)));
+    QTRY_VERIFY_WITH_TIMEOUT(stream->clientLeft, 2000);
+    // What the server got out is the limit and what the sockets' buffers between the two
+    // hold, nowhere near what it could have sent in that time.
+    QVERIFY2(stream->sent < qint64(32) << 20,
+             qPrintable(u"the server sent %1 bytes"_qs.arg(stream->sent)));
 }
 
 void TestUpdateService::checkShowsTheUpdate() {

@@ -196,8 +196,9 @@ void TestCashiers::nameBounds_data() {
     for (const bool update : {false, true}) {
         const char *op = update ? "update" : "create";
         QTest::addRow("%s 120", op) << update << 120 << QString();
-        QTest::addRow("%s 121", op) << update << 121 << u"Must at most be 120 characters long."_s;
-        QTest::addRow("%s empty", op) << update << 0 << u"Must at least be 1 characters long."_s;
+        QTest::addRow("%s 121", op)
+            << update << 121 << u"Must be at most 120 characters long, but has 121."_s;
+        QTest::addRow("%s empty", op) << update << 0 << u"Must not be empty or only white space."_s;
     }
 }
 

@@ -20,6 +20,7 @@
 #include <QtTest>
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 using Kind = DatabaseProblem::Kind;
 Q_DECLARE_METATYPE(DatabaseProblem::Kind)
@@ -98,8 +99,13 @@ private slots:
     void soundFilesOpen();
     void upgradeCountsItsSteps();
     void restoreSetsTheBadFileAsideAndOpens();
+    void changedBackupIsRefusedAndTheBadFileLeftInPlace();
     void unreadableBackupLeavesTheBadFileInPlace();
     void emptyFileIsReplacedOnlyWhenStillEmpty();
+    void fileGoneBeneathTheWriterStopsEveryWrite_data();
+    void fileGoneBeneathTheWriterStopsEveryWrite();
+    void missingFileOfAKeptVenueIsAProblem_data();
+    void missingFileOfAKeptVenueIsAProblem();
 };
 
 void TestDatabaseStart::badFilesAreNamedAndLeftAlone_data() {
@@ -253,11 +259,9 @@ void TestDatabaseStart::upgradeCountsItsSteps() {
     const QString path = dir.filePath("parlorbox.sqlite");
     buildVenue(path);
     {
-        // As the release before this one left it: without the shift count and the indexes.
+        // As the release before this one left it: without the secrets' table and the indexes.
         SQLite::Database raw(path.toStdString(), SQLite::OPEN_READWRITE);
-        raw.exec("ALTER TABLE shifts DROP COLUMN opening_float");
-        raw.exec("ALTER TABLE shifts DROP COLUMN expected_cash");
-        raw.exec("ALTER TABLE shifts DROP COLUMN counted_cash");
+        raw.exec("DROP TABLE app_security");
         SQLite::Statement indexes(raw,
                                   "SELECT name FROM sqlite_master WHERE type = 'index' AND "
                                   "name LIKE 'idx_%'");
@@ -302,11 +306,16 @@ void TestDatabaseStart::restoreSetsTheBadFileAsideAndOpens() {
     AppRepository repo(db, clock.clock(), backups);
     QVERIFY_THROWS_EXCEPTION(DatabaseProblem, await(db.open()));
     StdoutCapture capture;
-    await(repo.restoreBackup("parlorbox_20260301_120000.sqlite"));
+    const RestoreReport report = await(repo.restoreBackup("parlorbox_20260301_120000.sqlite"));
     await(db.open());
     const QString output = capture.finish();
 
     const QString aside = path + ".damaged-20260307_120000";
+    QCOMPARE(report.keptAs, aside);
+    // Made without a checksum, as by an older release; a venue without members agrees.
+    QVERIFY(!report.checksumVerified);
+    QVERIFY(report.wallets);
+    QCOMPARE(report.wallets->members, 0);
     QCOMPARE(bytesOf(aside), damaged);
     QVERIFY(QFileInfo::exists(aside + "-wal"));
     QVERIFY(output.contains("database: " + path + ": restored from "));
@@ -318,6 +327,50 @@ void TestDatabaseStart::restoreSetsTheBadFileAsideAndOpens() {
     // Live queries read beside the writer again once it opened.
     auto live = repo.watchStations();
     QTRY_VERIFY(live->value().has_value());
+}
+
+void TestDatabaseStart::changedBackupIsRefusedAndTheBadFileLeftInPlace() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("parlorbox.sqlite");
+    const QString backups = dir.filePath("backups");
+    QDir().mkpath(backups);
+    const QString name = "parlorbox_20260301_120000.sqlite";
+    const QString backup = QDir(backups).filePath(name);
+    buildVenue(backup);
+    {
+        // Its checksum as sha256sum writes it, then one letter of a log entry changed: a
+        // change no check of SQLite's sees.
+        QFile sum(backup + ".sha256");
+        QVERIFY(sum.open(QIODevice::WriteOnly));
+        QFile file(backup);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QByteArray bytes = file.readAll();
+        sum.write(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex() + "  " +
+                  name.toUtf8() + "\n");
+        const qsizetype at = bytes.indexOf(QByteArray(200, 'c'));
+        QVERIFY(at > 0);
+        bytes[at + 100] = 'C';
+        file.close();
+        writeBytes(backup, bytes);
+        SQLite::Database raw(backup.toStdString(), SQLite::OPEN_READONLY);
+        QCOMPARE(raw.execAndGet("PRAGMA integrity_check").getString(), std::string("ok"));
+    }
+    writeBytes(path, QByteArray(5000, 'x'));
+    const QByteArray before = bytesOf(path);
+
+    FakeClock clock;
+    AppDatabase db(path);
+    AppRepository repo(db, clock.clock(), backups);
+    QVERIFY_THROWS_EXCEPTION(DatabaseProblem, await(db.open()));
+    try {
+        await(repo.restoreBackup(name));
+        QFAIL("a changed backup was restored");
+    } catch (const BackupChecksumMismatch &refused) {
+        QCOMPARE(refused.name(), name);
+    }
+    QCOMPARE(bytesOf(path), before);
+    QCOMPARE(QDir(dir.path()).entryList({"*.damaged-*"}), QStringList());
+    QVERIFY_THROWS_EXCEPTION(DatabaseProblem, await(db.open()));
 }
 
 void TestDatabaseStart::unreadableBackupLeavesTheBadFileInPlace() {
@@ -361,6 +414,169 @@ void TestDatabaseStart::emptyFileIsReplacedOnlyWhenStillEmpty() {
 
     writeBytes(path, {});
     database_file::discardEmpty(path);
+    await(db.open());
+    const int version = await(db.run([](Connection &c) { return schema::userVersion(c); }));
+    QCOMPARE(version, schema::version);
+}
+
+void TestDatabaseStart::fileGoneBeneathTheWriterStopsEveryWrite_data() {
+    QTest::addColumn<bool>("replaced");  // another file renamed over it, else deleted
+    QTest::addColumn<QString>("when");   // of the write that meets it
+    for (const bool replaced : {false, true}) {
+        const char *how = replaced ? "replaced" : "deleted";
+        QTest::addRow("%s, then a transaction", how) << replaced << "before";
+        QTest::addRow("%s inside a transaction", how) << replaced << "transaction";
+        QTest::addRow("%s before a statement of its own", how) << replaced << "statement";
+    }
+}
+
+// The file deleted, or another renamed over it, while the counter runs: SQLite would go on
+// writing to the file it holds open, which nobody will ever open again.
+void TestDatabaseStart::fileGoneBeneathTheWriterStopsEveryWrite() {
+    QFETCH(bool, replaced);
+    QFETCH(QString, when);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("parlorbox.sqlite");
+    const QString kept = dir.filePath("kept.sqlite");
+    const QString other = dir.filePath("other.sqlite");
+    buildVenue(other, 3);
+    FakeClock clock;
+    auto db = std::make_unique<AppDatabase>(path);
+    AppRepository repo(*db, clock.clock(), dir.filePath("backups"));
+    QSignalSpy gone(db.get(), &AppDatabase::fileGoneNoticed);
+    await(repo.createStation(StationKind::playstation, "PS5 #1", 30));
+    // Everything in the file itself, so that anything written later would change its bytes.
+    await(repo.walCheckpoint());
+    // A second name keeps the old file at hand for the checks.
+    QCOMPARE(::link(path.toLocal8Bit().constData(), kept.toLocal8Bit().constData()), 0);
+    const QByteArray before = bytesOf(kept);
+    const QByteArray replacement = bytesOf(other);
+    const auto takeAway = [&] {
+        if (replaced)
+            QVERIFY(::rename(other.toLocal8Bit().constData(), path.toLocal8Bit().constData()) == 0);
+        else
+            QVERIFY(QFile::remove(path));
+    };
+    const std::string insert =
+        "INSERT INTO activity_logs (id, ts, type, detail) VALUES ('late', 1, 'stationCreate', "
+        "'written after the file went')";
+
+    StdoutCapture capture;
+    try {
+        if (when == "before") {
+            takeAway();
+            await(repo.createStation(StationKind::billiards, "Table 2", 20));
+        } else if (when == "transaction") {
+            await(db->transaction([&](Connection &c) {
+                c.execute(insert);
+                takeAway();
+                c.execute("UPDATE stations SET hourly_rate = 99");
+            }));
+        } else {
+            await(db->run([&](Connection &c) {
+                takeAway();
+                c.execute(insert);
+            }));
+        }
+        QFAIL("the write went on");
+    } catch (const DatabaseFileGone &error) {
+        QCOMPARE(error.replaced(), replaced);
+        QCOMPARE(error.path(), path);
+    }
+    // And so does every write after it; reads of what was there before may go on.
+    QVERIFY_THROWS_EXCEPTION(DatabaseFileGone,
+                             await(repo.createStation(StationKind::xbox, "Xbox", 25)));
+    QVERIFY(db->fileGone());
+    QTRY_COMPARE(gone.size(), 1);
+    // What was committed to the old file lives only there: a backup still copies it.
+    const QString copy = await(repo.backupNow());
+    db->close().waitForFinished();
+    db.reset();
+    const QStringList said = capture.finish().split('\n').filter("database: ");
+    QCOMPARE(said.size(), 1);
+    QVERIFY2(said.front().startsWith("database: " + path), qPrintable(said.front()));
+
+    // Nothing reached the old file, and nothing was left beside whatever is at the path now
+    // that a later opening would take for its log.
+    QCOMPARE(bytesOf(kept), before);
+    {
+        SQLite::Database old(kept.toStdString(), SQLite::OPEN_READONLY);
+        QCOMPARE(old.execAndGet("SELECT count(*) FROM stations").getInt(), 1);
+        QCOMPARE(old.execAndGet("SELECT count(*) FROM activity_logs WHERE id = 'late'").getInt(),
+                 0);
+    }
+    QVERIFY(!QFileInfo::exists(path + "-wal"));
+    QVERIFY(!QFileInfo::exists(path + "-shm"));
+    {
+        SQLite::Database saved(copy.toStdString(), SQLite::OPEN_READONLY);
+        QCOMPARE(saved.execAndGet("SELECT count(*) FROM stations").getInt(), 1);
+        QCOMPARE(saved.execAndGet("SELECT count(*) FROM activity_logs WHERE id = 'late'").getInt(),
+                 0);
+    }
+    if (!replaced) {
+        QVERIFY(!QFileInfo::exists(path));
+        return;
+    }
+    QCOMPARE(bytesOf(path), replacement);
+    AppDatabase next(path);
+    const qint64 logs = await(next.run([](Connection &c) -> qint64 {
+        return c.database().execAndGet("SELECT count(*) FROM activity_logs").getInt64();
+    }));
+    QCOMPARE(logs, 3);
+}
+
+void TestDatabaseStart::missingFileOfAKeptVenueIsAProblem_data() {
+    QTest::addColumn<QString>("trace");  // what a venue that ran here left
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("a true first start") << "" << false;
+    QTest::newRow("the settings file") << "settings" << true;
+    QTest::newRow("a settings file set aside") << "settings-aside" << true;
+    QTest::newRow("a backup") << "backup" << true;
+    QTest::newRow("a log beside the file") << "log" << true;
+    QTest::newRow("a file set aside as damaged") << "damaged" << true;
+    QTest::newRow("only other files about") << "other" << false;
+}
+
+void TestDatabaseStart::missingFileOfAKeptVenueIsAProblem() {
+    QFETCH(QString, trace);
+    QFETCH(bool, kept);
+    QTemporaryDir dir;
+    const QDir root(dir.path());
+    QVERIFY(root.mkpath("Documents") && root.mkpath("data/backups"));
+    const QString path = root.filePath("Documents/parlorbox.sqlite");
+    const QString settings = root.filePath("data/settings.json");
+    const QString backups = root.filePath("data/backups");
+    if (trace == "settings") writeBytes(settings, "{}");
+    if (trace == "settings-aside") writeBytes(settings + ".damaged-20260301_120000", "{\"app");
+    if (trace == "backup") buildVenue(QDir(backups).filePath("parlorbox_20260301_120000.sqlite"));
+    if (trace == "log") writeBytes(path + "-wal", QByteArray(4096, 'w'));
+    if (trace == "damaged") writeBytes(path + ".damaged-20260301_120000", "x");
+    if (trace == "other") {
+        writeBytes(root.filePath("Documents/notes.txt"), "shopping");
+        writeBytes(QDir(backups).filePath("readme.txt"), "not a backup");
+        writeBytes(root.filePath("data/other.json"), "{}");
+    }
+    QCOMPARE(database_file::venueWasKept(path, settings, backups), kept);
+
+    AppDatabase db(path);
+    db.setFileExpected(kept);
+    if (!kept) {
+        await(db.open());
+        QVERIFY(QFileInfo(path).size() > 0);
+        return;
+    }
+    StdoutCapture capture;
+    try {
+        await(db.open());
+        QFAIL("a new, empty venue was made in the place of the missing one");
+    } catch (const DatabaseProblem &problem) {
+        QCOMPARE(problem.kind(), Kind::missing);
+        QCOMPARE(problem.path(), path);
+    }
+    QVERIFY(capture.finish().contains("database: " + path + ": the file is missing"));
+    QVERIFY(!QFileInfo::exists(path));
+    // Only when asked: a new venue in its place.
+    db.setFileExpected(false);
     await(db.open());
     const int version = await(db.run([](Connection &c) { return schema::userVersion(c); }));
     QCOMPARE(version, schema::version);

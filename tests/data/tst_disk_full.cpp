@@ -170,6 +170,7 @@ void TestDiskFull::failedBackupLeavesNoFile() {
     const std::int64_t writesOfBackup = vfs.count(Op::write, backups.path()) - writesBefore;
     QVERIFY(writesOfBackup >= 2);
     QVERIFY(QFile::remove(first));
+    QVERIFY(QFile::remove(first + QStringLiteral(".sha256")));
 
     venue.clock.advance(60);
     const Failure failure = fetchFailure(writesOfBackup);
@@ -183,7 +184,8 @@ void TestDiskFull::failedBackupLeavesNoFile() {
     venue.clock.advance(60);
     const QString second = await(repo.backupNow());
     QCOMPARE(backups.entryList(QDir::Files | QDir::Hidden),
-             QStringList{QFileInfo(second).fileName()});
+             (QStringList{QFileInfo(second).fileName(),
+                          QFileInfo(second).fileName() + QStringLiteral(".sha256")}));
 }
 
 QTEST_GUILESS_MAIN(TestDiskFull)

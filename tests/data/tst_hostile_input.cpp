@@ -2,11 +2,13 @@
 // is refused with a clear error, amounts that are no money never reach the file, and nothing
 // but the rows an operation owns changes.
 
+#include "row_snapshot.h"
 #include "test_support.h"
 
 #include "data/connection.h"
 #include "data/errors.h"
 #include "data/table_ops.h"
+#include "data/validation.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,66 +21,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Every row of every table, keyed by table and rowid, with each value as SQLite holds it:
-// its storage class and its exact bytes (a double's bits, not its printed form).
-using Rows = QMap<QString, QByteArray>;
-
-Rows everyRow(TestVenue &venue) {
-    return venue.onConnection([](Connection &c) {
-        QStringList names;
-        auto &list = c.prepare(
-            "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'");
-        while (list.executeStep())
-            names.append(QString::fromStdString(list.getColumn(0).getString()));
-        list.reset();
-        Rows rows;
-        for (const QString &table : names) {
-            auto &stmt = c.prepare("SELECT rowid, * FROM " + sql::quoted(table.toStdString()));
-            while (stmt.executeStep()) {
-                QByteArray row;
-                for (int i = 1; i < stmt.getColumnCount(); ++i) {
-                    const SQLite::Column value = stmt.getColumn(i);
-                    row += QByteArray::number(value.getType()) + ':';
-                    if (value.isFloat()) {
-                        const double number = value.getDouble();
-                        row += QByteArray(reinterpret_cast<const char *>(&number), sizeof number);
-                    } else if (!value.isNull()) {
-                        const QByteArray bytes(static_cast<const char *>(value.getBlob()),
-                                               value.getBytes());
-                        row += QByteArray::number(bytes.size()) + ':' + bytes;
-                    }
-                    row += ';';
-                }
-                rows.insert(table + '/' + QString::number(stmt.getColumn(0).getInt64()), row);
-            }
-            stmt.reset();
-        }
-        return rows;
-    });
-}
-
-// What happened to each table between two readings: "stations +" (rows added), "members ~"
-// (rows changed), "order_items -" (rows removed).
-QStringList changes(const Rows &before, const Rows &after) {
-    QStringList seen;
-    const auto note = [&](const QString &key, char what) {
-        const QString entry = key.section('/', 0, 0) + ' ' + QLatin1Char(what);
-        if (!seen.contains(entry)) seen.append(entry);
-    };
-    for (auto row = after.constBegin(); row != after.constEnd(); ++row) {
-        if (!before.contains(row.key())) {
-            note(row.key(), '+');
-        } else if (before.value(row.key()) != row.value()) {
-            note(row.key(), '~');
-        }
-    }
-    for (auto row = before.constBegin(); row != before.constEnd(); ++row) {
-        if (!after.contains(row.key())) note(row.key(), '-');
-    }
-    seen.sort();
-    return seen;
-}
 
 // The column and reason an operation was refused with, or nothing when it succeeded. Any
 // other error (an SQL one above all) escapes and fails the test.
@@ -126,18 +68,20 @@ Campaign newCampaign(TestVenue &venue, const QString &name) {
 
 const QString kDash = u" \u2014 "_s;
 
-// Each hostile text, whether a name column (at most 100 or 120 characters) takes it, and
-// whether a column without a length limit does.
+// Each hostile text, whether it is taken where people type it (a name of at most 100 or 120
+// characters, a phone, a category: no control characters), and whether it is taken where a
+// stored record's name is copied (a sale's package name, a shift's cashier name), which
+// has no length limit.
 void addTexts() {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("fitsName");
-    QTest::addColumn<bool>("valid");
+    QTest::addColumn<bool>("typed");
+    QTest::addColumn<bool>("copied");
     QTest::newRow("quotes") << uR"(O'Brien's "corner" table)"_s << true << true;
     QTest::newRow("statement in quotes") << uR"(x'); DROP TABLE "members"; --)"_s << true << true;
     QTest::newRow("backslashes") << uR"(C:\new\table\\ \' \" \0)"_s << true << true;
     QTest::newRow("like wildcards") << u"100%_off [a-z]* ?"_s << true << true;
-    QTest::newRow("NUL inside") << u"Pool"_s + QChar(0) + u"Table 2"_s << true << true;
-    QTest::newRow("NUL at both ends") << QChar(0) + u"x"_s + QChar(0) << true << true;
+    QTest::newRow("NUL inside") << u"Pool"_s + QChar(0) + u"Table 2"_s << false << true;
+    QTest::newRow("NUL at both ends") << QChar(0) + u"x"_s + QChar(0) << false << true;
     QTest::newRow("right-to-left marks")
         << u"\u200F\u0637\u0627\u0648\u0644\u0629 \u202E1 elbaT\u202C"_s << true << true;
     QTest::newRow("emoji") << u"\U0001F3B1 8-Ball \U0001F468\u200D\U0001F469\u200D\U0001F467"_s
@@ -182,15 +126,15 @@ private slots:
 
 void TestHostileInput::stationTexts() {
     QFETCH(QString, text);
-    QFETCH(bool, fitsName);
+    QFETCH(bool, typed);
     TestVenue venue;
     const QString plain = newStation(venue, u"Table 1"_s);
     const QString member = newMember(venue, u"Ada"_s, 50.0);
 
     Rows before = everyRow(venue);
     const QFuture<QString> created = venue.repo->createStation(StationKind::billiards, text, 12.0);
-    QCOMPARE(refusalOf(created).isEmpty(), fitsName);
-    if (!fitsName) {
+    QCOMPARE(refusalOf(created).isEmpty(), typed);
+    if (!typed) {
         QCOMPARE(changes(before, everyRow(venue)), QStringList());
         before = everyRow(venue);
         const Station renamed =
@@ -223,19 +167,19 @@ void TestHostileInput::stationTexts() {
 
 void TestHostileInput::productTexts() {
     QFETCH(QString, text);
-    QFETCH(bool, fitsName);
-    QFETCH(bool, valid);
+    QFETCH(bool, typed);
     TestVenue venue;
     const QString cola = await(venue.repo->createProduct(u"Cola"_s, 2.0, u"Drinks"_s, u"x"_s));
 
-    // Category and emoji have no length limit; the name has one.
+    // The category is typed like a name; the icon is one of those on offer.
     Rows before = everyRow(venue);
-    const QFuture<QString> tea = venue.repo->createProduct(u"Tea"_s, 1.5, text, text);
-    QCOMPARE(refusalOf(tea).isEmpty(), valid);
-    if (valid) {
+    const QString icon = u"\U0001F375"_s;
+    const QFuture<QString> tea = venue.repo->createProduct(u"Tea"_s, 1.5, text, icon);
+    QCOMPARE(refusalOf(tea).isEmpty(), typed);
+    if (typed) {
         const Product stored = byId(venue, tables::products, tea.result());
         QCOMPARE(stored.category, std::optional(text));
-        QCOMPARE(stored.emoji, std::optional(text));
+        QCOMPARE(stored.emoji, std::optional(icon));
         QCOMPARE(changes(before, everyRow(venue)),
                  (QStringList{u"activity_logs +"_s, u"products +"_s}));
     } else {
@@ -245,8 +189,8 @@ void TestHostileInput::productTexts() {
     before = everyRow(venue);
     const QString refusal = refusalOf(
         venue.repo->updateProduct(cola, text, 2.5, std::nullopt, std::nullopt, std::nullopt, true));
-    QCOMPARE(refusal.isEmpty(), fitsName);
-    if (fitsName) {
+    QCOMPARE(refusal.isEmpty(), typed);
+    if (typed) {
         QCOMPARE(byId(venue, tables::products, cola).name, text);
         QCOMPARE(lastLog(venue).detail, text);
         QCOMPARE(changes(before, everyRow(venue)),
@@ -259,14 +203,14 @@ void TestHostileInput::productTexts() {
 
 void TestHostileInput::orderLineTexts() {
     QFETCH(QString, text);
-    QFETCH(bool, valid);
+    QFETCH(bool, typed);
     TestVenue venue;
     const QString session = newSession(venue);
     await(venue.repo->addOrderItem(session, u"Cola"_s, 1, 2.0));
 
     const Rows before = everyRow(venue);
-    QCOMPARE(refusalOf(venue.repo->addOrderItem(session, text, 2, 1.5)).isEmpty(), valid);
-    if (!valid) {
+    QCOMPARE(refusalOf(venue.repo->addOrderItem(session, text, 2, 1.5)).isEmpty(), typed);
+    if (!typed) {
         QCOMPARE(changes(before, everyRow(venue)), QStringList());
         return;
     }
@@ -289,21 +233,20 @@ void TestHostileInput::orderLineTexts() {
 
 void TestHostileInput::memberTexts() {
     QFETCH(QString, text);
-    QFETCH(bool, fitsName);
-    QFETCH(bool, valid);
+    QFETCH(bool, typed);
     TestVenue venue;
     const QString ada = newMember(venue, u"Ada"_s, 5.0);
 
     Rows before = everyRow(venue);
     const QFuture<QString> phoned = venue.repo->createMember(u"Bo"_s, 0.0, text);
-    QCOMPARE(refusalOf(phoned).isEmpty(), valid);
-    if (valid) QCOMPARE(byId(venue, tables::members, phoned.result()).phone, std::optional(text));
+    QCOMPARE(refusalOf(phoned).isEmpty(), typed);
+    if (typed) QCOMPARE(byId(venue, tables::members, phoned.result()).phone, std::optional(text));
     QCOMPARE(changes(before, everyRow(venue)),
-             (valid ? QStringList{u"activity_logs +"_s, u"members +"_s} : QStringList()));
+             (typed ? QStringList{u"activity_logs +"_s, u"members +"_s} : QStringList()));
 
     before = everyRow(venue);
-    QCOMPARE(refusalOf(venue.repo->updateMember(ada, text, text)).isEmpty(), fitsName);
-    if (!fitsName) {
+    QCOMPARE(refusalOf(venue.repo->updateMember(ada, text, text)).isEmpty(), typed);
+    if (!typed) {
         QCOMPARE(changes(before, everyRow(venue)), QStringList());
         QVERIFY(!refusalOf(venue.repo->createMember(text, 0.0)).isEmpty());
         QCOMPARE(changes(before, everyRow(venue)), QStringList());
@@ -322,16 +265,16 @@ void TestHostileInput::memberTexts() {
 
 void TestHostileInput::campaignTexts() {
     QFETCH(QString, text);
-    QFETCH(bool, fitsName);
-    QFETCH(bool, valid);
+    QFETCH(bool, typed);
+    QFETCH(bool, copied);
     TestVenue venue;
     const QString ada = newMember(venue, u"Ada"_s);
     const Campaign plain = newCampaign(venue, u"Ten plus two"_s);
 
     Rows before = everyRow(venue);
     const QFuture<QString> created = venue.repo->createCampaign(text, 20.0, 5.0);
-    QCOMPARE(refusalOf(created).isEmpty(), fitsName);
-    if (fitsName) {
+    QCOMPARE(refusalOf(created).isEmpty(), typed);
+    if (typed) {
         QCOMPARE(byId(venue, tables::campaigns, created.result()).name, text);
         QCOMPARE(changes(before, everyRow(venue)),
                  (QStringList{u"activity_logs +"_s, u"campaigns +"_s}));
@@ -355,8 +298,8 @@ void TestHostileInput::campaignTexts() {
     const Campaign offer = copyWith(plain, &Campaign::name, text);
     QCOMPARE(refusalOf(venue.repo->purchaseCampaign(offer, std::nullopt, ada, PaymentMethod::cash))
                  .isEmpty(),
-             valid);
-    if (!valid) {
+             copied);
+    if (!copied) {
         QCOMPARE(changes(before, everyRow(venue)), QStringList());
         return;
     }
@@ -370,15 +313,15 @@ void TestHostileInput::campaignTexts() {
 
 void TestHostileInput::cashierTexts() {
     QFETCH(QString, text);
-    QFETCH(bool, fitsName);
-    QFETCH(bool, valid);
+    QFETCH(bool, typed);
+    QFETCH(bool, copied);
     TestVenue venue;
     const QString lee = await(venue.repo->createCashier(u"Lee"_s, u"1234"_s));
 
     Rows before = everyRow(venue);
     const QFuture<QString> created = venue.repo->createCashier(text, u"5678"_s);
-    QCOMPARE(refusalOf(created).isEmpty(), fitsName);
-    if (fitsName) {
+    QCOMPARE(refusalOf(created).isEmpty(), typed);
+    if (typed) {
         QCOMPARE(byId(venue, tables::cashiers, created.result()).name, text);
         QCOMPARE(lastLog(venue).detail, text);
         before = everyRow(venue);
@@ -396,8 +339,8 @@ void TestHostileInput::cashierTexts() {
     before = everyRow(venue);
     const Cashier signedIn = copyWith(byId(venue, tables::cashiers, lee), &Cashier::name, text);
     const QFuture<QString> shift = venue.repo->openShift(signedIn);
-    QCOMPARE(refusalOf(shift).isEmpty(), valid);
-    if (!valid) {
+    QCOMPARE(refusalOf(shift).isEmpty(), copied);
+    if (!copied) {
         QCOMPARE(changes(before, everyRow(venue)), QStringList());
         return;
     }
@@ -408,7 +351,8 @@ void TestHostileInput::cashierTexts() {
 
 void TestHostileInput::transactionSearch() {
     QFETCH(QString, text);
-    QFETCH(bool, valid);
+    QFETCH(bool, copied);
+    const bool valid = copied;
     TestVenue venue;
     const QString ada = newMember(venue, u"Ada"_s);
     // A question mark is what half a surrogate pair would turn into on its way to SQLite.
@@ -437,32 +381,50 @@ void TestHostileInput::transactionSearch() {
     QCOMPARE(totals->value()->sum, valid ? 10.0 : 0.0);
 }
 
-// The largest amount, either way, that the data layer stores.
+// The largest amount, either way, that the data layer stores, and the largest that one
+// operation takes from a caller.
 constexpr double kLimit = 1e12;
+constexpr double kCeiling = validation::kAmountCeiling;
 
+// Whether each amount is taken as a price or rate (zero and up), as what a package costs
+// (above zero), as a signed wallet amount, and as a value copied from a stored record (a
+// package on sale), which only the books' limit bounds.
 void TestHostileInput::amounts_data() {
     QTest::addColumn<double>("amount");
-    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<bool>("asPrice");
+    QTest::addColumn<bool>("asCost");
+    QTest::addColumn<bool>("asSigned");
+    QTest::addColumn<bool>("asCopied");
     constexpr double inf = std::numeric_limits<double>::infinity();
-    QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN() << false;
-    QTest::newRow("+infinity") << inf << false;
-    QTest::newRow("-infinity") << -inf << false;
-    QTest::newRow("1e308") << 1e308 << false;
-    QTest::newRow("-1e308") << -1e308 << false;
-    QTest::newRow("just above the limit") << std::nextafter(kLimit, inf) << false;
-    QTest::newRow("negative zero") << -0.0 << false;
-    QTest::newRow("zero") << 0.0 << true;
-    QTest::newRow("cents") << 12.5 << true;
-    QTest::newRow("negative") << -3.25 << true;
-    QTest::newRow("the limit") << kLimit << true;
-    QTest::newRow("minus the limit") << -kLimit << true;
+    const auto row = [](const char *name, double amount, bool price, bool cost, bool signedAmount,
+                        bool copied) {
+        QTest::newRow(name) << amount << price << cost << signedAmount << copied;
+    };
+    row("NaN", std::numeric_limits<double>::quiet_NaN(), false, false, false, false);
+    row("+infinity", inf, false, false, false, false);
+    row("-infinity", -inf, false, false, false, false);
+    row("1e308", 1e308, false, false, false, false);
+    row("-1e308", -1e308, false, false, false, false);
+    row("just above the limit", std::nextafter(kLimit, inf), false, false, false, false);
+    row("the limit", kLimit, false, false, false, true);
+    row("minus the limit", -kLimit, false, false, false, true);
+    row("a cent above the ceiling", 10'000'000.01, false, false, false, true);
+    row("the ceiling", kCeiling, true, true, true, true);
+    row("minus the ceiling", -kCeiling, false, false, true, true);
+    row("negative zero", -0.0, false, false, false, false);
+    row("zero", 0.0, true, false, true, true);
+    row("cents", 12.5, true, true, true, true);
+    row("negative", -3.25, false, false, true, true);
 }
 
 // Every operation that takes an amount either stores it as given or refuses it and writes
 // nothing at all: no row, no log line, no ledger row.
 void TestHostileInput::amounts() {
     QFETCH(double, amount);
-    QFETCH(bool, accepted);
+    QFETCH(bool, asPrice);
+    QFETCH(bool, asCost);
+    QFETCH(bool, asSigned);
+    QFETCH(bool, asCopied);
     TestVenue venue;
     const QString station = newStation(venue, u"Table 1"_s);
     const QString product = await(venue.repo->createProduct(u"Cola"_s, 2.0, {}, {}));
@@ -474,7 +436,7 @@ void TestHostileInput::amounts() {
     const QString payer = newMember(venue, u"Bo"_s);
     const QString buyer = newMember(venue, u"Cy"_s);
 
-    const auto check = [&](const char *operation, auto start, auto storedAs) {
+    const auto check = [&](const char *operation, bool accepted, auto start, auto storedAs) {
         const Rows before = everyRow(venue);
         auto future = start();
         const QString refusal = refusalOf(future);
@@ -491,31 +453,34 @@ void TestHostileInput::amounts() {
     const auto result = [](auto future) { return future.result(); };
 
     QVERIFY(check(
-        "createStation",
+        "createStation", asPrice,
         [&] { return venue.repo->createStation(StationKind::playstation, u"New"_s, amount); },
         [&](auto future) { return byId(venue, tables::stations, result(future)).hourlyRate; }));
     QVERIFY(check(
-        "updateStation",
+        "updateStation", asPrice,
         [&] {
             return venue.repo->updateStation(
                 copyWith(byId(venue, tables::stations, station), &Station::hourlyRate, amount));
         },
         [&](auto) { return byId(venue, tables::stations, station).hourlyRate; }));
     QVERIFY(check(
-        "createProduct", [&] { return venue.repo->createProduct(u"Tea"_s, amount, {}, {}); },
+        "createProduct", asPrice,
+        [&] { return venue.repo->createProduct(u"Tea"_s, amount, {}, {}); },
         [&](auto future) { return byId(venue, tables::products, result(future)).price; }));
     QVERIFY(check(
-        "updateProduct",
+        "updateProduct", asPrice,
         [&] { return venue.repo->updateProduct(product, u"Cola"_s, amount, {}, {}, {}, true); },
         [&](auto) { return byId(venue, tables::products, product).price; }));
     QVERIFY(check(
-        "addOrderItem", [&] { return venue.repo->addOrderItem(session, u"Snack"_s, 1, amount); },
+        "addOrderItem", asPrice,
+        [&] { return venue.repo->addOrderItem(session, u"Snack"_s, 1, amount); },
         [&](auto) { return all(venue, tables::orderItems).constLast().unitPrice; }));
     QVERIFY(check(
-        "createMember", [&] { return venue.repo->createMember(u"Di"_s, amount); },
+        "createMember", asSigned, [&] { return venue.repo->createMember(u"Di"_s, amount); },
         [&](auto future) { return byId(venue, tables::members, result(future)).walletBalance; }));
     QVERIFY(check(
-        "adjustWallet", [&] { return venue.repo->adjustWallet(member, std::nullopt, amount); },
+        "adjustWallet", asSigned,
+        [&] { return venue.repo->adjustWallet(member, std::nullopt, amount); },
         [&](auto) {
             const WalletTransaction row = all(venue, tables::walletTransactions).constLast();
             return row.balanceAfter == byId(venue, tables::members, member).walletBalance
@@ -523,16 +488,18 @@ void TestHostileInput::amounts() {
                        : std::numeric_limits<double>::quiet_NaN();
         }));
     QVERIFY(check(
-        "startSession", [&] { return venue.repo->startSession(booth, 60, payer, true, amount); },
+        "startSession", asPrice,
+        [&] { return venue.repo->startSession(booth, 60, payer, true, amount); },
         [&](auto future) { return byId(venue, tables::sessions, result(future)).prepaidAmount; }));
     QVERIFY(check(
-        "createCampaign", [&] { return venue.repo->createCampaign(u"Pack"_s, amount, amount); },
+        "createCampaign", asCost,
+        [&] { return venue.repo->createCampaign(u"Pack"_s, amount, amount); },
         [&](auto future) {
             const Campaign stored = byId(venue, tables::campaigns, result(future));
             return stored.payAmount == stored.bonusAmount ? stored.payAmount : -1.0;
         }));
     QVERIFY(check(
-        "updateCampaign",
+        "updateCampaign", asCost,
         [&] {
             return venue.repo->updateCampaign(campaign.id, u"Pack"_s, amount, amount, std::nullopt,
                                               true);
@@ -542,7 +509,7 @@ void TestHostileInput::amounts() {
             return stored.payAmount == stored.bonusAmount ? stored.payAmount : -1.0;
         }));
     QVERIFY(check(
-        "purchaseCampaign",
+        "purchaseCampaign", asCopied,
         [&] {
             Campaign offer = copyWith(campaign, &Campaign::payAmount, amount);
             offer.bonusAmount = 0.0;
@@ -562,8 +529,7 @@ void TestHostileInput::amountRefusalSaysWhy_data() {
     QTest::newRow("infinity") << -std::numeric_limits<double>::infinity()
                               << u"stations.hourly_rate: Must be an amount, but was infinite."_s;
     QTest::newRow("too large")
-        << 1e308
-        << u"stations.hourly_rate: Must be at most 1000000000000 either way, but was 1e+308."_s;
+        << 1e308 << u"stations.hourly_rate: Must be at most 10000000.00, but was 1e+308."_s;
     QTest::newRow("negative zero") << -0.0 << u"stations.hourly_rate: Must not be negative zero."_s;
 }
 
@@ -587,10 +553,14 @@ void TestHostileInput::amountsRoundedToZeroAreZero() {
         QCOMPARE(balance, 0.0);
         QVERIFY(!std::signbit(balance));
     }
-    // A free item taken back is a zero in the log, too.
+    // A free item is a zero in the log, added and taken back.
     const QString session = newSession(venue);
-    await(venue.repo->addOrderItem(session, u"Water"_s, -1, 0.0));
+    await(venue.repo->addOrderItem(session, u"Water"_s, 1, 0.0));
     QCOMPARE(lastLog(venue).amount, std::optional(0.0));
+    await(venue.repo->removeOrderItem(all(venue, tables::orderItems).constLast().id));
+    QCOMPARE(lastLog(venue).type, LogType::orderRemove);
+    QCOMPARE(lastLog(venue).amount, std::optional(0.0));
+    QVERIFY(!std::signbit(*lastLog(venue).amount));
 }
 
 void TestHostileInput::backupNamesStayInTheFolder_data() {

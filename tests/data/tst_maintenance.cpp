@@ -1,16 +1,22 @@
+#include "stdout_capture.h"
 #include "test_support.h"
 
 #include "data/connection.h"
 #include "data/errors.h"
 #include "data/schema.h"
 #include "data/table_ops.h"
+#include "data/wallet_check.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QScopeGuard>
 #include <QSemaphore>
 #include <QSet>
+#include <QStandardPaths>
+#include <QtEndian>
 #include <QtTest>
 
 #include <SQLiteCpp/Database.h>
@@ -85,6 +91,62 @@ qint64 fileSize(const QString &path) {
     return QFileInfo(path).size();
 }
 
+QByteArray bytesOf(const QString &path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString checksumOf(const QString &backup) {
+    return backup + QStringLiteral(".sha256");
+}
+
+// The bytes SQLite stores for a REAL: eight, big-endian.
+QByteArray realBytes(double value) {
+    QByteArray bytes(8, Qt::Uninitialized);
+    qToBigEndian(value, bytes.data());
+    return bytes;
+}
+
+// Changes a member's balance in the file's own bytes, as an editor would, leaving the ledger
+// as it was: the one occurrence of `from` in the members table's page becomes `to`. SQLite's
+// checks cannot tell the difference.
+void changeBalanceInPlace(const QString &path, double from, double to) {
+    qint64 root = 0;
+    qint64 pageSize = 0;
+    {
+        SQLite::Database file(path.toStdString(), SQLite::OPEN_READONLY);
+        root =
+            file.execAndGet("SELECT rootpage FROM sqlite_master WHERE name = 'members'").getInt64();
+        pageSize = file.execAndGet("PRAGMA page_size").getInt64();
+        QCOMPARE(file.execAndGet("SELECT count(*) FROM members").getInt(), 2);
+    }
+    QByteArray bytes = bytesOf(path);
+    const qint64 start = (root - 1) * pageSize;
+    QByteArray page = bytes.mid(start, pageSize);
+    QCOMPARE(page.count(realBytes(from)), 1);
+    page.replace(realBytes(from), realBytes(to));
+    bytes.replace(start, pageSize, page);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// Ada: 50 brought along, 25.50 topped up since; Ben: 10 brought along, nothing moved.
+void twoMembers(TestVenue &venue) {
+    const QString ada = await(venue.repo->createMember(QStringLiteral("Ada"), 50.0));
+    await(venue.repo->createMember(QStringLiteral("Ben"), 10.0));
+    venue.clock.advance(60);
+    await(venue.repo->adjustWallet(ada, std::nullopt, 25.5));
+}
+
+QStringList memberNamesIn(const QString &path) {
+    SQLite::Database file(path.toStdString(), SQLite::OPEN_READONLY);
+    SQLite::Statement stmt(file, "SELECT name FROM members ORDER BY name");
+    QStringList names;
+    while (stmt.executeStep()) names.append(QString::fromStdString(stmt.getColumn(0)));
+    return names;
+}
+
 // Leaves a read stopped on its first row, as a caller that only wanted one value does.
 void leaveReadOpen(TestVenue &venue) {
     venue.onConnection([](Connection &c) {
@@ -96,6 +158,17 @@ void leaveReadOpen(TestVenue &venue) {
 const QDateTime kBase(QDate(2026, 3, 7), QTime(12, 0, 0));
 
 }  // namespace
+
+Q_DECLARE_METATYPE(BalanceMismatch)
+
+char *toString(const BalanceMismatch &m) {
+    return qstrdup(QStringLiteral("%1 %2: %3, ledger %4")
+                       .arg(m.memberId, m.name)
+                       .arg(m.balance)
+                       .arg(m.ledger)
+                       .toUtf8()
+                       .constData());
+}
 
 class TestMaintenance : public QObject {
     Q_OBJECT
@@ -117,6 +190,15 @@ private slots:
     void restoreHandCopiedFile();
     void restoreMissingFileFailsAndKeepsDatabase_data();
     void restoreMissingFileFailsAndKeepsDatabase();
+    void backupWritesAChecksumThatSha256sumAccepts();
+    void restoreRefusesABackupThatNoLongerMatchesItsChecksum_data();
+    void restoreRefusesABackupThatNoLongerMatchesItsChecksum();
+    void backupWithoutChecksumIsListedAndRestoredAsUnchecked();
+    void restoreKeepsTheReplacedFileBeforeRestore();
+    void pruneAndDeleteRemoveTheChecksums();
+    void walletCheck_data();
+    void walletCheck();
+    void restoreReportsBalancesThatDisagreeWithTheLedger();
     void cleanupLogs_data();
     void cleanupLogs();
     void walCheckpointEmptiesLog();
@@ -362,9 +444,11 @@ void TestMaintenance::restoreRoundTrip() {
 
     QVERIFY_THROWS_EXCEPTION(DatabaseClosed, await(venue.repo->integrityCheck()));
     QVERIFY_THROWS_EXCEPTION(DatabaseClosed, await(venue.repo->backupNow()));
-    // Only the database file itself is left beside the backups: no log, no temporary copy.
+    // Only the database file itself is left beside the backups, with the file it replaced:
+    // no log, no temporary copy.
     QCOMPARE(QDir(venue.dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
-             (QStringList{QStringLiteral("backups"), QStringLiteral("parlorbox.sqlite")}));
+             (QStringList{QStringLiteral("backups"), QStringLiteral("parlorbox.sqlite"),
+                          QStringLiteral("parlorbox.sqlite.before-restore-20260307_120000")}));
     QVERIFY(QFileInfo::exists(backup));
 
     AppDatabase reopened(venue.path());
@@ -450,6 +534,263 @@ void TestMaintenance::restoreMissingFileFailsAndKeepsDatabase() {
     QCOMPARE(await(venue.repo->integrityCheck()), QStringLiteral("ok"));
     QCOMPARE(logDetailsInFile(venue.path()),
              (QStringList{QStringLiteral("live"), QStringLiteral("still writable")}));
+}
+
+void TestMaintenance::backupWritesAChecksumThatSha256sumAccepts() {
+    TestVenue venue;
+    twoMembers(venue);
+    const QString backup = await(venue.repo->backupNow());
+
+    const QByteArray hash = QCryptographicHash::hash(bytesOf(backup), QCryptographicHash::Sha256);
+    QCOMPARE(bytesOf(checksumOf(backup)),
+             hash.toHex() + "  " + QFileInfo(backup).fileName().toUtf8() + '\n');
+    // Not a backup itself.
+    QCOMPARE(await(venue.repo->listBackups()).size(), 1);
+    const QString sha256sum = QStandardPaths::findExecutable(QStringLiteral("sha256sum"));
+    if (sha256sum.isEmpty()) QSKIP("no sha256sum on this machine");
+    QProcess check;
+    check.setWorkingDirectory(venue.repo->backupsDir());
+    check.start(sha256sum, {QStringLiteral("-c"), QFileInfo(checksumOf(backup)).fileName()});
+    QVERIFY(check.waitForFinished());
+    QCOMPARE(check.exitCode(), 0);
+}
+
+void TestMaintenance::restoreRefusesABackupThatNoLongerMatchesItsChecksum_data() {
+    QTest::addColumn<QString>("change");
+    QTest::newRow("a balance changed in place") << QStringLiteral("balance");
+    QTest::newRow("a byte added at the end") << QStringLiteral("appended");
+    QTest::newRow("a checksum file without a checksum") << QStringLiteral("checksum file");
+}
+
+void TestMaintenance::restoreRefusesABackupThatNoLongerMatchesItsChecksum() {
+    QFETCH(QString, change);
+    TestVenue venue;
+    twoMembers(venue);
+    const QString backup = await(venue.repo->backupNow());
+    const QString name = QFileInfo(backup).fileName();
+    if (change == u"balance") {
+        changeBalanceInPlace(backup, 75.5, 7500.5);
+        // Every check SQLite has takes the changed file for a sound one.
+        SQLite::Database file(backup.toStdString(), SQLite::OPEN_READONLY);
+        QCOMPARE(file.execAndGet("PRAGMA integrity_check").getString(), std::string("ok"));
+        QCOMPARE(
+            file.execAndGet("SELECT wallet_balance FROM members WHERE name = 'Ada'").getDouble(),
+            7500.5);
+    } else if (change == u"appended") {
+        QFile file(backup);
+        QVERIFY(file.open(QIODevice::Append));
+        QCOMPARE(file.write("x", 1), 1);
+    } else {
+        QFile file(checksumOf(backup));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("not a checksum  " + name.toUtf8() + '\n');
+    }
+    const QStringList filesBefore =
+        QDir(venue.dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+
+    try {
+        await(venue.repo->restoreBackup(name));
+        QFAIL("a changed backup was restored");
+    } catch (const BackupChecksumMismatch &error) {
+        QCOMPARE(error.name(), name);
+    }
+
+    // Nothing was closed, replaced or set aside: the counter goes on with its own data.
+    QCOMPARE(QDir(venue.dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             filesBefore);
+    await(venue.repo->createMember(QStringLiteral("Cem"), 0.0));
+    QCOMPARE(venue.count("SELECT count(*) FROM members"), 3);
+    QCOMPARE(venue.count("SELECT count(*) FROM members WHERE wallet_balance = 75.5"), 1);
+}
+
+void TestMaintenance::backupWithoutChecksumIsListedAndRestoredAsUnchecked() {
+    TestVenue venue;
+    twoMembers(venue);
+    // As an older release left it: the file alone.
+    const QString older = await(venue.repo->backupNow());
+    QVERIFY(QFile::remove(checksumOf(older)));
+    venue.clock.advance(60);
+    await(venue.repo->createMember(QStringLiteral("Cem"), 0.0));
+    const QString newer = await(venue.repo->backupNow());
+
+    const QList<BackupEntry> entries = await(venue.repo->listBackups());
+    QCOMPARE(entries.size(), 2);
+    QCOMPARE(entries[0].name, QFileInfo(newer).fileName());
+    QVERIFY(entries[0].hasChecksum);
+    QCOMPARE(entries[1].name, QFileInfo(older).fileName());
+    QVERIFY(!entries[1].hasChecksum);
+
+    const RestoreReport report = await(venue.repo->restoreBackup(QFileInfo(older).fileName()));
+
+    QVERIFY(!report.checksumVerified);
+    QCOMPARE(report.backup, QFileInfo(older).fileName());
+    QCOMPARE(memberNamesIn(venue.path()), (QStringList{"Ada", "Ben"}));
+    QVERIFY(report.wallets);
+    QCOMPARE(report.wallets->mismatches, QList<BalanceMismatch>());
+}
+
+void TestMaintenance::restoreKeepsTheReplacedFileBeforeRestore() {
+    TestVenue venue;
+    twoMembers(venue);
+    const QString backup = await(venue.repo->backupNow());
+    // Entered after the backup: gone from the restored file, but not for good.
+    venue.clock.advance(3600);
+    const QString cem = await(venue.repo->createMember(QStringLiteral("Cem"), 0.0));
+    await(venue.repo->adjustWallet(cem, std::nullopt, 40.0));
+
+    const RestoreReport report = await(venue.repo->restoreBackup(QFileInfo(backup).fileName()));
+
+    const QString aside = venue.path() + QStringLiteral(".before-restore-20260307_130100");
+    QCOMPARE(report.keptAs, aside);
+    QVERIFY(report.checksumVerified);
+    QCOMPARE(memberNamesIn(venue.path()), (QStringList{"Ada", "Ben"}));
+    QCOMPARE(memberNamesIn(aside), (QStringList{"Ada", "Ben", "Cem"}));
+    {
+        SQLite::Database kept(aside.toStdString(), SQLite::OPEN_READONLY);
+        QCOMPARE(kept.execAndGet("PRAGMA integrity_check").getString(), std::string("ok"));
+        QCOMPARE(
+            kept.execAndGet("SELECT wallet_balance FROM members WHERE name = 'Cem'").getDouble(),
+            40.0);
+    }
+    // Undoing the restore is putting the kept file back: it opens with what was entered.
+    QVERIFY(QFile::remove(venue.path()));
+    QVERIFY(QFile::rename(aside, venue.path()));
+    AppDatabase undone(venue.path());
+    AppRepository repo(undone, venue.clock.clock(), venue.repo->backupsDir());
+    const std::optional<Member> found = await(repo.findMember(cem));
+    QVERIFY(found);
+    QCOMPARE(found->walletBalance, 40.0);
+}
+
+void TestMaintenance::pruneAndDeleteRemoveTheChecksums() {
+    TestVenue venue;
+    QStringList backups;
+    for (int i = 0; i < 3; ++i) {
+        addLog(*venue.db, kBase, QString::number(i));
+        backups.append(await(venue.repo->backupNow()));
+        venue.clock.advance(60);
+    }
+    // One copied in by hand has none; pruning it must not stumble over that.
+    const QString byHand = QDir(venue.repo->backupsDir()).filePath(QStringLiteral("a.sqlite"));
+    QVERIFY(QFile::copy(backups.front(), byHand));
+    {
+        QFile file(byHand);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(kBase.addYears(-1), QFileDevice::FileModificationTime));
+    }
+    for (const QString &backup : backups) QVERIFY(QFileInfo::exists(checksumOf(backup)));
+
+    QCOMPARE(await(venue.repo->pruneBackups(1)), 3);
+
+    QCOMPARE(QDir(venue.repo->backupsDir()).entryList(QDir::Files),
+             (QStringList{QFileInfo(backups.back()).fileName(),
+                          QFileInfo(checksumOf(backups.back())).fileName()}));
+    await(venue.repo->deleteBackup(QFileInfo(backups.back()).fileName()));
+    QCOMPARE(QDir(venue.repo->backupsDir()).entryList(QDir::Files), QStringList());
+}
+
+void TestMaintenance::walletCheck_data() {
+    QTest::addColumn<QString>("history");
+    // The members whose balance does not follow from their ledger: name, balance, ledger.
+    QTest::addColumn<QList<BalanceMismatch>>("differ");
+    QTest::newRow("every movement through the repository")
+        << QStringLiteral("movements") << QList<BalanceMismatch>();
+    QTest::newRow("amounts with more than cents")
+        << QStringLiteral("fractions") << QList<BalanceMismatch>();
+    QTest::newRow("history rebuilt before the ledger began")
+        << QStringLiteral("rebuilt") << QList<BalanceMismatch>();
+    QTest::newRow("a balance edited without a ledger row")
+        << QStringLiteral("balance edited")
+        << QList<BalanceMismatch>{{QString(), QStringLiteral("Ada"), 7500.5, 75.5}};
+    QTest::newRow("a ledger amount edited")
+        << QStringLiteral("amount edited")
+        << QList<BalanceMismatch>{{QString(), QStringLiteral("Ada"), 75.5, 84.5}};
+    QTest::newRow("a ledger row deleted")
+        << QStringLiteral("row deleted")
+        << QList<BalanceMismatch>{{QString(), QStringLiteral("Ada"), 75.5, 85.5}};
+}
+
+void TestMaintenance::walletCheck() {
+    QFETCH(QString, history);
+    QFETCH(QList<BalanceMismatch>, differ);
+    TestVenue venue;
+    twoMembers(venue);
+    const QString ada = venue.onConnection([](Connection &c) {
+        return QString::fromStdString(
+            c.database().execAndGet("SELECT id FROM members WHERE name = 'Ada'").getString());
+    });
+    const QString station =
+        await(venue.repo->createStation(StationKind::billiards, QStringLiteral("T1"), 60.0));
+    // Within one second, so that only the order of writing tells them apart.
+    await(venue.repo->adjustWallet(ada, std::nullopt, -10.0));
+    await(venue.repo->adjustWallet(ada, std::nullopt, 10.0));
+    if (history == u"movements") {
+        const QString session =
+            await(venue.repo->startSession(station, std::nullopt, ada, true, 20.0));
+        venue.clock.advance(1800);
+        await(venue.repo->checkout(session, PaymentMethod::wallet, std::nullopt));
+    } else if (history == u"fractions") {
+        for (int i = 0; i < 7; ++i) await(venue.repo->adjustWallet(ada, std::nullopt, 0.335));
+    } else if (history == u"rebuilt") {
+        // Rows rebuilt from older records carry no balance after them, and come first.
+        venue.onConnection([&](Connection &c) {
+            WalletTransactionsCompanion row;
+            row.id = AppRepository::newId();
+            row.memberId = ada;
+            row.kind = WalletTxnKind::sessionCharge;
+            row.amount = -80.0;
+            row.balanceAfter = std::optional<double>();
+            row.description = QString();
+            row.createdAt = kBase.addYears(-2);
+            sql::insert(c, tables::walletTransactions, row);
+        });
+    } else if (history == u"balance edited") {
+        venue.onConnection([](Connection &c) {
+            c.execute("UPDATE members SET wallet_balance = 7500.5 WHERE name = 'Ada'");
+        });
+    } else if (history == u"amount edited") {
+        venue.onConnection([](Connection &c) {
+            c.execute("UPDATE wallet_transactions SET amount = -1.0 WHERE amount = -10.0");
+        });
+    } else if (history == u"row deleted") {
+        venue.onConnection(
+            [](Connection &c) { c.execute("DELETE FROM wallet_transactions WHERE amount = -10"); });
+    }
+
+    const WalletCheck check = venue.onConnection(checkWalletBalances);
+
+    QVERIFY(check.hasLedger);
+    QCOMPARE(check.members, 2);
+    for (BalanceMismatch &expected : differ) expected.memberId = ada;
+    QCOMPARE(check.mismatches, differ);
+    // A file from before the ledger has nothing to compare with.
+    venue.onConnection([](Connection &c) { c.execute("DROP TABLE wallet_transactions"); });
+    QVERIFY(!venue.onConnection(checkWalletBalances).hasLedger);
+}
+
+void TestMaintenance::restoreReportsBalancesThatDisagreeWithTheLedger() {
+    TestVenue venue;
+    twoMembers(venue);
+    venue.onConnection([](Connection &c) {
+        c.execute("UPDATE members SET wallet_balance = 7500.5 WHERE name = 'Ada'");
+    });
+    const QString backup = await(venue.repo->backupNow());
+    StdoutCapture capture;
+
+    const RestoreReport report = await(venue.repo->restoreBackup(QFileInfo(backup).fileName()));
+
+    QVERIFY(report.checksumVerified);
+    QVERIFY(report.wallets && report.wallets->hasLedger);
+    QCOMPARE(report.wallets->members, 2);
+    QCOMPARE(report.wallets->mismatches.size(), 1);
+    QCOMPARE(report.wallets->mismatches.front().name, QStringLiteral("Ada"));
+    QCOMPARE(report.wallets->mismatches.front().balance, 7500.5);
+    QCOMPARE(report.wallets->mismatches.front().ledger, 75.5);
+    const QString said = capture.finish();
+    QVERIFY2(said.contains(QStringLiteral(": wallet balances of 2 members: 1 differ")),
+             qPrintable(said));
+    QVERIFY2(said.contains(QStringLiteral(" holds 7500.5, the ledger gives 75.5")),
+             qPrintable(said));
 }
 
 void TestMaintenance::cleanupLogs_data() {

@@ -215,11 +215,12 @@ void TestProducts::productNameBounds_data() {
     for (bool viaUpdate : {false, true}) {
         const char *op = viaUpdate ? "update" : "create";
         QTest::addRow("%s empty", op)
-            << viaUpdate << 0 << QStringLiteral("Must at least be 1 characters long.");
+            << viaUpdate << 0 << QStringLiteral("Must not be empty or only white space.");
         QTest::addRow("%s 1 char", op) << viaUpdate << 1 << QString();
         QTest::addRow("%s 120 chars", op) << viaUpdate << 120 << QString();
         QTest::addRow("%s 121 chars", op)
-            << viaUpdate << 121 << QStringLiteral("Must at most be 120 characters long.");
+            << viaUpdate << 121
+            << QStringLiteral("Must be at most 120 characters long, but has 121.");
     }
 }
 

@@ -109,6 +109,10 @@ const char *const v9Changes[] = {
     R"(ALTER TABLE "shifts" ADD COLUMN "expected_cash" REAL NULL)",
     R"(ALTER TABLE "shifts" ADD COLUMN "counted_cash" REAL NULL)",
 };
+const char *const v10Changes[] = {
+    R"(CREATE TABLE "app_security" ("id" TEXT NOT NULL, "value" TEXT NOT NULL,
+        PRIMARY KEY ("id")))",
+};
 
 template <std::size_t N>
 void execAll(SQLite::Database &db, const char *const (&statements)[N]) {
@@ -127,6 +131,8 @@ void buildVersion(const QString &path, int version) {
     if (version >= 6) execAll(db, v6Changes);
     if (version >= 7) execAll(db, v7Changes);
     if (version >= 8) execAll(db, v8Changes);
+    if (version >= 9) execAll(db, v9Changes);
+    if (version >= 10) execAll(db, v10Changes);
     if (version >= 6) {
         db.exec(
             "INSERT INTO shifts (id, cashier_id, cashier_name, opened_at, closed_at) "
@@ -219,7 +225,7 @@ void TestSchema::upgradesOlderFiles() {
     QCOMPARE(userVersionOf(old), schema::version);
     const auto expected = shapeOf(fresh);
     const auto upgraded = shapeOf(old);
-    QCOMPARE(upgraded.size(), std::size_t(11));
+    QCOMPARE(upgraded.size(), std::size_t(12));
     for (const auto &[table, columns] : expected) {
         QVERIFY2(upgraded.count(table), table.c_str());
         QVERIFY2(upgraded.at(table) == columns, table.c_str());
@@ -257,10 +263,9 @@ void TestSchema::opensNewerFileWithoutDowngradingIt() {
     QTemporaryDir dir;
     const QString path = dir.filePath("future.sqlite");
     // Everything this release reads is there, and more: it opens.
-    buildVersion(path, 8);
+    buildVersion(path, 10);
     {
         SQLite::Database raw(path.toStdString(), SQLite::OPEN_READWRITE);
-        execAll(raw, v9Changes);
         raw.exec("CREATE TABLE future_things (id TEXT)");
         raw.exec("INSERT INTO future_things (id) VALUES ('f1')");
         raw.exec("PRAGMA user_version = " + std::to_string(version));

@@ -214,11 +214,11 @@ void TestShiftReport::refusesAmountsThatAreNone() {
     QFETCH(double, amount);
     TestVenue venue;
     const Cashier cashier = createCashier(venue, u"Aylin"_s);
-    QVERIFY_THROWS_EXCEPTION(InvalidValue, venue.repo->openShift(cashier, amount));
+    QVERIFY_THROWS_EXCEPTION(InvalidValue, await(venue.repo->openShift(cashier, amount)));
     QCOMPARE(venue.count("SELECT COUNT(*) FROM shifts"), 0);
 
     const QString shift = await(venue.repo->openShift(cashier, 0.0));
-    QVERIFY_THROWS_EXCEPTION(InvalidValue, venue.repo->closeShift(shift, amount));
+    QVERIFY_THROWS_EXCEPTION(InvalidValue, await(venue.repo->closeShift(shift, amount)));
     QCOMPARE(shiftById(venue, shift).closedAt, std::optional<QDateTime>());
 }
 

@@ -139,9 +139,10 @@ void TestStations::stationNameBounds_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("reason");
 
-    QTest::newRow("empty") << QString() << QStringLiteral("Must at least be 1 characters long.");
+    QTest::newRow("empty") << QString() << QStringLiteral("Must not be empty or only white space.");
     QTest::newRow("101 characters")
-        << QString(101, QLatin1Char('x')) << QStringLiteral("Must at most be 100 characters long.");
+        << QString(101, QLatin1Char('x'))
+        << QStringLiteral("Must be at most 100 characters long, but has 101.");
     QTest::newRow("100 characters") << QString(100, QLatin1Char('x')) << QString();
     QTest::newRow("1 character") << QStringLiteral("A") << QString();
 }

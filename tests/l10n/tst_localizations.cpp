@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 #include <QtTest>
@@ -73,6 +74,7 @@ private slots:
     void everyLanguageHasTheEnglishKeys();
     void compiledTablesAnswerEveryKey_data();
     void compiledTablesAnswerEveryKey();
+    void sourcesAskOnlyForKnownKeys();
     void parameterisedTexts_data();
     void parameterisedTexts();
     void substitutionIsOnePass();
@@ -96,7 +98,6 @@ void TestLocalizations::everyLanguageHasTheEnglishKeys() {
     QFETCH(QString, code);
     const TsFile english = readTs(tsPath(QStringLiteral("en")));
     const TsFile ts = readTs(tsPath(code));
-    QCOMPARE(english.ids.size(), 378);
     QCOMPARE(ts.language, code);
     QCOMPARE(ts.ids, english.ids);
     for (const QString &id : english.ids) {
@@ -107,6 +108,31 @@ void TestLocalizations::everyLanguageHasTheEnglishKeys() {
             placeholders(message.translation) == placeholders(english.messages.at(id).translation),
             qPrintable(id + QStringLiteral(": ") + message.translation));
     }
+}
+
+// A key the code asks for that no table holds shows its raw id on screen.
+void TestLocalizations::sourcesAskOnlyForKnownKeys() {
+    const TsFile english = readTs(tsPath(QStringLiteral("en")));
+    static const QRegularExpression call(
+        QStringLiteral(R"re(\b(?:qsTrId|qtTrId)\(\s*"([A-Za-z0-9_]+)")re"));
+    QStringList unknown;
+    int asked = 0;
+    QDirIterator files(QStringLiteral(PARLORBOX_SOURCE_DIR "/src"),
+                       {QStringLiteral("*.qml"), QStringLiteral("*.cpp"), QStringLiteral("*.h")},
+                       QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        QFile file(files.next());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(file.readAll());
+        for (const auto &match : call.globalMatch(text)) {
+            ++asked;
+            if (!english.ids.contains(match.captured(1)))
+                unknown << QFileInfo(file.fileName()).fileName() + QLatin1Char(':') +
+                               match.captured(1);
+        }
+    }
+    QVERIFY2(asked > 0, "no key found in the sources: the pattern no longer matches them");
+    QVERIFY2(unknown.isEmpty(), qPrintable(unknown.join(QStringLiteral(", "))));
 }
 
 void TestLocalizations::compiledTablesAnswerEveryKey_data() {

@@ -7,6 +7,7 @@
 
 #include <QSemaphore>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <memory>
 
@@ -78,6 +79,13 @@ struct StateVenue {
     QString databasePath() const { return dir.filePath(QStringLiteral("parlorbox.sqlite")); }
     AppRepository &repo() { return state->repository(); }
 
+    // Opens the database as start-up does and waits until the container has read the admin
+    // PIN and the sign-in counts from it.
+    bool secretsRead() {
+        state->databaseStartupProvider();
+        return QTest::qWaitFor([this] { return state->pinProvider()->known(); }, 10000);
+    }
+
     // A new container, as at start-up, over the store as saved so far.
     void restart() {
         state.reset();
@@ -92,3 +100,17 @@ private:
         state = std::make_unique<AppState>(store, databasePath(), clock.clock());
     }
 };
+
+// Makes the database refuse every new row of `table` until allowInserts, as a full disk or a
+// fault would: for the screens that must stay as they were when a write fails.
+inline void refuseInserts(AppState &state, const std::string &table) {
+    await(state.database().run([table](Connection &c) {
+        c.database().exec("CREATE TRIGGER \"refuse_" + table + "\" BEFORE INSERT ON \"" + table +
+                          "\" BEGIN SELECT RAISE(ABORT, 'refused by the test'); END");
+    }));
+}
+
+inline void allowInserts(AppState &state, const std::string &table) {
+    await(state.database().run(
+        [table](Connection &c) { c.database().exec("DROP TRIGGER \"refuse_" + table + "\""); }));
+}

@@ -1,5 +1,6 @@
 #include "data/pin.h"
 #include "providers/access_control.h"
+#include "providers/access_secrets.h"
 #include "providers/settings.h"
 #include "providers/settings_store.h"
 #include "state_fixture.h"
@@ -26,10 +27,12 @@ Cashier cashier(const QString &id, bool isAdmin) {
     return c;
 }
 
-// The access state built from its parts over a fresh store, as the container builds it.
+// The access state built from its parts over a fresh store and database, as the container
+// builds it, once the admin PIN has been read.
 struct Access {
-    QTemporaryDir dir;
+    TestVenue venue;
     std::shared_ptr<SettingsStore> store;
+    std::unique_ptr<AccessSecrets> secrets;
     std::unique_ptr<PinSetting> pin;
     std::unique_ptr<CurrentCashier> currentCashier;
     std::unique_ptr<SessionRole> role;
@@ -38,22 +41,35 @@ struct Access {
 
     // `storedPin`: "" for no admin PIN, "hashed" for the hash of adminPin, else stored as is.
     explicit Access(const QString &storedPin, bool startLocked = true) {
-        store = std::make_shared<SettingsStore>(dir.filePath(QStringLiteral("settings.json")));
+        store =
+            std::make_shared<SettingsStore>(venue.dir.filePath(QStringLiteral("settings.json")));
+        // As an earlier run left it in the database.
+        await(venue.repo->loadSecrets({}));
         if (storedPin == u"hashed") {
-            store->setString(QStringLiteral("app_pin"), hashPin(adminPin));
+            await(venue.repo->setSecret(AccessSecrets::adminPinName, hashPin(adminPin)));
         } else if (!storedPin.isEmpty()) {
-            store->setString(QStringLiteral("app_pin"), storedPin);
+            await(venue.repo->setSecret(AccessSecrets::adminPinName, storedPin));
         }
         store->setString(QStringLiteral("current_cashier_id"), previousCashier);
-        pin = std::make_unique<PinSetting>(store);
+        secrets = std::make_unique<AccessSecrets>(*venue.repo, store);
+        pin = std::make_unique<PinSetting>(*secrets);
         currentCashier = std::make_unique<CurrentCashier>(store);
         role = std::make_unique<SessionRole>();
         locked = std::make_unique<AppLocked>(startLocked, *pin, *currentCashier, *role);
         rights = std::make_unique<AccessRights>(*pin, *role);
+        secrets->load();
+        if (!QTest::qWaitFor([this] { return pin->known(); }, 10000))
+            qFatal("the admin PIN was not read");
     }
 
     std::optional<QString> storedCashier() const {
         return store->getString(QStringLiteral("current_cashier_id"));
+    }
+    // The admin PIN as the database holds it.
+    std::optional<QString> pinInDatabase() {
+        const Secrets secrets = await(venue.repo->loadSecrets({}));
+        const auto it = secrets.constFind(AccessSecrets::adminPinName);
+        return it == secrets.constEnd() ? std::nullopt : std::optional<QString>(*it);
     }
 };
 
@@ -128,7 +144,7 @@ void TestAccessControl::lockTable() {
     QSignalSpy lockedChanges(access.locked.get(), &AppLocked::lockedChanged);
     QSignalSpy roleChanges(access.role.get(), &SessionRole::valueChanged);
     QSignalSpy cashierChanges(access.currentCashier.get(), &CurrentCashier::valueChanged);
-    const std::optional<QString> pinBefore = access.store->getString(QStringLiteral("app_pin"));
+    const std::optional<QString> pinBefore = access.pinInDatabase();
 
     bool returned = true;
     if (operation == u"unlock") {
@@ -150,7 +166,7 @@ void TestAccessControl::lockTable() {
         cashierId.isEmpty() ? std::nullopt : std::optional<QString>(cashierId);
     QCOMPARE(access.storedCashier(), expectedStored);  // cleared means the key is removed
     QCOMPARE(access.rights->isAdmin(), isAdmin);
-    QCOMPARE(access.store->getString(QStringLiteral("app_pin")), pinBefore);
+    QCOMPARE(access.pinInDatabase(), pinBefore);
     if (!result) {  // a refused unlock changes nothing at all
         QCOMPARE(lockedChanges.count(), 0);
         QCOMPARE(roleChanges.count(), 0);
@@ -292,6 +308,7 @@ void TestAccessControl::permissions() {
 
 void TestAccessControl::restartWithStartLockedOff() {
     StateVenue venue;
+    QVERIFY(venue.secretsRead());
     venue.state->pinProvider()->set(adminPin);
     AppLocked *locked = venue.state->appLockedProvider();
     QVERIFY(locked->locked());
@@ -300,6 +317,7 @@ void TestAccessControl::restartWithStartLockedOff() {
     venue.state->startLockedProvider()->set(false);
 
     venue.restart();
+    QVERIFY(venue.secretsRead());
     AppLocked *after = venue.state->appLockedProvider();
     QVERIFY(!after->locked());
     QCOMPARE(venue.state->sessionRoleProvider()->value(), u"none"_qs);
@@ -315,6 +333,7 @@ void TestAccessControl::restartWithStartLockedOff() {
 
 void TestAccessControl::startsLockedByDefault() {
     StateVenue venue;
+    QVERIFY(venue.secretsRead());
     QVERIFY(venue.state->appLockedProvider()->locked());
     QCOMPARE(venue.state->sessionRoleProvider()->role(), SessionRole::Role::none);
     // Without an admin PIN every page opens once unlocked.

@@ -198,6 +198,7 @@ void TestAppState::sessionProviderForAnUnknownIdIsNone() {
 
 void TestAppState::settingsNotifiersAreShared() {
     StateVenue venue;
+    QVERIFY(venue.secretsRead());
     AppState &state = *venue.state;
     QSignalSpy cashierChanges(state.currentCashierProvider(), &CurrentCashier::valueChanged);
     Cashier lin;

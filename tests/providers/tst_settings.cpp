@@ -1,4 +1,3 @@
-#include "data/pin.h"
 #include "providers/maintenance_config.h"
 #include "providers/settings.h"
 #include "providers/settings_store.h"
@@ -33,9 +32,6 @@ private slots:
     void unknownThemeTextReadsLight_data();
     void unknownThemeTextReadsLight();
     void sidebarExpandedToggles();
-    void pinIsStoredHashed();
-    void nullPinRemovesTheKey();
-    void plainStoredPinMatchesUntilNextSet();
     void currentCashierSetAndCleared();
     void currencyDrivesMoneyFormatting();
     void maintenanceSettersChangeOneField_data();
@@ -66,7 +62,6 @@ void storeMistypedValues(SettingsStore &s) {
     s.setInt(keys::sessionEndNotify.name.toString(), 0);
     s.setBool(keys::sidebarMode.name.toString(), true);
     s.setString(keys::sidebarExpanded.name.toString(), u"true"_qs);
-    s.setInt(keys::appPin.name.toString(), 1234);
     s.setDouble(keys::autoLockMinutes.name.toString(), 15.0);
     s.setInt(keys::startLocked.name.toString(), 0);
     s.setInt(keys::currentCashierId.name.toString(), 5);
@@ -124,9 +119,6 @@ void TestSettings::freshInstallReadsTheDefaults() {
     QCOMPARE(SessionEndNotifySetting(m_store).value(), true);
     QCOMPARE(SidebarModeSetting(m_store).value(), u"classic"_qs);
     QCOMPARE(SidebarExpanded(m_store).value(), false);
-    const PinSetting pin(m_store);
-    QVERIFY(!pin.value().has_value());
-    QVERIFY(!pin.isSet());
     QCOMPARE(AutoLockSetting(m_store).value(), 0);
     QCOMPARE(StartLockedSetting(m_store).value(), true);
     const CurrentCashier cashier(m_store);
@@ -155,7 +147,6 @@ void TestSettings::valuesSurviveAReload() {
         SessionEndNotifySetting(m_store).set(false);
         SidebarModeSetting(m_store).set(u"large"_qs);
         SidebarExpanded(m_store).toggle();
-        PinSetting(m_store).set(u"8642"_qs);
         AutoLockSetting(m_store).set(15);
         StartLockedSetting(m_store).set(false);
         CurrentCashier(m_store).set(u"3f2b8c1e-0000-4000-8000-000000000001"_qs);
@@ -177,8 +168,6 @@ void TestSettings::valuesSurviveAReload() {
     QCOMPARE(SessionEndNotifySetting(m_store).value(), false);
     QCOMPARE(SidebarModeSetting(m_store).value(), u"large"_qs);
     QCOMPARE(SidebarExpanded(m_store).value(), true);
-    const PinSetting pin(m_store);
-    QVERIFY(pin.value().has_value() && pinMatches(*pin.value(), u"8642"_qs));
     QCOMPARE(AutoLockSetting(m_store).value(), 15);
     QCOMPARE(StartLockedSetting(m_store).value(), false);
     QCOMPARE(CurrentCashier(m_store).value(), u"3f2b8c1e-0000-4000-8000-000000000001"_qs);
@@ -288,51 +277,6 @@ void TestSettings::sidebarExpandedToggles() {
     QCOMPARE(sidebar.value(), false);
     QCOMPARE(m_store->getBool(u"sidebar_expanded"_qs), false);
     QCOMPARE(spy.count(), 2);
-}
-
-void TestSettings::pinIsStoredHashed() {
-    PinSetting pin(m_store);
-    QSignalSpy spy(&pin, &PinSetting::valueChanged);
-    pin.set(u"4321"_qs);
-    QCOMPARE(spy.count(), 1);
-    const std::optional<QString> stored = m_store->getString(u"app_pin"_qs);
-    QVERIFY(stored.has_value());
-    QVERIFY(*stored != u"4321"_qs);
-    QVERIFY(stored->startsWith(QLatin1String("$argon2id$")));
-    QVERIFY(pin.value() == stored);
-    QVERIFY(pinMatches(*stored, u"4321"_qs));
-    QVERIFY(!pinMatches(*stored, u"1234"_qs));
-}
-
-void TestSettings::nullPinRemovesTheKey() {
-    {
-        PinSetting(m_store).set(u"2580"_qs);
-        reload();
-    }
-    PinSetting pin(m_store);
-    QVERIFY(pin.isSet());
-    QSignalSpy spy(&pin, &PinSetting::valueChanged);
-    pin.set(std::nullopt);
-    QCOMPARE(spy.count(), 1);
-    QVERIFY(!pin.isSet());
-    QCOMPARE(m_store->getString(u"app_pin"_qs), std::nullopt);
-    reload();
-    QCOMPARE(m_store->getString(u"app_pin"_qs), std::nullopt);
-    QVERIFY(!PinSetting(m_store).isSet());
-}
-
-void TestSettings::plainStoredPinMatchesUntilNextSet() {
-    m_store->setString(u"app_pin"_qs, u"1234"_qs);
-    PinSetting pin(m_store);
-    QVERIFY(pin.value() == u"1234"_qs);
-    QVERIFY(pinMatches(*pin.value(), u"1234"_qs));
-    QVERIFY(!pinMatches(*pin.value(), u"4321"_qs));
-    pin.set(u"1234"_qs);
-    const std::optional<QString> stored = m_store->getString(u"app_pin"_qs);
-    QVERIFY(stored.has_value());
-    QVERIFY(*stored != u"1234"_qs);
-    QVERIFY(!pinNeedsRehash(*stored));
-    QVERIFY(pinMatches(*stored, u"1234"_qs));
 }
 
 void TestSettings::currentCashierSetAndCleared() {

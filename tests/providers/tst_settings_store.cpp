@@ -1,10 +1,13 @@
 #include "providers/settings_store.h"
+#include "stdout_capture.h"
 #include "test_support.h"
 
 #include <QtTest>
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -23,8 +26,9 @@ private slots:
     void valueOfAnotherTypeReadsAbsent_data();
     void valueOfAnotherTypeReadsAbsent();
     void removedKeyStaysAbsentAfterReload();
-    void unreadableFileLoadsEmpty_data();
-    void unreadableFileLoadsEmpty();
+    void unreadableFileIsSetAsideAndLoadsEmpty_data();
+    void unreadableFileIsSetAsideAndLoadsEmpty();
+    void damagedFilesOfOneSecondKeepTheirOwnNames();
     void malformedEntriesAreDroppedAndTheRestKept();
     void manyQuickWritesLeaveTheLastValues();
     void writeCompletesOnceOnDisk();
@@ -96,6 +100,7 @@ void TestSettingsStore::missingFileLoadsEmpty() {
     QCOMPARE(s->getBool(u"start_locked"_qs), std::nullopt);
     s->flush();
     QVERIFY2(!QFile::exists(path), "loading alone must not write");
+    QCOMPARE(s->damagedCopy(), QString());
 }
 
 void TestSettingsStore::loadedStoreBelongsToTheCallersThread() {
@@ -213,26 +218,68 @@ void TestSettingsStore::removedKeyStaysAbsentAfterReload() {
     QCOMPARE(reloaded->getString(u"locale"_qs), u"de"_qs);
 }
 
-void TestSettingsStore::unreadableFileLoadsEmpty_data() {
+void TestSettingsStore::unreadableFileIsSetAsideAndLoadsEmpty_data() {
     QTest::addColumn<QByteArray>("content");
     QTest::newRow("empty file") << QByteArray();
     QTest::newRow("not JSON") << QByteArray("locale=en\n");
     QTest::newRow("cut short") << QByteArray(R"({"locale": {"t": "string", "v": "e)");
+    QTest::newRow("cut after a key") << QByteArray(R"({"app_pin": )");
     QTest::newRow("array") << QByteArray(R"([{"t": "string", "v": "en"}])");
     QTest::newRow("binary") << QByteArray("\x00\xff\xfe{\x01", 5);
 }
 
-void TestSettingsStore::unreadableFileLoadsEmpty() {
+void TestSettingsStore::unreadableFileIsSetAsideAndLoadsEmpty() {
     QFETCH(QByteArray, content);
     QTemporaryDir dir;
     const QString path = dir.filePath(u"settings.json"_qs);
     writeRawFile(path, content);
+    StdoutCapture capture;
     const auto s = loadStore(path);
+    const QString said = capture.finish();
     QCOMPARE(s->getString(u"locale"_qs), std::nullopt);
-    // The store stays usable and replaces the broken file on its first write.
+    QCOMPARE(s->keys(), QStringList());
+
+    // Moved aside under the time of the load, its bytes untouched, and said where.
+    const QStringList files = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+    QCOMPARE(files.size(), 1);
+    QVERIFY2(QRegularExpression(uR"(^settings\.json\.damaged-\d{8}_\d{6}$)"_qs)
+                 .match(files.front())
+                 .hasMatch(),
+             qPrintable(files.front()));
+    const QString aside = dir.filePath(files.front());
+    QCOMPARE(s->damagedCopy(), aside);
+    QFile kept(aside);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), content);
+    QVERIFY2(said.contains(u"settings_store: "_qs + path + u" cannot be read ("_qs) &&
+                 said.contains(u"); kept as "_qs + aside + u", starting with the defaults"_qs),
+             qPrintable(said));
+
+    // The store stays usable; its first write makes a new file and leaves the old one be.
     s->setString(u"locale"_qs, u"tr"_qs);
     s->flush();
-    QCOMPARE(loadStore(path)->getString(u"locale"_qs), u"tr"_qs);
+    const auto reloaded = loadStore(path);
+    QCOMPARE(reloaded->getString(u"locale"_qs), u"tr"_qs);
+    QCOMPARE(reloaded->damagedCopy(), QString());
+    QVERIFY(kept.seek(0));
+    QCOMPARE(kept.readAll(), content);
+}
+
+void TestSettingsStore::damagedFilesOfOneSecondKeepTheirOwnNames() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"settings.json"_qs);
+    const QByteArray damages[] = {"{", "{\"a\"", "{\"b\":"};
+    QStringList kept;
+    for (const QByteArray &damage : damages) {
+        writeRawFile(path, damage);
+        kept << loadStore(path)->damagedCopy();
+    }
+    QCOMPARE(QSet<QString>(kept.begin(), kept.end()).size(), 3);
+    for (qsizetype i = 0; i < kept.size(); ++i) {
+        QFile file(kept[i]);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), damages[i]);
+    }
 }
 
 void TestSettingsStore::malformedEntriesAreDroppedAndTheRestKept() {
@@ -252,6 +299,9 @@ void TestSettingsStore::malformedEntriesAreDroppedAndTheRestKept() {
         "start_locked": {"t": "bool", "v": false}
     })");
     const auto s = loadStore(path);
+    // A file that reads keeps its place: only the entries that do not are left out.
+    QCOMPARE(s->damagedCopy(), QString());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{u"settings.json"_qs});
     QCOMPARE(s->getString(u"locale"_qs), u"fr"_qs);
     QCOMPARE(s->getInt(u"auto_lock_minutes"_qs), 30);
     QCOMPARE(s->getBool(u"start_locked"_qs), false);

@@ -1,3 +1,5 @@
+#include "data/connection.h"
+#include "providers/access_secrets.h"
 #include "providers/settings_store.h"
 #include "providers/sign_in_throttle.h"
 #include "test_support.h"
@@ -19,22 +21,36 @@ QDateTime at(qint64 seconds) {
     return FakeClock().now().addMSecs(seconds * 1000);
 }
 
-// A throttle over a fresh store file in a temporary folder.
+// A throttle over the access secrets of a fresh database in a temporary folder.
 struct Fixture {
-    QTemporaryDir dir;
+    TestVenue venue;
     std::shared_ptr<SettingsStore> store;
+    std::unique_ptr<AccessSecrets> secrets;
     std::unique_ptr<SignInThrottle> throttle;
 
     Fixture() { reload(); }
     // The loader's future may hold the store a little longer: save before the folder goes.
-    ~Fixture() { store->flush(); }
-    QString path() const { return dir.filePath(QStringLiteral("settings.json")); }
-    // As after a restart: the store read back from its file, a new throttle over it.
+    ~Fixture() {
+        if (store) store->flush();
+    }
+    QString path() const { return venue.dir.filePath(QStringLiteral("settings.json")); }
+    // As after a restart: the secrets read back from the database, a new throttle over them.
     void reload() {
         throttle.reset();
+        secrets.reset();
         if (store) store->flush();
         store = await(SettingsStore::load(path()));
-        throttle = std::make_unique<SignInThrottle>(store);
+        secrets = std::make_unique<AccessSecrets>(*venue.repo, store);
+        throttle = std::make_unique<SignInThrottle>(*secrets);
+        secrets->load();
+        if (!QTest::qWaitFor([this] { return throttle->loaded(); }, 10000))
+            qFatal("the sign-in counts were not read");
+    }
+    // What the database holds for `account`, after every write queued before.
+    std::optional<QString> stored(const QString &account) {
+        const Secrets secrets = await(venue.repo->loadSecrets({}));
+        const auto it = secrets.constFind(SignInThrottle::keyOf(account));
+        return it == secrets.constEnd() ? std::nullopt : std::optional<QString>(*it);
     }
     // `count` wrong PINs, each typed as soon as the account may try again; returns when the
     // last one was typed.
@@ -162,7 +178,7 @@ void TstSignInThrottle::successStartsAfresh() {
     QCOMPARE(changed.count(), 1);
     QCOMPARE(changed.at(0).at(0).toString(), mia);
     QCOMPARE(f.throttle->failures(mia), 0);
-    QVERIFY(!f.store->getString(SignInThrottle::keyOf(mia)));
+    QCOMPARE(f.stored(mia), std::nullopt);
 
     // Four more wrong PINs are free again; the fifth locks for the first length.
     now = f.failRepeatedly(mia, 4, now);
@@ -173,7 +189,7 @@ void TstSignInThrottle::successStartsAfresh() {
     // A success with nothing to clear leaves the store and the listeners alone.
     f.throttle->recordSuccess(admin);
     QCOMPARE(changed.count(), 1 + 5);
-    QVERIFY(!f.store->getString(SignInThrottle::keyOf(admin)));
+    QCOMPARE(f.stored(admin), std::nullopt);
 }
 
 void TstSignInThrottle::accountsAreIndependent() {
@@ -266,16 +282,23 @@ void TstSignInThrottle::unreadableEntryCountsAsNone() {
     QFETCH(QByteArray, stored);
 
     Fixture f;
-    f.store->setString(SignInThrottle::keyOf(mia), QString::fromUtf8(stored));
+    await(f.secrets->set(SignInThrottle::keyOf(mia), QString::fromUtf8(stored)));
     QCOMPARE(f.throttle->failures(mia), 0);
     QVERIFY(!f.throttle->isBlocked(mia, at(0)));
     f.throttle->recordFailure(mia, at(0));
     QCOMPARE(f.throttle->failures(mia), 1);
 
-    // A value of another type under the key reads as none as well.
-    f.store->setInt(SignInThrottle::keyOf(admin), 9);
+    // A value of another type in the row reads as none as well.
+    f.venue.onConnection([](Connection &c) {
+        SQLite::Statement insert(c.database(),
+                                 "INSERT INTO app_security (id, value) VALUES (?, 9)");
+        insert.bind(1, SignInThrottle::keyOf(admin).toStdString());
+        insert.exec();
+    });
+    f.reload();
     QCOMPARE(f.throttle->failures(admin), 0);
     QVERIFY(!f.throttle->isBlocked(admin, at(0)));
+    QCOMPARE(f.throttle->failures(mia), 1);
 }
 
 QTEST_GUILESS_MAIN(TstSignInThrottle)

@@ -201,7 +201,8 @@ void TestStartupMaintenance::backupPrunesToRetention() {
 
     QCOMPARE(folder.entryList(QDir::Files, QDir::Name),
              (QStringList{QStringLiteral("parlorbox_20260201_000000.sqlite"),
-                          QStringLiteral("parlorbox_20260307_120000.sqlite")}));
+                          QStringLiteral("parlorbox_20260307_120000.sqlite"),
+                          QStringLiteral("parlorbox_20260307_120000.sqlite.sha256")}));
     QCOMPARE(s.last(settings::keys::maintLastBackup), now.toMSecsSinceEpoch());
 }
 

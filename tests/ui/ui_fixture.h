@@ -8,6 +8,8 @@
 #include "ui/app/ui_root.h"
 #include "ui/base/app_fonts.h"
 
+#include <QtQuickTest/quicktest.h>
+
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
@@ -26,8 +28,10 @@ struct UiVenue {
     std::unique_ptr<AppState> state;
     std::unique_ptr<UiRoot> ui;
 
+    // `seed` may put files in the folder before anything reads it.
     explicit UiVenue(const std::function<void(SettingsStore &)> &prepare = {}, int width = 1280,
-                     int height = 800) {
+                     int height = 800,
+                     const std::function<void(const QString &folder)> &seed = {}) {
         // The style can be chosen once per process, before the first engine.
         static const bool styled = [] {
             QQuickStyle::setStyle(QStringLiteral("Material"));
@@ -35,6 +39,7 @@ struct UiVenue {
             return true;
         }();
         Q_UNUSED(styled);
+        if (seed) seed(dir.path());
         store = await(SettingsStore::load(dir.filePath(QStringLiteral("settings.json"))));
         if (prepare) prepare(*store);
         state = std::make_unique<AppState>(store, dir.filePath(QStringLiteral("parlorbox.sqlite")),
@@ -43,9 +48,14 @@ struct UiVenue {
         if (!ui->load()) qFatal("the root window did not load");
         resize(width, height);
         if (!QTest::qWaitForWindowExposed(window())) qFatal("the root window is not exposed");
-        // The database opens on its own thread; the screens under test come after it.
+        // The database opens on its own thread; the screens under test come after it, and
+        // after the admin PIN and the sign-in counts read from it.
         if (!QTest::qWaitFor([this] { return state->databaseStartupProvider()->ready(); }, 10000))
             qFatal("the database did not open");
+        if (!QTest::qWaitFor([this] { return state->pinProvider()->known(); }, 10000))
+            qFatal("the admin PIN was not read");
+        // What the rights opened (the sidebar's entries) has its place before anything clicks.
+        if (!QQuickTest::qWaitForPolish(window())) qFatal("the root window was not laid out");
     }
     ~UiVenue() {
         ui.reset();

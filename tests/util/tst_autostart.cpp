@@ -15,16 +15,19 @@ private slots:
     void writesAndRemovesTheEntry();
     void execLineQuotesTheProgram_data();
     void execLineQuotesTheProgram();
+    void tryExecNamesTheProgram_data();
+    void tryExecNamesTheProgram();
     void entryIsAValidDesktopEntry();
     void unwritableFolderChangesNothing();
 
 private:
-    static QByteArray execLine(const QByteArray &text);
+    static QByteArray execLine(const QByteArray &text) { return value(text, "Exec="); }
+    static QByteArray value(const QByteArray &text, const QByteArray &key);
 };
 
-QByteArray TestAutostart::execLine(const QByteArray &text) {
+QByteArray TestAutostart::value(const QByteArray &text, const QByteArray &key) {
     for (const QByteArray &line : text.split('\n')) {
-        if (line.startsWith("Exec=")) return line.mid(5);
+        if (line.startsWith(key)) return line.mid(key.size());
     }
     return {};
 }
@@ -75,6 +78,24 @@ void TestAutostart::execLineQuotesTheProgram() {
     QFETCH(bool, fullScreen);
     QFETCH(QByteArray, exec);
     QCOMPARE(execLine(Autostart::entryText(program, fullScreen)), exec);
+}
+
+// TryExec is a plain string: no shell quoting and no doubled percent signs, only the key
+// file's own escapes.
+void TestAutostart::tryExecNamesTheProgram_data() {
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QByteArray>("tryExec");
+    QTest::newRow("plain") << "/usr/bin/parlorbox" << QByteArray("/usr/bin/parlorbox");
+    QTest::newRow("space") << "/home/ada/my apps/parlorbox"
+                           << QByteArray("/home/ada/my apps/parlorbox");
+    QTest::newRow("percent") << "/opt/100%/parlorbox" << QByteArray("/opt/100%/parlorbox");
+    QTest::newRow("backslash") << "/opt/a\\b/parlorbox" << QByteArray("/opt/a\\\\b/parlorbox");
+}
+
+void TestAutostart::tryExecNamesTheProgram() {
+    QFETCH(QString, program);
+    QFETCH(QByteArray, tryExec);
+    QCOMPARE(value(Autostart::entryText(program, true), "TryExec="), tryExec);
 }
 
 void TestAutostart::entryIsAValidDesktopEntry() {

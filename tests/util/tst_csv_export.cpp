@@ -67,6 +67,28 @@ void TstCsvExport::fields_data() {
     QTest::newRow("formula with a comma: apostrophe inside the quotes")
         << u"=A1,B1"_qs << false << u"\"'=A1,B1\""_qs;
     QTest::newRow("sign inside the text is no formula") << u"a-b"_qs << false << u"a-b"_qs;
+    // Spreadsheets skip white space before a formula sign, so it starts one all the same.
+    QTest::newRow("formula after a space") << u" =1+1"_qs << false << u"' =1+1"_qs;
+    QTest::newRow("formula after spaces and a tab") << u"  \t@x"_qs << false << u"'  \t@x"_qs;
+    QTest::newRow("formula after a no-break space") << u"\u00A0=1"_qs << false << u"'\u00A0=1"_qs;
+    QTest::newRow("formula after an ideographic space")
+        << u"\u3000+1"_qs << false << u"'\u3000+1"_qs;
+    QTest::newRow("formula after a zero-width space and a mark")
+        << u"\u200B\u200F-1"_qs << false << u"'\u200B\u200F-1"_qs;
+    QTest::newRow("formula after a line break, then quoted")
+        << u"\n=1"_qs << false << u"\"'\n=1\""_qs;
+    QTest::newRow("full-width equals sign") << u"\uFF1D1+1"_qs << false << u"'\uFF1D1+1"_qs;
+    QTest::newRow("spaces before a word are no formula")
+        << u"  Table 1"_qs << false << u"  Table 1"_qs;
+    QTest::newRow("only spaces are no formula") << u"   "_qs << false << u"   "_qs;
+    // A NUL ends the text for many readers: it becomes the replacement character, which
+    // shows that something stood there.
+    QTest::newRow("NUL inside") << u"Pool"_qs + QChar(0) + u"Table"_qs << false
+                                << u"Pool\uFFFDTable"_qs;
+    QTest::newRow("NUL alone") << QString(QChar(0)) << false << u"\uFFFD"_qs;
+    QTest::newRow("NUL in a plain column") << u"1"_qs + QChar(0) << true << u"1\uFFFD"_qs;
+    QTest::newRow("NUL before an equals sign: replaced, so no formula")
+        << QChar(0) + u"=1"_qs << false << u"\uFFFD=1"_qs;
 }
 
 void TstCsvExport::fields() {

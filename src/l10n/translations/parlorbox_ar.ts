@@ -84,6 +84,38 @@
         <source>Required</source>
         <translation>مطلوب</translation>
     </message>
+    <message id="fieldTooLong">
+        <source>Too long: at most %1 characters</source>
+        <translation>طويل جدًا: %1 حرفًا على الأكثر</translation>
+    </message>
+    <message id="fieldBadCharacters">
+        <source>Contains line breaks or other control characters</source>
+        <translation>يحتوي على فواصل أسطر أو أحرف تحكم</translation>
+    </message>
+    <message id="fieldNotNumber">
+        <source>Not a number</source>
+        <translation>ليس رقمًا</translation>
+    </message>
+    <message id="fieldNotNegative">
+        <source>Can't be negative</source>
+        <translation>لا يمكن أن يكون سالبًا</translation>
+    </message>
+    <message id="fieldAboveZero">
+        <source>Must be more than 0</source>
+        <translation>يجب أن يكون أكبر من 0</translation>
+    </message>
+    <message id="fieldAtLeastOne">
+        <source>Must be at least 1</source>
+        <translation>يجب أن يكون 1 على الأقل</translation>
+    </message>
+    <message id="fieldTooLarge">
+        <source>Too large: at most %1</source>
+        <translation>كبير جدًا: %1 على الأكثر</translation>
+    </message>
+    <message id="fieldWholeNumber">
+        <source>Enter a whole number</source>
+        <translation>أدخل عددًا صحيحًا</translation>
+    </message>
     <message id="filterAll">
         <source>All</source>
         <translation>الكل</translation>
@@ -224,6 +256,22 @@
     <message id="startupEmpty">
         <source>The database file is empty (0 bytes). If this venue had data, it is not in this file.</source>
         <translation>ملف قاعدة البيانات فارغ (0 بايت). إن كانت لهذا المكان بيانات، فهي ليست في هذا الملف.</translation>
+    </message>
+    <message id="databaseGoneCopy">
+        <source>A copy of everything saved until then was kept among the backups.</source>
+        <translation>حُفظت نسخة من كل ما حُفظ حتى تلك اللحظة ضمن النسخ الاحتياطية.</translation>
+    </message>
+    <message id="startupMissing">
+        <source>The venue's database file is missing. Parlorbox has kept this venue's data on this computer before, but the file is no longer where it was.</source>
+        <translation>ملف قاعدة بيانات المكان مفقود. سبق أن حفظ Parlorbox بيانات هذا المكان على هذا الحاسوب، لكن الملف لم يعد في موضعه.</translation>
+    </message>
+    <message id="startupMissingNote">
+        <source>If the file was moved or renamed, put it back and start Parlorbox again. Otherwise restore a backup, or start with an empty database.</source>
+        <translation>إن كان الملف قد نُقل أو أُعيدت تسميته، فأعده إلى موضعه وشغّل Parlorbox من جديد. وإلا فاستعد نسخة احتياطية، أو ابدأ بقاعدة بيانات فارغة.</translation>
+    </message>
+    <message id="databaseGone">
+        <source>The venue's database file was deleted or replaced while Parlorbox was running. Nothing more can be saved. Close Parlorbox and start it again.</source>
+        <translation>حُذف ملف قاعدة بيانات المكان أو استُبدل أثناء تشغيل Parlorbox. لم يعد ممكنًا حفظ أي شيء. أغلق Parlorbox ثم شغّله من جديد.</translation>
     </message>
     <message id="startupFile">
         <source>File: %1</source>
@@ -771,16 +819,20 @@
         <translation>مفعّل</translation>
     </message>
     <message id="pinInvalid">
-        <source>Enter 4-6 digits</source>
-        <translation>أدخل من 4 إلى 6 أرقام</translation>
+        <source>Enter 4-12 digits</source>
+        <translation>أدخل من 4 إلى 12 رقمًا</translation>
+    </message>
+    <message id="pinLengthHint">
+        <source>Use 6 or more digits: a short PIN is easy to guess</source>
+        <translation>استخدم 6 أرقام أو أكثر: رمز PIN القصير سهل التخمين</translation>
     </message>
     <message id="pinMismatch">
         <source>PINs don't match</source>
         <translation>رمزا PIN غير متطابقين</translation>
     </message>
     <message id="pinNew">
-        <source>New PIN (4-6 digits)</source>
-        <translation>رمز PIN جديد (4-6 أرقام)</translation>
+        <source>New PIN (4-12 digits)</source>
+        <translation>رمز PIN جديد (من 4 إلى 12 رقمًا)</translation>
     </message>
     <message id="pinNotSet">
         <source>Not set</source>
@@ -827,10 +879,6 @@
     <message id="shiftOpeningFloat">
         <source>Opening float</source>
         <translation>النقد الافتتاحي</translation>
-    </message>
-    <message id="shiftAmountInvalid">
-        <source>Enter an amount such as 12.50</source>
-        <translation>أدخل مبلغًا مثل 12.50</translation>
     </message>
     <message id="shiftReportTitle">
         <source>Shift report</source>
@@ -1174,6 +1222,10 @@
         <source>Currency</source>
         <translation>العملة</translation>
     </message>
+    <message id="settingsDamaged">
+        <source>The settings file could not be read, so Parlorbox started with the default settings. The damaged file was kept as %1.</source>
+        <translation>تعذّرت قراءة ملف الإعدادات، لذا بدأ Parlorbox بالإعدادات الافتراضية. احتُفظ بالملف التالف باسم %1.</translation>
+    </message>
     <message id="settingsGeneral">
         <source>General</source>
         <translation>عام</translation>
@@ -1338,8 +1390,8 @@
         <translation>استعادة</translation>
     </message>
     <message id="maintRestoreBody">
-        <source>All current data will be replaced with this backup. This cannot be undone.</source>
-        <translation>سيتم استبدال جميع البيانات الحالية بهذه النسخة الاحتياطية. لا يمكن التراجع عن ذلك.</translation>
+        <source>All current data will be replaced with this backup. The current file is kept under another name, so the restore can be undone.</source>
+        <translation>سيتم استبدال جميع البيانات الحالية بهذه النسخة الاحتياطية. يُحتفظ بالملف الحالي باسم آخر، لذا يمكن التراجع عن الاستعادة.</translation>
     </message>
     <message id="maintRestored">
         <source>Restored</source>
@@ -1368,6 +1420,58 @@
     <message id="maintVacuum">
         <source>Compact (VACUUM)</source>
         <translation>ضغط (VACUUM)</translation>
+    </message>
+    <message id="maintBackupUnchecked">
+        <source>No checksum</source>
+        <translation>بلا مجموع اختباري</translation>
+    </message>
+    <message id="maintChecksumMismatch">
+        <source>This backup no longer matches the checksum saved when it was made: it has been changed or damaged since. Nothing was restored.</source>
+        <translation>لم تعد هذه النسخة الاحتياطية مطابقة للمجموع الاختباري المحفوظ عند إنشائها: فقد تغيّرت أو تلفت منذ ذلك الحين. لم تتم استعادة أي شيء.</translation>
+    </message>
+    <message id="maintRestoreRefused">
+        <source>Backup not restored</source>
+        <translation>لم تتم استعادة النسخة الاحتياطية</translation>
+    </message>
+    <message id="maintRestoreKeptAs">
+        <source>The data it replaced is kept as %1.</source>
+        <extracomment>%1 = file path</extracomment>
+        <translation>البيانات التي استُبدلت محفوظة باسم %1.</translation>
+    </message>
+    <message id="maintRestoreUnchecked">
+        <source>This backup was made by an older release without a checksum, so only its integrity check was run.</source>
+        <translation>أنشأ إصدار أقدم هذه النسخة الاحتياطية دون مجموع اختباري، لذا أُجري فحص السلامة فقط.</translation>
+    </message>
+    <message id="maintBalancesOk">
+        <source>Wallet balances checked: each member's balance equals their initial balance plus their transactions.</source>
+        <translation>تم فحص أرصدة المحافظ: رصيد كل عضو يساوي رصيده الافتتاحي مضافًا إليه معاملاته.</translation>
+    </message>
+    <message id="maintBalancesDiffer">
+        <source>These members' balances do not equal their initial balance plus their transactions:</source>
+        <translation>أرصدة هؤلاء الأعضاء لا تساوي الرصيد الافتتاحي مضافًا إليه المعاملات:</translation>
+    </message>
+    <message id="maintBalanceLine">
+        <source>%1: balance %2, expected %3</source>
+        <extracomment>%1 = member name, %2 = stored balance, %3 = initial balance plus transactions</extracomment>
+        <translation>%1: الرصيد %2، والمتوقع %3</translation>
+    </message>
+    <message id="maintBalancesMore">
+        <source>and %1 more</source>
+        <extracomment>%1 = count of members</extracomment>
+        <translation>و%1 آخرون</translation>
+    </message>
+    <message id="maintBalancesNoLedger">
+        <source>Wallet balances were not checked: this backup is older than the wallet transactions.</source>
+        <translation>لم يتم فحص أرصدة المحافظ: هذه النسخة الاحتياطية أقدم من سجل معاملات المحفظة.</translation>
+    </message>
+    <message id="maintBalancesUnread">
+        <source>The wallet balances could not be checked.</source>
+        <translation>تعذّر فحص أرصدة المحافظ.</translation>
+    </message>
+    <message id="startupRestoredFrom">
+        <source>Backup %1 restored.</source>
+        <extracomment>%1 = file name</extracomment>
+        <translation>تمت استعادة النسخة الاحتياطية %1.</translation>
     </message>
     <message id="settingsMaintenance">
         <source>Database Maintenance</source>

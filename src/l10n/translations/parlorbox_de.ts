@@ -84,6 +84,38 @@
         <source>Required</source>
         <translation>Pflichtfeld</translation>
     </message>
+    <message id="fieldTooLong">
+        <source>Too long: at most %1 characters</source>
+        <translation>Zu lang: höchstens %1 Zeichen</translation>
+    </message>
+    <message id="fieldBadCharacters">
+        <source>Contains line breaks or other control characters</source>
+        <translation>Enthält Zeilenumbrüche oder andere Steuerzeichen</translation>
+    </message>
+    <message id="fieldNotNumber">
+        <source>Not a number</source>
+        <translation>Keine Zahl</translation>
+    </message>
+    <message id="fieldNotNegative">
+        <source>Can't be negative</source>
+        <translation>Darf nicht negativ sein</translation>
+    </message>
+    <message id="fieldAboveZero">
+        <source>Must be more than 0</source>
+        <translation>Muss größer als 0 sein</translation>
+    </message>
+    <message id="fieldAtLeastOne">
+        <source>Must be at least 1</source>
+        <translation>Muss mindestens 1 sein</translation>
+    </message>
+    <message id="fieldTooLarge">
+        <source>Too large: at most %1</source>
+        <translation>Zu groß: höchstens %1</translation>
+    </message>
+    <message id="fieldWholeNumber">
+        <source>Enter a whole number</source>
+        <translation>Geben Sie eine ganze Zahl ein</translation>
+    </message>
     <message id="filterAll">
         <source>All</source>
         <translation>Alle</translation>
@@ -224,6 +256,22 @@
     <message id="startupEmpty">
         <source>The database file is empty (0 bytes). If this venue had data, it is not in this file.</source>
         <translation>Die Datenbankdatei ist leer (0 Byte). Falls dieser Betrieb Daten hatte, sind sie nicht in dieser Datei.</translation>
+    </message>
+    <message id="databaseGoneCopy">
+        <source>A copy of everything saved until then was kept among the backups.</source>
+        <translation>Eine Kopie von allem, was bis dahin gespeichert war, liegt bei den Sicherungen.</translation>
+    </message>
+    <message id="startupMissing">
+        <source>The venue's database file is missing. Parlorbox has kept this venue's data on this computer before, but the file is no longer where it was.</source>
+        <translation>Die Datenbankdatei des Betriebs fehlt. Parlorbox hat die Daten dieses Betriebs schon auf diesem Computer geführt, doch die Datei ist nicht mehr an ihrem Platz.</translation>
+    </message>
+    <message id="startupMissingNote">
+        <source>If the file was moved or renamed, put it back and start Parlorbox again. Otherwise restore a backup, or start with an empty database.</source>
+        <translation>Wurde die Datei verschoben oder umbenannt, legen Sie sie zurück und starten Sie Parlorbox neu. Andernfalls stellen Sie eine Sicherung wieder her oder beginnen Sie mit einer leeren Datenbank.</translation>
+    </message>
+    <message id="databaseGone">
+        <source>The venue's database file was deleted or replaced while Parlorbox was running. Nothing more can be saved. Close Parlorbox and start it again.</source>
+        <translation>Die Datenbankdatei des Betriebs wurde gelöscht oder ersetzt, während Parlorbox lief. Es kann nichts mehr gespeichert werden. Schließen Sie Parlorbox und starten Sie es erneut.</translation>
     </message>
     <message id="startupFile">
         <source>File: %1</source>
@@ -771,16 +819,20 @@
         <translation>Aktiviert</translation>
     </message>
     <message id="pinInvalid">
-        <source>Enter 4-6 digits</source>
-        <translation>4–6 Ziffern eingeben</translation>
+        <source>Enter 4-12 digits</source>
+        <translation>4–12 Ziffern eingeben</translation>
+    </message>
+    <message id="pinLengthHint">
+        <source>Use 6 or more digits: a short PIN is easy to guess</source>
+        <translation>Mindestens 6 Ziffern verwenden: Eine kurze PIN ist leicht zu erraten</translation>
     </message>
     <message id="pinMismatch">
         <source>PINs don't match</source>
         <translation>PINs stimmen nicht überein</translation>
     </message>
     <message id="pinNew">
-        <source>New PIN (4-6 digits)</source>
-        <translation>Neue PIN (4–6 Ziffern)</translation>
+        <source>New PIN (4-12 digits)</source>
+        <translation>Neue PIN (4–12 Ziffern)</translation>
     </message>
     <message id="pinNotSet">
         <source>Not set</source>
@@ -827,10 +879,6 @@
     <message id="shiftOpeningFloat">
         <source>Opening float</source>
         <translation>Wechselgeld zu Beginn</translation>
-    </message>
-    <message id="shiftAmountInvalid">
-        <source>Enter an amount such as 12.50</source>
-        <translation>Geben Sie einen Betrag wie 12.50 ein</translation>
     </message>
     <message id="shiftReportTitle">
         <source>Shift report</source>
@@ -1174,6 +1222,10 @@
         <source>Currency</source>
         <translation>Währung</translation>
     </message>
+    <message id="settingsDamaged">
+        <source>The settings file could not be read, so Parlorbox started with the default settings. The damaged file was kept as %1.</source>
+        <translation>Die Einstellungsdatei konnte nicht gelesen werden, daher startete Parlorbox mit den Standardeinstellungen. Die beschädigte Datei wurde als %1 aufbewahrt.</translation>
+    </message>
     <message id="settingsGeneral">
         <source>General</source>
         <translation>Allgemein</translation>
@@ -1338,8 +1390,8 @@
         <translation>Wiederherstellen</translation>
     </message>
     <message id="maintRestoreBody">
-        <source>All current data will be replaced with this backup. This cannot be undone.</source>
-        <translation>Alle aktuellen Daten werden durch diese Sicherung ersetzt. Dies kann nicht rückgängig gemacht werden.</translation>
+        <source>All current data will be replaced with this backup. The current file is kept under another name, so the restore can be undone.</source>
+        <translation>Alle aktuellen Daten werden durch diese Sicherung ersetzt. Die aktuelle Datei bleibt unter einem anderen Namen erhalten, sodass sich die Wiederherstellung rückgängig machen lässt.</translation>
     </message>
     <message id="maintRestored">
         <source>Restored</source>
@@ -1368,6 +1420,58 @@
     <message id="maintVacuum">
         <source>Compact (VACUUM)</source>
         <translation>Komprimieren (VACUUM)</translation>
+    </message>
+    <message id="maintBackupUnchecked">
+        <source>No checksum</source>
+        <translation>Keine Prüfsumme</translation>
+    </message>
+    <message id="maintChecksumMismatch">
+        <source>This backup no longer matches the checksum saved when it was made: it has been changed or damaged since. Nothing was restored.</source>
+        <translation>Diese Sicherung stimmt nicht mehr mit der Prüfsumme überein, die bei ihrer Erstellung gespeichert wurde: Sie wurde seitdem verändert oder beschädigt. Es wurde nichts wiederhergestellt.</translation>
+    </message>
+    <message id="maintRestoreRefused">
+        <source>Backup not restored</source>
+        <translation>Sicherung nicht wiederhergestellt</translation>
+    </message>
+    <message id="maintRestoreKeptAs">
+        <source>The data it replaced is kept as %1.</source>
+        <extracomment>%1 = file path</extracomment>
+        <translation>Die ersetzten Daten bleiben als %1 erhalten.</translation>
+    </message>
+    <message id="maintRestoreUnchecked">
+        <source>This backup was made by an older release without a checksum, so only its integrity check was run.</source>
+        <translation>Diese Sicherung stammt aus einer älteren Version ohne Prüfsumme; daher wurde nur ihre Integritätsprüfung ausgeführt.</translation>
+    </message>
+    <message id="maintBalancesOk">
+        <source>Wallet balances checked: each member's balance equals their initial balance plus their transactions.</source>
+        <translation>Guthaben geprüft: Bei jedem Mitglied entspricht das Guthaben dem Startguthaben plus seinen Transaktionen.</translation>
+    </message>
+    <message id="maintBalancesDiffer">
+        <source>These members' balances do not equal their initial balance plus their transactions:</source>
+        <translation>Bei diesen Mitgliedern entspricht das Guthaben nicht dem Startguthaben plus den Transaktionen:</translation>
+    </message>
+    <message id="maintBalanceLine">
+        <source>%1: balance %2, expected %3</source>
+        <extracomment>%1 = member name, %2 = stored balance, %3 = initial balance plus transactions</extracomment>
+        <translation>%1: Guthaben %2, erwartet %3</translation>
+    </message>
+    <message id="maintBalancesMore">
+        <source>and %1 more</source>
+        <extracomment>%1 = count of members</extracomment>
+        <translation>und %1 weitere</translation>
+    </message>
+    <message id="maintBalancesNoLedger">
+        <source>Wallet balances were not checked: this backup is older than the wallet transactions.</source>
+        <translation>Guthaben nicht geprüft: Diese Sicherung ist älter als die Guthaben-Transaktionen.</translation>
+    </message>
+    <message id="maintBalancesUnread">
+        <source>The wallet balances could not be checked.</source>
+        <translation>Die Guthaben konnten nicht geprüft werden.</translation>
+    </message>
+    <message id="startupRestoredFrom">
+        <source>Backup %1 restored.</source>
+        <extracomment>%1 = file name</extracomment>
+        <translation>Sicherung %1 wiederhergestellt.</translation>
     </message>
     <message id="settingsMaintenance">
         <source>Database Maintenance</source>

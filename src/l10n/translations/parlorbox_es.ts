@@ -84,6 +84,38 @@
         <source>Required</source>
         <translation>Obligatorio</translation>
     </message>
+    <message id="fieldTooLong">
+        <source>Too long: at most %1 characters</source>
+        <translation>Demasiado largo: como máximo %1 caracteres</translation>
+    </message>
+    <message id="fieldBadCharacters">
+        <source>Contains line breaks or other control characters</source>
+        <translation>Contiene saltos de línea u otros caracteres de control</translation>
+    </message>
+    <message id="fieldNotNumber">
+        <source>Not a number</source>
+        <translation>No es un número</translation>
+    </message>
+    <message id="fieldNotNegative">
+        <source>Can't be negative</source>
+        <translation>No puede ser negativo</translation>
+    </message>
+    <message id="fieldAboveZero">
+        <source>Must be more than 0</source>
+        <translation>Debe ser mayor que 0</translation>
+    </message>
+    <message id="fieldAtLeastOne">
+        <source>Must be at least 1</source>
+        <translation>Debe ser al menos 1</translation>
+    </message>
+    <message id="fieldTooLarge">
+        <source>Too large: at most %1</source>
+        <translation>Demasiado grande: como máximo %1</translation>
+    </message>
+    <message id="fieldWholeNumber">
+        <source>Enter a whole number</source>
+        <translation>Introduzca un número entero</translation>
+    </message>
     <message id="filterAll">
         <source>All</source>
         <translation>Todos</translation>
@@ -224,6 +256,22 @@
     <message id="startupEmpty">
         <source>The database file is empty (0 bytes). If this venue had data, it is not in this file.</source>
         <translation>El archivo de la base de datos está vacío (0 bytes). Si este local tenía datos, no están en este archivo.</translation>
+    </message>
+    <message id="databaseGoneCopy">
+        <source>A copy of everything saved until then was kept among the backups.</source>
+        <translation>Se ha guardado una copia de todo lo guardado hasta ese momento entre las copias de seguridad.</translation>
+    </message>
+    <message id="startupMissing">
+        <source>The venue's database file is missing. Parlorbox has kept this venue's data on this computer before, but the file is no longer where it was.</source>
+        <translation>Falta el archivo de la base de datos del local. Parlorbox ya ha guardado los datos de este local en este equipo, pero el archivo ya no está donde estaba.</translation>
+    </message>
+    <message id="startupMissingNote">
+        <source>If the file was moved or renamed, put it back and start Parlorbox again. Otherwise restore a backup, or start with an empty database.</source>
+        <translation>Si el archivo se movió o se le cambió el nombre, vuelva a ponerlo en su sitio e inicie Parlorbox de nuevo. Si no, restaure una copia de seguridad o empiece con una base de datos vacía.</translation>
+    </message>
+    <message id="databaseGone">
+        <source>The venue's database file was deleted or replaced while Parlorbox was running. Nothing more can be saved. Close Parlorbox and start it again.</source>
+        <translation>El archivo de la base de datos del local se eliminó o se reemplazó mientras Parlorbox estaba en marcha. Ya no se puede guardar nada. Cierre Parlorbox y vuelva a iniciarlo.</translation>
     </message>
     <message id="startupFile">
         <source>File: %1</source>
@@ -771,16 +819,20 @@
         <translation>Activado</translation>
     </message>
     <message id="pinInvalid">
-        <source>Enter 4-6 digits</source>
-        <translation>Introduzca de 4 a 6 dígitos</translation>
+        <source>Enter 4-12 digits</source>
+        <translation>Introduzca de 4 a 12 dígitos</translation>
+    </message>
+    <message id="pinLengthHint">
+        <source>Use 6 or more digits: a short PIN is easy to guess</source>
+        <translation>Use 6 dígitos o más: un PIN corto es fácil de adivinar</translation>
     </message>
     <message id="pinMismatch">
         <source>PINs don't match</source>
         <translation>Los PIN no coinciden</translation>
     </message>
     <message id="pinNew">
-        <source>New PIN (4-6 digits)</source>
-        <translation>Nuevo PIN (de 4 a 6 dígitos)</translation>
+        <source>New PIN (4-12 digits)</source>
+        <translation>Nuevo PIN (de 4 a 12 dígitos)</translation>
     </message>
     <message id="pinNotSet">
         <source>Not set</source>
@@ -827,10 +879,6 @@
     <message id="shiftOpeningFloat">
         <source>Opening float</source>
         <translation>Fondo de caja inicial</translation>
-    </message>
-    <message id="shiftAmountInvalid">
-        <source>Enter an amount such as 12.50</source>
-        <translation>Introduce un importe como 12.50</translation>
     </message>
     <message id="shiftReportTitle">
         <source>Shift report</source>
@@ -1174,6 +1222,10 @@
         <source>Currency</source>
         <translation>Moneda</translation>
     </message>
+    <message id="settingsDamaged">
+        <source>The settings file could not be read, so Parlorbox started with the default settings. The damaged file was kept as %1.</source>
+        <translation>No se pudo leer el archivo de configuración, así que Parlorbox se inició con la configuración predeterminada. El archivo dañado se conservó como %1.</translation>
+    </message>
     <message id="settingsGeneral">
         <source>General</source>
         <translation>General</translation>
@@ -1338,8 +1390,8 @@
         <translation>Restaurar</translation>
     </message>
     <message id="maintRestoreBody">
-        <source>All current data will be replaced with this backup. This cannot be undone.</source>
-        <translation>Todos los datos actuales se sustituirán por esta copia de seguridad. Esta acción no se puede deshacer.</translation>
+        <source>All current data will be replaced with this backup. The current file is kept under another name, so the restore can be undone.</source>
+        <translation>Todos los datos actuales se sustituirán por esta copia de seguridad. El archivo actual se conserva con otro nombre, así que la restauración se puede deshacer.</translation>
     </message>
     <message id="maintRestored">
         <source>Restored</source>
@@ -1368,6 +1420,58 @@
     <message id="maintVacuum">
         <source>Compact (VACUUM)</source>
         <translation>Compactar (VACUUM)</translation>
+    </message>
+    <message id="maintBackupUnchecked">
+        <source>No checksum</source>
+        <translation>Sin suma de comprobación</translation>
+    </message>
+    <message id="maintChecksumMismatch">
+        <source>This backup no longer matches the checksum saved when it was made: it has been changed or damaged since. Nothing was restored.</source>
+        <translation>Esta copia de seguridad ya no coincide con la suma de comprobación guardada al crearla: se ha modificado o dañado desde entonces. No se ha restaurado nada.</translation>
+    </message>
+    <message id="maintRestoreRefused">
+        <source>Backup not restored</source>
+        <translation>Copia de seguridad no restaurada</translation>
+    </message>
+    <message id="maintRestoreKeptAs">
+        <source>The data it replaced is kept as %1.</source>
+        <extracomment>%1 = file path</extracomment>
+        <translation>Los datos sustituidos se conservan como %1.</translation>
+    </message>
+    <message id="maintRestoreUnchecked">
+        <source>This backup was made by an older release without a checksum, so only its integrity check was run.</source>
+        <translation>Esta copia de seguridad la creó una versión anterior sin suma de comprobación, así que solo se ha realizado su comprobación de integridad.</translation>
+    </message>
+    <message id="maintBalancesOk">
+        <source>Wallet balances checked: each member's balance equals their initial balance plus their transactions.</source>
+        <translation>Saldos del monedero comprobados: el saldo de cada socio es igual a su saldo inicial más sus transacciones.</translation>
+    </message>
+    <message id="maintBalancesDiffer">
+        <source>These members' balances do not equal their initial balance plus their transactions:</source>
+        <translation>El saldo de estos socios no es igual a su saldo inicial más sus transacciones:</translation>
+    </message>
+    <message id="maintBalanceLine">
+        <source>%1: balance %2, expected %3</source>
+        <extracomment>%1 = member name, %2 = stored balance, %3 = initial balance plus transactions</extracomment>
+        <translation>%1: saldo %2, esperado %3</translation>
+    </message>
+    <message id="maintBalancesMore">
+        <source>and %1 more</source>
+        <extracomment>%1 = count of members</extracomment>
+        <translation>y %1 más</translation>
+    </message>
+    <message id="maintBalancesNoLedger">
+        <source>Wallet balances were not checked: this backup is older than the wallet transactions.</source>
+        <translation>No se han comprobado los saldos del monedero: esta copia de seguridad es anterior a las transacciones del monedero.</translation>
+    </message>
+    <message id="maintBalancesUnread">
+        <source>The wallet balances could not be checked.</source>
+        <translation>No se han podido comprobar los saldos del monedero.</translation>
+    </message>
+    <message id="startupRestoredFrom">
+        <source>Backup %1 restored.</source>
+        <extracomment>%1 = file name</extracomment>
+        <translation>Copia de seguridad %1 restaurada.</translation>
     </message>
     <message id="settingsMaintenance">
         <source>Database Maintenance</source>

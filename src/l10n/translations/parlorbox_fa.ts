@@ -84,6 +84,38 @@
         <source>Required</source>
         <translation>الزامی</translation>
     </message>
+    <message id="fieldTooLong">
+        <source>Too long: at most %1 characters</source>
+        <translation>خیلی طولانی: حداکثر %1 نویسه</translation>
+    </message>
+    <message id="fieldBadCharacters">
+        <source>Contains line breaks or other control characters</source>
+        <translation>شامل شکست خط یا نویسه‌های کنترلی دیگر است</translation>
+    </message>
+    <message id="fieldNotNumber">
+        <source>Not a number</source>
+        <translation>عدد نیست</translation>
+    </message>
+    <message id="fieldNotNegative">
+        <source>Can't be negative</source>
+        <translation>نمی‌تواند منفی باشد</translation>
+    </message>
+    <message id="fieldAboveZero">
+        <source>Must be more than 0</source>
+        <translation>باید بیشتر از 0 باشد</translation>
+    </message>
+    <message id="fieldAtLeastOne">
+        <source>Must be at least 1</source>
+        <translation>باید دست‌کم 1 باشد</translation>
+    </message>
+    <message id="fieldTooLarge">
+        <source>Too large: at most %1</source>
+        <translation>خیلی بزرگ: حداکثر %1</translation>
+    </message>
+    <message id="fieldWholeNumber">
+        <source>Enter a whole number</source>
+        <translation>یک عدد صحیح وارد کنید</translation>
+    </message>
     <message id="filterAll">
         <source>All</source>
         <translation>همه</translation>
@@ -224,6 +256,22 @@
     <message id="startupEmpty">
         <source>The database file is empty (0 bytes). If this venue had data, it is not in this file.</source>
         <translation>فایل پایگاه داده خالی است (0 بایت). اگر این مکان داده‌ای داشت، در این فایل نیست.</translation>
+    </message>
+    <message id="databaseGoneCopy">
+        <source>A copy of everything saved until then was kept among the backups.</source>
+        <translation>یک نسخه از همهٔ آنچه تا آن لحظه ذخیره شده بود در میان نسخه‌های پشتیبان نگه داشته شد.</translation>
+    </message>
+    <message id="startupMissing">
+        <source>The venue's database file is missing. Parlorbox has kept this venue's data on this computer before, but the file is no longer where it was.</source>
+        <translation>فایل پایگاه دادهٔ مجموعه پیدا نمی‌شود. پیش‌تر داده‌های این مجموعه با Parlorbox روی این رایانه نگه داشته شده است، اما فایل دیگر در جای خود نیست.</translation>
+    </message>
+    <message id="startupMissingNote">
+        <source>If the file was moved or renamed, put it back and start Parlorbox again. Otherwise restore a backup, or start with an empty database.</source>
+        <translation>اگر فایل جابه‌جا شده یا نامش تغییر کرده است، آن را به جای خود برگردانید و دوباره Parlorbox را اجرا کنید. در غیر این صورت یک نسخهٔ پشتیبان را بازیابی کنید یا با پایگاه دادهٔ خالی شروع کنید.</translation>
+    </message>
+    <message id="databaseGone">
+        <source>The venue's database file was deleted or replaced while Parlorbox was running. Nothing more can be saved. Close Parlorbox and start it again.</source>
+        <translation>فایل پایگاه دادهٔ مجموعه هنگام اجرای Parlorbox حذف یا جایگزین شد. دیگر چیزی ذخیره نمی‌شود. برنامه را ببندید و دوباره اجرا کنید.</translation>
     </message>
     <message id="startupFile">
         <source>File: %1</source>
@@ -771,16 +819,20 @@
         <translation>فعال</translation>
     </message>
     <message id="pinInvalid">
-        <source>Enter 4-6 digits</source>
-        <translation>۴ تا ۶ رقم وارد کنید</translation>
+        <source>Enter 4-12 digits</source>
+        <translation>4 تا 12 رقم وارد کنید</translation>
+    </message>
+    <message id="pinLengthHint">
+        <source>Use 6 or more digits: a short PIN is easy to guess</source>
+        <translation>از 6 رقم یا بیشتر استفاده کنید: پین کوتاه به‌راحتی حدس زده می‌شود</translation>
     </message>
     <message id="pinMismatch">
         <source>PINs don't match</source>
         <translation>پین‌ها یکسان نیستند</translation>
     </message>
     <message id="pinNew">
-        <source>New PIN (4-6 digits)</source>
-        <translation>پین جدید (۴ تا ۶ رقم)</translation>
+        <source>New PIN (4-12 digits)</source>
+        <translation>پین جدید (4 تا 12 رقم)</translation>
     </message>
     <message id="pinNotSet">
         <source>Not set</source>
@@ -827,10 +879,6 @@
     <message id="shiftOpeningFloat">
         <source>Opening float</source>
         <translation>موجودی اولیه صندوق</translation>
-    </message>
-    <message id="shiftAmountInvalid">
-        <source>Enter an amount such as 12.50</source>
-        <translation>مبلغی مانند 12.50 وارد کنید</translation>
     </message>
     <message id="shiftReportTitle">
         <source>Shift report</source>
@@ -1174,6 +1222,10 @@
         <source>Currency</source>
         <translation>واحد پول</translation>
     </message>
+    <message id="settingsDamaged">
+        <source>The settings file could not be read, so Parlorbox started with the default settings. The damaged file was kept as %1.</source>
+        <translation>فایل تنظیمات خوانده نشد، بنابراین Parlorbox با تنظیمات پیش‌فرض شروع به کار کرد. فایل آسیب‌دیده با نام %1 نگه داشته شد.</translation>
+    </message>
     <message id="settingsGeneral">
         <source>General</source>
         <translation>عمومی</translation>
@@ -1338,8 +1390,8 @@
         <translation>بازیابی</translation>
     </message>
     <message id="maintRestoreBody">
-        <source>All current data will be replaced with this backup. This cannot be undone.</source>
-        <translation>همه داده‌های فعلی با این نسخه پشتیبان جایگزین می‌شوند. این کار قابل بازگشت نیست.</translation>
+        <source>All current data will be replaced with this backup. The current file is kept under another name, so the restore can be undone.</source>
+        <translation>همه داده‌های فعلی با این نسخه پشتیبان جایگزین می‌شوند. فایل فعلی با نام دیگری نگه داشته می‌شود، پس می‌توان بازیابی را برگرداند.</translation>
     </message>
     <message id="maintRestored">
         <source>Restored</source>
@@ -1368,6 +1420,58 @@
     <message id="maintVacuum">
         <source>Compact (VACUUM)</source>
         <translation>فشرده‌سازی (VACUUM)</translation>
+    </message>
+    <message id="maintBackupUnchecked">
+        <source>No checksum</source>
+        <translation>بدون چک‌سام</translation>
+    </message>
+    <message id="maintChecksumMismatch">
+        <source>This backup no longer matches the checksum saved when it was made: it has been changed or damaged since. Nothing was restored.</source>
+        <translation>این نسخه پشتیبان دیگر با چک‌سامی که هنگام ساختنش ذخیره شد مطابقت ندارد: از آن زمان تغییر کرده یا آسیب دیده است. چیزی بازیابی نشد.</translation>
+    </message>
+    <message id="maintRestoreRefused">
+        <source>Backup not restored</source>
+        <translation>نسخه پشتیبان بازیابی نشد</translation>
+    </message>
+    <message id="maintRestoreKeptAs">
+        <source>The data it replaced is kept as %1.</source>
+        <extracomment>%1 = file path</extracomment>
+        <translation>داده‌های جایگزین‌شده با نام %1 نگه داشته شده‌اند.</translation>
+    </message>
+    <message id="maintRestoreUnchecked">
+        <source>This backup was made by an older release without a checksum, so only its integrity check was run.</source>
+        <translation>این نسخه پشتیبان را نسخهٔ قدیمی‌تری از برنامه بدون چک‌سام ساخته است؛ بنابراین فقط بررسی سلامت آن انجام شد.</translation>
+    </message>
+    <message id="maintBalancesOk">
+        <source>Wallet balances checked: each member's balance equals their initial balance plus their transactions.</source>
+        <translation>موجودی کیف پول‌ها بررسی شد: موجودی هر عضو برابر با موجودی اولیه به‌علاوهٔ تراکنش‌های اوست.</translation>
+    </message>
+    <message id="maintBalancesDiffer">
+        <source>These members' balances do not equal their initial balance plus their transactions:</source>
+        <translation>موجودی این اعضا برابر با موجودی اولیه به‌علاوهٔ تراکنش‌هایشان نیست:</translation>
+    </message>
+    <message id="maintBalanceLine">
+        <source>%1: balance %2, expected %3</source>
+        <extracomment>%1 = member name, %2 = stored balance, %3 = initial balance plus transactions</extracomment>
+        <translation>%1: موجودی %2، مورد انتظار %3</translation>
+    </message>
+    <message id="maintBalancesMore">
+        <source>and %1 more</source>
+        <extracomment>%1 = count of members</extracomment>
+        <translation>و %1 عضو دیگر</translation>
+    </message>
+    <message id="maintBalancesNoLedger">
+        <source>Wallet balances were not checked: this backup is older than the wallet transactions.</source>
+        <translation>موجودی کیف پول‌ها بررسی نشد: این نسخه پشتیبان قدیمی‌تر از ثبت تراکنش‌های کیف پول است.</translation>
+    </message>
+    <message id="maintBalancesUnread">
+        <source>The wallet balances could not be checked.</source>
+        <translation>بررسی موجودی کیف پول‌ها ممکن نشد.</translation>
+    </message>
+    <message id="startupRestoredFrom">
+        <source>Backup %1 restored.</source>
+        <extracomment>%1 = file name</extracomment>
+        <translation>نسخه پشتیبان %1 بازیابی شد.</translation>
     </message>
     <message id="settingsMaintenance">
         <source>Database Maintenance</source>

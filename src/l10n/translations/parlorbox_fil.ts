@@ -84,6 +84,38 @@
         <source>Required</source>
         <translation>Kailangan</translation>
     </message>
+    <message id="fieldTooLong">
+        <source>Too long: at most %1 characters</source>
+        <translation>Masyadong mahaba: hanggang %1 character lang</translation>
+    </message>
+    <message id="fieldBadCharacters">
+        <source>Contains line breaks or other control characters</source>
+        <translation>May line break o ibang control character</translation>
+    </message>
+    <message id="fieldNotNumber">
+        <source>Not a number</source>
+        <translation>Hindi numero</translation>
+    </message>
+    <message id="fieldNotNegative">
+        <source>Can't be negative</source>
+        <translation>Hindi puwedeng negatibo</translation>
+    </message>
+    <message id="fieldAboveZero">
+        <source>Must be more than 0</source>
+        <translation>Dapat higit sa 0</translation>
+    </message>
+    <message id="fieldAtLeastOne">
+        <source>Must be at least 1</source>
+        <translation>Dapat hindi bababa sa 1</translation>
+    </message>
+    <message id="fieldTooLarge">
+        <source>Too large: at most %1</source>
+        <translation>Masyadong malaki: hanggang %1 lang</translation>
+    </message>
+    <message id="fieldWholeNumber">
+        <source>Enter a whole number</source>
+        <translation>Maglagay ng buong numero</translation>
+    </message>
     <message id="filterAll">
         <source>All</source>
         <translation>Lahat</translation>
@@ -224,6 +256,22 @@
     <message id="startupEmpty">
         <source>The database file is empty (0 bytes). If this venue had data, it is not in this file.</source>
         <translation>Walang laman ang file ng database (0 byte). Kung may data ang lugar na ito, wala ito sa file na ito.</translation>
+    </message>
+    <message id="databaseGoneCopy">
+        <source>A copy of everything saved until then was kept among the backups.</source>
+        <translation>May kopya ng lahat ng na-save hanggang noon sa mga backup.</translation>
+    </message>
+    <message id="startupMissing">
+        <source>The venue's database file is missing. Parlorbox has kept this venue's data on this computer before, but the file is no longer where it was.</source>
+        <translation>Nawawala ang file ng database ng negosyo. Nakapagtago na ang Parlorbox ng data ng negosyong ito sa computer na ito, pero wala na ang file sa dati nitong lugar.</translation>
+    </message>
+    <message id="startupMissingNote">
+        <source>If the file was moved or renamed, put it back and start Parlorbox again. Otherwise restore a backup, or start with an empty database.</source>
+        <translation>Kung inilipat o pinalitan ang pangalan ng file, ibalik ito at simulan muli ang Parlorbox. Kung hindi, mag-restore ng backup, o magsimula sa walang lamang database.</translation>
+    </message>
+    <message id="databaseGone">
+        <source>The venue's database file was deleted or replaced while Parlorbox was running. Nothing more can be saved. Close Parlorbox and start it again.</source>
+        <translation>Nabura o napalitan ang file ng database ng negosyo habang tumatakbo ang Parlorbox. Wala nang maise-save. Isara ang Parlorbox at buksan itong muli.</translation>
     </message>
     <message id="startupFile">
         <source>File: %1</source>
@@ -771,16 +819,20 @@
         <translation>Naka-enable</translation>
     </message>
     <message id="pinInvalid">
-        <source>Enter 4-6 digits</source>
-        <translation>Maglagay ng 4-6 na digit</translation>
+        <source>Enter 4-12 digits</source>
+        <translation>Maglagay ng 4-12 na digit</translation>
+    </message>
+    <message id="pinLengthHint">
+        <source>Use 6 or more digits: a short PIN is easy to guess</source>
+        <translation>Gumamit ng 6 o higit pang digit: madaling hulaan ang maikling PIN</translation>
     </message>
     <message id="pinMismatch">
         <source>PINs don't match</source>
         <translation>Hindi magkatugma ang mga PIN</translation>
     </message>
     <message id="pinNew">
-        <source>New PIN (4-6 digits)</source>
-        <translation>Bagong PIN (4-6 na digit)</translation>
+        <source>New PIN (4-12 digits)</source>
+        <translation>Bagong PIN (4-12 na digit)</translation>
     </message>
     <message id="pinNotSet">
         <source>Not set</source>
@@ -827,10 +879,6 @@
     <message id="shiftOpeningFloat">
         <source>Opening float</source>
         <translation>Panimulang pondo</translation>
-    </message>
-    <message id="shiftAmountInvalid">
-        <source>Enter an amount such as 12.50</source>
-        <translation>Maglagay ng halaga gaya ng 12.50</translation>
     </message>
     <message id="shiftReportTitle">
         <source>Shift report</source>
@@ -1174,6 +1222,10 @@
         <source>Currency</source>
         <translation>Pera</translation>
     </message>
+    <message id="settingsDamaged">
+        <source>The settings file could not be read, so Parlorbox started with the default settings. The damaged file was kept as %1.</source>
+        <translation>Hindi mabasa ang file ng mga setting, kaya nagsimula ang Parlorbox sa mga default na setting. Itinabi ang sirang file bilang %1.</translation>
+    </message>
     <message id="settingsGeneral">
         <source>General</source>
         <translation>Pangkalahatan</translation>
@@ -1338,8 +1390,8 @@
         <translation>Ibalik</translation>
     </message>
     <message id="maintRestoreBody">
-        <source>All current data will be replaced with this backup. This cannot be undone.</source>
-        <translation>Papalitan ng backup na ito ang lahat ng kasalukuyang datos. Hindi na ito maibabalik.</translation>
+        <source>All current data will be replaced with this backup. The current file is kept under another name, so the restore can be undone.</source>
+        <translation>Papalitan ng backup na ito ang lahat ng kasalukuyang datos. Itatabi ang kasalukuyang file sa ibang pangalan, kaya maaaring bawiin ang pagbabalik.</translation>
     </message>
     <message id="maintRestored">
         <source>Restored</source>
@@ -1368,6 +1420,58 @@
     <message id="maintVacuum">
         <source>Compact (VACUUM)</source>
         <translation>I-compact (VACUUM)</translation>
+    </message>
+    <message id="maintBackupUnchecked">
+        <source>No checksum</source>
+        <translation>Walang checksum</translation>
+    </message>
+    <message id="maintChecksumMismatch">
+        <source>This backup no longer matches the checksum saved when it was made: it has been changed or damaged since. Nothing was restored.</source>
+        <translation>Hindi na tugma ang backup na ito sa checksum na itinabi nang gawin ito: nabago o nasira ito mula noon. Walang naibalik.</translation>
+    </message>
+    <message id="maintRestoreRefused">
+        <source>Backup not restored</source>
+        <translation>Hindi naibalik ang backup</translation>
+    </message>
+    <message id="maintRestoreKeptAs">
+        <source>The data it replaced is kept as %1.</source>
+        <extracomment>%1 = file path</extracomment>
+        <translation>Itinabi ang napalitang datos bilang %1.</translation>
+    </message>
+    <message id="maintRestoreUnchecked">
+        <source>This backup was made by an older release without a checksum, so only its integrity check was run.</source>
+        <translation>Ginawa ang backup na ito ng mas lumang bersyon na walang checksum, kaya pagsusuri lang ng integridad nito ang nagawa.</translation>
+    </message>
+    <message id="maintBalancesOk">
+        <source>Wallet balances checked: each member's balance equals their initial balance plus their transactions.</source>
+        <translation>Nasuri ang mga balanse ng wallet: katumbas ng balanse ng bawat miyembro ang panimulang balanse nito dagdag ang mga transaksyon nito.</translation>
+    </message>
+    <message id="maintBalancesDiffer">
+        <source>These members' balances do not equal their initial balance plus their transactions:</source>
+        <translation>Hindi katumbas ng panimulang balanse dagdag ang mga transaksyon ang balanse ng mga miyembrong ito:</translation>
+    </message>
+    <message id="maintBalanceLine">
+        <source>%1: balance %2, expected %3</source>
+        <extracomment>%1 = member name, %2 = stored balance, %3 = initial balance plus transactions</extracomment>
+        <translation>%1: balanse %2, inaasahan %3</translation>
+    </message>
+    <message id="maintBalancesMore">
+        <source>and %1 more</source>
+        <extracomment>%1 = count of members</extracomment>
+        <translation>at %1 pa</translation>
+    </message>
+    <message id="maintBalancesNoLedger">
+        <source>Wallet balances were not checked: this backup is older than the wallet transactions.</source>
+        <translation>Hindi nasuri ang mga balanse ng wallet: mas luma ang backup na ito kaysa sa mga transaksyon ng wallet.</translation>
+    </message>
+    <message id="maintBalancesUnread">
+        <source>The wallet balances could not be checked.</source>
+        <translation>Hindi nasuri ang mga balanse ng wallet.</translation>
+    </message>
+    <message id="startupRestoredFrom">
+        <source>Backup %1 restored.</source>
+        <extracomment>%1 = file name</extracomment>
+        <translation>Naibalik ang backup na %1.</translation>
     </message>
     <message id="settingsMaintenance">
         <source>Database Maintenance</source>

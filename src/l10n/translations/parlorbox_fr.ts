@@ -84,6 +84,38 @@
         <source>Required</source>
         <translation>Obligatoire</translation>
     </message>
+    <message id="fieldTooLong">
+        <source>Too long: at most %1 characters</source>
+        <translation>Trop long : %1 caractères au maximum</translation>
+    </message>
+    <message id="fieldBadCharacters">
+        <source>Contains line breaks or other control characters</source>
+        <translation>Contient des sauts de ligne ou d'autres caractères de contrôle</translation>
+    </message>
+    <message id="fieldNotNumber">
+        <source>Not a number</source>
+        <translation>Ce n'est pas un nombre</translation>
+    </message>
+    <message id="fieldNotNegative">
+        <source>Can't be negative</source>
+        <translation>Ne peut pas être négatif</translation>
+    </message>
+    <message id="fieldAboveZero">
+        <source>Must be more than 0</source>
+        <translation>Doit être supérieur à 0</translation>
+    </message>
+    <message id="fieldAtLeastOne">
+        <source>Must be at least 1</source>
+        <translation>Doit valoir au moins 1</translation>
+    </message>
+    <message id="fieldTooLarge">
+        <source>Too large: at most %1</source>
+        <translation>Trop grand : %1 au maximum</translation>
+    </message>
+    <message id="fieldWholeNumber">
+        <source>Enter a whole number</source>
+        <translation>Saisissez un nombre entier</translation>
+    </message>
     <message id="filterAll">
         <source>All</source>
         <translation>Tous</translation>
@@ -224,6 +256,22 @@
     <message id="startupEmpty">
         <source>The database file is empty (0 bytes). If this venue had data, it is not in this file.</source>
         <translation>Le fichier de la base de données est vide (0 octet). Si cet établissement avait des données, elles ne sont pas dans ce fichier.</translation>
+    </message>
+    <message id="databaseGoneCopy">
+        <source>A copy of everything saved until then was kept among the backups.</source>
+        <translation>Une copie de tout ce qui avait été enregistré jusque-là a été conservée parmi les sauvegardes.</translation>
+    </message>
+    <message id="startupMissing">
+        <source>The venue's database file is missing. Parlorbox has kept this venue's data on this computer before, but the file is no longer where it was.</source>
+        <translation>Le fichier de la base de données de l’établissement est introuvable. Parlorbox a déjà conservé les données de cet établissement sur cet ordinateur, mais le fichier n’est plus à sa place.</translation>
+    </message>
+    <message id="startupMissingNote">
+        <source>If the file was moved or renamed, put it back and start Parlorbox again. Otherwise restore a backup, or start with an empty database.</source>
+        <translation>Si le fichier a été déplacé ou renommé, remettez-le à sa place et relancez Parlorbox. Sinon, restaurez une sauvegarde ou commencez avec une base de données vide.</translation>
+    </message>
+    <message id="databaseGone">
+        <source>The venue's database file was deleted or replaced while Parlorbox was running. Nothing more can be saved. Close Parlorbox and start it again.</source>
+        <translation>Le fichier de la base de données de l’établissement a été supprimé ou remplacé pendant que Parlorbox fonctionnait. Plus rien ne peut être enregistré. Fermez Parlorbox, puis relancez-le.</translation>
     </message>
     <message id="startupFile">
         <source>File: %1</source>
@@ -771,16 +819,20 @@
         <translation>Activé</translation>
     </message>
     <message id="pinInvalid">
-        <source>Enter 4-6 digits</source>
-        <translation>Saisissez 4 à 6 chiffres</translation>
+        <source>Enter 4-12 digits</source>
+        <translation>Saisissez 4 à 12 chiffres</translation>
+    </message>
+    <message id="pinLengthHint">
+        <source>Use 6 or more digits: a short PIN is easy to guess</source>
+        <translation>Utilisez au moins 6 chiffres : un code PIN court se devine facilement</translation>
     </message>
     <message id="pinMismatch">
         <source>PINs don't match</source>
         <translation>Les codes PIN ne correspondent pas</translation>
     </message>
     <message id="pinNew">
-        <source>New PIN (4-6 digits)</source>
-        <translation>Nouveau code PIN (4 à 6 chiffres)</translation>
+        <source>New PIN (4-12 digits)</source>
+        <translation>Nouveau code PIN (4 à 12 chiffres)</translation>
     </message>
     <message id="pinNotSet">
         <source>Not set</source>
@@ -827,10 +879,6 @@
     <message id="shiftOpeningFloat">
         <source>Opening float</source>
         <translation>Fond de caisse initial</translation>
-    </message>
-    <message id="shiftAmountInvalid">
-        <source>Enter an amount such as 12.50</source>
-        <translation>Saisissez un montant comme 12.50</translation>
     </message>
     <message id="shiftReportTitle">
         <source>Shift report</source>
@@ -1174,6 +1222,10 @@
         <source>Currency</source>
         <translation>Devise</translation>
     </message>
+    <message id="settingsDamaged">
+        <source>The settings file could not be read, so Parlorbox started with the default settings. The damaged file was kept as %1.</source>
+        <translation>Le fichier des paramètres n’a pas pu être lu, Parlorbox a donc démarré avec les paramètres par défaut. Le fichier endommagé a été conservé sous le nom %1.</translation>
+    </message>
     <message id="settingsGeneral">
         <source>General</source>
         <translation>Général</translation>
@@ -1338,8 +1390,8 @@
         <translation>Restaurer</translation>
     </message>
     <message id="maintRestoreBody">
-        <source>All current data will be replaced with this backup. This cannot be undone.</source>
-        <translation>Toutes les données actuelles seront remplacées par cette sauvegarde. Cette action est irréversible.</translation>
+        <source>All current data will be replaced with this backup. The current file is kept under another name, so the restore can be undone.</source>
+        <translation>Toutes les données actuelles seront remplacées par cette sauvegarde. Le fichier actuel est conservé sous un autre nom : la restauration peut être annulée.</translation>
     </message>
     <message id="maintRestored">
         <source>Restored</source>
@@ -1368,6 +1420,58 @@
     <message id="maintVacuum">
         <source>Compact (VACUUM)</source>
         <translation>Compacter (VACUUM)</translation>
+    </message>
+    <message id="maintBackupUnchecked">
+        <source>No checksum</source>
+        <translation>Sans somme de contrôle</translation>
+    </message>
+    <message id="maintChecksumMismatch">
+        <source>This backup no longer matches the checksum saved when it was made: it has been changed or damaged since. Nothing was restored.</source>
+        <translation>Cette sauvegarde ne correspond plus à la somme de contrôle enregistrée lors de sa création : elle a été modifiée ou endommagée depuis. Rien n'a été restauré.</translation>
+    </message>
+    <message id="maintRestoreRefused">
+        <source>Backup not restored</source>
+        <translation>Sauvegarde non restaurée</translation>
+    </message>
+    <message id="maintRestoreKeptAs">
+        <source>The data it replaced is kept as %1.</source>
+        <extracomment>%1 = file path</extracomment>
+        <translation>Les données remplacées sont conservées sous le nom %1.</translation>
+    </message>
+    <message id="maintRestoreUnchecked">
+        <source>This backup was made by an older release without a checksum, so only its integrity check was run.</source>
+        <translation>Cette sauvegarde a été créée par une version antérieure sans somme de contrôle ; seule sa vérification d'intégrité a été effectuée.</translation>
+    </message>
+    <message id="maintBalancesOk">
+        <source>Wallet balances checked: each member's balance equals their initial balance plus their transactions.</source>
+        <translation>Soldes vérifiés : le solde de chaque membre est égal à son solde initial plus ses transactions.</translation>
+    </message>
+    <message id="maintBalancesDiffer">
+        <source>These members' balances do not equal their initial balance plus their transactions:</source>
+        <translation>Le solde de ces membres n'est pas égal à leur solde initial plus leurs transactions :</translation>
+    </message>
+    <message id="maintBalanceLine">
+        <source>%1: balance %2, expected %3</source>
+        <extracomment>%1 = member name, %2 = stored balance, %3 = initial balance plus transactions</extracomment>
+        <translation>%1 : solde %2, attendu %3</translation>
+    </message>
+    <message id="maintBalancesMore">
+        <source>and %1 more</source>
+        <extracomment>%1 = count of members</extracomment>
+        <translation>et %1 autres</translation>
+    </message>
+    <message id="maintBalancesNoLedger">
+        <source>Wallet balances were not checked: this backup is older than the wallet transactions.</source>
+        <translation>Soldes non vérifiés : cette sauvegarde est antérieure aux transactions du porte-monnaie.</translation>
+    </message>
+    <message id="maintBalancesUnread">
+        <source>The wallet balances could not be checked.</source>
+        <translation>Les soldes n'ont pas pu être vérifiés.</translation>
+    </message>
+    <message id="startupRestoredFrom">
+        <source>Backup %1 restored.</source>
+        <extracomment>%1 = file name</extracomment>
+        <translation>Sauvegarde %1 restaurée.</translation>
     </message>
     <message id="settingsMaintenance">
         <source>Database Maintenance</source>

@@ -84,6 +84,38 @@
         <source>Required</source>
         <translation>आवश्यक</translation>
     </message>
+    <message id="fieldTooLong">
+        <source>Too long: at most %1 characters</source>
+        <translation>बहुत लंबा: अधिकतम %1 अक्षर</translation>
+    </message>
+    <message id="fieldBadCharacters">
+        <source>Contains line breaks or other control characters</source>
+        <translation>इसमें लाइन ब्रेक या दूसरे कंट्रोल कैरेक्टर हैं</translation>
+    </message>
+    <message id="fieldNotNumber">
+        <source>Not a number</source>
+        <translation>यह संख्या नहीं है</translation>
+    </message>
+    <message id="fieldNotNegative">
+        <source>Can't be negative</source>
+        <translation>ऋणात्मक नहीं हो सकता</translation>
+    </message>
+    <message id="fieldAboveZero">
+        <source>Must be more than 0</source>
+        <translation>0 से अधिक होना चाहिए</translation>
+    </message>
+    <message id="fieldAtLeastOne">
+        <source>Must be at least 1</source>
+        <translation>कम से कम 1 होना चाहिए</translation>
+    </message>
+    <message id="fieldTooLarge">
+        <source>Too large: at most %1</source>
+        <translation>बहुत बड़ा: अधिकतम %1</translation>
+    </message>
+    <message id="fieldWholeNumber">
+        <source>Enter a whole number</source>
+        <translation>पूर्ण संख्या दर्ज करें</translation>
+    </message>
     <message id="filterAll">
         <source>All</source>
         <translation>सभी</translation>
@@ -224,6 +256,22 @@
     <message id="startupEmpty">
         <source>The database file is empty (0 bytes). If this venue had data, it is not in this file.</source>
         <translation>डेटाबेस फ़ाइल खाली है (0 बाइट)। अगर इस जगह का डेटा था, तो वह इस फ़ाइल में नहीं है।</translation>
+    </message>
+    <message id="databaseGoneCopy">
+        <source>A copy of everything saved until then was kept among the backups.</source>
+        <translation>तब तक सहेजी गई हर चीज़ की एक प्रति बैकअप में रखी गई है।</translation>
+    </message>
+    <message id="startupMissing">
+        <source>The venue's database file is missing. Parlorbox has kept this venue's data on this computer before, but the file is no longer where it was.</source>
+        <translation>प्रतिष्ठान की डेटाबेस फ़ाइल नहीं मिल रही है। Parlorbox इस कंप्यूटर पर पहले इस प्रतिष्ठान का डेटा रख चुका है, लेकिन फ़ाइल अब अपनी जगह पर नहीं है।</translation>
+    </message>
+    <message id="startupMissingNote">
+        <source>If the file was moved or renamed, put it back and start Parlorbox again. Otherwise restore a backup, or start with an empty database.</source>
+        <translation>अगर फ़ाइल कहीं और ले जाई गई है या उसका नाम बदला गया है, तो उसे वापस रखें और Parlorbox फिर से शुरू करें। नहीं तो कोई बैकअप पुनर्स्थापित करें, या खाली डेटाबेस से शुरू करें।</translation>
+    </message>
+    <message id="databaseGone">
+        <source>The venue's database file was deleted or replaced while Parlorbox was running. Nothing more can be saved. Close Parlorbox and start it again.</source>
+        <translation>Parlorbox के चलते समय प्रतिष्ठान की डेटाबेस फ़ाइल हटा दी गई या बदल दी गई। अब कुछ भी सहेजा नहीं जा सकता। Parlorbox बंद करें और फिर से शुरू करें।</translation>
     </message>
     <message id="startupFile">
         <source>File: %1</source>
@@ -771,16 +819,20 @@
         <translation>सक्षम</translation>
     </message>
     <message id="pinInvalid">
-        <source>Enter 4-6 digits</source>
-        <translation>4-6 अंक दर्ज करें</translation>
+        <source>Enter 4-12 digits</source>
+        <translation>4-12 अंक दर्ज करें</translation>
+    </message>
+    <message id="pinLengthHint">
+        <source>Use 6 or more digits: a short PIN is easy to guess</source>
+        <translation>6 या उससे ज़्यादा अंक रखें: छोटा PIN आसानी से अनुमान लगाया जा सकता है</translation>
     </message>
     <message id="pinMismatch">
         <source>PINs don't match</source>
         <translation>PIN मेल नहीं खाते</translation>
     </message>
     <message id="pinNew">
-        <source>New PIN (4-6 digits)</source>
-        <translation>नया PIN (4-6 अंक)</translation>
+        <source>New PIN (4-12 digits)</source>
+        <translation>नया PIN (4-12 अंक)</translation>
     </message>
     <message id="pinNotSet">
         <source>Not set</source>
@@ -827,10 +879,6 @@
     <message id="shiftOpeningFloat">
         <source>Opening float</source>
         <translation>प्रारंभिक नकद</translation>
-    </message>
-    <message id="shiftAmountInvalid">
-        <source>Enter an amount such as 12.50</source>
-        <translation>12.50 जैसी राशि दर्ज करें</translation>
     </message>
     <message id="shiftReportTitle">
         <source>Shift report</source>
@@ -1174,6 +1222,10 @@
         <source>Currency</source>
         <translation>मुद्रा</translation>
     </message>
+    <message id="settingsDamaged">
+        <source>The settings file could not be read, so Parlorbox started with the default settings. The damaged file was kept as %1.</source>
+        <translation>सेटिंग्स फ़ाइल पढ़ी नहीं जा सकी, इसलिए Parlorbox डिफ़ॉल्ट सेटिंग्स के साथ शुरू हुआ। खराब फ़ाइल %1 नाम से रखी गई है।</translation>
+    </message>
     <message id="settingsGeneral">
         <source>General</source>
         <translation>सामान्य</translation>
@@ -1338,8 +1390,8 @@
         <translation>पुनर्स्थापित करें</translation>
     </message>
     <message id="maintRestoreBody">
-        <source>All current data will be replaced with this backup. This cannot be undone.</source>
-        <translation>सारा मौजूदा डेटा इस बैकअप से बदल दिया जाएगा। इसे पूर्ववत नहीं किया जा सकता।</translation>
+        <source>All current data will be replaced with this backup. The current file is kept under another name, so the restore can be undone.</source>
+        <translation>सारा मौजूदा डेटा इस बैकअप से बदल दिया जाएगा। मौजूदा फ़ाइल दूसरे नाम से रखी जाती है, इसलिए पुनर्स्थापना पूर्ववत की जा सकती है।</translation>
     </message>
     <message id="maintRestored">
         <source>Restored</source>
@@ -1368,6 +1420,58 @@
     <message id="maintVacuum">
         <source>Compact (VACUUM)</source>
         <translation>संकुचित करें (VACUUM)</translation>
+    </message>
+    <message id="maintBackupUnchecked">
+        <source>No checksum</source>
+        <translation>चेकसम नहीं</translation>
+    </message>
+    <message id="maintChecksumMismatch">
+        <source>This backup no longer matches the checksum saved when it was made: it has been changed or damaged since. Nothing was restored.</source>
+        <translation>यह बैकअप अब उस चेकसम से मेल नहीं खाता जो इसे बनाते समय सहेजा गया था: तब से इसे बदला गया है या यह खराब हो गया है। कुछ भी पुनर्स्थापित नहीं किया गया।</translation>
+    </message>
+    <message id="maintRestoreRefused">
+        <source>Backup not restored</source>
+        <translation>बैकअप पुनर्स्थापित नहीं किया गया</translation>
+    </message>
+    <message id="maintRestoreKeptAs">
+        <source>The data it replaced is kept as %1.</source>
+        <extracomment>%1 = file path</extracomment>
+        <translation>बदला गया डेटा %1 नाम से रखा गया है।</translation>
+    </message>
+    <message id="maintRestoreUnchecked">
+        <source>This backup was made by an older release without a checksum, so only its integrity check was run.</source>
+        <translation>यह बैकअप बिना चेकसम वाले पुराने संस्करण ने बनाया था, इसलिए केवल इसकी अखंडता जांच की गई।</translation>
+    </message>
+    <message id="maintBalancesOk">
+        <source>Wallet balances checked: each member's balance equals their initial balance plus their transactions.</source>
+        <translation>वॉलेट बैलेंस जांचे गए: हर सदस्य का बैलेंस उसके शुरुआती बैलेंस और लेन-देन के जोड़ के बराबर है।</translation>
+    </message>
+    <message id="maintBalancesDiffer">
+        <source>These members' balances do not equal their initial balance plus their transactions:</source>
+        <translation>इन सदस्यों का बैलेंस उनके शुरुआती बैलेंस और लेन-देन के जोड़ के बराबर नहीं है:</translation>
+    </message>
+    <message id="maintBalanceLine">
+        <source>%1: balance %2, expected %3</source>
+        <extracomment>%1 = member name, %2 = stored balance, %3 = initial balance plus transactions</extracomment>
+        <translation>%1: बैलेंस %2, अपेक्षित %3</translation>
+    </message>
+    <message id="maintBalancesMore">
+        <source>and %1 more</source>
+        <extracomment>%1 = count of members</extracomment>
+        <translation>और %1 अन्य</translation>
+    </message>
+    <message id="maintBalancesNoLedger">
+        <source>Wallet balances were not checked: this backup is older than the wallet transactions.</source>
+        <translation>वॉलेट बैलेंस नहीं जांचे गए: यह बैकअप वॉलेट लेन-देन से पुराना है।</translation>
+    </message>
+    <message id="maintBalancesUnread">
+        <source>The wallet balances could not be checked.</source>
+        <translation>वॉलेट बैलेंस जांचे नहीं जा सके।</translation>
+    </message>
+    <message id="startupRestoredFrom">
+        <source>Backup %1 restored.</source>
+        <extracomment>%1 = file name</extracomment>
+        <translation>बैकअप %1 पुनर्स्थापित किया गया।</translation>
     </message>
     <message id="settingsMaintenance">
         <source>Database Maintenance</source>

@@ -84,6 +84,38 @@
         <source>Required</source>
         <translation>Wajib diisi</translation>
     </message>
+    <message id="fieldTooLong">
+        <source>Too long: at most %1 characters</source>
+        <translation>Terlalu panjang: maksimal %1 karakter</translation>
+    </message>
+    <message id="fieldBadCharacters">
+        <source>Contains line breaks or other control characters</source>
+        <translation>Berisi jeda baris atau karakter kontrol lain</translation>
+    </message>
+    <message id="fieldNotNumber">
+        <source>Not a number</source>
+        <translation>Bukan angka</translation>
+    </message>
+    <message id="fieldNotNegative">
+        <source>Can't be negative</source>
+        <translation>Tidak boleh negatif</translation>
+    </message>
+    <message id="fieldAboveZero">
+        <source>Must be more than 0</source>
+        <translation>Harus lebih dari 0</translation>
+    </message>
+    <message id="fieldAtLeastOne">
+        <source>Must be at least 1</source>
+        <translation>Minimal 1</translation>
+    </message>
+    <message id="fieldTooLarge">
+        <source>Too large: at most %1</source>
+        <translation>Terlalu besar: maksimal %1</translation>
+    </message>
+    <message id="fieldWholeNumber">
+        <source>Enter a whole number</source>
+        <translation>Masukkan bilangan bulat</translation>
+    </message>
     <message id="filterAll">
         <source>All</source>
         <translation>Semua</translation>
@@ -224,6 +256,22 @@
     <message id="startupEmpty">
         <source>The database file is empty (0 bytes). If this venue had data, it is not in this file.</source>
         <translation>Berkas basis data kosong (0 bita). Jika tempat ini punya data, data itu tidak ada di berkas ini.</translation>
+    </message>
+    <message id="databaseGoneCopy">
+        <source>A copy of everything saved until then was kept among the backups.</source>
+        <translation>Salinan semua yang tersimpan sampai saat itu disimpan di antara cadangan.</translation>
+    </message>
+    <message id="startupMissing">
+        <source>The venue's database file is missing. Parlorbox has kept this venue's data on this computer before, but the file is no longer where it was.</source>
+        <translation>Berkas basis data tempat usaha tidak ditemukan. Parlorbox pernah menyimpan data tempat usaha ini di komputer ini, tetapi berkasnya tidak lagi ada di tempatnya.</translation>
+    </message>
+    <message id="startupMissingNote">
+        <source>If the file was moved or renamed, put it back and start Parlorbox again. Otherwise restore a backup, or start with an empty database.</source>
+        <translation>Jika berkas dipindahkan atau diganti namanya, kembalikan ke tempatnya lalu mulai Parlorbox lagi. Jika tidak, pulihkan cadangan, atau mulai dengan basis data kosong.</translation>
+    </message>
+    <message id="databaseGone">
+        <source>The venue's database file was deleted or replaced while Parlorbox was running. Nothing more can be saved. Close Parlorbox and start it again.</source>
+        <translation>Berkas basis data tempat usaha dihapus atau diganti saat Parlorbox berjalan. Tidak ada lagi yang bisa disimpan. Tutup Parlorbox, lalu jalankan lagi.</translation>
     </message>
     <message id="startupFile">
         <source>File: %1</source>
@@ -771,16 +819,20 @@
         <translation>Aktif</translation>
     </message>
     <message id="pinInvalid">
-        <source>Enter 4-6 digits</source>
-        <translation>Masukkan 4-6 digit angka</translation>
+        <source>Enter 4-12 digits</source>
+        <translation>Masukkan 4-12 digit angka</translation>
+    </message>
+    <message id="pinLengthHint">
+        <source>Use 6 or more digits: a short PIN is easy to guess</source>
+        <translation>Gunakan 6 digit atau lebih: PIN yang pendek mudah ditebak</translation>
     </message>
     <message id="pinMismatch">
         <source>PINs don't match</source>
         <translation>PIN tidak cocok</translation>
     </message>
     <message id="pinNew">
-        <source>New PIN (4-6 digits)</source>
-        <translation>PIN baru (4-6 digit)</translation>
+        <source>New PIN (4-12 digits)</source>
+        <translation>PIN baru (4-12 digit)</translation>
     </message>
     <message id="pinNotSet">
         <source>Not set</source>
@@ -827,10 +879,6 @@
     <message id="shiftOpeningFloat">
         <source>Opening float</source>
         <translation>Modal awal kas</translation>
-    </message>
-    <message id="shiftAmountInvalid">
-        <source>Enter an amount such as 12.50</source>
-        <translation>Masukkan jumlah seperti 12.50</translation>
     </message>
     <message id="shiftReportTitle">
         <source>Shift report</source>
@@ -1174,6 +1222,10 @@
         <source>Currency</source>
         <translation>Mata uang</translation>
     </message>
+    <message id="settingsDamaged">
+        <source>The settings file could not be read, so Parlorbox started with the default settings. The damaged file was kept as %1.</source>
+        <translation>Berkas pengaturan tidak dapat dibaca, jadi Parlorbox dimulai dengan pengaturan bawaan. Berkas yang rusak disimpan sebagai %1.</translation>
+    </message>
     <message id="settingsGeneral">
         <source>General</source>
         <translation>Umum</translation>
@@ -1338,8 +1390,8 @@
         <translation>Pulihkan</translation>
     </message>
     <message id="maintRestoreBody">
-        <source>All current data will be replaced with this backup. This cannot be undone.</source>
-        <translation>Semua data saat ini akan diganti dengan cadangan ini. Tindakan ini tidak dapat dibatalkan.</translation>
+        <source>All current data will be replaced with this backup. The current file is kept under another name, so the restore can be undone.</source>
+        <translation>Semua data saat ini akan diganti dengan cadangan ini. Berkas saat ini disimpan dengan nama lain, jadi pemulihan dapat dibatalkan.</translation>
     </message>
     <message id="maintRestored">
         <source>Restored</source>
@@ -1368,6 +1420,58 @@
     <message id="maintVacuum">
         <source>Compact (VACUUM)</source>
         <translation>Padatkan (VACUUM)</translation>
+    </message>
+    <message id="maintBackupUnchecked">
+        <source>No checksum</source>
+        <translation>Tanpa checksum</translation>
+    </message>
+    <message id="maintChecksumMismatch">
+        <source>This backup no longer matches the checksum saved when it was made: it has been changed or damaged since. Nothing was restored.</source>
+        <translation>Cadangan ini tidak lagi cocok dengan checksum yang disimpan saat dibuat: cadangan telah diubah atau rusak sejak itu. Tidak ada yang dipulihkan.</translation>
+    </message>
+    <message id="maintRestoreRefused">
+        <source>Backup not restored</source>
+        <translation>Cadangan tidak dipulihkan</translation>
+    </message>
+    <message id="maintRestoreKeptAs">
+        <source>The data it replaced is kept as %1.</source>
+        <extracomment>%1 = file path</extracomment>
+        <translation>Data yang diganti disimpan sebagai %1.</translation>
+    </message>
+    <message id="maintRestoreUnchecked">
+        <source>This backup was made by an older release without a checksum, so only its integrity check was run.</source>
+        <translation>Cadangan ini dibuat oleh versi lama tanpa checksum, jadi hanya pemeriksaan integritasnya yang dijalankan.</translation>
+    </message>
+    <message id="maintBalancesOk">
+        <source>Wallet balances checked: each member's balance equals their initial balance plus their transactions.</source>
+        <translation>Saldo dompet sudah diperiksa: saldo setiap anggota sama dengan saldo awal ditambah transaksinya.</translation>
+    </message>
+    <message id="maintBalancesDiffer">
+        <source>These members' balances do not equal their initial balance plus their transactions:</source>
+        <translation>Saldo anggota berikut tidak sama dengan saldo awal ditambah transaksinya:</translation>
+    </message>
+    <message id="maintBalanceLine">
+        <source>%1: balance %2, expected %3</source>
+        <extracomment>%1 = member name, %2 = stored balance, %3 = initial balance plus transactions</extracomment>
+        <translation>%1: saldo %2, seharusnya %3</translation>
+    </message>
+    <message id="maintBalancesMore">
+        <source>and %1 more</source>
+        <extracomment>%1 = count of members</extracomment>
+        <translation>dan %1 lainnya</translation>
+    </message>
+    <message id="maintBalancesNoLedger">
+        <source>Wallet balances were not checked: this backup is older than the wallet transactions.</source>
+        <translation>Saldo dompet tidak diperiksa: cadangan ini lebih lama daripada catatan transaksi dompet.</translation>
+    </message>
+    <message id="maintBalancesUnread">
+        <source>The wallet balances could not be checked.</source>
+        <translation>Saldo dompet tidak dapat diperiksa.</translation>
+    </message>
+    <message id="startupRestoredFrom">
+        <source>Backup %1 restored.</source>
+        <extracomment>%1 = file name</extracomment>
+        <translation>Cadangan %1 dipulihkan.</translation>
     </message>
     <message id="settingsMaintenance">
         <source>Database Maintenance</source>

@@ -84,6 +84,38 @@
         <source>Required</source>
         <translation>Obrigatório</translation>
     </message>
+    <message id="fieldTooLong">
+        <source>Too long: at most %1 characters</source>
+        <translation>Muito longo: no máximo %1 caracteres</translation>
+    </message>
+    <message id="fieldBadCharacters">
+        <source>Contains line breaks or other control characters</source>
+        <translation>Contém quebras de linha ou outros caracteres de controle</translation>
+    </message>
+    <message id="fieldNotNumber">
+        <source>Not a number</source>
+        <translation>Não é um número</translation>
+    </message>
+    <message id="fieldNotNegative">
+        <source>Can't be negative</source>
+        <translation>Não pode ser negativo</translation>
+    </message>
+    <message id="fieldAboveZero">
+        <source>Must be more than 0</source>
+        <translation>Deve ser maior que 0</translation>
+    </message>
+    <message id="fieldAtLeastOne">
+        <source>Must be at least 1</source>
+        <translation>Deve ser pelo menos 1</translation>
+    </message>
+    <message id="fieldTooLarge">
+        <source>Too large: at most %1</source>
+        <translation>Muito grande: no máximo %1</translation>
+    </message>
+    <message id="fieldWholeNumber">
+        <source>Enter a whole number</source>
+        <translation>Insira um número inteiro</translation>
+    </message>
     <message id="filterAll">
         <source>All</source>
         <translation>Todos</translation>
@@ -224,6 +256,22 @@
     <message id="startupEmpty">
         <source>The database file is empty (0 bytes). If this venue had data, it is not in this file.</source>
         <translation>O arquivo do banco de dados está vazio (0 bytes). Se este local tinha dados, eles não estão neste arquivo.</translation>
+    </message>
+    <message id="databaseGoneCopy">
+        <source>A copy of everything saved until then was kept among the backups.</source>
+        <translation>Uma cópia de tudo o que foi salvo até então foi guardada entre as cópias de segurança.</translation>
+    </message>
+    <message id="startupMissing">
+        <source>The venue's database file is missing. Parlorbox has kept this venue's data on this computer before, but the file is no longer where it was.</source>
+        <translation>O arquivo do banco de dados do estabelecimento está faltando. O Parlorbox já guardou os dados deste estabelecimento neste computador, mas o arquivo não está mais onde estava.</translation>
+    </message>
+    <message id="startupMissingNote">
+        <source>If the file was moved or renamed, put it back and start Parlorbox again. Otherwise restore a backup, or start with an empty database.</source>
+        <translation>Se o arquivo foi movido ou renomeado, coloque-o de volta e inicie o Parlorbox novamente. Caso contrário, restaure uma cópia de segurança ou comece com um banco de dados vazio.</translation>
+    </message>
+    <message id="databaseGone">
+        <source>The venue's database file was deleted or replaced while Parlorbox was running. Nothing more can be saved. Close Parlorbox and start it again.</source>
+        <translation>O arquivo do banco de dados do estabelecimento foi excluído ou substituído enquanto o Parlorbox estava em execução. Nada mais pode ser salvo. Feche o Parlorbox e inicie-o novamente.</translation>
     </message>
     <message id="startupFile">
         <source>File: %1</source>
@@ -771,16 +819,20 @@
         <translation>Ativado</translation>
     </message>
     <message id="pinInvalid">
-        <source>Enter 4-6 digits</source>
-        <translation>Digite de 4 a 6 dígitos</translation>
+        <source>Enter 4-12 digits</source>
+        <translation>Digite de 4 a 12 dígitos</translation>
+    </message>
+    <message id="pinLengthHint">
+        <source>Use 6 or more digits: a short PIN is easy to guess</source>
+        <translation>Use 6 dígitos ou mais: um PIN curto é fácil de adivinhar</translation>
     </message>
     <message id="pinMismatch">
         <source>PINs don't match</source>
         <translation>Os PINs não coincidem</translation>
     </message>
     <message id="pinNew">
-        <source>New PIN (4-6 digits)</source>
-        <translation>Novo PIN (4 a 6 dígitos)</translation>
+        <source>New PIN (4-12 digits)</source>
+        <translation>Novo PIN (4 a 12 dígitos)</translation>
     </message>
     <message id="pinNotSet">
         <source>Not set</source>
@@ -827,10 +879,6 @@
     <message id="shiftOpeningFloat">
         <source>Opening float</source>
         <translation>Fundo de caixa inicial</translation>
-    </message>
-    <message id="shiftAmountInvalid">
-        <source>Enter an amount such as 12.50</source>
-        <translation>Insira um valor como 12.50</translation>
     </message>
     <message id="shiftReportTitle">
         <source>Shift report</source>
@@ -1174,6 +1222,10 @@
         <source>Currency</source>
         <translation>Moeda</translation>
     </message>
+    <message id="settingsDamaged">
+        <source>The settings file could not be read, so Parlorbox started with the default settings. The damaged file was kept as %1.</source>
+        <translation>Não foi possível ler o arquivo de configurações, então o Parlorbox iniciou com as configurações padrão. O arquivo danificado foi mantido como %1.</translation>
+    </message>
     <message id="settingsGeneral">
         <source>General</source>
         <translation>Geral</translation>
@@ -1338,8 +1390,8 @@
         <translation>Restaurar</translation>
     </message>
     <message id="maintRestoreBody">
-        <source>All current data will be replaced with this backup. This cannot be undone.</source>
-        <translation>Todos os dados atuais serão substituídos por esta cópia de segurança. Esta ação não pode ser desfeita.</translation>
+        <source>All current data will be replaced with this backup. The current file is kept under another name, so the restore can be undone.</source>
+        <translation>Todos os dados atuais serão substituídos por esta cópia de segurança. O arquivo atual é mantido com outro nome, então a restauração pode ser desfeita.</translation>
     </message>
     <message id="maintRestored">
         <source>Restored</source>
@@ -1368,6 +1420,58 @@
     <message id="maintVacuum">
         <source>Compact (VACUUM)</source>
         <translation>Compactar (VACUUM)</translation>
+    </message>
+    <message id="maintBackupUnchecked">
+        <source>No checksum</source>
+        <translation>Sem soma de verificação</translation>
+    </message>
+    <message id="maintChecksumMismatch">
+        <source>This backup no longer matches the checksum saved when it was made: it has been changed or damaged since. Nothing was restored.</source>
+        <translation>Esta cópia de segurança não corresponde mais à soma de verificação salva quando foi criada: ela foi alterada ou danificada desde então. Nada foi restaurado.</translation>
+    </message>
+    <message id="maintRestoreRefused">
+        <source>Backup not restored</source>
+        <translation>Cópia de segurança não restaurada</translation>
+    </message>
+    <message id="maintRestoreKeptAs">
+        <source>The data it replaced is kept as %1.</source>
+        <extracomment>%1 = file path</extracomment>
+        <translation>Os dados substituídos foram mantidos como %1.</translation>
+    </message>
+    <message id="maintRestoreUnchecked">
+        <source>This backup was made by an older release without a checksum, so only its integrity check was run.</source>
+        <translation>Esta cópia de segurança foi criada por uma versão anterior sem soma de verificação, então só a verificação de integridade foi executada.</translation>
+    </message>
+    <message id="maintBalancesOk">
+        <source>Wallet balances checked: each member's balance equals their initial balance plus their transactions.</source>
+        <translation>Saldos da carteira verificados: o saldo de cada membro é igual ao saldo inicial mais as suas transações.</translation>
+    </message>
+    <message id="maintBalancesDiffer">
+        <source>These members' balances do not equal their initial balance plus their transactions:</source>
+        <translation>O saldo destes membros não é igual ao saldo inicial mais as suas transações:</translation>
+    </message>
+    <message id="maintBalanceLine">
+        <source>%1: balance %2, expected %3</source>
+        <extracomment>%1 = member name, %2 = stored balance, %3 = initial balance plus transactions</extracomment>
+        <translation>%1: saldo %2, esperado %3</translation>
+    </message>
+    <message id="maintBalancesMore">
+        <source>and %1 more</source>
+        <extracomment>%1 = count of members</extracomment>
+        <translation>e mais %1</translation>
+    </message>
+    <message id="maintBalancesNoLedger">
+        <source>Wallet balances were not checked: this backup is older than the wallet transactions.</source>
+        <translation>Os saldos da carteira não foram verificados: esta cópia de segurança é anterior às transações da carteira.</translation>
+    </message>
+    <message id="maintBalancesUnread">
+        <source>The wallet balances could not be checked.</source>
+        <translation>Não foi possível verificar os saldos da carteira.</translation>
+    </message>
+    <message id="startupRestoredFrom">
+        <source>Backup %1 restored.</source>
+        <extracomment>%1 = file name</extracomment>
+        <translation>Cópia de segurança %1 restaurada.</translation>
     </message>
     <message id="settingsMaintenance">
         <source>Database Maintenance</source>

@@ -84,6 +84,38 @@
         <source>Required</source>
         <translation>Обязательное поле</translation>
     </message>
+    <message id="fieldTooLong">
+        <source>Too long: at most %1 characters</source>
+        <translation>Слишком длинно: не более %1 символов</translation>
+    </message>
+    <message id="fieldBadCharacters">
+        <source>Contains line breaks or other control characters</source>
+        <translation>Содержит переносы строк или другие управляющие символы</translation>
+    </message>
+    <message id="fieldNotNumber">
+        <source>Not a number</source>
+        <translation>Это не число</translation>
+    </message>
+    <message id="fieldNotNegative">
+        <source>Can't be negative</source>
+        <translation>Не может быть отрицательным</translation>
+    </message>
+    <message id="fieldAboveZero">
+        <source>Must be more than 0</source>
+        <translation>Должно быть больше 0</translation>
+    </message>
+    <message id="fieldAtLeastOne">
+        <source>Must be at least 1</source>
+        <translation>Должно быть не меньше 1</translation>
+    </message>
+    <message id="fieldTooLarge">
+        <source>Too large: at most %1</source>
+        <translation>Слишком большое значение: не более %1</translation>
+    </message>
+    <message id="fieldWholeNumber">
+        <source>Enter a whole number</source>
+        <translation>Введите целое число</translation>
+    </message>
     <message id="filterAll">
         <source>All</source>
         <translation>Все</translation>
@@ -224,6 +256,22 @@
     <message id="startupEmpty">
         <source>The database file is empty (0 bytes). If this venue had data, it is not in this file.</source>
         <translation>Файл базы данных пуст (0 байт). Если у заведения были данные, в этом файле их нет.</translation>
+    </message>
+    <message id="databaseGoneCopy">
+        <source>A copy of everything saved until then was kept among the backups.</source>
+        <translation>Копия всего, что было сохранено до этого момента, сохранена среди резервных копий.</translation>
+    </message>
+    <message id="startupMissing">
+        <source>The venue's database file is missing. Parlorbox has kept this venue's data on this computer before, but the file is no longer where it was.</source>
+        <translation>Файл базы данных заведения отсутствует. Parlorbox уже хранил данные этого заведения на этом компьютере, но файла больше нет на прежнем месте.</translation>
+    </message>
+    <message id="startupMissingNote">
+        <source>If the file was moved or renamed, put it back and start Parlorbox again. Otherwise restore a backup, or start with an empty database.</source>
+        <translation>Если файл перемещён или переименован, верните его на место и снова запустите Parlorbox. Иначе восстановите резервную копию или начните с пустой базы данных.</translation>
+    </message>
+    <message id="databaseGone">
+        <source>The venue's database file was deleted or replaced while Parlorbox was running. Nothing more can be saved. Close Parlorbox and start it again.</source>
+        <translation>Файл базы данных заведения был удалён или заменён во время работы Parlorbox. Сохранить больше ничего нельзя. Закройте Parlorbox и запустите его снова.</translation>
     </message>
     <message id="startupFile">
         <source>File: %1</source>
@@ -771,16 +819,20 @@
         <translation>Включено</translation>
     </message>
     <message id="pinInvalid">
-        <source>Enter 4-6 digits</source>
-        <translation>Введите от 4 до 6 цифр</translation>
+        <source>Enter 4-12 digits</source>
+        <translation>Введите от 4 до 12 цифр</translation>
+    </message>
+    <message id="pinLengthHint">
+        <source>Use 6 or more digits: a short PIN is easy to guess</source>
+        <translation>Используйте 6 цифр или больше: короткий PIN-код легко подобрать</translation>
     </message>
     <message id="pinMismatch">
         <source>PINs don't match</source>
         <translation>PIN-коды не совпадают</translation>
     </message>
     <message id="pinNew">
-        <source>New PIN (4-6 digits)</source>
-        <translation>Новый PIN-код (4–6 цифр)</translation>
+        <source>New PIN (4-12 digits)</source>
+        <translation>Новый PIN-код (4–12 цифр)</translation>
     </message>
     <message id="pinNotSet">
         <source>Not set</source>
@@ -827,10 +879,6 @@
     <message id="shiftOpeningFloat">
         <source>Opening float</source>
         <translation>Размен на начало</translation>
-    </message>
-    <message id="shiftAmountInvalid">
-        <source>Enter an amount such as 12.50</source>
-        <translation>Введите сумму, например 12.50</translation>
     </message>
     <message id="shiftReportTitle">
         <source>Shift report</source>
@@ -1174,6 +1222,10 @@
         <source>Currency</source>
         <translation>Валюта</translation>
     </message>
+    <message id="settingsDamaged">
+        <source>The settings file could not be read, so Parlorbox started with the default settings. The damaged file was kept as %1.</source>
+        <translation>Не удалось прочитать файл настроек, поэтому Parlorbox запущен с настройками по умолчанию. Повреждённый файл сохранён как %1.</translation>
+    </message>
     <message id="settingsGeneral">
         <source>General</source>
         <translation>Общие</translation>
@@ -1338,8 +1390,8 @@
         <translation>Восстановить</translation>
     </message>
     <message id="maintRestoreBody">
-        <source>All current data will be replaced with this backup. This cannot be undone.</source>
-        <translation>Все текущие данные будут заменены данными из этой резервной копии. Это действие нельзя отменить.</translation>
+        <source>All current data will be replaced with this backup. The current file is kept under another name, so the restore can be undone.</source>
+        <translation>Все текущие данные будут заменены данными из этой резервной копии. Текущий файл сохраняется под другим именем, поэтому восстановление можно отменить.</translation>
     </message>
     <message id="maintRestored">
         <source>Restored</source>
@@ -1368,6 +1420,58 @@
     <message id="maintVacuum">
         <source>Compact (VACUUM)</source>
         <translation>Сжать (VACUUM)</translation>
+    </message>
+    <message id="maintBackupUnchecked">
+        <source>No checksum</source>
+        <translation>Без контрольной суммы</translation>
+    </message>
+    <message id="maintChecksumMismatch">
+        <source>This backup no longer matches the checksum saved when it was made: it has been changed or damaged since. Nothing was restored.</source>
+        <translation>Эта резервная копия больше не совпадает с контрольной суммой, сохранённой при её создании: с тех пор она была изменена или повреждена. Ничего не восстановлено.</translation>
+    </message>
+    <message id="maintRestoreRefused">
+        <source>Backup not restored</source>
+        <translation>Резервная копия не восстановлена</translation>
+    </message>
+    <message id="maintRestoreKeptAs">
+        <source>The data it replaced is kept as %1.</source>
+        <extracomment>%1 = file path</extracomment>
+        <translation>Заменённые данные сохранены как %1.</translation>
+    </message>
+    <message id="maintRestoreUnchecked">
+        <source>This backup was made by an older release without a checksum, so only its integrity check was run.</source>
+        <translation>Эта резервная копия создана более старой версией без контрольной суммы, поэтому выполнена только проверка целостности.</translation>
+    </message>
+    <message id="maintBalancesOk">
+        <source>Wallet balances checked: each member's balance equals their initial balance plus their transactions.</source>
+        <translation>Балансы кошельков проверены: баланс каждого клиента равен начальному балансу плюс его операции.</translation>
+    </message>
+    <message id="maintBalancesDiffer">
+        <source>These members' balances do not equal their initial balance plus their transactions:</source>
+        <translation>Баланс этих клиентов не равен начальному балансу плюс их операции:</translation>
+    </message>
+    <message id="maintBalanceLine">
+        <source>%1: balance %2, expected %3</source>
+        <extracomment>%1 = member name, %2 = stored balance, %3 = initial balance plus transactions</extracomment>
+        <translation>%1: баланс %2, ожидалось %3</translation>
+    </message>
+    <message id="maintBalancesMore">
+        <source>and %1 more</source>
+        <extracomment>%1 = count of members</extracomment>
+        <translation>и ещё %1</translation>
+    </message>
+    <message id="maintBalancesNoLedger">
+        <source>Wallet balances were not checked: this backup is older than the wallet transactions.</source>
+        <translation>Балансы кошельков не проверены: эта резервная копия старше журнала операций кошелька.</translation>
+    </message>
+    <message id="maintBalancesUnread">
+        <source>The wallet balances could not be checked.</source>
+        <translation>Не удалось проверить балансы кошельков.</translation>
+    </message>
+    <message id="startupRestoredFrom">
+        <source>Backup %1 restored.</source>
+        <extracomment>%1 = file name</extracomment>
+        <translation>Резервная копия %1 восстановлена.</translation>
     </message>
     <message id="settingsMaintenance">
         <source>Database Maintenance</source>

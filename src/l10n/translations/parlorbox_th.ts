@@ -84,6 +84,38 @@
         <source>Required</source>
         <translation>ต้องระบุ</translation>
     </message>
+    <message id="fieldTooLong">
+        <source>Too long: at most %1 characters</source>
+        <translation>ยาวเกินไป: ไม่เกิน %1 ตัวอักษร</translation>
+    </message>
+    <message id="fieldBadCharacters">
+        <source>Contains line breaks or other control characters</source>
+        <translation>มีการขึ้นบรรทัดใหม่หรืออักขระควบคุมอื่น</translation>
+    </message>
+    <message id="fieldNotNumber">
+        <source>Not a number</source>
+        <translation>ไม่ใช่ตัวเลข</translation>
+    </message>
+    <message id="fieldNotNegative">
+        <source>Can't be negative</source>
+        <translation>ติดลบไม่ได้</translation>
+    </message>
+    <message id="fieldAboveZero">
+        <source>Must be more than 0</source>
+        <translation>ต้องมากกว่า 0</translation>
+    </message>
+    <message id="fieldAtLeastOne">
+        <source>Must be at least 1</source>
+        <translation>ต้องไม่น้อยกว่า 1</translation>
+    </message>
+    <message id="fieldTooLarge">
+        <source>Too large: at most %1</source>
+        <translation>มากเกินไป: ไม่เกิน %1</translation>
+    </message>
+    <message id="fieldWholeNumber">
+        <source>Enter a whole number</source>
+        <translation>ใส่จำนวนเต็ม</translation>
+    </message>
     <message id="filterAll">
         <source>All</source>
         <translation>ทั้งหมด</translation>
@@ -224,6 +256,22 @@
     <message id="startupEmpty">
         <source>The database file is empty (0 bytes). If this venue had data, it is not in this file.</source>
         <translation>ไฟล์ฐานข้อมูลว่างเปล่า (0 ไบต์) หากร้านนี้เคยมีข้อมูล ข้อมูลนั้นไม่ได้อยู่ในไฟล์นี้</translation>
+    </message>
+    <message id="databaseGoneCopy">
+        <source>A copy of everything saved until then was kept among the backups.</source>
+        <translation>สำเนาของทุกอย่างที่บันทึกไว้จนถึงตอนนั้นถูกเก็บไว้ในข้อมูลสำรองแล้ว</translation>
+    </message>
+    <message id="startupMissing">
+        <source>The venue's database file is missing. Parlorbox has kept this venue's data on this computer before, but the file is no longer where it was.</source>
+        <translation>ไม่พบไฟล์ฐานข้อมูลของร้าน Parlorbox เคยเก็บข้อมูลของร้านนี้ไว้ในคอมพิวเตอร์เครื่องนี้ แต่ไฟล์ไม่ได้อยู่ที่เดิมแล้ว</translation>
+    </message>
+    <message id="startupMissingNote">
+        <source>If the file was moved or renamed, put it back and start Parlorbox again. Otherwise restore a backup, or start with an empty database.</source>
+        <translation>หากไฟล์ถูกย้ายหรือเปลี่ยนชื่อ ให้นำกลับมาไว้ที่เดิมแล้วเริ่ม Parlorbox ใหม่ หากไม่ใช่ ให้กู้คืนข้อมูลสำรอง หรือเริ่มด้วยฐานข้อมูลว่าง</translation>
+    </message>
+    <message id="databaseGone">
+        <source>The venue's database file was deleted or replaced while Parlorbox was running. Nothing more can be saved. Close Parlorbox and start it again.</source>
+        <translation>ไฟล์ฐานข้อมูลของร้านถูกลบหรือถูกแทนที่ขณะที่ Parlorbox ทำงานอยู่ ไม่สามารถบันทึกอะไรได้อีก โปรดปิดโปรแกรมแล้วเปิดใหม่</translation>
     </message>
     <message id="startupFile">
         <source>File: %1</source>
@@ -771,16 +819,20 @@
         <translation>เปิดใช้งาน</translation>
     </message>
     <message id="pinInvalid">
-        <source>Enter 4-6 digits</source>
-        <translation>กรอกตัวเลข 4-6 หลัก</translation>
+        <source>Enter 4-12 digits</source>
+        <translation>กรอกตัวเลข 4-12 หลัก</translation>
+    </message>
+    <message id="pinLengthHint">
+        <source>Use 6 or more digits: a short PIN is easy to guess</source>
+        <translation>ใช้ตัวเลข 6 หลักขึ้นไป เพราะ PIN ที่สั้นเดาได้ง่าย</translation>
     </message>
     <message id="pinMismatch">
         <source>PINs don't match</source>
         <translation>PIN ไม่ตรงกัน</translation>
     </message>
     <message id="pinNew">
-        <source>New PIN (4-6 digits)</source>
-        <translation>PIN ใหม่ (4-6 หลัก)</translation>
+        <source>New PIN (4-12 digits)</source>
+        <translation>PIN ใหม่ (4-12 หลัก)</translation>
     </message>
     <message id="pinNotSet">
         <source>Not set</source>
@@ -827,10 +879,6 @@
     <message id="shiftOpeningFloat">
         <source>Opening float</source>
         <translation>เงินทอนตั้งต้น</translation>
-    </message>
-    <message id="shiftAmountInvalid">
-        <source>Enter an amount such as 12.50</source>
-        <translation>ใส่จำนวนเงิน เช่น 12.50</translation>
     </message>
     <message id="shiftReportTitle">
         <source>Shift report</source>
@@ -1174,6 +1222,10 @@
         <source>Currency</source>
         <translation>สกุลเงิน</translation>
     </message>
+    <message id="settingsDamaged">
+        <source>The settings file could not be read, so Parlorbox started with the default settings. The damaged file was kept as %1.</source>
+        <translation>อ่านไฟล์การตั้งค่าไม่ได้ Parlorbox จึงเริ่มด้วยการตั้งค่าเริ่มต้น ไฟล์ที่เสียหายถูกเก็บไว้เป็น %1</translation>
+    </message>
     <message id="settingsGeneral">
         <source>General</source>
         <translation>ทั่วไป</translation>
@@ -1338,8 +1390,8 @@
         <translation>กู้คืน</translation>
     </message>
     <message id="maintRestoreBody">
-        <source>All current data will be replaced with this backup. This cannot be undone.</source>
-        <translation>ข้อมูลปัจจุบันทั้งหมดจะถูกแทนที่ด้วยข้อมูลสำรองนี้ การดำเนินการนี้ย้อนกลับไม่ได้</translation>
+        <source>All current data will be replaced with this backup. The current file is kept under another name, so the restore can be undone.</source>
+        <translation>ข้อมูลปัจจุบันทั้งหมดจะถูกแทนที่ด้วยข้อมูลสำรองนี้ ไฟล์ปัจจุบันจะถูกเก็บไว้ในชื่ออื่น จึงย้อนกลับการกู้คืนได้</translation>
     </message>
     <message id="maintRestored">
         <source>Restored</source>
@@ -1368,6 +1420,58 @@
     <message id="maintVacuum">
         <source>Compact (VACUUM)</source>
         <translation>บีบอัด (VACUUM)</translation>
+    </message>
+    <message id="maintBackupUnchecked">
+        <source>No checksum</source>
+        <translation>ไม่มีเช็กซัม</translation>
+    </message>
+    <message id="maintChecksumMismatch">
+        <source>This backup no longer matches the checksum saved when it was made: it has been changed or damaged since. Nothing was restored.</source>
+        <translation>ข้อมูลสำรองนี้ไม่ตรงกับเช็กซัมที่บันทึกไว้ตอนสร้างแล้ว: ถูกแก้ไขหรือเสียหายหลังจากนั้น ไม่ได้กู้คืนสิ่งใด</translation>
+    </message>
+    <message id="maintRestoreRefused">
+        <source>Backup not restored</source>
+        <translation>ไม่ได้กู้คืนข้อมูลสำรอง</translation>
+    </message>
+    <message id="maintRestoreKeptAs">
+        <source>The data it replaced is kept as %1.</source>
+        <extracomment>%1 = file path</extracomment>
+        <translation>ข้อมูลที่ถูกแทนที่เก็บไว้ในชื่อ %1</translation>
+    </message>
+    <message id="maintRestoreUnchecked">
+        <source>This backup was made by an older release without a checksum, so only its integrity check was run.</source>
+        <translation>ข้อมูลสำรองนี้สร้างโดยเวอร์ชันเก่าที่ไม่มีเช็กซัม จึงตรวจได้เพียงความสมบูรณ์ของไฟล์</translation>
+    </message>
+    <message id="maintBalancesOk">
+        <source>Wallet balances checked: each member's balance equals their initial balance plus their transactions.</source>
+        <translation>ตรวจยอดเงินในกระเป๋าแล้ว: ยอดคงเหลือของสมาชิกทุกคนเท่ากับยอดเงินเริ่มต้นรวมกับธุรกรรม</translation>
+    </message>
+    <message id="maintBalancesDiffer">
+        <source>These members' balances do not equal their initial balance plus their transactions:</source>
+        <translation>ยอดคงเหลือของสมาชิกต่อไปนี้ไม่เท่ากับยอดเงินเริ่มต้นรวมกับธุรกรรม:</translation>
+    </message>
+    <message id="maintBalanceLine">
+        <source>%1: balance %2, expected %3</source>
+        <extracomment>%1 = member name, %2 = stored balance, %3 = initial balance plus transactions</extracomment>
+        <translation>%1: ยอดคงเหลือ %2 ควรเป็น %3</translation>
+    </message>
+    <message id="maintBalancesMore">
+        <source>and %1 more</source>
+        <extracomment>%1 = count of members</extracomment>
+        <translation>และอีก %1 คน</translation>
+    </message>
+    <message id="maintBalancesNoLedger">
+        <source>Wallet balances were not checked: this backup is older than the wallet transactions.</source>
+        <translation>ไม่ได้ตรวจยอดเงินในกระเป๋า: ข้อมูลสำรองนี้เก่ากว่าบันทึกธุรกรรมกระเป๋าเงิน</translation>
+    </message>
+    <message id="maintBalancesUnread">
+        <source>The wallet balances could not be checked.</source>
+        <translation>ตรวจยอดเงินในกระเป๋าไม่ได้</translation>
+    </message>
+    <message id="startupRestoredFrom">
+        <source>Backup %1 restored.</source>
+        <extracomment>%1 = file name</extracomment>
+        <translation>กู้คืนข้อมูลสำรอง %1 แล้ว</translation>
     </message>
     <message id="settingsMaintenance">
         <source>Database Maintenance</source>

@@ -84,6 +84,38 @@
         <source>Required</source>
         <translation>Zorunlu alan</translation>
     </message>
+    <message id="fieldTooLong">
+        <source>Too long: at most %1 characters</source>
+        <translation>Çok uzun: en fazla %1 karakter</translation>
+    </message>
+    <message id="fieldBadCharacters">
+        <source>Contains line breaks or other control characters</source>
+        <translation>Satır sonu veya başka bir kontrol karakteri içeriyor</translation>
+    </message>
+    <message id="fieldNotNumber">
+        <source>Not a number</source>
+        <translation>Sayı değil</translation>
+    </message>
+    <message id="fieldNotNegative">
+        <source>Can't be negative</source>
+        <translation>Negatif olamaz</translation>
+    </message>
+    <message id="fieldAboveZero">
+        <source>Must be more than 0</source>
+        <translation>0'dan büyük olmalı</translation>
+    </message>
+    <message id="fieldAtLeastOne">
+        <source>Must be at least 1</source>
+        <translation>En az 1 olmalı</translation>
+    </message>
+    <message id="fieldTooLarge">
+        <source>Too large: at most %1</source>
+        <translation>Çok büyük: en fazla %1</translation>
+    </message>
+    <message id="fieldWholeNumber">
+        <source>Enter a whole number</source>
+        <translation>Tam sayı girin</translation>
+    </message>
     <message id="filterAll">
         <source>All</source>
         <translation>Tümü</translation>
@@ -224,6 +256,22 @@
     <message id="startupEmpty">
         <source>The database file is empty (0 bytes). If this venue had data, it is not in this file.</source>
         <translation>Veritabanı dosyası boş (0 bayt). Bu mekânın verileri varsa bu dosyada değil.</translation>
+    </message>
+    <message id="databaseGoneCopy">
+        <source>A copy of everything saved until then was kept among the backups.</source>
+        <translation>O ana kadar kaydedilen her şeyin bir kopyası yedeklerin arasında saklandı.</translation>
+    </message>
+    <message id="startupMissing">
+        <source>The venue's database file is missing. Parlorbox has kept this venue's data on this computer before, but the file is no longer where it was.</source>
+        <translation>İşletmenin veritabanı dosyası bulunamıyor. Parlorbox bu işletmenin verilerini daha önce bu bilgisayarda tuttu, ancak dosya artık yerinde değil.</translation>
+    </message>
+    <message id="startupMissingNote">
+        <source>If the file was moved or renamed, put it back and start Parlorbox again. Otherwise restore a backup, or start with an empty database.</source>
+        <translation>Dosya taşındıysa ya da adı değiştirildiyse yerine geri koyun ve Parlorbox’ı yeniden başlatın. Aksi hâlde bir yedeği geri yükleyin ya da boş bir veritabanıyla başlayın.</translation>
+    </message>
+    <message id="databaseGone">
+        <source>The venue's database file was deleted or replaced while Parlorbox was running. Nothing more can be saved. Close Parlorbox and start it again.</source>
+        <translation>Parlorbox çalışırken işletmenin veritabanı dosyası silindi ya da değiştirildi. Artık hiçbir şey kaydedilemez. Parlorbox’ı kapatıp yeniden başlatın.</translation>
     </message>
     <message id="startupFile">
         <source>File: %1</source>
@@ -771,16 +819,20 @@
         <translation>Etkin</translation>
     </message>
     <message id="pinInvalid">
-        <source>Enter 4-6 digits</source>
-        <translation>4-6 rakam girin</translation>
+        <source>Enter 4-12 digits</source>
+        <translation>4-12 rakam girin</translation>
+    </message>
+    <message id="pinLengthHint">
+        <source>Use 6 or more digits: a short PIN is easy to guess</source>
+        <translation>6 veya daha fazla rakam kullanın: kısa bir PIN kolayca tahmin edilir</translation>
     </message>
     <message id="pinMismatch">
         <source>PINs don't match</source>
         <translation>PIN'ler eşleşmiyor</translation>
     </message>
     <message id="pinNew">
-        <source>New PIN (4-6 digits)</source>
-        <translation>Yeni PIN (4-6 rakam)</translation>
+        <source>New PIN (4-12 digits)</source>
+        <translation>Yeni PIN (4-12 rakam)</translation>
     </message>
     <message id="pinNotSet">
         <source>Not set</source>
@@ -827,10 +879,6 @@
     <message id="shiftOpeningFloat">
         <source>Opening float</source>
         <translation>Açılış kasası</translation>
-    </message>
-    <message id="shiftAmountInvalid">
-        <source>Enter an amount such as 12.50</source>
-        <translation>12.50 gibi bir tutar girin</translation>
     </message>
     <message id="shiftReportTitle">
         <source>Shift report</source>
@@ -1174,6 +1222,10 @@
         <source>Currency</source>
         <translation>Para birimi</translation>
     </message>
+    <message id="settingsDamaged">
+        <source>The settings file could not be read, so Parlorbox started with the default settings. The damaged file was kept as %1.</source>
+        <translation>Ayarlar dosyası okunamadı, bu yüzden Parlorbox varsayılan ayarlarla başlatıldı. Bozuk dosya %1 adıyla saklandı.</translation>
+    </message>
     <message id="settingsGeneral">
         <source>General</source>
         <translation>Genel</translation>
@@ -1338,8 +1390,8 @@
         <translation>Geri yükle</translation>
     </message>
     <message id="maintRestoreBody">
-        <source>All current data will be replaced with this backup. This cannot be undone.</source>
-        <translation>Mevcut tüm veriler bu yedekle değiştirilecek. Bu işlem geri alınamaz.</translation>
+        <source>All current data will be replaced with this backup. The current file is kept under another name, so the restore can be undone.</source>
+        <translation>Mevcut tüm veriler bu yedekle değiştirilecek. Mevcut dosya başka bir adla saklanır; böylece geri yükleme geri alınabilir.</translation>
     </message>
     <message id="maintRestored">
         <source>Restored</source>
@@ -1368,6 +1420,58 @@
     <message id="maintVacuum">
         <source>Compact (VACUUM)</source>
         <translation>Sıkıştır (VACUUM)</translation>
+    </message>
+    <message id="maintBackupUnchecked">
+        <source>No checksum</source>
+        <translation>Sağlama toplamı yok</translation>
+    </message>
+    <message id="maintChecksumMismatch">
+        <source>This backup no longer matches the checksum saved when it was made: it has been changed or damaged since. Nothing was restored.</source>
+        <translation>Bu yedek, oluşturulduğunda kaydedilen sağlama toplamıyla artık eşleşmiyor: o zamandan beri değiştirilmiş ya da bozulmuş. Hiçbir şey geri yüklenmedi.</translation>
+    </message>
+    <message id="maintRestoreRefused">
+        <source>Backup not restored</source>
+        <translation>Yedek geri yüklenmedi</translation>
+    </message>
+    <message id="maintRestoreKeptAs">
+        <source>The data it replaced is kept as %1.</source>
+        <extracomment>%1 = file path</extracomment>
+        <translation>Değiştirilen veriler %1 adıyla saklanıyor.</translation>
+    </message>
+    <message id="maintRestoreUnchecked">
+        <source>This backup was made by an older release without a checksum, so only its integrity check was run.</source>
+        <translation>Bu yedek, sağlama toplamı olmayan eski bir sürümle oluşturulmuş; bu yüzden yalnızca bütünlük denetimi yapıldı.</translation>
+    </message>
+    <message id="maintBalancesOk">
+        <source>Wallet balances checked: each member's balance equals their initial balance plus their transactions.</source>
+        <translation>Cüzdan bakiyeleri denetlendi: her üyenin bakiyesi, başlangıç bakiyesi ile işlemlerinin toplamına eşit.</translation>
+    </message>
+    <message id="maintBalancesDiffer">
+        <source>These members' balances do not equal their initial balance plus their transactions:</source>
+        <translation>Bu üyelerin bakiyesi, başlangıç bakiyesi ile işlemlerinin toplamına eşit değil:</translation>
+    </message>
+    <message id="maintBalanceLine">
+        <source>%1: balance %2, expected %3</source>
+        <extracomment>%1 = member name, %2 = stored balance, %3 = initial balance plus transactions</extracomment>
+        <translation>%1: bakiye %2, beklenen %3</translation>
+    </message>
+    <message id="maintBalancesMore">
+        <source>and %1 more</source>
+        <extracomment>%1 = count of members</extracomment>
+        <translation>ve %1 üye daha</translation>
+    </message>
+    <message id="maintBalancesNoLedger">
+        <source>Wallet balances were not checked: this backup is older than the wallet transactions.</source>
+        <translation>Cüzdan bakiyeleri denetlenmedi: bu yedek, cüzdan işlemleri kaydından daha eski.</translation>
+    </message>
+    <message id="maintBalancesUnread">
+        <source>The wallet balances could not be checked.</source>
+        <translation>Cüzdan bakiyeleri denetlenemedi.</translation>
+    </message>
+    <message id="startupRestoredFrom">
+        <source>Backup %1 restored.</source>
+        <extracomment>%1 = file name</extracomment>
+        <translation>%1 yedeği geri yüklendi.</translation>
     </message>
     <message id="settingsMaintenance">
         <source>Database Maintenance</source>

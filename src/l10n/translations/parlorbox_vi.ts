@@ -84,6 +84,38 @@
         <source>Required</source>
         <translation>Bắt buộc</translation>
     </message>
+    <message id="fieldTooLong">
+        <source>Too long: at most %1 characters</source>
+        <translation>Quá dài: tối đa %1 ký tự</translation>
+    </message>
+    <message id="fieldBadCharacters">
+        <source>Contains line breaks or other control characters</source>
+        <translation>Chứa ký tự xuống dòng hoặc ký tự điều khiển khác</translation>
+    </message>
+    <message id="fieldNotNumber">
+        <source>Not a number</source>
+        <translation>Không phải là số</translation>
+    </message>
+    <message id="fieldNotNegative">
+        <source>Can't be negative</source>
+        <translation>Không được âm</translation>
+    </message>
+    <message id="fieldAboveZero">
+        <source>Must be more than 0</source>
+        <translation>Phải lớn hơn 0</translation>
+    </message>
+    <message id="fieldAtLeastOne">
+        <source>Must be at least 1</source>
+        <translation>Tối thiểu là 1</translation>
+    </message>
+    <message id="fieldTooLarge">
+        <source>Too large: at most %1</source>
+        <translation>Quá lớn: tối đa %1</translation>
+    </message>
+    <message id="fieldWholeNumber">
+        <source>Enter a whole number</source>
+        <translation>Nhập số nguyên</translation>
+    </message>
     <message id="filterAll">
         <source>All</source>
         <translation>Tất cả</translation>
@@ -224,6 +256,22 @@
     <message id="startupEmpty">
         <source>The database file is empty (0 bytes). If this venue had data, it is not in this file.</source>
         <translation>Tệp cơ sở dữ liệu trống (0 byte). Nếu quán có dữ liệu, dữ liệu đó không nằm trong tệp này.</translation>
+    </message>
+    <message id="databaseGoneCopy">
+        <source>A copy of everything saved until then was kept among the backups.</source>
+        <translation>Một bản sao của mọi thứ đã lưu đến lúc đó đã được giữ trong các bản sao lưu.</translation>
+    </message>
+    <message id="startupMissing">
+        <source>The venue's database file is missing. Parlorbox has kept this venue's data on this computer before, but the file is no longer where it was.</source>
+        <translation>Không tìm thấy tệp cơ sở dữ liệu của quán. Parlorbox đã từng lưu dữ liệu của quán này trên máy tính này, nhưng tệp không còn ở chỗ cũ.</translation>
+    </message>
+    <message id="startupMissingNote">
+        <source>If the file was moved or renamed, put it back and start Parlorbox again. Otherwise restore a backup, or start with an empty database.</source>
+        <translation>Nếu tệp đã bị di chuyển hoặc đổi tên, hãy đặt lại vào chỗ cũ rồi khởi động lại Parlorbox. Nếu không, hãy khôi phục một bản sao lưu, hoặc bắt đầu với cơ sở dữ liệu trống.</translation>
+    </message>
+    <message id="databaseGone">
+        <source>The venue's database file was deleted or replaced while Parlorbox was running. Nothing more can be saved. Close Parlorbox and start it again.</source>
+        <translation>Tệp cơ sở dữ liệu của quán đã bị xóa hoặc bị thay thế trong khi Parlorbox đang chạy. Không thể lưu thêm gì nữa. Hãy đóng Parlorbox rồi khởi động lại.</translation>
     </message>
     <message id="startupFile">
         <source>File: %1</source>
@@ -771,16 +819,20 @@
         <translation>Đã bật</translation>
     </message>
     <message id="pinInvalid">
-        <source>Enter 4-6 digits</source>
-        <translation>Nhập 4-6 chữ số</translation>
+        <source>Enter 4-12 digits</source>
+        <translation>Nhập 4-12 chữ số</translation>
+    </message>
+    <message id="pinLengthHint">
+        <source>Use 6 or more digits: a short PIN is easy to guess</source>
+        <translation>Dùng 6 chữ số trở lên: mã PIN ngắn rất dễ bị đoán</translation>
     </message>
     <message id="pinMismatch">
         <source>PINs don't match</source>
         <translation>Mã PIN không khớp</translation>
     </message>
     <message id="pinNew">
-        <source>New PIN (4-6 digits)</source>
-        <translation>Mã PIN mới (4-6 chữ số)</translation>
+        <source>New PIN (4-12 digits)</source>
+        <translation>Mã PIN mới (4-12 chữ số)</translation>
     </message>
     <message id="pinNotSet">
         <source>Not set</source>
@@ -827,10 +879,6 @@
     <message id="shiftOpeningFloat">
         <source>Opening float</source>
         <translation>Tiền đầu ca</translation>
-    </message>
-    <message id="shiftAmountInvalid">
-        <source>Enter an amount such as 12.50</source>
-        <translation>Nhập số tiền, ví dụ 12.50</translation>
     </message>
     <message id="shiftReportTitle">
         <source>Shift report</source>
@@ -1174,6 +1222,10 @@
         <source>Currency</source>
         <translation>Tiền tệ</translation>
     </message>
+    <message id="settingsDamaged">
+        <source>The settings file could not be read, so Parlorbox started with the default settings. The damaged file was kept as %1.</source>
+        <translation>Không đọc được tệp cài đặt, nên Parlorbox đã khởi động với cài đặt mặc định. Tệp bị hỏng được giữ lại với tên %1.</translation>
+    </message>
     <message id="settingsGeneral">
         <source>General</source>
         <translation>Chung</translation>
@@ -1338,8 +1390,8 @@
         <translation>Khôi phục</translation>
     </message>
     <message id="maintRestoreBody">
-        <source>All current data will be replaced with this backup. This cannot be undone.</source>
-        <translation>Toàn bộ dữ liệu hiện tại sẽ bị thay thế bằng bản sao lưu này. Thao tác này không thể hoàn tác.</translation>
+        <source>All current data will be replaced with this backup. The current file is kept under another name, so the restore can be undone.</source>
+        <translation>Toàn bộ dữ liệu hiện tại sẽ bị thay thế bằng bản sao lưu này. Tệp hiện tại được giữ lại với tên khác, nên có thể hoàn tác việc khôi phục.</translation>
     </message>
     <message id="maintRestored">
         <source>Restored</source>
@@ -1368,6 +1420,58 @@
     <message id="maintVacuum">
         <source>Compact (VACUUM)</source>
         <translation>Thu gọn (VACUUM)</translation>
+    </message>
+    <message id="maintBackupUnchecked">
+        <source>No checksum</source>
+        <translation>Không có mã kiểm tra</translation>
+    </message>
+    <message id="maintChecksumMismatch">
+        <source>This backup no longer matches the checksum saved when it was made: it has been changed or damaged since. Nothing was restored.</source>
+        <translation>Bản sao lưu này không còn khớp với mã kiểm tra đã lưu khi tạo: nó đã bị thay đổi hoặc hư hỏng kể từ đó. Không có gì được khôi phục.</translation>
+    </message>
+    <message id="maintRestoreRefused">
+        <source>Backup not restored</source>
+        <translation>Chưa khôi phục bản sao lưu</translation>
+    </message>
+    <message id="maintRestoreKeptAs">
+        <source>The data it replaced is kept as %1.</source>
+        <extracomment>%1 = file path</extracomment>
+        <translation>Dữ liệu bị thay thế được giữ lại với tên %1.</translation>
+    </message>
+    <message id="maintRestoreUnchecked">
+        <source>This backup was made by an older release without a checksum, so only its integrity check was run.</source>
+        <translation>Bản sao lưu này do một phiên bản cũ tạo ra, không có mã kiểm tra, nên chỉ kiểm tra được tính toàn vẹn.</translation>
+    </message>
+    <message id="maintBalancesOk">
+        <source>Wallet balances checked: each member's balance equals their initial balance plus their transactions.</source>
+        <translation>Đã kiểm tra số dư ví: số dư của mỗi hội viên bằng số dư ban đầu cộng các giao dịch.</translation>
+    </message>
+    <message id="maintBalancesDiffer">
+        <source>These members' balances do not equal their initial balance plus their transactions:</source>
+        <translation>Số dư của các hội viên sau không bằng số dư ban đầu cộng các giao dịch:</translation>
+    </message>
+    <message id="maintBalanceLine">
+        <source>%1: balance %2, expected %3</source>
+        <extracomment>%1 = member name, %2 = stored balance, %3 = initial balance plus transactions</extracomment>
+        <translation>%1: số dư %2, lẽ ra là %3</translation>
+    </message>
+    <message id="maintBalancesMore">
+        <source>and %1 more</source>
+        <extracomment>%1 = count of members</extracomment>
+        <translation>và %1 hội viên khác</translation>
+    </message>
+    <message id="maintBalancesNoLedger">
+        <source>Wallet balances were not checked: this backup is older than the wallet transactions.</source>
+        <translation>Chưa kiểm tra số dư ví: bản sao lưu này cũ hơn sổ giao dịch ví.</translation>
+    </message>
+    <message id="maintBalancesUnread">
+        <source>The wallet balances could not be checked.</source>
+        <translation>Không thể kiểm tra số dư ví.</translation>
+    </message>
+    <message id="startupRestoredFrom">
+        <source>Backup %1 restored.</source>
+        <extracomment>%1 = file name</extracomment>
+        <translation>Đã khôi phục bản sao lưu %1.</translation>
     </message>
     <message id="settingsMaintenance">
         <source>Database Maintenance</source>

@@ -9,16 +9,26 @@ import Parlorbox.Shell
 import Parlorbox.App
 
 // Messages from outside any screen (a session that ended while nobody looked): a strip at
-// the bottom of the window for eight seconds, or until closed.
+// the bottom of the window for eight seconds, or until closed. What a restore at start-up
+// found stays until closed.
 Item {
     id: host
 
     property string message: ""
 
-    function showMessage(body) {
+    function showMessage(body, untilClosed) {
         host.message = body
         strip.visible = true
-        hideTimer.restart()
+        if (untilClosed)
+            hideTimer.stop()
+        else
+            hideTimer.restart()
+    }
+
+    Component.onCompleted: {
+        const restored = App.state.databaseStartupProvider.restoredMessage
+        if (restored.length > 0)
+            host.showMessage(restored, true)
     }
 
     Connections {
@@ -54,6 +64,7 @@ Item {
             spacing: 8
 
             Label {
+                objectName: "inAppMessageText"
                 Layout.fillWidth: true
                 text: host.message
                 wrapMode: Text.Wrap

@@ -37,10 +37,21 @@ ApplicationWindow {
     LayoutMirroring.enabled: App.state.languageProvider.rightToLeft
     LayoutMirroring.childrenInherit: true
 
+    DatabaseGoneBanner {
+        id: goneBanner
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        z: 11
+    }
+
     Loader {
         id: home
         objectName: "home"
-        anchors.fill: parent
+        anchors.top: goneBanner.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
         sourceComponent: !window.databaseReady ? startupScreen
                                                : window.locked ? lockScreen : homeShell
     }

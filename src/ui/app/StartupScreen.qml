@@ -152,6 +152,7 @@ Rectangle {
                             required property int index
                             required property string name
                             required property string detail
+                            required property bool hasChecksum
 
                             objectName: "startupBackupRow_" + index
                             width: backupColumn.width
@@ -186,6 +187,13 @@ Rectangle {
                                         font.pixelSize: 12
                                         color: AppTheme.secondaryText
                                     }
+                                }
+                                Label {
+                                    objectName: "startupBackupUnchecked_" + backupRow.index
+                                    visible: !backupRow.hasChecksum
+                                    text: qsTrId("maintBackupUnchecked")
+                                    color: AppTheme.status.warning
+                                    font.pixelSize: 12
                                 }
                                 Button {
                                     objectName: "startupRestore_" + backupRow.index

@@ -40,6 +40,8 @@ QString StartupScreenModel::body() const {
     switch (startup()->problem()) {
         case Problem::None:
             return {};
+        case Problem::Missing:
+            return qtTrId("startupMissing");
         case Problem::Empty:
             return qtTrId("startupEmpty");
         case Problem::Folder:
@@ -78,11 +80,17 @@ double StartupScreenModel::progress() const {
 }
 
 QString StartupScreenModel::note() const {
-    return problem() ? qtTrId("startupUnchanged") : QString();
+    if (!problem()) return {};
+    // No file to leave unchanged: where it may be instead.
+    if (startup()->problem() == DatabaseStartup::Problem::Missing)
+        return qtTrId("startupMissingNote");
+    return qtTrId("startupUnchanged");
 }
 
 bool StartupScreenModel::canStartEmpty() const {
-    return problem() && startup()->problem() == DatabaseStartup::Problem::Empty;
+    using Problem = DatabaseStartup::Problem;
+    return problem() &&
+           (startup()->problem() == Problem::Empty || startup()->problem() == Problem::Missing);
 }
 
 bool StartupScreenModel::busy() const {
@@ -92,6 +100,7 @@ bool StartupScreenModel::busy() const {
 QString StartupScreenModel::restoreError() const {
     if (!startup()) return {};
     const QString error = startup()->restoreError();
+    if (startup()->restoreRefusedByChecksum()) return qtTrId("maintChecksumMismatch");
     return error.isEmpty() ? error : qtTrId("startupRestoreFailed").arg(error);
 }
 

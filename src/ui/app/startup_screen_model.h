@@ -26,7 +26,8 @@ class StartupScreenModel : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QString stepText READ stepText NOTIFY changed)
     // The share of the steps done, 0 to 1.
     Q_PROPERTY(double progress READ progress NOTIFY changed)
-    // That the file was left as it was, and what a restore does with it.
+    // That the file was left as it was, and what a restore does with it; for a missing file,
+    // where it may be instead.
     Q_PROPERTY(QString note READ note NOTIFY changed)
     Q_PROPERTY(bool canStartEmpty READ canStartEmpty NOTIFY changed)
     Q_PROPERTY(bool busy READ busy NOTIFY changed)

@@ -68,6 +68,7 @@ Item {
             objectName: "campaignFormName"
             Layout.fillWidth: true
             placeholderText: qsTrId("fieldName")
+            maximumLength: FieldLimits.name
             text: formModel.name
             focus: true
             onTextEdited: formModel.name = text
@@ -209,6 +210,7 @@ Item {
         TextField {
             objectName: amountField.fieldName
             Layout.fillWidth: true
+            maximumLength: FieldLimits.number
             text: amountField.text
             leftPadding: LayoutMirroring.enabled ? 8 : prefix.implicitWidth + 16
             rightPadding: LayoutMirroring.enabled ? prefix.implicitWidth + 16 : 8

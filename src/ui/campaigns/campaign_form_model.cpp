@@ -19,15 +19,12 @@ CampaignFormModel::CampaignFormModel(AppState &state, const QString &existing, Q
     start();
 }
 
-std::optional<double> CampaignFormModel::payAmount(const QString &text) {
-    const std::optional<double> value = typedNumber(text);
-    if (!value || !std::isfinite(*value) || !(*value > 0)) return std::nullopt;
-    return value;
+fieldCheck::Amount CampaignFormModel::payAmount(const QString &text) {
+    return fieldCheck::amount(text, validation::AmountRule::positive);
 }
 
-std::optional<double> CampaignFormModel::bonusAmount(const QString &text) {
-    if (text.trimmed().isEmpty()) return 0.0;
-    return parseAmount(text);
+fieldCheck::Amount CampaignFormModel::bonusAmount(const QString &text) {
+    return fieldCheck::amount(text, validation::AmountRule::notNegative, true);
 }
 
 QDateTime CampaignFormModel::endOfDay(const QDate &day) {
@@ -143,15 +140,17 @@ void CampaignFormModel::clearDate() {
 }
 
 bool CampaignFormModel::save() {
-    const QString name = m_name.trimmed();
-    const std::optional<double> pay = payAmount(m_payText);
-    const std::optional<double> bonus = bonusAmount(m_bonusText);
-    const QString required = qtTrId("fieldRequired");
-    m_nameError = name.isEmpty() ? required : QString();
-    m_payError = pay ? QString() : required;
-    m_bonusError = bonus ? QString() : required;
+    const fieldCheck::Text typedName = fieldCheck::name(m_name, validation::kNameLength);
+    const fieldCheck::Amount typedPay = payAmount(m_payText);
+    const fieldCheck::Amount typedBonus = bonusAmount(m_bonusText);
+    m_nameError = typedName.error;
+    m_payError = typedPay.error;
+    m_bonusError = typedBonus.error;
     emit errorsChanged();
-    if (name.isEmpty() || !pay || !bonus) return false;
+    if (!typedName.error.isEmpty() || !typedPay.value || !typedBonus.value) return false;
+    const QString &name = typedName.value;
+    const std::optional<double> pay = typedPay.value;
+    const std::optional<double> bonus = typedBonus.value;
     if (m_busy) return true;
     m_busy = true;
     AppRepository &repo = m_state->repository();

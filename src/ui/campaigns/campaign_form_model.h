@@ -2,6 +2,7 @@
 
 #include "data/records.h"
 #include "providers/app_state.h"
+#include "ui/common/field_check.h"
 
 #include <QtQml/qqmlparserstatus.h>
 #include <QtQml/qqmlregistration.h>
@@ -49,10 +50,10 @@ public:
     void classBegin() override {}
     void componentComplete() override { start(); }
 
-    // A pay amount: a finite number above 0.
-    static std::optional<double> payAmount(const QString &text);
-    // A bonus: empty is 0, else a finite number not below 0.
-    static std::optional<double> bonusAmount(const QString &text);
+    // A pay amount: a number above 0, up to the ceiling.
+    static fieldCheck::Amount payAmount(const QString &text);
+    // A bonus: empty is 0, else a number not below 0, up to the ceiling.
+    static fieldCheck::Amount bonusAmount(const QString &text);
     // A picked day keeps the campaign on sale through all of it: it ends at 23:59 local time.
     static QDateTime endOfDay(const QDate &day);
     // The picker runs from today to 1 January three years on.

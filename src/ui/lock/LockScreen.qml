@@ -30,6 +30,7 @@ Item {
         clock: App.state.clockProvider
         ticker: Ticker
         activeShift: App.state.activeShiftProvider
+        settingsDamage: App.state.settingsDamageProvider
     }
 
     Rectangle {
@@ -132,6 +133,35 @@ Item {
                         wrapMode: Text.Wrap
                     }
 
+                    // The settings began from their defaults: said until somebody signs in.
+                    Rectangle {
+                        objectName: "settingsDamagedNotice"
+                        Layout.fillWidth: true
+                        Layout.topMargin: 16
+                        visible: lockModel.notice.length > 0
+                        implicitHeight: noticeText.implicitHeight + 20
+                        radius: 8
+                        color: Qt.rgba(AppTheme.status.warning.r, AppTheme.status.warning.g,
+                                       AppTheme.status.warning.b, 0.14)
+                        border.width: 1
+                        border.color: AppTheme.status.warning
+
+                        Label {
+                            id: noticeText
+                            objectName: "settingsDamagedText"
+                            anchors.left: parent.left
+                            anchors.right: parent.right
+                            anchors.top: parent.top
+                            anchors.margins: 10
+                            text: lockModel.notice
+                            color: AppTheme.onSurface
+                            font.pixelSize: 13
+                            // The path has no spaces to break at.
+                            wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+                            horizontalAlignment: Text.AlignLeft
+                        }
+                    }
+
                     ComboBox {
                         id: chooser
                         objectName: "cashierChooser"
@@ -216,7 +246,7 @@ Item {
                         text: lockModel.pin
                         echoMode: TextInput.Password
                         passwordCharacter: "•"
-                        maximumLength: 6
+                        maximumLength: lockModel.pinMaxLength
                         inputMethodHints: Qt.ImhDigitsOnly
                         horizontalAlignment: TextInput.AlignHCenter
                         placeholderText: "PIN"
@@ -281,6 +311,7 @@ Item {
                         LayoutMirroring.enabled: App.state.languageProvider.rightToLeft
 
                         text: lockModel.openingFloat
+                        maximumLength: FieldLimits.number
                         inputMethodHints: Qt.ImhFormattedNumbersOnly
                         placeholderText: App.money(0)
 
@@ -302,7 +333,7 @@ Item {
                         Layout.leftMargin: 12
                         Layout.rightMargin: 12
                         visible: lockModel.openingFloatVisible && lockModel.openingFloatInvalid
-                        text: qsTrId("shiftAmountInvalid")
+                        text: lockModel.openingFloatError
                         color: AppTheme.status.danger
                         font.pixelSize: 12
                         horizontalAlignment: Text.AlignLeft

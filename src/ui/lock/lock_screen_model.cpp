@@ -1,7 +1,7 @@
 #include "ui/lock/lock_screen_model.h"
 
 #include "data/pin.h"
-#include "util/amount_input.h"
+#include "ui/common/field_check.h"
 #include "util/error_report.h"
 #include "util/when_done.h"
 
@@ -34,13 +34,14 @@ LockScreenModel::LockScreenModel(const Inputs &inputs, QObject *parent)
       m_throttle(inputs.throttle),
       m_clock(inputs.clock),
       m_ticker(inputs.ticker),
-      m_activeShift(inputs.activeShift) {
+      m_activeShift(inputs.activeShift),
+      m_settingsDamage(inputs.settingsDamage) {
     start();
 }
 
 void LockScreenModel::start() {
     Q_ASSERT(m_repository && m_cashiers && m_adminPin && m_venueName && m_language && m_lock &&
-             m_throttle && m_clock && m_ticker && m_activeShift);
+             m_throttle && m_clock && m_ticker && m_activeShift && m_settingsDamage);
     CashiersModel *cashiers = m_cashiers;
     connect(cashiers, &QAbstractItemModel::modelReset, this, &LockScreenModel::refresh);
     connect(cashiers, &QAbstractItemModel::dataChanged, this, &LockScreenModel::refresh);
@@ -51,6 +52,8 @@ void LockScreenModel::start() {
     connect(m_venueName, &VenueNameSetting::valueChanged, this, &LockScreenModel::refresh);
     connect(m_language, &LanguageManager::languageChanged, this, &LockScreenModel::refresh);
     connect(m_throttle, &SignInThrottle::changed, this, &LockScreenModel::refresh);
+    connect(m_throttle, &SignInThrottle::loadedChanged, this, &LockScreenModel::refresh);
+    connect(m_settingsDamage, &SettingsDamage::changed, this, &LockScreenModel::refresh);
     connect(m_ticker, &SecondTicker::ticked, this, &LockScreenModel::refresh);
     connect(m_activeShift, &ActiveShiftValue::valueChanged, this, &LockScreenModel::refresh);
     refresh();
@@ -90,7 +93,7 @@ void LockScreenModel::refresh() {
     bool pinFieldVisible = false;
     bool openingFloatVisible = false;
     if (m_selected == adminValue) {
-        pinFieldVisible = m_adminPin->isSet();
+        pinFieldVisible = !m_adminPin->known() || m_adminPin->isSet();
     } else if (m_selected != selectValue) {
         const std::optional<Cashier> cashier = offeredCashier(m_selected);
         pinFieldVisible = cashier && cashier->pin.has_value();
@@ -112,9 +115,17 @@ void LockScreenModel::refresh() {
         pinMessage = qtTrId("pinWrong");
     }
 
-    const bool canSignIn = m_selected != selectValue && !m_busy && !blocked;
+    // Until they are read, no PIN can be checked against its count, nor the lack of an admin
+    // PIN trusted.
+    const bool secretsKnown = m_adminPin->known() && m_throttle->loaded();
+    const bool canSignIn = m_selected != selectValue && !m_busy && !blocked && secretsKnown;
     const QString &venue = m_venueName->value();
     const QString title = venue.isEmpty() ? QStringLiteral("Parlorbox") : venue;
+    const QString &keptAs = m_settingsDamage->keptAs();
+    // Isolated, so that the path reads left to right inside a right-to-left sentence.
+    const QString notice =
+        keptAs.isEmpty() ? QString()
+                         : qtTrId("settingsDamaged").arg(QChar(0x2066) + keptAs + QChar(0x2069));
 
     // Every value is stored before any signal goes out, so a listener reads a consistent whole.
     const bool entriesDiffer = entries != m_entries;
@@ -126,6 +137,7 @@ void LockScreenModel::refresh() {
     const bool wrongPinDiffers = wrongPin != m_wrongPin;
     const bool messageDiffers = pinMessage != m_pinMessage;
     const bool titleDiffers = title != m_title;
+    const bool noticeDiffers = notice != m_notice;
     m_entries = std::move(entries);
     m_selectedIndex = selectedIndex;
     m_pinFieldVisible = pinFieldVisible;
@@ -135,6 +147,7 @@ void LockScreenModel::refresh() {
     m_wrongPin = wrongPin;
     m_pinMessage = std::move(pinMessage);
     m_title = title;
+    m_notice = notice;
     if (entriesDiffer) emit entriesChanged();
     if (indexDiffers) emit selectedIndexChanged();
     if (fieldDiffers) emit pinFieldVisibleChanged();
@@ -144,11 +157,15 @@ void LockScreenModel::refresh() {
     if (wrongPinDiffers) emit wrongPinChanged();
     if (messageDiffers) emit pinMessageChanged();
     if (titleDiffers) emit titleChanged();
+    if (noticeDiffers) emit noticeChanged();
 }
 
 std::optional<double> LockScreenModel::openingFloatOf(const QString &text) {
-    if (text.trimmed().isEmpty()) return 0.0;
-    return parseAmount(text);
+    return fieldCheck::amount(text, validation::AmountRule::notNegative, true).value;
+}
+
+QString LockScreenModel::openingFloatError() const {
+    return fieldCheck::amount(m_openingFloat, validation::AmountRule::notNegative, true).error;
 }
 
 void LockScreenModel::choose(const QString &value) {
@@ -175,9 +192,10 @@ void LockScreenModel::setOpeningFloat(const QString &text) {
 void LockScreenModel::tryUnlock() {
     // A cashier's sign-in already under way must not open the shift twice.
     if (m_busy || m_selected == selectValue) return;
-    // Read afresh, not as of the last tick: a locked-out PIN is not even looked at.
+    // Read afresh, not as of the last tick: a locked-out PIN is not even looked at, nor any
+    // before the admin PIN and the counts are read.
     refresh();
-    if (m_blocked) return;
+    if (!m_canSignIn) return;
     const QString typed = m_pin.trimmed();
 
     if (m_selected == adminValue) {

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "data/app_repository.h"
+#include "data/pin.h"
 #include "data/records.h"
 #include "l10n/language_manager.h"
 #include "providers/access_control.h"
+#include "providers/access_secrets.h"
 #include "providers/models/cashiers_model.h"
 #include "providers/settings.h"
+#include "providers/settings_damage.h"
 #include "providers/sign_in_throttle.h"
 #include "providers/values/active_shift_value.h"
 #include "providers/venue_clock.h"
@@ -23,7 +26,9 @@
 // Who is signing in on the lock screen, the PIN typed so far and whether it was wrong. The
 // admin signs in with the admin PIN (or freely while none exists); a cashier with their own
 // PIN (or freely without one), which opens or resumes their shift before the lock lifts.
-// An account locked out for wrong PINs takes no PIN until its lock-out ends.
+// An account locked out for wrong PINs takes no PIN until its lock-out ends. Until the admin
+// PIN and the sign-in counts are read from the database nobody signs in: "Admin" shows its PIN
+// field, as no admin PIN may be assumed.
 class LockScreenModel : public QObject, public QQmlParserStatus {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
@@ -40,6 +45,8 @@ class LockScreenModel : public QObject, public QQmlParserStatus {
     Q_PROPERTY(SecondTicker *ticker MEMBER m_ticker REQUIRED)
     // The open shift: a cashier who does not hold it opens a new one, with a float.
     Q_PROPERTY(ActiveShiftValue *activeShift MEMBER m_activeShift REQUIRED)
+    // A settings file that could not be read at start.
+    Q_PROPERTY(SettingsDamage *settingsDamage MEMBER m_settingsDamage REQUIRED)
     // The chooser's entries, each {value, label}: "__select", every active cashier in the
     // list's order (value: the cashier's id), then "__admin". Relabelled on language change.
     Q_PROPERTY(QVariantList entries READ entries NOTIFY entriesChanged)
@@ -48,6 +55,8 @@ class LockScreenModel : public QObject, public QQmlParserStatus {
     // Where `selected` sits in `entries`; -1 once its cashier is no longer offered.
     Q_PROPERTY(int selectedIndex READ selectedIndex NOTIFY selectedIndexChanged)
     Q_PROPERTY(QString pin READ pin WRITE setPin NOTIFY pinChanged)
+    // The most characters the PIN field holds: the longest PIN a form accepts.
+    Q_PROPERTY(int pinMaxLength READ pinMaxLength CONSTANT)
     Q_PROPERTY(bool wrongPin READ wrongPin NOTIFY wrongPinChanged)
     Q_PROPERTY(bool pinFieldVisible READ pinFieldVisible NOTIFY pinFieldVisibleChanged)
     Q_PROPERTY(bool canSignIn READ canSignIn NOTIFY canSignInChanged)
@@ -62,10 +71,14 @@ class LockScreenModel : public QObject, public QQmlParserStatus {
     Q_PROPERTY(bool openingFloatVisible READ openingFloatVisible NOTIFY openingFloatVisibleChanged)
     // The typed float is no amount; signing in waits until it is one.
     Q_PROPERTY(bool openingFloatInvalid READ openingFloatInvalid NOTIFY openingFloatChanged)
+    // What is wrong with the typed float, empty while it is fine.
+    Q_PROPERTY(QString openingFloatError READ openingFloatError NOTIFY openingFloatChanged)
     // A cashier's PIN check or shift opening is under way.
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
     // The venue name, or "Parlorbox" while it is empty.
     Q_PROPERTY(QString title READ title NOTIFY titleChanged)
+    // Above the chooser: that the settings file was damaged and where it was kept; else "".
+    Q_PROPERTY(QString notice READ notice NOTIFY noticeChanged)
 public:
     static inline const QString selectValue = QStringLiteral("__select");
     static inline const QString adminValue = QStringLiteral("__admin");
@@ -82,6 +95,7 @@ public:
         VenueClock *clock = nullptr;
         SecondTicker *ticker = nullptr;
         ActiveShiftValue *activeShift = nullptr;
+        SettingsDamage *settingsDamage = nullptr;
     };
 
     // As QML makes it: the inputs arrive as properties before it starts.
@@ -95,6 +109,7 @@ public:
     const QString &selected() const { return m_selected; }
     int selectedIndex() const { return m_selectedIndex; }
     const QString &pin() const { return m_pin; }
+    int pinMaxLength() const { return pinMaxDigits; }
     bool wrongPin() const { return m_wrongPin; }
     bool pinFieldVisible() const { return m_pinFieldVisible; }
     bool canSignIn() const { return m_canSignIn; }
@@ -102,9 +117,11 @@ public:
     const QString &pinMessage() const { return m_pinMessage; }
     bool busy() const { return m_busy; }
     const QString &title() const { return m_title; }
+    const QString &notice() const { return m_notice; }
     const QString &openingFloat() const { return m_openingFloat; }
     bool openingFloatVisible() const { return m_openingFloatVisible; }
     bool openingFloatInvalid() const { return !openingFloatOf(m_openingFloat).has_value(); }
+    QString openingFloatError() const;
 
     // The float a text asks for: nothing typed is none (0), otherwise an amount, "," read
     // as "."; no value for anything else.
@@ -131,6 +148,7 @@ signals:
     void pinMessageChanged();
     void busyChanged();
     void titleChanged();
+    void noticeChanged();
     void openingFloatChanged();
     void openingFloatVisibleChanged();
 
@@ -159,6 +177,7 @@ private:
     VenueClock *m_clock = nullptr;
     SecondTicker *m_ticker = nullptr;
     ActiveShiftValue *m_activeShift = nullptr;
+    SettingsDamage *m_settingsDamage = nullptr;
 
     QString m_selected = selectValue;
     QString m_pin;
@@ -174,4 +193,5 @@ private:
     QString m_pinMessage;
     bool m_openingFloatVisible = false;
     QString m_title;
+    QString m_notice;
 };

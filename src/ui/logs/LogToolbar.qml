@@ -34,6 +34,7 @@ Flow {
         objectName: "logSearch"
         width: Math.min(240, toolbar.width)
         placeholderText: qsTrId("search")
+        maximumLength: FieldLimits.search
         text: toolbar.log.query
         leftPadding: LayoutMirroring.enabled ? 8 : 36
         rightPadding: LayoutMirroring.enabled ? 36 : 8

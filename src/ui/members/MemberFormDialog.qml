@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Parlorbox.Base
+import Parlorbox.Common
 import Parlorbox.Members
 
 // Registers a member (no memberId) or edits one; an edited member can be deleted after a
@@ -91,6 +92,7 @@ Dialog {
         TextField {
             objectName: "memberFormName"
             Layout.fillWidth: true
+            maximumLength: FieldLimits.name
             text: formModel.name
             focus: true
             onTextEdited: formModel.name = text
@@ -114,10 +116,18 @@ Dialog {
         TextField {
             objectName: "memberFormPhone"
             Layout.fillWidth: true
+            maximumLength: FieldLimits.phone
             text: formModel.phone
             inputMethodHints: Qt.ImhDialableCharactersOnly
             onTextEdited: formModel.phone = text
             onAccepted: formModel.save()
+        }
+        Label {
+            objectName: "memberFormPhoneError"
+            visible: formModel.phoneError !== ""
+            text: formModel.phoneError
+            color: AppTheme.status.danger
+            font.pixelSize: 12
         }
 
         Label {
@@ -131,6 +141,7 @@ Dialog {
             objectName: "memberFormBalance"
             Layout.fillWidth: true
             visible: !formModel.editing
+            maximumLength: FieldLimits.number
             text: formModel.initialBalanceText
             inputMethodHints: Qt.ImhFormattedNumbersOnly
             leftPadding: LayoutMirroring.enabled ? 8 : prefix.implicitWidth + 16
@@ -147,6 +158,13 @@ Dialog {
                 text: formModel.currencySymbol
                 color: AppTheme.status.mutedText
             }
+        }
+        Label {
+            objectName: "memberFormBalanceError"
+            visible: !formModel.editing && formModel.balanceError !== ""
+            text: formModel.balanceError
+            color: AppTheme.status.danger
+            font.pixelSize: 12
         }
     }
 

@@ -24,6 +24,7 @@ Flow {
         objectName: "memberSearch"
         width: 220
         placeholderText: qsTrId("searchMembers")
+        maximumLength: FieldLimits.search
         text: toolbar.members.searchText
         leftPadding: LayoutMirroring.enabled ? (clear.visible ? 36 : 8) : 36
         rightPadding: LayoutMirroring.enabled ? 36 : (clear.visible ? 36 : 8)

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Parlorbox.Base
+import Parlorbox.Common
 import Parlorbox.Members
 
 // Adds money to a member's wallet or deducts it. Destroys itself once closed.
@@ -42,6 +43,7 @@ Dialog {
 
             objectName: "walletAmount"
             Layout.fillWidth: true
+            maximumLength: FieldLimits.number
             text: walletModel.amountText
             focus: true
             inputMethodHints: Qt.ImhFormattedNumbersOnly

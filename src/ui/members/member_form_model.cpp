@@ -1,6 +1,5 @@
 #include "ui/members/member_form_model.h"
 
-#include "util/amount_input.h"
 #include "util/error_report.h"
 #include "util/formatting.h"
 #include "util/when_done.h"
@@ -24,9 +23,9 @@ void MemberFormModel::start() {
     emit fieldsChanged();
 }
 
-double MemberFormModel::initialBalance(const QString &text) {
-    const std::optional<double> number = typedNumber(text);
-    return number && std::isfinite(*number) ? *number : 0.0;
+fieldCheck::Amount MemberFormModel::initialBalance(const QString &text) {
+    // A debt brought along from before is a negative balance.
+    return fieldCheck::amount(text, validation::AmountRule::eitherSign, true);
 }
 
 QString MemberFormModel::currencySymbol() const {
@@ -63,23 +62,27 @@ QString MemberFormModel::deleteQuestion() const {
 
 void MemberFormModel::save() {
     if (m_busy || !m_state) return;
-    const QString name = m_name.trimmed();
-    const QString error = name.isEmpty() ? qtTrId("fieldRequired") : QString();
-    if (error != m_nameError) {
-        m_nameError = error;
+    const fieldCheck::Text name = fieldCheck::name(m_name, validation::kNameLength);
+    const fieldCheck::Text phoneText = fieldCheck::optionalText(m_phone, validation::kPhoneLength);
+    // An edit has no opening balance.
+    const fieldCheck::Amount balance =
+        m_existing ? fieldCheck::Amount{0.0, {}} : initialBalance(m_initialBalanceText);
+    if (name.error != m_nameError || phoneText.error != m_phoneError ||
+        balance.error != m_balanceError) {
+        m_nameError = name.error;
+        m_phoneError = phoneText.error;
+        m_balanceError = balance.error;
         emit errorsChanged();
     }
-    if (name.isEmpty()) return;
-    const QString phoneText = m_phone.trimmed();
+    if (!name.error.isEmpty() || !phoneText.error.isEmpty() || !balance.value) return;
     const std::optional<QString> phone =
-        phoneText.isEmpty() ? std::nullopt : std::optional<QString>(phoneText);
+        phoneText.value.isEmpty() ? std::nullopt : std::optional<QString>(phoneText.value);
     AppRepository &repo = m_state->repository();
     setBusy(true);
     if (m_existing) {
-        finish(repo.updateMember(m_existing->id, name, phone), &MemberFormModel::saved);
+        finish(repo.updateMember(m_existing->id, name.value, phone), &MemberFormModel::saved);
     } else {
-        finish(repo.createMember(name, initialBalance(m_initialBalanceText), phone),
-               &MemberFormModel::saved);
+        finish(repo.createMember(name.value, *balance.value, phone), &MemberFormModel::saved);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "data/records.h"
 #include "providers/app_state.h"
+#include "ui/common/field_check.h"
 
 #include <QtQml/qqmlparserstatus.h>
 #include <QtQml/qqmlregistration.h>
@@ -27,7 +28,10 @@ class MemberFormModel : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QString phone READ phone WRITE setPhone NOTIFY fieldsChanged)
     Q_PROPERTY(QString initialBalanceText READ initialBalanceText WRITE setInitialBalanceText NOTIFY
                    fieldsChanged)
+    // The messages under the fields, empty while valid (set by save()).
     Q_PROPERTY(QString nameError READ nameError NOTIFY errorsChanged)
+    Q_PROPERTY(QString phoneError READ phoneError NOTIFY errorsChanged)
+    Q_PROPERTY(QString balanceError READ balanceError NOTIFY errorsChanged)
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
     Q_PROPERTY(QString deleteQuestion READ deleteQuestion NOTIFY loaded)
 public:
@@ -39,8 +43,8 @@ public:
     void componentComplete() override { start(); }
 
     // The opening balance a text gives: its number ("," read as "."), negative ones kept, 0
-    // when it is none.
-    static double initialBalance(const QString &text);
+    // when the field is blank, and a message for text that is no amount.
+    static fieldCheck::Amount initialBalance(const QString &text);
     // Whether deleting a member with this balance discards money.
     static bool walletWarning(double balance) { return std::abs(balance) > 0.001; }
 
@@ -53,6 +57,8 @@ public:
     const QString &initialBalanceText() const { return m_initialBalanceText; }
     void setInitialBalanceText(const QString &value);
     const QString &nameError() const { return m_nameError; }
+    const QString &phoneError() const { return m_phoneError; }
+    const QString &balanceError() const { return m_balanceError; }
     bool busy() const { return m_busy; }
     QString deleteQuestion() const;
 
@@ -83,6 +89,8 @@ private:
     QString m_phone;
     QString m_initialBalanceText;
     QString m_nameError;
+    QString m_phoneError;
+    QString m_balanceError;
     bool m_busy = false;
     bool m_started = false;
 };

@@ -1,6 +1,5 @@
 #include "ui/members/wallet_dialog_model.h"
 
-#include "util/amount_input.h"
 #include "util/error_report.h"
 #include "util/formatting.h"
 #include "util/when_done.h"
@@ -9,10 +8,9 @@ WalletDialogModel::WalletDialogModel(AppState &state, const QString &memberId, b
                                      QObject *parent)
     : QObject(parent), m_state(&state), m_memberId(memberId), m_adding(adding) {}
 
-std::optional<double> WalletDialogModel::walletAmount(const QString &text) {
-    const std::optional<double> amount = parseAmount(text);
-    if (!amount || *amount <= 0) return std::nullopt;
-    return amount;
+fieldCheck::Amount WalletDialogModel::walletAmount(const QString &text) {
+    // The direction is the dialog's choice; the amount itself is more than nothing.
+    return fieldCheck::amount(text, validation::AmountRule::positive);
 }
 
 void WalletDialogModel::setAmountText(const QString &text) {
@@ -27,13 +25,13 @@ QString WalletDialogModel::currencySymbol() const {
 
 void WalletDialogModel::save() {
     if (m_busy || !m_state) return;
-    const std::optional<double> amount = walletAmount(m_amountText);
-    const QString error = amount ? QString() : qtTrId("fieldRequired");
-    if (error != m_amountError) {
-        m_amountError = error;
+    const fieldCheck::Amount typed = walletAmount(m_amountText);
+    if (typed.error != m_amountError) {
+        m_amountError = typed.error;
         emit amountErrorChanged();
     }
-    if (!amount) return;
+    if (!typed.value) return;
+    const std::optional<double> amount = typed.value;
     setBusy(true);
     const std::optional<QString> cashier = m_state->currentCashierProvider()->value();
     const double signedAmount = m_adding ? *amount : -*amount;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "providers/app_state.h"
+#include "ui/common/field_check.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
@@ -28,8 +29,9 @@ public:
     WalletDialogModel(AppState &state, const QString &memberId, bool adding,
                       QObject *parent = nullptr);
 
-    // The amount a text asks for: a finite number above 0, "," read as ".".
-    static std::optional<double> walletAmount(const QString &text);
+    // The amount a text asks for: a number above 0 and up to the ceiling, "," read as ".";
+    // otherwise the message that says what is wrong.
+    static fieldCheck::Amount walletAmount(const QString &text);
 
     const QString &amountText() const { return m_amountText; }
     void setAmountText(const QString &text);

@@ -93,6 +93,7 @@ Item {
                 leftPadding: 36
                 rightPadding: 36
                 placeholderText: qsTrId("searchProducts")
+                maximumLength: FieldLimits.search
                 text: menuModel.query
                 onTextEdited: menuModel.query = text
 

@@ -120,6 +120,7 @@ Item {
                     objectName: "productFormName"
                     Layout.fillWidth: true
                     placeholderText: qsTrId("fieldName")
+                    maximumLength: FieldLimits.name
                     text: formModel.name
                     focus: true
                     onTextEdited: formModel.name = text
@@ -144,11 +145,19 @@ Item {
                     objectName: "productFormCategory"
                     Layout.fillWidth: true
                     placeholderText: qsTrId("fieldCategory")
+                    maximumLength: FieldLimits.name
                     text: formModel.category
                     onTextEdited: {
                         form.suggestionPicked = false
                         formModel.category = text
                     }
+                }
+                Label {
+                    objectName: "productFormCategoryError"
+                    visible: formModel.categoryError !== ""
+                    text: formModel.categoryError
+                    color: AppTheme.status.danger
+                    font.pixelSize: 12
                 }
 
                 Label {
@@ -160,6 +169,7 @@ Item {
                     objectName: "productFormPrice"
                     Layout.fillWidth: true
                     placeholderText: qsTrId("fieldPrice")
+                    maximumLength: FieldLimits.number
                     text: formModel.priceText
                     leftPadding: LayoutMirroring.enabled ? 8 : prefix.implicitWidth + 16
                     rightPadding: LayoutMirroring.enabled ? prefix.implicitWidth + 16 : 8

@@ -7,7 +7,7 @@ import Parlorbox.Common
 import Parlorbox.Menu
 
 // A new price for one product, in an adaptive sheet. Saving closes the sheet; a price that
-// is no amount is ignored.
+// is no amount keeps it open with the message under the field.
 Item {
     id: sheetContent
 
@@ -27,8 +27,8 @@ Item {
     }
 
     function save() {
-        priceModel.save()
-        sheetContent.sheet.close(true)
+        if (priceModel.save())
+            sheetContent.sheet.close(true)
     }
 
     ColumnLayout {
@@ -56,6 +56,7 @@ Item {
             objectName: "quickPriceField"
             Layout.fillWidth: true
             text: priceModel.priceText
+            maximumLength: FieldLimits.number
             focus: true
             leftPadding: LayoutMirroring.enabled ? 8 : prefix.implicitWidth + 16
             rightPadding: LayoutMirroring.enabled ? prefix.implicitWidth + 16 : 8
@@ -73,6 +74,13 @@ Item {
                 text: priceModel.currencySymbol
                 color: AppTheme.status.mutedText
             }
+        }
+        Label {
+            objectName: "quickPriceError"
+            visible: priceModel.priceError !== ""
+            text: priceModel.priceError
+            color: AppTheme.status.danger
+            font.pixelSize: 12
         }
         Button {
             objectName: "quickPriceSave"

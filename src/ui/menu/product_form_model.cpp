@@ -1,6 +1,7 @@
 #include "ui/menu/product_form_model.h"
 
 #include "ui/base/app_theme.h"
+#include "ui/common/field_check.h"
 #include "ui/menu/product_look.h"
 #include "util/amount_input.h"
 #include "util/error_report.h"
@@ -138,13 +139,15 @@ QColor ProductFormModel::previewColor() const {
     return AppTheme::avatarColor(name.isEmpty() ? QStringLiteral("x") : name);
 }
 
+// The preview lays its line out again at every keystroke only to elide it: it gets no more
+// than a name may hold, whatever the field was given.
 QString ProductFormModel::previewName() const {
-    const QString name = m_name.trimmed();
+    const QString name = m_name.trimmed().left(validation::kNameLength);
     return name.isEmpty() ? qtTrId("preview") : name;
 }
 
 QString ProductFormModel::previewCategory() const {
-    const QString category = m_category.trimmed();
+    const QString category = m_category.trimmed().left(validation::kNameLength);
     return category.isEmpty() ? qtTrId("filterUncategorized") : category;
 }
 
@@ -155,17 +158,21 @@ QString ProductFormModel::previewPrice() const {
 }
 
 bool ProductFormModel::save() {
-    const QString name = m_name.trimmed();
-    const std::optional<double> price = parseAmount(m_priceText);
-    m_nameError = name.isEmpty() ? qtTrId("fieldRequired") : QString();
-    m_priceError = price ? QString() : qtTrId("fieldRequired");
+    using validation::kNameLength;
+    const fieldCheck::Text name = fieldCheck::name(m_name, kNameLength);
+    const fieldCheck::Text typedCategory = fieldCheck::optionalText(m_category, kNameLength);
+    const fieldCheck::Amount price =
+        fieldCheck::amount(m_priceText, validation::AmountRule::notNegative);
+    m_nameError = name.error;
+    m_categoryError = typedCategory.error;
+    m_priceError = price.error;
     emit errorsChanged();
-    if (name.isEmpty() || !price) return false;
+    if (!m_nameError.isEmpty() || !m_categoryError.isEmpty() || !m_priceError.isEmpty())
+        return false;
     if (m_busy) return true;
     m_busy = true;
-    const QString trimmedCategory = m_category.trimmed();
     const std::optional<QString> category =
-        trimmedCategory.isEmpty() ? std::nullopt : std::optional<QString>(trimmedCategory);
+        typedCategory.value.isEmpty() ? std::nullopt : std::optional<QString>(typedCategory.value);
     AppRepository &repo = m_state->repository();
     const auto done = [this](auto future) {
         m_busy = false;
@@ -174,12 +181,14 @@ bool ProductFormModel::save() {
     };
     if (m_existing) {
         whenDone(this,
-                 repo.updateProduct(m_existing->id, name, *price, category, m_emoji, m_color,
-                                    m_available),
+                 repo.updateProduct(m_existing->id, name.value, *price.value, category, m_emoji,
+                                    m_color, m_available),
                  done);
     } else {
-        whenDone(this, repo.createProduct(name, *price, category, m_emoji, m_color, m_available),
-                 done);
+        whenDone(
+            this,
+            repo.createProduct(name.value, *price.value, category, m_emoji, m_color, m_available),
+            done);
     }
     return true;
 }

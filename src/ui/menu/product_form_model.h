@@ -54,6 +54,7 @@ class ProductFormModel : public QObject, public QQmlParserStatus {
 
     // The messages under the fields, empty while valid (set by save()).
     Q_PROPERTY(QString nameError READ nameError NOTIFY errorsChanged)
+    Q_PROPERTY(QString categoryError READ categoryError NOTIFY errorsChanged)
     Q_PROPERTY(QString priceError READ priceError NOTIFY errorsChanged)
 public:
     explicit ProductFormModel(QObject *parent = nullptr) : QObject(parent) {}
@@ -95,6 +96,7 @@ public:
     int suggestionCount() const { return m_suggestions.rowCount(); }
 
     const QString &nameError() const { return m_nameError; }
+    const QString &categoryError() const { return m_categoryError; }
     const QString &priceError() const { return m_priceError; }
 
     // Checks the fields and shows their messages; when all are valid, creates or updates the
@@ -124,6 +126,7 @@ private:
     bool m_available = true;
     QStringListModel m_suggestions;
     QString m_nameError;
+    QString m_categoryError;
     QString m_priceError;
     bool m_started = false;
     bool m_busy = false;

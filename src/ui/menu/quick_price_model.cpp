@@ -1,5 +1,6 @@
 #include "ui/menu/quick_price_model.h"
 
+#include "ui/common/field_check.h"
 #include "util/amount_input.h"
 #include "util/error_report.h"
 #include "util/formatting.h"
@@ -37,12 +38,17 @@ void QuickPriceModel::setPriceText(const QString &value) {
 }
 
 bool QuickPriceModel::save() {
-    const std::optional<double> price = parseAmount(m_priceText);
-    if (!m_product || !price) return false;
+    const fieldCheck::Amount price =
+        fieldCheck::amount(m_priceText, validation::AmountRule::notNegative);
+    if (price.error != m_priceError) {
+        m_priceError = price.error;
+        emit priceErrorChanged();
+    }
+    if (!m_product || !price.value) return false;
     const Product &p = *m_product;
     reportFailure(QStringLiteral("menu"),
-                  m_state->repository().updateProduct(p.id, p.name, *price, p.category, p.emoji,
-                                                      p.colorValue, p.available),
+                  m_state->repository().updateProduct(p.id, p.name, *price.value, p.category,
+                                                      p.emoji, p.colorValue, p.available),
                   m_state);
     return true;
 }

@@ -21,6 +21,8 @@ class QuickPriceModel : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QString title READ title NOTIFY loaded)
     Q_PROPERTY(QString currencySymbol READ currencySymbol CONSTANT)
     Q_PROPERTY(QString priceText READ priceText WRITE setPriceText NOTIFY priceTextChanged)
+    // The message under the field, empty while valid (set by save()).
+    Q_PROPERTY(QString priceError READ priceError NOTIFY priceErrorChanged)
 public:
     explicit QuickPriceModel(QObject *parent = nullptr) : QObject(parent) {}
     // For tests: starts at once.
@@ -33,14 +35,16 @@ public:
     QString currencySymbol() const;
     const QString &priceText() const { return m_priceText; }
     void setPriceText(const QString &value);
+    const QString &priceError() const { return m_priceError; }
 
-    // Writes the typed price when it is an amount; anything else is ignored without a word.
-    // True when a write was started.
+    // Writes the typed price when it is an amount; anything else shows its message under the
+    // field. True when a write was started.
     Q_INVOKABLE bool save();
 
 signals:
     void loaded();
     void priceTextChanged();
+    void priceErrorChanged();
 
 private:
     void start();
@@ -49,4 +53,5 @@ private:
     QString m_productId;
     std::optional<Product> m_product;
     QString m_priceText;
+    QString m_priceError;
 };

@@ -1,5 +1,7 @@
 #include "ui/receipts/document_output.h"
 
+#include "util/private_files.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QDesktopServices>
 #include <QDir>
@@ -81,13 +83,14 @@ QString pdfFileName(const QString &prefix, const QDateTime &at) {
 }
 
 QString savePdf(const PrintableDocument &document, const QDateTime &at, const QString &folder) {
-    if (!QDir().mkpath(folder))
+    if (!private_files::makeFolder(folder))
         throw std::runtime_error("cannot create the folder " + folder.toStdString());
     const QString path = QDir(folder).filePath(pdfFileName(document.filePrefix(), at));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         throw std::runtime_error("cannot write " + path.toStdString() + ": " +
                                  file.errorString().toStdString());
+    private_files::restrict(file);
     writePdf(document, QPageSize(QPageSize::A4), file);
     if (!file.commit())
         throw std::runtime_error("cannot write " + path.toStdString() + ": " +

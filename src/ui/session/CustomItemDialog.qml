@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Parlorbox.Base
+import Parlorbox.Common
 import Parlorbox.Session
 
 // A free-form order line. Ends with true once the form is valid (the read values are in
@@ -28,6 +29,7 @@ ChoiceDialog {
             id: nameField
             objectName: "customName"
             Layout.fillWidth: true
+            maximumLength: FieldLimits.name
         }
         Label {
             objectName: "customNameError"
@@ -55,6 +57,7 @@ ChoiceDialog {
                 id: priceField
                 objectName: "customPrice"
                 Layout.fillWidth: true
+                maximumLength: FieldLimits.number
                 inputMethodHints: Qt.ImhFormattedNumbersOnly
             }
         }
@@ -76,8 +79,16 @@ ChoiceDialog {
             id: quantityField
             objectName: "customQuantity"
             Layout.fillWidth: true
+            maximumLength: FieldLimits.number
             text: "1"
             inputMethodHints: Qt.ImhDigitsOnly
+        }
+        Label {
+            objectName: "customQuantityError"
+            visible: dialog.form.quantityError !== ""
+            text: dialog.form.quantityError
+            color: AppTheme.status.danger
+            font.pixelSize: 12
         }
 
         RowLayout {

@@ -41,6 +41,7 @@ ChoiceDialog {
             }
             RoundButton {
                 objectName: "quantityPlus"
+                enabled: quantity.canIncrease
                 text: "\ue145"  // add
                 font.family: AppTheme.iconFontFamily
                 font.pixelSize: 22

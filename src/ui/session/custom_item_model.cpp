@@ -2,36 +2,26 @@
 
 #include "util/formatting.h"
 
-#include <cmath>
-#include <limits>
-
-std::optional<double> CustomItemModel::parsePrice(const QString &text) {
-    QString typed = text.trimmed();
-    typed.replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    const double price = typed.toDouble(&ok);
-    // toDouble takes "inf" and "nan" as numbers; neither is a price.
-    if (!ok || !std::isfinite(price) || price < 0) return std::nullopt;
-    return price;
+fieldCheck::Amount CustomItemModel::parsePrice(const QString &text) {
+    return fieldCheck::amount(text, validation::AmountRule::notNegative);
 }
 
-int CustomItemModel::parseQuantity(const QString &text) {
-    bool ok = false;
-    const qlonglong quantity = text.trimmed().toLongLong(&ok);
-    if (!ok || quantity <= 0 || quantity > std::numeric_limits<int>::max()) return 1;
-    return int(quantity);
+fieldCheck::Count CustomItemModel::parseQuantity(const QString &text) {
+    return fieldCheck::count(text, validation::kLargestQuantity);
 }
 
 bool CustomItemModel::validate(const QString &name, const QString &price, const QString &quantity) {
-    const QString trimmed = name.trimmed();
-    const std::optional<double> parsed = parsePrice(price);
-    m_nameError = trimmed.isEmpty() ? qtTrId("fieldRequired") : QString();
-    m_priceError = parsed ? QString() : qtTrId("fieldRequired");
-    const bool valid = m_nameError.isEmpty() && m_priceError.isEmpty();
+    const fieldCheck::Text typedName = fieldCheck::name(name, validation::kNameLength);
+    const fieldCheck::Amount typedPrice = parsePrice(price);
+    const fieldCheck::Count typedQuantity = parseQuantity(quantity);
+    m_nameError = typedName.error;
+    m_priceError = typedPrice.error;
+    m_quantityError = typedQuantity.error;
+    const bool valid = m_nameError.isEmpty() && typedPrice.value && typedQuantity.value;
     if (valid) {
-        m_name = trimmed;
-        m_price = *parsed;
-        m_quantity = parseQuantity(quantity);
+        m_name = typedName.value;
+        m_price = *typedPrice.value;
+        m_quantity = int(*typedQuantity.value);
     }
     emit validated();
     return valid;

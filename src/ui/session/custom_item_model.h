@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/common/field_check.h"
+
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QString>
@@ -12,6 +14,7 @@ class CustomItemModel : public QObject {
     QML_ELEMENT
     Q_PROPERTY(QString nameError READ nameError NOTIFY validated)
     Q_PROPERTY(QString priceError READ priceError NOTIFY validated)
+    Q_PROPERTY(QString quantityError READ quantityError NOTIFY validated)
     Q_PROPERTY(QString currencySymbol READ currencySymbol CONSTANT)
     // What the last valid form holds.
     Q_PROPERTY(QString name READ name NOTIFY validated)
@@ -20,16 +23,17 @@ class CustomItemModel : public QObject {
 public:
     explicit CustomItemModel(QObject *parent = nullptr) : QObject(parent) {}
 
-    // A price as typed, "," read as "."; none unless it is a finite number of at least 0.
-    static std::optional<double> parsePrice(const QString &text);
-    // A quantity as typed: a whole number above 0, and 1 for anything else.
-    static int parseQuantity(const QString &text);
+    // A price as typed, "," read as "."; a number from 0 to the ceiling, or what is wrong.
+    static fieldCheck::Amount parsePrice(const QString &text);
+    // A quantity as typed: a whole number from 1 to the most a line holds, or what is wrong.
+    static fieldCheck::Count parseQuantity(const QString &text);
 
     // Sets the field messages; true when the form can be added.
     Q_INVOKABLE bool validate(const QString &name, const QString &price, const QString &quantity);
 
     QString nameError() const { return m_nameError; }
     QString priceError() const { return m_priceError; }
+    QString quantityError() const { return m_quantityError; }
     static QString currencySymbol();
     QString name() const { return m_name; }
     double price() const { return m_price; }
@@ -41,6 +45,7 @@ signals:
 private:
     QString m_nameError;
     QString m_priceError;
+    QString m_quantityError;
     QString m_name;
     double m_price = 0.0;
     int m_quantity = 1;

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Parlorbox.Base
+import Parlorbox.Common
 import Parlorbox.Settings
 
 // Adds a cashier (no cashierId) or edits one; stays open with its messages while a field is
@@ -39,6 +40,7 @@ Dialog {
         }
         TextField {
             objectName: "cashierNameField"
+            maximumLength: FieldLimits.name
             Layout.fillWidth: true
             text: formModel.name
             focus: true
@@ -66,7 +68,7 @@ Dialog {
             text: formModel.pin
             echoMode: TextInput.Password
             inputMethodHints: Qt.ImhDigitsOnly
-            maximumLength: 6
+            maximumLength: formModel.pinMaxLength
             onTextEdited: formModel.pin = text
             onAccepted: formModel.save()
         }
@@ -82,6 +84,15 @@ Dialog {
             Layout.fillWidth: true
             visible: formModel.editing && formModel.pinError === ""
             text: qsTrId("cashierPinKeep")
+            color: AppTheme.status.mutedText
+            font.pixelSize: 12
+            wrapMode: Text.Wrap
+        }
+        Label {
+            objectName: "cashierPinLengthHint"
+            Layout.fillWidth: true
+            visible: formModel.pinError === ""
+            text: qsTrId("pinLengthHint")
             color: AppTheme.status.mutedText
             font.pixelSize: 12
             wrapMode: Text.Wrap

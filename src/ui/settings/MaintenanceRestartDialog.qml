@@ -17,12 +17,29 @@ Dialog {
     title: qsTrId("maintRestored")
     width: Math.min(400, parent ? parent.width - 48 : 400)
 
-    Label {
-        objectName: "maintRestartBody"
+    // Where the replaced data is kept and what the check of the restored file found.
+    property string notes: ""
+
+    Column {
         width: parent ? parent.width : implicitWidth
-        text: qsTrId("maintRestartBody")
-        wrapMode: Text.Wrap
-        color: AppTheme.onSurface
+        spacing: 12
+
+        Label {
+            objectName: "maintRestartBody"
+            width: parent.width
+            text: qsTrId("maintRestartBody")
+            wrapMode: Text.Wrap
+            color: AppTheme.onSurface
+        }
+        Label {
+            objectName: "maintRestoreNotes"
+            visible: text.length > 0
+            width: parent.width
+            text: dialog.notes
+            wrapMode: Text.Wrap
+            color: AppTheme.secondaryText
+            font.pixelSize: 13
+        }
     }
 
     footer: DialogButtonBox {

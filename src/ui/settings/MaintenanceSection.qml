@@ -16,7 +16,11 @@ Column {
         objectName: "maintenanceSectionModel"
         state: App.state
         onToastRequested: (message, icon) => App.toastRequested(message, icon)
-        onRestored: restartDialogComponent.createObject(section.Window.window.contentItem).open()
+        onRestored: restartDialogComponent.createObject(section.Window.window.contentItem, {
+            "notes": maintenance.restoreNotes
+        }).open()
+        onRestoreRefused: message => refusedDialogComponent.createObject(
+                              section.Window.window.contentItem, { "message": message }).open()
     }
 
     function askRestore(name) {
@@ -224,6 +228,7 @@ Column {
                     required property int index
                     required property string name
                     required property string detail
+                    required property bool hasChecksum
 
                     objectName: "maintBackupRow_" + index
                     width: ListView.view.width
@@ -242,6 +247,16 @@ Column {
                         title: backupRow.name
                         subtitle: backupRow.detail
 
+                        // An older release wrote no checksum: the restore cannot tell
+                        // whether the file changed since.
+                        Label {
+                            objectName: "maintBackupUnchecked"
+                            visible: !backupRow.hasChecksum
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: qsTrId("maintBackupUnchecked")
+                            color: AppTheme.status.warning
+                            font.pixelSize: 12
+                        }
                         IconButton {
                             objectName: "maintRestoreButton"
                             glyph: "\ue8b3"  // restore
@@ -270,5 +285,10 @@ Column {
         id: restartDialogComponent
 
         MaintenanceRestartDialog {}
+    }
+    Component {
+        id: refusedDialogComponent
+
+        MaintenanceRefusedDialog {}
     }
 }

@@ -28,7 +28,7 @@ Dialog {
         Layout.fillWidth: true
         echoMode: TextInput.Password
         inputMethodHints: Qt.ImhDigitsOnly
-        maximumLength: 6
+        maximumLength: pinModel.pinMaxLength
         // The texts being checked stay as they are until the check returns.
         readOnly: pinModel.checking
         onAccepted: pinModel.save()
@@ -37,6 +37,12 @@ Dialog {
         Layout.topMargin: 6
         color: AppTheme.status.mutedText
         font.pixelSize: 12
+    }
+    component FieldHint: Label {
+        Layout.fillWidth: true
+        color: AppTheme.status.mutedText
+        font.pixelSize: 12
+        wrapMode: Text.Wrap
     }
     component FieldError: Label {
         visible: text !== ""
@@ -80,6 +86,11 @@ Dialog {
         FieldError {
             objectName: "pinNewError"
             text: pinModel.newPinError
+        }
+        FieldHint {
+            objectName: "pinNewHint"
+            visible: pinModel.newPinError === ""
+            text: qsTrId("pinLengthHint")
         }
 
         FieldLabel {

@@ -45,7 +45,7 @@ Dialog {
             text: removeModel.pin
             echoMode: TextInput.Password
             inputMethodHints: Qt.ImhDigitsOnly
-            maximumLength: 6
+            maximumLength: removeModel.pinMaxLength
             onTextEdited: removeModel.pin = text
             onAccepted: dialog.confirm()
         }

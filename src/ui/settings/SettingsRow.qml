@@ -12,6 +12,7 @@ Item {
     property string icon
     property string title
     property string subtitle
+    property color subtitleColor: AppTheme.status.mutedText
     property bool danger: false
     // The whole row answers a tap (tapped) and highlights under the pointer.
     property bool tappable: false
@@ -65,7 +66,7 @@ Item {
                 Layout.fillWidth: true
                 visible: row.subtitle !== ""
                 text: row.subtitle
-                color: AppTheme.status.mutedText
+                color: row.subtitleColor
                 font.pixelSize: 13
                 elide: Text.ElideRight
                 maximumLineCount: 1

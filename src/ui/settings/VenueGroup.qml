@@ -101,12 +101,16 @@ Column {
         SettingsRow {
             icon: "\ue8b5"  // schedule
             title: qsTrId("defaultHourlyRate")
+            // What is wrong with the typed rate, under the title beside the field.
+            subtitle: venueModel.rateError
+            subtitleColor: AppTheme.status.danger
 
             TextField {
                 id: rateField
 
                 objectName: "defaultRateField"
                 width: 120
+                maximumLength: FieldLimits.number
                 horizontalAlignment: TextInput.AlignRight
                 inputMethodHints: Qt.ImhFormattedNumbersOnly
                 leftPadding: LayoutMirroring.enabled ? 8 : ratePrefix.implicitWidth + 16

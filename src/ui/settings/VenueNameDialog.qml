@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import Parlorbox.Base
+import Parlorbox.Common
 
 // Edits the venue's name; says `saved` with the text as typed. Destroys itself once closed.
 Dialog {
@@ -28,6 +29,7 @@ Dialog {
 
         objectName: "venueNameField"
         width: parent ? parent.width : implicitWidth
+        maximumLength: FieldLimits.name
         text: dialog.name
         placeholderText: qsTrId("venueNameHint")
         focus: true

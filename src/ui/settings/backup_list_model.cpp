@@ -17,13 +17,15 @@ QVariant BackupListModel::data(const QModelIndex &index, int role) const {
         case DetailRole:
             return byteSizeText(entry.sizeBytes) + QStringLiteral(" · ") +
                    formatDateTime(entry.modified);
+        case HasChecksumRole:
+            return entry.hasChecksum;
         default:
             return {};
     }
 }
 
 QHash<int, QByteArray> BackupListModel::roleNames() const {
-    return {{NameRole, "name"}, {DetailRole, "detail"}};
+    return {{NameRole, "name"}, {DetailRole, "detail"}, {HasChecksumRole, "hasChecksum"}};
 }
 
 void BackupListModel::setItems(const QList<BackupEntry> &items) {

@@ -17,6 +17,8 @@ public:
         NameRole = Qt::UserRole + 1,
         // "<size> · <modified>"
         DetailRole,
+        // A checksum was written beside it; false for a backup of an older release.
+        HasChecksumRole,
     };
 
     explicit BackupListModel(QObject *parent = nullptr) : QAbstractListModel(parent) {}

@@ -1,5 +1,6 @@
 #include "ui/settings/cashier_dialog_model.h"
 
+#include "ui/common/field_check.h"
 #include "ui/settings/pin_entry.h"
 #include "util/error_report.h"
 
@@ -33,7 +34,7 @@ void CashierDialogModel::start() {
 }
 
 QString CashierDialogModel::nameErrorOf(const QString &name) {
-    return name.trimmed().isEmpty() ? qtTrId("fieldRequired") : QString();
+    return fieldCheck::name(name, validation::kNameLength).error;
 }
 
 QString CashierDialogModel::pinErrorOf(const QString &pin, bool editing) {

@@ -3,6 +3,7 @@
 #include "data/app_repository.h"
 #include "data/records.h"
 #include "providers/models/cashiers_model.h"
+#include "ui/settings/pin_entry.h"
 
 #include <QtQml/qqmlparserstatus.h>
 #include <QtQml/qqmlregistration.h>
@@ -26,6 +27,8 @@ class CashierDialogModel : public QObject, public QQmlParserStatus {
     Q_PROPERTY(bool editing READ editing NOTIFY loaded)
     Q_PROPERTY(QString name READ name WRITE setName NOTIFY nameChanged)
     Q_PROPERTY(QString pin READ pin WRITE setPin NOTIFY pinChanged)
+    // The most characters its PIN fields hold.
+    Q_PROPERTY(int pinMaxLength READ pinMaxLength CONSTANT)
     Q_PROPERTY(bool isAdmin READ isAdmin WRITE setIsAdmin NOTIFY isAdminChanged)
     Q_PROPERTY(QString nameError READ nameError NOTIFY errorsChanged)
     Q_PROPERTY(QString pinError READ pinError NOTIFY errorsChanged)
@@ -34,6 +37,8 @@ public:
     // For tests: starts at once; `cashierId` empty for a new cashier.
     CashierDialogModel(AppRepository &repository, CashiersModel &cashiers, const QString &cashierId,
                        QObject *parent = nullptr);
+
+    int pinMaxLength() const { return pinEntry::maxLength; }
 
     void classBegin() override {}
     void componentComplete() override { start(); }

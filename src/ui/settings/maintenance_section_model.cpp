@@ -1,6 +1,7 @@
 #include "ui/settings/maintenance_section_model.h"
 
 #include "data/errors.h"
+#include "providers/restore_report_text.h"
 #include "ui/settings/byte_size_text.h"
 #include "util/error_report.h"
 #include "util/when_done.h"
@@ -234,18 +235,27 @@ void MaintenanceSectionModel::restoreBackup(const QString &name) {
     // The writer closes for good and the file is copied: nothing reaches the database until
     // the copy is done.
     setHolding("maintHoldRestore");
-    whenDone(this, m_state->repository().restoreBackup(name), [this](QFuture<void> done) {
+    whenDone(this, m_state->repository().restoreBackup(name), [this](QFuture<RestoreReport> done) {
         setHolding(nullptr);
+        std::optional<RestoreReport> report;
         try {
-            done.waitForFinished();
+            report = done.result();
         } catch (const BackupNotFound &) {
             emit toastRequested(text("maintBackupMissing"), kNotFoundIcon);
             refresh();
+            return;
+        } catch (const BackupChecksumMismatch &) {
+            reportError(kComponent, std::current_exception());
+            emit restoreRefused(text("maintChecksumMismatch"));
             return;
         } catch (...) {
             reportError(kComponent, std::current_exception());
             return;
         }
+        m_restoreNotes =
+            restoreReportLines(*report, [this](const char *key, const QStringList &args) {
+                return text(key, args);
+            }).join(u'\n');
         emit restored();
     });
 }

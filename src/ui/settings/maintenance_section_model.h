@@ -43,6 +43,9 @@ class MaintenanceSectionModel : public QObject, public QQmlParserStatus {
     Q_PROPERTY(BackupListModel *backups READ backups CONSTANT)
     // The list's height: a row's height per backup, capped so that longer lists scroll.
     Q_PROPERTY(int listHeight READ listHeight NOTIFY statusChanged)
+    // After a restore: where the replaced data is kept, whether the backup had a checksum and
+    // whether the wallet balances agree with their ledger, one a line.
+    Q_PROPERTY(QString restoreNotes READ restoreNotes NOTIFY restored)
 public:
     static constexpr int backupRowHeight = 58;
     static constexpr int maxListHeight = 240;
@@ -69,6 +72,7 @@ public:
     BackupListModel *backups() { return &m_backups; }
     int listHeight() const;
     std::optional<qint64> databaseSize() const { return m_databaseSize; }
+    const QString &restoreNotes() const { return m_restoreNotes; }
 
     Q_INVOKABLE void setAutoBackup(bool on);
     Q_INVOKABLE void setAutoMaintenance(bool on);
@@ -86,7 +90,7 @@ public:
     Q_INVOKABLE void deleteBackup(const QString &name);
     // Puts the backup in place of the live database; `restored` then asks for the restart.
     // A backup that has gone since the list was read is told by a toast, and the list is
-    // read again.
+    // read again; one that no longer matches its checksum is refused (`restoreRefused`).
     Q_INVOKABLE void restoreBackup(const QString &name);
 
 signals:
@@ -98,6 +102,8 @@ signals:
     void toastRequested(const QString &message, const QString &icon);
     // The database file was replaced: only a restart shows it.
     void restored();
+    // The backup was not restored, for the reason given; the live database goes on.
+    void restoreRefused(const QString &message);
     // A refresh has stored its figures.
     void refreshed();
 
@@ -118,5 +124,6 @@ private:
     std::optional<qint64> m_databaseSize;
     bool m_busy = false;
     const char *m_holdingKey = nullptr;
+    QString m_restoreNotes;
     bool m_started = false;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "providers/settings.h"
+#include "providers/access_secrets.h"
+#include "ui/settings/pin_entry.h"
 
 #include <QtQml/qqmlparserstatus.h>
 #include <QtQml/qqmlregistration.h>
@@ -27,10 +28,14 @@ class PinDialogModel : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QString newPinError READ newPinError NOTIFY errorsChanged)
     Q_PROPERTY(QString confirmationError READ confirmationError NOTIFY errorsChanged)
     Q_PROPERTY(bool checking READ checking NOTIFY checkingChanged)
+    // The most characters its PIN fields hold.
+    Q_PROPERTY(int pinMaxLength READ pinMaxLength CONSTANT)
 public:
     explicit PinDialogModel(QObject *parent = nullptr) : QObject(parent) {}
     // For tests: starts at once.
     explicit PinDialogModel(PinSetting &adminPin, QObject *parent = nullptr);
+
+    int pinMaxLength() const { return pinEntry::maxLength; }
 
     void classBegin() override {}
     void componentComplete() override { start(); }

@@ -1,7 +1,5 @@
 #include "ui/settings/pin_entry.h"
 
-#include "data/pin.h"
-
 #include <QtConcurrent>
 
 #include <algorithm>
@@ -13,9 +11,7 @@ QString cut(const QString &text) {
 }
 
 bool isValid(const QString &text) {
-    const QString pin = text.trimmed();
-    if (pin.size() < 4 || pin.size() > maxLength) return false;
-    return std::all_of(pin.cbegin(), pin.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    return isWellFormedPin(text.trimmed());
 }
 
 QFuture<bool> matchesInBackground(const QString &stored, const QString &entered) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/pin.h"
+
 #include <QFuture>
 #include <QString>
 
@@ -7,12 +9,12 @@
 namespace pinEntry {
 
 // The most characters a PIN field holds.
-inline constexpr int maxLength = 6;
+inline constexpr int maxLength = pinMaxDigits;
 
 // The text a PIN field keeps of what was typed or pasted.
 QString cut(const QString &text);
 
-// 4 to 6 ASCII digits once trimmed.
+// A well-formed PIN (4 to 12 ASCII digits) once trimmed.
 bool isValid(const QString &text);
 
 // pinMatches() on a worker thread: Argon2id takes long enough to stall the window.

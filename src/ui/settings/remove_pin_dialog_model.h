@@ -1,6 +1,7 @@
 #pragma once
 
-#include "providers/settings.h"
+#include "providers/access_secrets.h"
+#include "ui/settings/pin_entry.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QFuture>
@@ -15,8 +16,12 @@ class RemovePinDialogModel : public QObject {
     QML_ELEMENT
     Q_PROPERTY(PinSetting *adminPin MEMBER m_adminPin REQUIRED)
     Q_PROPERTY(QString pin READ pin WRITE setPin NOTIFY pinChanged)
+    // The most characters its PIN fields hold.
+    Q_PROPERTY(int pinMaxLength READ pinMaxLength CONSTANT)
 public:
     explicit RemovePinDialogModel(QObject *parent = nullptr) : QObject(parent) {}
+
+    int pinMaxLength() const { return pinEntry::maxLength; }
 
     // Removes the admin PIN when `typed` (trimmed) matches it. The check outlives any form, so it
     // belongs to the setting. Gives whether the PIN was removed.

@@ -5,7 +5,6 @@
 #include <QVariantMap>
 
 #include <array>
-#include <cmath>
 
 namespace {
 
@@ -97,12 +96,9 @@ QString VenueSettingsModel::rateText(double rate) {
     return QString::number(rate, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
-double VenueSettingsModel::parseRate(const QString &text) {
-    QString number = text.trimmed();
-    number.replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    const double rate = number.toDouble(&ok);
-    return ok && std::isfinite(rate) ? rate : 0.0;
+fieldCheck::Amount VenueSettingsModel::parseRate(const QString &text) {
+    // A cleared field is no default rate.
+    return fieldCheck::amount(text, validation::AmountRule::notNegative, true);
 }
 
 QString VenueSettingsModel::venueName() const {
@@ -156,6 +152,12 @@ void VenueSettingsModel::confirmCustomSymbol(const QString &input) {
 }
 
 void VenueSettingsModel::saveRate(const QString &text) {
-    if (text == rateText()) return;
-    m_state->defaultRateProvider()->set(parseRate(text));
+    const fieldCheck::Amount rate =
+        text == rateText() ? fieldCheck::Amount{std::nullopt, {}} : parseRate(text);
+    if (rate.error != m_rateError) {
+        m_rateError = rate.error;
+        emit rateErrorChanged();
+    }
+    // What is wrong stays in the field with its message; the stored rate is kept.
+    if (rate.value) m_state->defaultRateProvider()->set(*rate.value);
 }

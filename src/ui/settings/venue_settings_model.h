@@ -1,6 +1,7 @@
 #pragma once
 
 #include "providers/app_state.h"
+#include "ui/common/field_check.h"
 
 #include <QtQml/qqmlparserstatus.h>
 #include <QtQml/qqmlregistration.h>
@@ -31,6 +32,8 @@ class VenueSettingsModel : public QObject, public QQmlParserStatus {
 
     // The rate field's text when it is shown.
     Q_PROPERTY(QString rateText READ rateText NOTIFY rateChanged)
+    // What is wrong with the rate last saved from the field, empty while it is fine.
+    Q_PROPERTY(QString rateError READ rateError NOTIFY rateErrorChanged)
 public:
     // The picker's value of the custom entry.
     static constexpr QStringView customValue = u"__custom";
@@ -57,8 +60,8 @@ public:
     static std::optional<QString> customSymbolFrom(const QString &input);
     // Two decimals with "," and no grouping; empty for no rate.
     static QString rateText(double rate);
-    // "," read as "."; text that is no number gives 0.
-    static double parseRate(const QString &text);
+    // "," read as "."; a blank field is 0, no rate. Text that is no amount gives its message.
+    static fieldCheck::Amount parseRate(const QString &text);
 
     QString venueName() const;
     QString venueSubtitle() const;
@@ -67,6 +70,7 @@ public:
     QString currencyValue() const;
     QString customSymbolText() const;
     QString rateText() const;
+    const QString &rateError() const { return m_rateError; }
 
     // Stores the name as typed; the setting trims it.
     Q_INVOKABLE void saveVenueName(const QString &name);
@@ -74,7 +78,8 @@ public:
     Q_INVOKABLE void chooseCurrency(const QString &value);
     Q_INVOKABLE void confirmCustomSymbol(const QString &input);
     // Saves the rate field's text. A text still showing the stored rate keeps that rate as
-    // it is, digits beyond the shown two included.
+    // it is, digits beyond the shown two included; a text that is no rate keeps it too, and
+    // says why.
     Q_INVOKABLE void saveRate(const QString &text);
 
 signals:
@@ -82,6 +87,7 @@ signals:
     void currencyChanged();
     void currencyItemsChanged();
     void rateChanged();
+    void rateErrorChanged();
     // The custom-symbol dialog should open.
     void customSymbolRequested();
 
@@ -89,4 +95,5 @@ private:
     void wire();
 
     AppState *m_state = nullptr;
+    QString m_rateError;
 };

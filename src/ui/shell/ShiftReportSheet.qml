@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Parlorbox.Base
+import Parlorbox.Common
 import Parlorbox.Receipts
 import Parlorbox.Shell
 
@@ -95,6 +96,7 @@ Pane {
             Layout.fillWidth: true
             LayoutMirroring.enabled: App.state.languageProvider.rightToLeft
             text: report.countedText
+            maximumLength: FieldLimits.number
             inputMethodHints: Qt.ImhFormattedNumbersOnly
             placeholderText: App.money(0)
             onTextEdited: report.countedText = text
@@ -104,7 +106,7 @@ Pane {
         Label {
             objectName: "shiftCountError"
             visible: report.countInvalid
-            text: qsTrId("shiftAmountInvalid")
+            text: report.countError
             color: AppTheme.status.danger
             font.pixelSize: 12
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "providers/access_control.h"
+#include "providers/access_secrets.h"
 #include "providers/settings.h"
 #include "providers/venue_clock.h"
 #include "ui/shell/shell_pages.h"

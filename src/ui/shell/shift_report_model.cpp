@@ -1,6 +1,6 @@
 #include "ui/shell/shift_report_model.h"
 
-#include "util/amount_input.h"
+#include "ui/common/field_check.h"
 #include "util/error_report.h"
 #include "util/when_done.h"
 
@@ -18,9 +18,15 @@ ShiftReportModel::ShiftReportModel(AppRepository &repository, const QString &shi
 
 std::optional<std::optional<double>> ShiftReportModel::countOf(const QString &text) {
     if (text.trimmed().isEmpty()) return std::optional<double>();
-    const std::optional<double> amount = parseAmount(text);
+    const std::optional<double> amount =
+        fieldCheck::amount(text, validation::AmountRule::notNegative).value;
     if (!amount) return std::nullopt;
     return amount;
+}
+
+QString ShiftReportModel::countError() const {
+    if (m_countedText.trimmed().isEmpty()) return {};
+    return fieldCheck::amount(m_countedText, validation::AmountRule::notNegative).error;
 }
 
 void ShiftReportModel::setCountedText(const QString &text) {

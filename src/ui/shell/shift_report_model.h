@@ -24,6 +24,8 @@ class ShiftReportModel : public QAbstractListModel, public QQmlParserStatus {
     Q_PROPERTY(QString countedText READ countedText WRITE setCountedText NOTIFY countChanged)
     // The count is typed but is no amount.
     Q_PROPERTY(bool countInvalid READ countInvalid NOTIFY countChanged)
+    // What is wrong with the typed count, empty while it is fine.
+    Q_PROPERTY(QString countError READ countError NOTIFY countChanged)
     Q_PROPERTY(QString differenceText READ differenceText NOTIFY countChanged)
     // Over or short, so shown as a warning.
     Q_PROPERTY(bool differenceOff READ differenceOff NOTIFY countChanged)
@@ -51,6 +53,7 @@ public:
     const QString &countedText() const { return m_countedText; }
     void setCountedText(const QString &text);
     bool countInvalid() const { return !countOf(m_countedText).has_value(); }
+    QString countError() const;
     QString differenceText() const { return difference().text; }
     bool differenceOff() const { return difference().off; }
     QVariant countedCash() const;

@@ -14,6 +14,7 @@ TextField {
 
     objectName: "memberField"
     placeholderText: qsTrId("assignMember")
+    maximumLength: FieldLimits.search
     // The person icon sits at the start of the line, which is the right in Arabic and Persian.
     leftPadding: LayoutMirroring.enabled ? 8 : personIcon.implicitWidth + 16
     rightPadding: LayoutMirroring.enabled ? personIcon.implicitWidth + 16 : 8

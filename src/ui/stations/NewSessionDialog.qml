@@ -148,6 +148,7 @@ Item {
                 TextField {
                     objectName: "minutesField"
                     Layout.alignment: Qt.AlignHCenter
+                    maximumLength: FieldLimits.number
                     Layout.preferredWidth: 160
                     placeholderText: qsTrId("durMinutesField")
                     horizontalAlignment: Text.AlignHCenter
@@ -165,6 +166,14 @@ Item {
                         text: qsTrId("unitMin")
                         color: AppTheme.status.mutedText
                     }
+                }
+                Label {
+                    objectName: "minutesError"
+                    Layout.alignment: Qt.AlignHCenter
+                    visible: sessionModel.minutesError !== ""
+                    text: sessionModel.minutesError
+                    color: AppTheme.status.danger
+                    font.pixelSize: 12
                 }
             }
 
@@ -193,6 +202,7 @@ Item {
                 objectName: "prepaidField"
                 visible: sessionModel.prepaidFieldShown
                 Layout.fillWidth: true
+                maximumLength: FieldLimits.number
                 placeholderText: qsTrId("prepaidAmountField")
                 inputMethodHints: Qt.ImhFormattedNumbersOnly
                 leftPadding: LayoutMirroring.enabled ? 8 : prepaidPrefix.implicitWidth + 16

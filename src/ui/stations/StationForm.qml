@@ -60,6 +60,7 @@ Item {
             objectName: "stationFormName"
             Layout.fillWidth: true
             placeholderText: qsTrId("fieldName")
+            maximumLength: FieldLimits.stationName
             text: formModel.name
             focus: true
             onTextEdited: formModel.name = text
@@ -103,6 +104,7 @@ Item {
             objectName: "stationFormRate"
             Layout.fillWidth: true
             placeholderText: qsTrId("stationHourlyRate")
+            maximumLength: FieldLimits.number
             text: formModel.rateText
             leftPadding: LayoutMirroring.enabled ? 8 : prefix.implicitWidth + 16
             rightPadding: LayoutMirroring.enabled ? prefix.implicitWidth + 16 : 8

@@ -1,8 +1,8 @@
 #include "ui/stations/new_session_model.h"
 
 #include "domain/pricing.h"
+#include "ui/common/field_check.h"
 #include "ui/common/station_kind_ui.h"
-#include "util/amount_input.h"
 #include "util/error_report.h"
 #include "util/formatting.h"
 
@@ -70,10 +70,14 @@ QVariantList NewSessionModel::chips() const {
 void NewSessionModel::setMinutesText(const QString &value) {
     if (value == m_minutesText) return;
     m_minutesText = value;
-    bool ok = false;
-    const int minutes = value.trimmed().toInt(&ok);
-    if (ok && minutes > 0) m_limitMinutes = minutes;
+    const fieldCheck::Count minutes = fieldCheck::count(value, validation::kLongestBooking);
+    if (minutes.value) m_limitMinutes = int(*minutes.value);
     emit changed();
+}
+
+QString NewSessionModel::minutesError() const {
+    if (!m_timed) return {};
+    return fieldCheck::count(m_minutesText, validation::kLongestBooking).error;
 }
 
 void NewSessionModel::setLimit(int minutes) {
@@ -102,19 +106,29 @@ void NewSessionModel::setPrepaidText(const QString &value) {
     emit changed();
 }
 
+double NewSessionModel::bookedAmount() const {
+    return round2(m_limitMinutes / 60.0 * rate());
+}
+
+fieldCheck::Amount NewSessionModel::checkedPrepaid() const {
+    if (!m_payUpfront) return {0.0, {}};
+    if (m_timed) {
+        // The booked time at the station's rate; only an absurd rate takes it past the ceiling.
+        const double booked = bookedAmount();
+        const auto problem = validation::amountProblem(booked, validation::AmountRule::notNegative);
+        return problem ? fieldCheck::Amount{std::nullopt, fieldCheck::message(*problem)}
+                       : fieldCheck::Amount{booked, {}};
+    }
+    // A blank field is nothing prepaid.
+    return fieldCheck::amount(m_prepaidText, validation::AmountRule::notNegative, true);
+}
+
 std::optional<double> NewSessionModel::prepaidAmount() const {
-    if (!m_payUpfront) return 0.0;
-    if (m_timed) return round2(m_limitMinutes / 60.0 * rate());
-    // Empty text or letters count as nothing prepaid; a negative or endless amount is
-    // refused.
-    const std::optional<double> typed = typedNumber(m_prepaidText);
-    if (!typed) return 0.0;
-    if (!std::isfinite(*typed) || *typed < 0) return std::nullopt;
-    return typed;
+    return checkedPrepaid().value;
 }
 
 QString NewSessionModel::prepaidError() const {
-    return prepaidFieldShown() && !prepaidAmount() ? qtTrId("fieldRequired") : QString();
+    return checkedPrepaid().error;
 }
 
 void NewSessionModel::setMemberFilter(const QString &value) {
@@ -153,13 +167,14 @@ QString NewSessionModel::summaryLabel() const {
 }
 
 QString NewSessionModel::summaryText() const {
+    if (m_payUpfront && m_timed) return money(bookedAmount());
     if (m_payUpfront) return money(prepaidAmount().value_or(0.0));
     return money(rate()) + qtTrId("perHourShort");
 }
 
 void NewSessionModel::startSession() {
     const std::optional<double> prepaid = prepaidAmount();
-    if (m_starting || !prepaid || !m_station) return;
+    if (m_starting || !prepaid || !m_station || !minutesError().isEmpty()) return;
     m_starting = true;
     const std::optional<qint64> limit =
         m_timed ? std::optional<qint64>(m_limitMinutes) : std::nullopt;

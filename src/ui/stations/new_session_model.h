@@ -2,6 +2,7 @@
 
 #include "data/records.h"
 #include "providers/app_state.h"
+#include "ui/common/field_check.h"
 
 #include <QtQml/qqmlparserstatus.h>
 #include <QtQml/qqmlregistration.h>
@@ -28,6 +29,8 @@ class NewSessionModel : public QObject, public QQmlParserStatus {
     // [{minutes, label}]: 30 min, 1 h, 90 min, 2 h.
     Q_PROPERTY(QVariantList chips READ chips NOTIFY changed)
     Q_PROPERTY(QString minutesText READ minutesText WRITE setMinutesText NOTIFY changed)
+    // What is wrong with the typed minutes of a timed session, empty while they are fine.
+    Q_PROPERTY(QString minutesError READ minutesError NOTIFY changed)
     Q_PROPERTY(bool payUpfront READ payUpfront WRITE setPayUpfront NOTIFY changed)
     Q_PROPERTY(bool useWallet READ useWallet WRITE setUseWallet NOTIFY changed)
     Q_PROPERTY(QString prepaidText READ prepaidText WRITE setPrepaidText NOTIFY changed)
@@ -60,8 +63,10 @@ public:
     int limitMinutes() const { return m_limitMinutes; }
     QVariantList chips() const;
     const QString &minutesText() const { return m_minutesText; }
-    // A whole number above 0 becomes the limit; anything else leaves the limit as it was.
+    // A whole number from 1 to a day's minutes becomes the limit; anything else leaves the
+    // limit as it was, and says under the field what is wrong.
     void setMinutesText(const QString &value);
+    QString minutesError() const;
     bool payUpfront() const { return m_payUpfront; }
     void setPayUpfront(bool value);
     bool useWallet() const { return m_useWallet; }
@@ -88,7 +93,8 @@ public:
     // "" chooses a walk-in, which also clears the wallet choice.
     Q_INVOKABLE void chooseMember(const QString &memberId);
     // Starts the session (or finds the one another dialog started) and says `started` with
-    // its id. Does nothing while the prepaid amount is refused or a start is under way.
+    // its id. Does nothing while the prepaid amount or the minutes are refused or a start is
+    // under way.
     Q_INVOKABLE void startSession();
 
 signals:
@@ -97,6 +103,8 @@ signals:
 
 private:
     void load();
+    double bookedAmount() const;
+    fieldCheck::Amount checkedPrepaid() const;
 
     AppState *m_state = nullptr;
     QString m_stationId;

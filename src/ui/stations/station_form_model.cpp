@@ -1,5 +1,6 @@
 #include "ui/stations/station_form_model.h"
 
+#include "ui/common/field_check.h"
 #include "ui/common/station_kind_ui.h"
 #include "util/amount_input.h"
 #include "util/error_report.h"
@@ -79,12 +80,13 @@ QString StationFormModel::deleteQuestion() const {
 }
 
 bool StationFormModel::save() {
-    const QString name = m_name.trimmed();
-    const std::optional<double> rate = parseAmount(m_rateText);
-    m_nameError = name.isEmpty() ? qtTrId("fieldRequired") : QString();
-    m_rateError = rate ? QString() : qtTrId("fieldRequired");
+    const fieldCheck::Text name = fieldCheck::name(m_name, validation::kStationNameLength);
+    const fieldCheck::Amount rate =
+        fieldCheck::amount(m_rateText, validation::AmountRule::notNegative);
+    m_nameError = name.error;
+    m_rateError = rate.error;
     emit errorsChanged();
-    if (name.isEmpty() || !rate) return false;
+    if (!m_nameError.isEmpty() || !m_rateError.isEmpty()) return false;
     if (m_busy) return true;
     m_busy = true;
     const StationKind kind = stationKindFromName(m_kind).value_or(StationKind::playstation);
@@ -97,12 +99,12 @@ bool StationFormModel::save() {
     };
     if (m_existing) {
         Station changed = *m_existing;
-        changed.name = name;
+        changed.name = name.value;
         changed.kind = kind;
-        changed.hourlyRate = *rate;
+        changed.hourlyRate = *rate.value;
         whenDone(this, repo.updateStation(changed), done);
     } else {
-        whenDone(this, repo.createStation(kind, name, *rate), done);
+        whenDone(this, repo.createStation(kind, name.value, *rate.value), done);
     }
     return true;
 }

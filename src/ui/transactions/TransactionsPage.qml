@@ -48,6 +48,7 @@ Item {
                 objectName: "txnSearch"
                 width: 220
                 placeholderText: qsTrId("search")
+                maximumLength: FieldLimits.search
                 text: pageModel.query
                 leftPadding: LayoutMirroring.enabled ? 8 : 36
                 rightPadding: LayoutMirroring.enabled ? 36 : 8

@@ -1,13 +1,18 @@
 #include "ui_fixture.h"
 
 #include "data/app_database.h"
+#include "data/database_problem.h"
+#include "data/errors.h"
 #include "data/schema.h"
+#include "providers/settings.h"
 
 #include <SQLiteCpp/Database.h>
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QSemaphore>
+#include <QSignalSpy>
 #include <QtTest>
 
 #include <atomic>
@@ -87,8 +92,12 @@ class TstStartupScreen : public QObject {
     Q_OBJECT
 private slots:
     void damagedFileIsShownAndABackupRestoredByClicks();
+    void changedBackupIsRefusedWithItsReason();
     void emptyFileStartsOverOnlyWhenAsked();
     void upgradeShowsItsSteps();
+    void missingFileOfAKeptVenueIsNotStartedAnew_data();
+    void missingFileOfAKeptVenueIsNotStartedAnew();
+    void fileDeletedWhileRunningIsShownAndItsCopyRestoredNextTime();
 };
 
 void TstStartupScreen::damagedFileIsShownAndABackupRestoredByClicks() {
@@ -112,17 +121,70 @@ void TstStartupScreen::damagedFileIsShownAndABackupRestoredByClicks() {
 
     QQuickItem *restore = venue.waitFor(QStringLiteral("startupRestore_0"));
     QVERIFY(restore);
+    // Made without a checksum, as by an older release.
+    QCOMPARE(textOf(venue.find(QStringLiteral("startupBackupUnchecked_0"))),
+             qtTrId("maintBackupUnchecked"));
     venue.click(restore);
     QVERIFY(venue.waitFor(QStringLiteral("lockScreen")));
     QVERIFY(!venue.find(QStringLiteral("startupScreen")));
+    // What the restore did stays on screen until closed, over the lock screen.
+    const QString aside = venue.path() + QStringLiteral(".damaged-20260307_120000");
+    QQuickItem *message = venue.waitFor(QStringLiteral("inAppMessageText"));
+    QCOMPARE(
+        textOf(message).split(u'\n'),
+        (QStringList{qtTrId("startupRestoredFrom")
+                         .arg(QChar(0x2068) + QStringLiteral("parlorbox_20260301_120000.sqlite") +
+                              QChar(0x2069)),
+                     qtTrId("maintRestoreKeptAs").arg(QChar(0x2066) + aside + QChar(0x2069)),
+                     qtTrId("maintRestoreUnchecked"), qtTrId("maintBalancesOk")}));
+    QTest::qWait(8500);
+    QVERIFY(venue.find(QStringLiteral("inAppMessageText")));
+    venue.click(venue.find(QStringLiteral("inAppMessageClose")));
+    QTRY_VERIFY(!venue.find(QStringLiteral("inAppMessageText")));
 
     // The run goes on with the backup's data; the bad file is kept beside it.
     const qint64 stations = await(venue.state->database().run([](Connection &c) -> qint64 {
         return c.database().execAndGet("SELECT count(*) FROM stations").getInt64();
     }));
     QCOMPARE(stations, 1);
-    const QString aside = venue.path() + QStringLiteral(".damaged-20260307_120000");
     QCOMPARE(QFileInfo(aside).size(), 8192);
+}
+
+void TstStartupScreen::changedBackupIsRefusedWithItsReason() {
+    StartVenue venue;
+    const QString backups = venue.state->repository().backupsDir();
+    const QString backup =
+        QDir(backups).filePath(QStringLiteral("parlorbox_20260301_120000.sqlite"));
+    buildVenue(backup);
+    {
+        // Its checksum as sha256sum writes it, then a byte more.
+        QFile file(backup);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QFile sum(backup + QStringLiteral(".sha256"));
+        QVERIFY(sum.open(QIODevice::WriteOnly));
+        sum.write(QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256).toHex() +
+                  "  parlorbox_20260301_120000.sqlite\n");
+        file.write("x");
+    }
+    {
+        QFile damaged(venue.path());
+        QVERIFY(damaged.open(QIODevice::WriteOnly));
+        damaged.write(QByteArray(8192, '\x5a'));
+    }
+    venue.show();
+
+    QQuickItem *restore = venue.waitFor(QStringLiteral("startupRestore_0"));
+    QVERIFY(restore);
+    QVERIFY(!venue.find(QStringLiteral("startupBackupUnchecked_0")));
+    venue.click(restore);
+
+    QQuickItem *error = venue.waitFor(QStringLiteral("startupRestoreError"));
+    QVERIFY(error);
+    QCOMPARE(textOf(error), qtTrId("maintChecksumMismatch"));
+    QVERIFY(venue.find(QStringLiteral("startupScreen")));
+    QVERIFY(!venue.find(QStringLiteral("lockScreen")));
+    QCOMPARE(QFileInfo(venue.path()).size(), 8192);
+    QCOMPARE(QDir(venue.dir.path()).entryList({QStringLiteral("*.damaged-*")}), QStringList());
 }
 
 void TstStartupScreen::emptyFileStartsOverOnlyWhenAsked() {
@@ -143,11 +205,9 @@ void TstStartupScreen::upgradeShowsItsSteps() {
     StartVenue venue;
     buildVenue(venue.path());
     {
-        // As the release before left it: the shift count and the read indexes still to come.
+        // As the release before left it: the secrets' table and the read indexes still to come.
         SQLite::Database raw(venue.path().toStdString(), SQLite::OPEN_READWRITE);
-        raw.exec("ALTER TABLE shifts DROP COLUMN opening_float");
-        raw.exec("ALTER TABLE shifts DROP COLUMN expected_cash");
-        raw.exec("ALTER TABLE shifts DROP COLUMN counted_cash");
+        raw.exec("DROP TABLE app_security");
         raw.exec("DROP INDEX idx_sessions_closed_range");
         raw.exec("DROP INDEX idx_order_items_session_id");
         raw.exec("PRAGMA user_version = " + std::to_string(schema::version - 1));
@@ -178,6 +238,98 @@ void TstStartupScreen::upgradeShowsItsSteps() {
     proceed.release(2);
     QVERIFY(venue.waitFor(QStringLiteral("lockScreen")));
     QCOMPARE(reached.load(), 3);
+}
+
+void TstStartupScreen::missingFileOfAKeptVenueIsNotStartedAnew_data() {
+    QTest::addColumn<bool>("restore");  // else start with an empty database
+    QTest::newRow("the backup restored") << true;
+    QTest::newRow("an empty database, asked for") << false;
+}
+
+void TstStartupScreen::missingFileOfAKeptVenueIsNotStartedAnew() {
+    QFETCH(bool, restore);
+    StartVenue venue;
+    const QString backups = venue.state->repository().backupsDir();
+    buildVenue(QDir(backups).filePath(QStringLiteral("parlorbox_20260301_120000.sqlite")));
+    // As the start of the application decides it: a backup tells that a venue was kept here.
+    const bool kept = database_file::venueWasKept(venue.path(), venue.store->filePath(), backups);
+    QVERIFY(kept);
+    venue.state->database().setFileExpected(kept);
+    venue.show();
+
+    QVERIFY(venue.waitFor(QStringLiteral("startupQuit")));
+    QVERIFY(!venue.find(QStringLiteral("lockScreen")));
+    QCOMPARE(textOf(venue.find(QStringLiteral("startupTitle"))), qtTrId("startupProblem"));
+    QCOMPARE(textOf(venue.find(QStringLiteral("startupBody"))), qtTrId("startupMissing"));
+    QCOMPARE(textOf(venue.find(QStringLiteral("startupNote"))), qtTrId("startupMissingNote"));
+    QVERIFY(textOf(venue.find(QStringLiteral("startupFile"))).contains(venue.path()));
+    QVERIFY(!QFileInfo::exists(venue.path()));
+
+    if (restore) {
+        venue.click(venue.waitFor(QStringLiteral("startupRestore_0")));
+    } else {
+        venue.click(venue.find(QStringLiteral("startupStartEmpty")));
+    }
+    QVERIFY(venue.waitFor(QStringLiteral("lockScreen")));
+    const qint64 stations = await(venue.state->database().run([](Connection &c) -> qint64 {
+        return c.database().execAndGet("SELECT count(*) FROM stations").getInt64();
+    }));
+    QCOMPARE(stations, restore ? 1 : 0);
+    // The settings now tell a later start that a venue is kept here, backups or not.
+    QCOMPARE(settings::read(*venue.store, settings::keys::databaseFile), venue.path());
+}
+
+void TstStartupScreen::fileDeletedWhileRunningIsShownAndItsCopyRestoredNextTime() {
+    StartVenue venue;
+    buildVenue(venue.path());
+    venue.show();
+    QVERIFY(venue.waitFor(QStringLiteral("lockScreen")));
+    QVERIFY(!venue.find(QStringLiteral("databaseGoneBanner")));
+
+    // Nothing is being written: the running counter notices by itself.
+    QVERIFY(QFile::remove(venue.path()));
+    QQuickItem *banner = nullptr;
+    QTRY_VERIFY((banner = venue.find(QStringLiteral("databaseGoneBanner"))) != nullptr);
+    QCOMPARE(textOf(venue.find(QStringLiteral("databaseGoneText"))), qtTrId("databaseGone"));
+    QVERIFY(venue.waitFor(QStringLiteral("databaseGoneCopy")));
+    QCOMPARE(textOf(venue.find(QStringLiteral("databaseGoneCopy"))), qtTrId("databaseGoneCopy"));
+    QVERIFY(banner->height() > 0);
+    // What was on screen stays below it, and every write is refused.
+    QQuickItem *lock = venue.find(QStringLiteral("lockScreen"));
+    QVERIFY(lock && lock->isVisible());
+    QVERIFY(lock->mapToScene(QPointF(0, 0)).y() >= banner->height());
+    QVERIFY_THROWS_EXCEPTION(DatabaseFileGone, await(venue.state->repository().createStation(
+                                                   StationKind::xbox, QStringLiteral("X"), 1)));
+    QVERIFY(!QFileInfo::exists(venue.path()));
+
+    // The engine hands Qt.exit on to the application; here the test takes it instead.
+    QQmlApplicationEngine &engine = venue.ui->engine();
+    QVERIFY(QObject::disconnect(&engine, &QQmlEngine::exit, qApp, nullptr));
+    QSignalSpy exited(&engine, &QQmlEngine::exit);
+    venue.click(venue.find(QStringLiteral("databaseGoneClose")));
+    QTRY_COMPARE(exited.count(), 1);
+    QCOMPARE(exited.front().front().toInt(), 1);
+
+    // The next start finds no file and offers the copy, the only backup there is.
+    venue.ui.reset();
+    venue.state.reset();
+    venue.store->flush();
+    venue.state = std::make_unique<AppState>(venue.store, venue.path(), venue.clock.clock());
+    const QString backups = venue.state->repository().backupsDir();
+    venue.state->database().setFileExpected(
+        database_file::venueWasKept(venue.path(), venue.store->filePath(), backups));
+    venue.show();
+    QVERIFY(venue.waitFor(QStringLiteral("startupQuit")));
+    QCOMPARE(textOf(venue.find(QStringLiteral("startupBody"))), qtTrId("startupMissing"));
+    // The copy of the file that went is the one backup, with its checksum beside it.
+    QCOMPARE(QDir(backups).entryList({QStringLiteral("*.sqlite")}, QDir::Files).size(), 1);
+    QVERIFY(QDir(backups).entryList({QStringLiteral("*.sqlite.sha256")}, QDir::Files).size() == 1);
+    venue.click(venue.waitFor(QStringLiteral("startupRestore_0")));
+    QVERIFY(venue.waitFor(QStringLiteral("lockScreen")));
+    const qint64 stations = await(venue.state->database().run([](Connection &c) -> qint64 {
+        return c.database().execAndGet("SELECT count(*) FROM stations").getInt64();
+    }));
+    QCOMPARE(stations, 1);
 }
 
 QTEST_MAIN(TstStartupScreen)

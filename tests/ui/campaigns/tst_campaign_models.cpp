@@ -1,4 +1,5 @@
 #include "../../providers/state_fixture.h"
+#include "field_messages.h"
 #include "live_settle.h"
 #include "stdout_capture.h"
 #include "ui/campaigns/campaign_buy_model.h"
@@ -350,52 +351,59 @@ void TstCampaignModels::pageTogglesAndDeletes() {
     QCOMPARE(v.count("SELECT COUNT(*) FROM campaigns"), 1);
 }
 
+// What each text gives as a pay amount: its value, or the message under the field.
 void TstCampaignModels::payAmount_data() {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("valid");
+    QTest::addColumn<QString>("error");
     QTest::addColumn<double>("value");
-    QTest::newRow("zero") << "0" << false << 0.0;
-    QTest::newRow("negative") << "-5" << false << 0.0;
-    QTest::newRow("letters") << "abc" << false << 0.0;
-    QTest::newRow("infinity") << "inf" << false << 0.0;
-    QTest::newRow("too large") << "1e400" << false << 0.0;
-    QTest::newRow("not a number") << "nan" << false << 0.0;
-    QTest::newRow("empty") << "" << false << 0.0;
-    QTest::newRow("comma") << "12,5" << true << 12.5;
-    QTest::newRow("point, spaces") << " 1000.25 " << true << 1000.25;
-    QTest::newRow("a cent") << "0.01" << true << 0.01;
+    QTest::newRow("zero") << "0" << fieldText::aboveZero << 0.0;
+    QTest::newRow("negative") << "-5" << fieldText::notNegative << 0.0;
+    QTest::newRow("letters") << "abc" << fieldText::notNumber << 0.0;
+    QTest::newRow("infinity") << "inf" << fieldText::notNumber << 0.0;
+    QTest::newRow("too large") << "1e400" << fieldText::tooLargeAmount() << 0.0;
+    QTest::newRow("1e308") << "1e308" << fieldText::tooLargeAmount() << 0.0;
+    QTest::newRow("a cent past the ceiling") << "10000000,01" << fieldText::tooLargeAmount() << 0.0;
+    QTest::newRow("not a number") << "nan" << fieldText::notNumber << 0.0;
+    QTest::newRow("empty") << "" << fieldText::required << 0.0;
+    QTest::newRow("comma") << "12,5" << QString() << 12.5;
+    QTest::newRow("point, spaces") << " 1000.25 " << QString() << 1000.25;
+    QTest::newRow("a cent") << "0.01" << QString() << 0.01;
+    QTest::newRow("the ceiling") << "10000000" << QString() << 10'000'000.0;
 }
 
 void TstCampaignModels::payAmount() {
     QFETCH(QString, text);
-    QFETCH(bool, valid);
+    QFETCH(QString, error);
     QFETCH(double, value);
-    const std::optional<double> pay = CampaignFormModel::payAmount(text);
-    QCOMPARE(pay.has_value(), valid);
-    if (valid) QCOMPARE(*pay, value);
+    const fieldCheck::Amount pay = CampaignFormModel::payAmount(text);
+    QCOMPARE(pay.error, error);
+    QCOMPARE(pay.value.has_value(), error.isEmpty());
+    if (pay.value) QCOMPARE(*pay.value, value);
 }
 
 void TstCampaignModels::bonusAmount_data() {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("valid");
+    QTest::addColumn<QString>("error");
     QTest::addColumn<double>("value");
-    QTest::newRow("empty is 0") << "" << true << 0.0;
-    QTest::newRow("blank is 0") << "  " << true << 0.0;
-    QTest::newRow("typed 0") << "0" << true << 0.0;
-    QTest::newRow("comma") << "12,5" << true << 12.5;
-    QTest::newRow("negative") << "-1" << false << 0.0;
-    QTest::newRow("not a number") << "nan" << false << 0.0;
-    QTest::newRow("infinity") << "inf" << false << 0.0;
-    QTest::newRow("letters") << "x" << false << 0.0;
+    QTest::newRow("empty is 0") << "" << QString() << 0.0;
+    QTest::newRow("blank is 0") << "  " << QString() << 0.0;
+    QTest::newRow("typed 0") << "0" << QString() << 0.0;
+    QTest::newRow("comma") << "12,5" << QString() << 12.5;
+    QTest::newRow("negative") << "-1" << fieldText::notNegative << 0.0;
+    QTest::newRow("not a number") << "nan" << fieldText::notNumber << 0.0;
+    QTest::newRow("infinity") << "inf" << fieldText::notNumber << 0.0;
+    QTest::newRow("letters") << "x" << fieldText::notNumber << 0.0;
+    QTest::newRow("1e308") << "1e308" << fieldText::tooLargeAmount() << 0.0;
 }
 
 void TstCampaignModels::bonusAmount() {
     QFETCH(QString, text);
-    QFETCH(bool, valid);
+    QFETCH(QString, error);
     QFETCH(double, value);
-    const std::optional<double> bonus = CampaignFormModel::bonusAmount(text);
-    QCOMPARE(bonus.has_value(), valid);
-    if (valid) QCOMPARE(*bonus, value);
+    const fieldCheck::Amount bonus = CampaignFormModel::bonusAmount(text);
+    QCOMPARE(bonus.error, error);
+    QCOMPARE(bonus.value.has_value(), error.isEmpty());
+    if (bonus.value) QCOMPARE(*bonus.value, value);
 }
 
 void TstCampaignModels::saveRefusesInvalidFields_data() {
@@ -408,22 +416,31 @@ void TstCampaignModels::saveRefusesInvalidFields_data() {
                                 << "" << QStringList{"Required", "", ""};
     QTest::newRow("pay 0") << "Gold"
                            << "0"
-                           << "" << QStringList{"", "Required", ""};
+                           << "" << QStringList{"", fieldText::aboveZero, ""};
     QTest::newRow("pay -5") << "Gold"
                             << "-5"
-                            << "1" << QStringList{"", "Required", ""};
+                            << "1" << QStringList{"", fieldText::notNegative, ""};
     QTest::newRow("pay inf") << "Gold"
                              << "inf"
-                             << "1" << QStringList{"", "Required", ""};
+                             << "1" << QStringList{"", fieldText::notNumber, ""};
+    QTest::newRow("pay 1e308") << "Gold"
+                               << "1e308"
+                               << "1" << QStringList{"", fieldText::tooLargeAmount(), ""};
     QTest::newRow("bonus -1") << "Gold"
                               << "10"
-                              << "-1" << QStringList{"", "", "Required"};
+                              << "-1" << QStringList{"", "", fieldText::notNegative};
     QTest::newRow("bonus nan") << "Gold"
                                << "10"
-                               << "nan" << QStringList{"", "", "Required"};
+                               << "nan" << QStringList{"", "", fieldText::notNumber};
+    QTest::newRow("name too long") << QString(121, u'g') << "10"
+                                   << "" << QStringList{fieldText::tooLong(120), "", ""};
+    QTest::newRow("name with a NUL") << QStringLiteral("Gold") + QChar(0) << "10"
+                                     << "" << QStringList{fieldText::badCharacters, "", ""};
     QTest::newRow("all three") << ""
                                << "abc"
-                               << "-1" << QStringList{"Required", "Required", "Required"};
+                               << "-1"
+                               << QStringList{"Required", fieldText::notNumber,
+                                              fieldText::notNegative};
 }
 
 void TstCampaignModels::saveRefusesInvalidFields() {

@@ -1,3 +1,4 @@
+#include "field_messages.h"
 #include "live_settle.h"
 #include "stdout_capture.h"
 #include "ui_driver.h"
@@ -130,7 +131,7 @@ void TstCampaignsPage::createWithAPickedDate() {
     QVERIFY(v.typeInto("campaignFormPay", "0"));
     QVERIFY(v.clickWhenShown("campaignFormSave"));
     QTRY_COMPARE(v.text("campaignFormNameError"), QStringLiteral("Required"));
-    QCOMPARE(v.text("campaignFormPayError"), QStringLiteral("Required"));
+    QCOMPARE(v.text("campaignFormPayError"), fieldText::aboveZero);
     QVERIFY(!v.venue.find("campaignFormBonusError"));
     QVERIFY(v.settled());
     QCOMPARE(v.count("SELECT COUNT(*) FROM campaigns"), 0);

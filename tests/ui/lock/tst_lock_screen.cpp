@@ -1,5 +1,7 @@
+#include "../../providers/state_fixture.h"
 #include "data/connection.h"
 #include "data/pin.h"
+#include "field_messages.h"
 #include "stdout_capture.h"
 #include "ui/lock/lock_screen_model.h"
 #include "ui_fixture.h"
@@ -32,10 +34,27 @@ struct StateOnly {
     explicit StateOnly(const std::function<void(SettingsStore &)> &prepare = {}) {
         store = await(SettingsStore::load(dir.filePath(QStringLiteral("settings.json"))));
         if (prepare) prepare(*store);
-        state = std::make_unique<AppState>(store, dir.filePath(QStringLiteral("parlorbox.sqlite")),
-                                           clock.clock());
+        start();
     }
     AppRepository &repo() { return state->repository(); }
+
+    // As the next start finds the folder.
+    void restart() {
+        state.reset();
+        store->flush();
+        store = await(SettingsStore::load(dir.filePath(QStringLiteral("settings.json"))));
+        start();
+    }
+
+private:
+    // Opens the database as start-up does and waits for the admin PIN and the sign-in counts.
+    void start() {
+        state = std::make_unique<AppState>(store, dir.filePath(QStringLiteral("parlorbox.sqlite")),
+                                           clock.clock());
+        state->databaseStartupProvider();
+        if (!QTest::qWaitFor([this] { return state->pinProvider()->known(); }, 10000))
+            qFatal("the admin PIN was not read");
+    }
 };
 
 std::function<void(SettingsStore &)> withAdminPin(const QString &stored) {
@@ -83,6 +102,7 @@ LockScreenModel::Inputs inputsOf(AppState &state) {
         .clock = state.clockProvider(),
         .ticker = tickerOf(state),
         .activeShift = state.activeShiftProvider(),
+        .settingsDamage = state.settingsDamageProvider(),
     };
 }
 
@@ -163,6 +183,7 @@ private slots:
     void openingFloatOnlyForANewShift();
     void signInOpensTheShiftWithTheFloat_data();
     void signInOpensTheShiftWithTheFloat();
+    void nobodySignsInBeforeThePinIsRead();
 
     // The window
     void freshInstallSignsInAsAdmin();
@@ -174,6 +195,7 @@ private slots:
     void chooserKeepsTheChoiceWhenTheListChanges();
     void lockedOutPinPadWaitsOutTheLockOut();
     void openingFloatTypedOnTheCard();
+    void damagedSettingsFileStillAsksForTheAdminPin();
 };
 
 // --- the model
@@ -614,11 +636,12 @@ void TstLockScreen::lockOutFromAnEarlierRunHolds() {
     StateOnly v;
     const QString mia = createCashier(*v.state, QStringLiteral("Mia"), cashierPin);
     const qint64 seventh = v.clock.now().addSecs(-100).toMSecsSinceEpoch();
-    v.store->setString(SignInThrottle::keyOf(mia),
-                       QStringLiteral(R"({"failures":7,"lockedFrom":"%1","lockedUntil":"%2"})")
-                           .arg(seventh)
-                           .arg(seventh + 120'000));
-    v.state->signInThrottleProvider();  // reads the store afresh on every question
+    await(
+        v.repo().setSecret(SignInThrottle::keyOf(mia),
+                           QStringLiteral(R"({"failures":7,"lockedFrom":"%1","lockedUntil":"%2"})")
+                               .arg(seventh)
+                               .arg(seventh + 120'000)));
+    v.restart();
 
     LockScreenModel model(inputsOf(*v.state));
     QTRY_COMPARE(model.entries().size(), 3);
@@ -631,6 +654,35 @@ void TstLockScreen::lockOutFromAnEarlierRunHolds() {
     // Without a PIN there is nothing to guess: the cashier signs in.
     model.tryUnlock();
     QTRY_VERIFY(!v.state->appLockedProvider()->locked());
+}
+
+// While the database opens, "Admin" may have a PIN nobody knows yet: it shows the PIN field
+// and signs nobody in, not even as a new venue's first admin.
+void TstLockScreen::nobodySignsInBeforeThePinIsRead() {
+    QTemporaryDir dir;
+    FakeClock clock;
+    const auto store = await(SettingsStore::load(dir.filePath(QStringLiteral("settings.json"))));
+    AppState state(store, dir.filePath(QStringLiteral("parlorbox.sqlite")), clock.clock());
+    DatabaseGate gate(state.database());
+    state.databaseStartupProvider();
+    LockScreenModel model(inputsOf(state));
+
+    model.choose(adminChoice);
+    QVERIFY(model.pinFieldVisible());
+    QVERIFY(!model.canSignIn());
+    model.setPin(QStringLiteral("0000"));
+    model.tryUnlock();
+    QVERIFY(state.appLockedProvider()->locked());
+    QVERIFY(!model.wrongPin());
+    QCOMPARE(state.signInThrottleProvider()->failures(SignInThrottle::adminAccount), 0);
+
+    // Read: there is none, and the first admin comes in without one.
+    gate.release();
+    QTRY_VERIFY(model.canSignIn());
+    QVERIFY(!model.pinFieldVisible());
+    model.tryUnlock();
+    QVERIFY(!state.appLockedProvider()->locked());
+    QCOMPARE(state.sessionRoleProvider()->value(), QStringLiteral("admin"));
 }
 
 // --- the window
@@ -688,11 +740,10 @@ void TstLockScreen::adminPinByKeyboard() {
     typeText(venue.window(), QStringLiteral("2"));
     QTRY_VERIFY(!venue.find(QStringLiteral("pinError")));
 
-    // At most six characters are taken.
-    typeText(venue.window(), QStringLiteral("4680000"));
-    QCOMPARE(pinField->property("text").toString(), QStringLiteral("246800"));
-    QTest::keyClick(venue.window(), Qt::Key_Backspace);
-    QTest::keyClick(venue.window(), Qt::Key_Backspace);
+    // At most twelve characters are taken.
+    typeText(venue.window(), QStringLiteral("4680000000000"));
+    QCOMPARE(pinField->property("text").toString(), QStringLiteral("246800000000"));
+    for (int i = 0; i < 8; ++i) QTest::keyClick(venue.window(), Qt::Key_Backspace);
     QTest::keyClick(venue.window(), Qt::Key_Enter);
     QVERIFY(venue.waitFor(QStringLiteral("homeShell")));
     QCOMPARE(venue.state->sessionRoleProvider()->value(), QStringLiteral("admin"));
@@ -834,6 +885,9 @@ void TstLockScreen::openingFloatReading_data() {
     QTest::newRow("negative") << "-5" << false << 0.0;
     QTest::newRow("letters") << "ten" << false << 0.0;
     QTest::newRow("infinite") << "inf" << false << 0.0;
+    // More than any drawer holds would only be refused by the write.
+    QTest::newRow("1e308") << "1e308" << false << 0.0;
+    QTest::newRow("a cent past the ceiling") << "10000000,01" << false << 0.0;
 }
 
 void TstLockScreen::openingFloatReading() {
@@ -859,6 +913,9 @@ void TstLockScreen::openingFloatOnlyForANewShift() {
     QVERIFY(model.openingFloatVisible());
     model.setOpeningFloat(QStringLiteral("x"));
     QVERIFY(model.openingFloatInvalid());
+    QCOMPARE(model.openingFloatError(), fieldText::notNumber);
+    model.setOpeningFloat(QStringLiteral("1e308"));
+    QCOMPARE(model.openingFloatError(), fieldText::tooLargeAmount());
     model.choose(bo);  // a fresh choice starts with an empty float
     QVERIFY(model.openingFloatVisible());
     QVERIFY(model.openingFloat().isEmpty());
@@ -938,6 +995,58 @@ void TstLockScreen::openingFloatTypedOnTheCard() {
     QTRY_VERIFY(!venue.state->appLockedProvider()->locked());
     QTRY_VERIFY(venue.state->activeShiftProvider()->exists());
     QCOMPARE(venue.state->activeShiftProvider()->value()->openingFloat, 5.5);
+}
+
+// The settings file cut short in the middle of a save of an older kind (`{"app_pin": `): the
+// settings start from their defaults, the lock screen says where the damaged file went, and
+// the admin PIN, kept in the database, is still asked for.
+void TstLockScreen::damagedSettingsFileStillAsksForTheAdminPin() {
+    const auto seed = [](const QString &folder) {
+        {
+            AppDatabase db(folder + QStringLiteral("/parlorbox.sqlite"));
+            AppRepository repo(db);
+            await(repo.loadSecrets({}));
+            await(repo.setSecret(QStringLiteral("app_pin"), hashPin(adminPin)));
+            await(db.close());
+        }
+        QFile file(folder + QStringLiteral("/settings.json"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(R"({"app_pin": )");
+    };
+    UiVenue venue({}, 1280, 800, seed);
+    QVERIFY(venue.waitFor(QStringLiteral("lockScreen")));
+    const QString keptAs = venue.store->damagedCopy();
+    QVERIFY2(keptAs.contains(QStringLiteral("/settings.json.damaged-")), qPrintable(keptAs));
+    QVERIFY(QFileInfo::exists(keptAs));
+    QQuickItem *notice = venue.waitFor(QStringLiteral("settingsDamagedText"));
+    QVERIFY(notice);
+    QCOMPARE(notice->property("text").toString(),
+             qtTrId("settingsDamaged").arg(QChar(0x2066) + keptAs + QChar(0x2069)));
+
+    chooseByClicks(venue, adminChoice);
+    if (QTest::currentTestFailed()) return;
+    QQuickItem *pinField = venue.waitFor(QStringLiteral("pinField"));
+    QVERIFY(pinField);
+    // Signing in without the PIN does not open the shell.
+    venue.click(venue.find(QStringLiteral("signInButton")));
+    QQuickItem *error = venue.waitFor(QStringLiteral("pinError"));
+    QVERIFY(error);
+    QCOMPARE(error->property("text").toString(), QStringLiteral("Wrong PIN"));
+    QVERIFY(venue.state->appLockedProvider()->locked());
+    QVERIFY(!venue.find(QStringLiteral("homeShell")));
+
+    venue.click(pinField);
+    QTRY_VERIFY(pinField->hasActiveFocus());
+    typeText(venue.window(), adminPin);
+    QTest::keyClick(venue.window(), Qt::Key_Return);
+    QVERIFY(venue.waitFor(QStringLiteral("homeShell")));
+    QCOMPARE(venue.state->sessionRoleProvider()->value(), QStringLiteral("admin"));
+
+    // Told once: the next lock screen says nothing of it.
+    venue.state->appLockedProvider()->lock();
+    QVERIFY(venue.waitFor(QStringLiteral("lockScreen")));
+    QVERIFY(venue.waitFor(QStringLiteral("cashierChooser")));
+    QVERIFY(!venue.find(QStringLiteral("settingsDamagedNotice")));
 }
 
 QTEST_MAIN(TstLockScreen)

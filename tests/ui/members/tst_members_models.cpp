@@ -1,4 +1,5 @@
 #include "../../providers/state_fixture.h"
+#include "field_messages.h"
 #include "live_settle.h"
 #include "ui/members/member_detail_model.h"
 #include "ui/members/member_form_model.h"
@@ -70,6 +71,8 @@ private slots:
     void walletAmount();
     void initialBalance_data();
     void initialBalance();
+    void memberFormSaysWhatIsWrong_data();
+    void memberFormSaysWhatIsWrong();
     void deleteQuestionWarnsOfMoneyLeft_data();
     void deleteQuestionWarnsOfMoneyLeft();
     void ledgerTexts();
@@ -153,53 +156,104 @@ void TstMembersModels::initials() {
 
 void TstMembersModels::walletAmount_data() {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("valid");
+    QTest::addColumn<QString>("error");
     QTest::addColumn<double>("amount");
-    QTest::newRow("comma") << "12,5" << true << 12.5;
-    QTest::newRow("zero refused") << "0" << false << 0.0;
-    QTest::newRow("negative refused") << "-4" << false << 0.0;
-    QTest::newRow("letters") << "abc" << false << 0.0;
-    QTest::newRow("infinity") << "inf" << false << 0.0;
-    QTest::newRow("too large") << "1e999" << false << 0.0;
-    QTest::newRow("not a number") << "nan" << false << 0.0;
+    QTest::newRow("comma") << "12,5" << QString() << 12.5;
+    QTest::newRow("the ceiling") << "10000000" << QString() << 10'000'000.0;
+    QTest::newRow("zero refused") << "0" << fieldText::aboveZero << 0.0;
+    QTest::newRow("negative refused") << "-4" << fieldText::notNegative << 0.0;
+    QTest::newRow("letters") << "abc" << fieldText::notNumber << 0.0;
+    QTest::newRow("empty") << "" << fieldText::required << 0.0;
+    QTest::newRow("infinity") << "inf" << fieldText::notNumber << 0.0;
+    QTest::newRow("too large") << "1e999" << fieldText::tooLargeAmount() << 0.0;
+    QTest::newRow("1e308") << "1e308" << fieldText::tooLargeAmount() << 0.0;
+    QTest::newRow("not a number") << "nan" << fieldText::notNumber << 0.0;
 }
 
 void TstMembersModels::walletAmount() {
     QFETCH(QString, text);
-    QFETCH(bool, valid);
+    QFETCH(QString, error);
     QFETCH(double, amount);
-    const std::optional<double> parsed = WalletDialogModel::walletAmount(text);
-    QCOMPARE(parsed.has_value(), valid);
-    if (valid) QCOMPARE(*parsed, amount);
-
-    // The dialog shows "Required" and books nothing for a refused amount.
+    // The venue brings the language the messages are in.
     MembersVenue venue;
+    const fieldCheck::Amount parsed = WalletDialogModel::walletAmount(text);
+    QCOMPARE(parsed.error, error);
+    QCOMPARE(parsed.value.has_value(), error.isEmpty());
+    if (parsed.value) QCOMPARE(*parsed.value, amount);
+
+    // The dialog says what is wrong and books nothing for a refused amount.
     const QString id = await(venue.repo().createMember(u"Ada"_s, 10));
     WalletDialogModel dialog(*venue.state, id, true);
     QSignalSpy saved(&dialog, &WalletDialogModel::saved);
     dialog.setAmountText(text);
     dialog.save();
-    QCOMPARE(dialog.amountError(), valid ? QString() : u"Required"_s);
-    if (valid) QVERIFY(saved.wait());
+    QCOMPARE(dialog.amountError(), error);
+    if (error.isEmpty()) QVERIFY(saved.wait());
     venue.settle();
-    QCOMPARE(venue.count("SELECT COUNT(*) FROM wallet_transactions"), valid ? 1 : 0);
+    QCOMPARE(venue.count("SELECT COUNT(*) FROM wallet_transactions"), error.isEmpty() ? 1 : 0);
 }
 
 void TstMembersModels::initialBalance_data() {
     QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("error");
     QTest::addColumn<double>("balance");
-    QTest::newRow("number") << "25" << 25.0;
-    QTest::newRow("comma") << "7,5" << 7.5;
-    QTest::newRow("negative kept") << "-3" << -3.0;
-    QTest::newRow("no number") << "abc" << 0.0;
-    QTest::newRow("empty") << "" << 0.0;
-    QTest::newRow("infinity") << "inf" << 0.0;
+    QTest::newRow("number") << "25" << QString() << 25.0;
+    QTest::newRow("comma") << "7,5" << QString() << 7.5;
+    QTest::newRow("negative kept") << "-3" << QString() << -3.0;
+    QTest::newRow("empty") << "" << QString() << 0.0;
+    QTest::newRow("no number") << "abc" << fieldText::notNumber << 0.0;
+    QTest::newRow("infinity") << "inf" << fieldText::notNumber << 0.0;
+    QTest::newRow("1e308") << "1e308" << fieldText::tooLargeAmount() << 0.0;
+    QTest::newRow("-1e308") << "-1e308" << fieldText::tooLargeAmount() << 0.0;
 }
 
 void TstMembersModels::initialBalance() {
     QFETCH(QString, text);
+    QFETCH(QString, error);
     QFETCH(double, balance);
-    QCOMPARE(MemberFormModel::initialBalance(text), balance);
+    MembersVenue venue;  // the language the messages are in
+    const fieldCheck::Amount read = MemberFormModel::initialBalance(text);
+    QCOMPARE(read.error, error);
+    QCOMPARE(read.value, error.isEmpty() ? std::optional(balance) : std::nullopt);
+}
+
+// Each field says what is wrong with it; nothing is registered until all are fine.
+void TstMembersModels::memberFormSaysWhatIsWrong_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("phone");
+    QTest::addColumn<QString>("balance");
+    QTest::addColumn<QStringList>("errors");  // name, phone, balance
+    QTest::newRow("spaces only") << u"   "_s << QString() << QString()
+                                 << QStringList{fieldText::required, {}, {}};
+    QTest::newRow("name too long") << QString(121, u'a') << QString() << QString()
+                                   << QStringList{fieldText::tooLong(120), {}, {}};
+    QTest::newRow("name with a NUL") << u"Ada"_s + QChar(0) << QString() << QString()
+                                     << QStringList{fieldText::badCharacters, {}, {}};
+    QTest::newRow("phone too long") << u"Ada"_s << QString(41, u'5') << QString()
+                                    << QStringList{{}, fieldText::tooLong(40), {}};
+    QTest::newRow("balance no number")
+        << u"Ada"_s << QString() << u"abc"_s << QStringList{{}, {}, fieldText::notNumber};
+    QTest::newRow("balance 1e308")
+        << u"Ada"_s << QString() << u"1e308"_s << QStringList{{}, {}, fieldText::tooLargeAmount()};
+}
+
+void TstMembersModels::memberFormSaysWhatIsWrong() {
+    QFETCH(QString, name);
+    QFETCH(QString, phone);
+    QFETCH(QString, balance);
+    QFETCH(QStringList, errors);
+    MembersVenue venue;
+    MemberFormModel form(*venue.state, QString());
+    QSignalSpy saved(&form, &MemberFormModel::saved);
+    form.setName(name);
+    form.setPhone(phone);
+    form.setInitialBalanceText(balance);
+    form.save();
+    QCOMPARE((QStringList{form.nameError(), form.phoneError(), form.balanceError()}), errors);
+    QVERIFY(!form.busy());
+    venue.settle();
+    QCOMPARE(saved.count(), 0);
+    QCOMPARE(venue.count("SELECT COUNT(*) FROM members"), 0);
 }
 
 void TstMembersModels::deleteQuestionWarnsOfMoneyLeft_data() {
@@ -294,11 +348,20 @@ void TstMembersModels::formRegistersAndEdits() {
     QCOMPARE(form.nameError(), u"Required"_s);
     QCOMPARE(saved.count(), 0);
 
+    // An opening balance that is no number is said, not taken for 0.
     form.setName(u"  Deniz  "_s);
     form.setPhone(u"  "_s);
     form.setInitialBalanceText(u"abc"_s);
     form.save();
     QCOMPARE(form.nameError(), QString());
+    QCOMPARE(form.balanceError(), fieldText::notNumber);
+    venue.settle();
+    QCOMPARE(saved.count(), 0);
+    QCOMPARE(venue.count("SELECT COUNT(*) FROM members"), 0);
+
+    form.setInitialBalanceText(QString());
+    form.save();
+    QCOMPARE(form.balanceError(), QString());
     QVERIFY(saved.wait());
     venue.settle();
     const QList<Member> members = venue.state->membersProvider()->items();

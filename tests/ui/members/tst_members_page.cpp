@@ -1,3 +1,4 @@
+#include "field_messages.h"
 #include "live_settle.h"
 #include "ui_driver.h"
 #include "ui_fixture.h"
@@ -140,8 +141,15 @@ void TstMembersPage::zeroAmountIsRefused() {
     QVERIFY(ui.clickWhenShown(QStringLiteral("walletAddButton")));
     QVERIFY(ui.typeInto(QStringLiteral("walletAmount"), QStringLiteral("0")));
     QVERIFY(ui.clickWhenShown(QStringLiteral("walletSave")));
-    QTRY_COMPARE(ui.text(QStringLiteral("walletAmountError")), QStringLiteral("Required"));
+    QTRY_COMPARE(ui.text(QStringLiteral("walletAmountError")), fieldText::aboveZero);
     QVERIFY(venue.find(QStringLiteral("walletAmount")));  // still open
+    // A number past what any wallet takes says so, instead of "Required".
+    QVERIFY(ui.typeInto(QStringLiteral("walletAmount"), QStringLiteral("1e308")));
+    QVERIFY(ui.clickWhenShown(QStringLiteral("walletSave")));
+    QTRY_COMPARE(ui.text(QStringLiteral("walletAmountError")), fieldText::tooLargeAmount());
+    QVERIFY(ui.typeInto(QStringLiteral("walletAmount"), QStringLiteral("abc")));
+    QVERIFY(ui.clickWhenShown(QStringLiteral("walletSave")));
+    QTRY_COMPARE(ui.text(QStringLiteral("walletAmountError")), fieldText::notNumber);
     QVERIFY(ui.clickWhenShown(QStringLiteral("walletCancel")));
     QTRY_VERIFY(!venue.find(QStringLiteral("walletAmount")));
     QCOMPARE(venue.count("SELECT COUNT(*) FROM wallet_transactions"), 0);

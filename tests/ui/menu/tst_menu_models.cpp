@@ -1,4 +1,5 @@
 #include "../../providers/state_fixture.h"
+#include "field_messages.h"
 #include "l10n/language_manager.h"
 #include "live_settle.h"
 #include "stdout_capture.h"
@@ -123,6 +124,7 @@ private slots:
 
     void formValidation_data();
     void formValidation();
+    void previewTakesNoMoreThanAName();
     void formSavesTrimmedChoicesAndEditsInPlace();
     void formStaysWhenSavingFails();
     void preview_data();
@@ -450,22 +452,25 @@ void TstMenuModels::card() {
 void TstMenuModels::quickPrice_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<double>("stored");
-    QTest::addColumn<bool>("written");
-    QTest::newRow("comma as decimal point") << "3,5" << 3.5 << true;
-    QTest::newRow("point") << "4.25" << 4.25 << true;
-    QTest::newRow("zero") << "0" << 0.0 << true;
-    QTest::newRow("negative") << "-1" << 12.0 << false;
-    QTest::newRow("letters") << "abc" << 12.0 << false;
-    QTest::newRow("empty") << "" << 12.0 << false;
-    QTest::newRow("infinity") << "inf" << 12.0 << false;
-    QTest::newRow("not a number") << "nan" << 12.0 << false;
-    QTest::newRow("too large for a number") << "1e999" << 12.0 << false;
+    QTest::addColumn<QString>("error");
+    const QString ok;
+    QTest::newRow("comma as decimal point") << "3,5" << 3.5 << ok;
+    QTest::newRow("point") << "4.25" << 4.25 << ok;
+    QTest::newRow("zero") << "0" << 0.0 << ok;
+    QTest::newRow("negative") << "-1" << 12.0 << fieldText::notNegative;
+    QTest::newRow("letters") << "abc" << 12.0 << fieldText::notNumber;
+    QTest::newRow("empty") << "" << 12.0 << fieldText::required;
+    QTest::newRow("infinity") << "inf" << 12.0 << fieldText::notNumber;
+    QTest::newRow("not a number") << "nan" << 12.0 << fieldText::notNumber;
+    QTest::newRow("too large for a number") << "1e999" << 12.0 << fieldText::tooLargeAmount();
+    QTest::newRow("1e308") << "1e308" << 12.0 << fieldText::tooLargeAmount();
 }
 
 void TstMenuModels::quickPrice() {
     QFETCH(QString, typed);
     QFETCH(double, stored);
-    QFETCH(bool, written);
+    QFETCH(QString, error);
+    const bool written = error.isEmpty();
     Menu menu;
     const QString id = await(menu.repo().createProduct("Cola", 12.0, QStringLiteral(" Drinks "),
                                                        QStringLiteral("🥤"), 0xFF3B82F6, false));
@@ -477,6 +482,7 @@ void TstMenuModels::quickPrice() {
 
     sheet.setPriceText(typed);
     QCOMPARE(sheet.save(), written);
+    QCOMPARE(sheet.priceError(), error);
     menu.settle();
     Product expected = before;
     expected.price = stored;
@@ -489,40 +495,67 @@ void TstMenuModels::quickPrice() {
              written ? 1 : 0);
 }
 
+// Each field says what is wrong with what was typed; "Required" only for an empty one.
 void TstMenuModels::formValidation_data() {
     QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("category");
     QTest::addColumn<QString>("price");
-    QTest::addColumn<bool>("nameOk");
-    QTest::addColumn<bool>("priceOk");
+    QTest::addColumn<QStringList>("errors");  // name, category, price
+    const QString ok;
     QTest::newRow("empty name") << ""
-                                << "5" << false << true;
+                                << ""
+                                << "5" << QStringList{fieldText::required, ok, ok};
     QTest::newRow("blank name") << "   "
-                                << "5" << false << true;
+                                << ""
+                                << "5" << QStringList{fieldText::required, ok, ok};
+    QTest::newRow("name too long") << QString(121, u't') << ""
+                                   << "5" << QStringList{fieldText::tooLong(120), ok, ok};
+    QTest::newRow("name with a NUL") << QStringLiteral("Tea") + QChar(0) << ""
+                                     << "5" << QStringList{fieldText::badCharacters, ok, ok};
+    QTest::newRow("category too long")
+        << "Tea" << QString(121, u'c') << "5" << QStringList{ok, fieldText::tooLong(120), ok};
+    QTest::newRow("category with a tab") << "Tea"
+                                         << "Hot\tdrinks"
+                                         << "5" << QStringList{ok, fieldText::badCharacters, ok};
     QTest::newRow("empty price") << "Tea"
-                                 << "" << true << false;
+                                 << ""
+                                 << "" << QStringList{ok, ok, fieldText::required};
     QTest::newRow("negative price") << "Tea"
-                                    << "-1" << true << false;
+                                    << ""
+                                    << "-1" << QStringList{ok, ok, fieldText::notNegative};
     QTest::newRow("not a number") << "Tea"
-                                  << "nan" << true << false;
+                                  << ""
+                                  << "nan" << QStringList{ok, ok, fieldText::notNumber};
     QTest::newRow("infinity") << "Tea"
-                              << "inf" << true << false;
+                              << ""
+                              << "inf" << QStringList{ok, ok, fieldText::notNumber};
     QTest::newRow("too large") << "Tea"
-                               << "1e999" << true << false;
+                               << ""
+                               << "1e999" << QStringList{ok, ok, fieldText::tooLargeAmount()};
+    QTest::newRow("1e308") << "Tea"
+                           << ""
+                           << "1e308" << QStringList{ok, ok, fieldText::tooLargeAmount()};
     QTest::newRow("letters") << "Tea"
-                             << "abc" << true << false;
+                             << ""
+                             << "abc" << QStringList{ok, ok, fieldText::notNumber};
     QTest::newRow("both missing") << ""
-                                  << "" << false << false;
+                                  << ""
+                                  << ""
+                                  << QStringList{fieldText::required, ok, fieldText::required};
     QTest::newRow("valid with a comma") << " Tea "
-                                        << "2,5" << true << true;
+                                        << ""
+                                        << "2,5" << QStringList{ok, ok, ok};
     QTest::newRow("free of charge") << "Tea"
-                                    << "0" << true << true;
+                                    << " Hot "
+                                    << "0" << QStringList{ok, ok, ok};
 }
 
 void TstMenuModels::formValidation() {
     QFETCH(QString, name);
+    QFETCH(QString, category);
     QFETCH(QString, price);
-    QFETCH(bool, nameOk);
-    QFETCH(bool, priceOk);
+    QFETCH(QStringList, errors);
+    const bool valid = errors == QStringList{QString(), QString(), QString()};
     Menu menu;
     ProductFormModel form(*menu.state, QString());
     QSignalSpy saved(&form, &ProductFormModel::saved);
@@ -530,11 +563,11 @@ void TstMenuModels::formValidation() {
     QVERIFY(form.available());
     QCOMPARE(form.nameError(), QString());
     form.setName(name);
+    form.setCategory(category);
     form.setPriceText(price);
-    QCOMPARE(form.save(), nameOk && priceOk);
-    QCOMPARE(form.nameError(), nameOk ? QString() : QStringLiteral("Required"));
-    QCOMPARE(form.priceError(), priceOk ? QString() : QStringLiteral("Required"));
-    if (nameOk && priceOk) {
+    QCOMPARE(form.save(), valid);
+    QCOMPARE((QStringList{form.nameError(), form.categoryError(), form.priceError()}), errors);
+    if (valid) {
         QVERIFY(saved.wait());
         QCOMPARE(menu.count("SELECT COUNT(*) FROM products WHERE name = 'Tea'"), 1);
     } else {
@@ -542,6 +575,19 @@ void TstMenuModels::formValidation() {
         QCOMPARE(saved.count(), 0);
         QCOMPARE(menu.count("SELECT COUNT(*) FROM products"), 0);
     }
+}
+
+// The preview lays its line out at every keystroke: it is given no more than a name holds,
+// however much the form was handed.
+void TstMenuModels::previewTakesNoMoreThanAName() {
+    Menu menu;
+    ProductFormModel form(*menu.state, QString());
+    form.setName(QString(10000, u'n'));
+    form.setCategory(QString(10000, u'c'));
+    QCOMPARE(form.previewName(), QString(120, u'n'));
+    QCOMPARE(form.previewCategory(), QString(120, u'c'));
+    QVERIFY(!form.save());
+    QCOMPARE(form.nameError(), fieldText::tooLong(120));
 }
 
 void TstMenuModels::formSavesTrimmedChoicesAndEditsInPlace() {
@@ -607,8 +653,9 @@ void TstMenuModels::formStaysWhenSavingFails() {
     Menu menu;
     ProductFormModel form(*menu.state, QString());
     QSignalSpy saved(&form, &ProductFormModel::saved);
-    // The database refuses names over 120 characters.
-    form.setName(QString(121, QLatin1Char('x')));
+    // The database refuses the write, as a full disk or a fault would.
+    refuseInserts(*menu.state, "products");
+    form.setName("Tea");
     form.setPriceText("2");
     StdoutCapture capture;
     QVERIFY(form.save());
@@ -616,9 +663,10 @@ void TstMenuModels::formStaysWhenSavingFails() {
     QTRY_VERIFY(capture.finish().startsWith(QStringLiteral("menu: ")));
     QCOMPARE(saved.count(), 0);
     QCOMPARE(menu.count("SELECT COUNT(*) FROM products"), 0);
-    // The fields are as they were and a corrected name saves.
+    // The fields are as they were, and once the database takes the write they save.
+    QCOMPARE(form.name(), QStringLiteral("Tea"));
     QCOMPARE(form.priceText(), QStringLiteral("2"));
-    form.setName("Tea");
+    allowInserts(*menu.state, "products");
     QVERIFY(form.save());
     QVERIFY(saved.wait());
     QCOMPARE(menu.count("SELECT COUNT(*) FROM products WHERE name = 'Tea' AND price = 2"), 1);

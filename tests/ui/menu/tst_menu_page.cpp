@@ -1,3 +1,4 @@
+#include "field_messages.h"
 #include "live_settle.h"
 #include "ui_driver.h"
 #include "ui_fixture.h"
@@ -79,7 +80,7 @@ void TstMenuPage::productsAddedOnTheMenuAndSoldOutLeaveTheOrderSheet() {
     QVERIFY(c.typeInto("productFormName", "Cola"));
     QVERIFY(c.typeInto("productFormPrice", "inf"));
     QVERIFY(c.clickWhenShown("productFormSave"));
-    QTRY_COMPARE(c.text("productFormPriceError"), QStringLiteral("Required"));
+    QTRY_COMPARE(c.text("productFormPriceError"), fieldText::notNumber);
     QVERIFY(c.settled());
     QCOMPARE(c.count("SELECT COUNT(*) FROM products"), 0);
 
@@ -169,13 +170,20 @@ void TstMenuPage::cardMenuRepricesMovesAndDeletes() {
     QTRY_COMPARE(c.count("SELECT COUNT(*) FROM products WHERE name = 'Cola' AND price = 3.5"), 1);
     QTRY_COMPARE(Counter::textIn(c.venue.find("productCard_Cola"), "productPrice"), money(3.5));
 
-    // A price that is no amount closes the sheet and changes nothing.
+    // A price that is no amount keeps the sheet with what is wrong under the field, and
+    // dismissing it changes nothing.
     QVERIFY(c.clickWhenShown("productMenu_Tea"));
     QVERIFY(c.clickWhenShown("productMenuQuickPrice"));
     QVERIFY(c.venue.waitFor("quickPriceField"));
     QCOMPARE(c.text("quickPriceField"), QStringLiteral("12.0"));
     QVERIFY(c.typeInto("quickPriceField", "-1"));
     QVERIFY(c.clickWhenShown("quickPriceSave"));
+    QTRY_COMPARE(c.text("quickPriceError"), fieldText::notNegative);
+    QVERIFY(c.typeInto("quickPriceField", "1e308"));
+    QTest::keyClick(c.venue.window(), Qt::Key_Return);
+    QTRY_COMPARE(c.text("quickPriceError"), fieldText::tooLargeAmount());
+    QVERIFY(c.venue.find("quickPriceField"));
+    QTest::keyClick(c.venue.window(), Qt::Key_Escape);
     QTRY_VERIFY(!c.venue.find("quickPriceField"));
     QVERIFY(c.settled());
     QCOMPARE(c.count("SELECT COUNT(*) FROM products WHERE name = 'Tea' AND price = 12"), 1);

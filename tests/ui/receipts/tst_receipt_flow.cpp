@@ -109,6 +109,12 @@ void TstReceiptFlow::checkoutToastOpensTheReceipt() {
     // Inter's alternates for "×" and ":" do not read back from the PDF; the words do.
     QVERIFY2(!lines.filter(u"Cola"_qs).filter(money(2.5)).isEmpty(), qPrintable(lines.join(u'\n')));
     QCOMPARE(m_opener.opened, QList<QUrl>{QUrl::fromLocalFile(path)});
+    // A member's name and what was paid: for the user alone, in a folder of the user's alone.
+    // Owner, group and others; the "user" flags say what this process may do.
+    const auto mode = [](const QString &of) { return int(QFile::permissions(of)) & 0x7077; };
+    QCOMPARE(mode(path), int(QFile::ReadOwner | QFile::WriteOwner));
+    QCOMPARE(mode(QFileInfo(path).absolutePath()),
+             int(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
 
     // Saving tells where the file went; the preview stays until it is closed.
     QTRY_VERIFY(v.ui.text(u"toastMessage"_qs).contains(path));

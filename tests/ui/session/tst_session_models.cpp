@@ -1,3 +1,4 @@
+#include "field_messages.h"
 #include "l10n/language_manager.h"
 #include "ui/common/member_picker_model.h"
 #include "ui/session/checkout_model.h"
@@ -112,49 +113,62 @@ void TstSessionModels::pickerInitial() {
 void TstSessionModels::customPrice_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<std::optional<double>>("expected");
-    QTest::newRow("comma decimal") << "12,5" << std::optional(12.5);
-    QTest::newRow("point decimal") << "3.25" << std::optional(3.25);
-    QTest::newRow("zero") << "0" << std::optional(0.0);
-    QTest::newRow("blanks around") << " 7 " << std::optional(7.0);
-    QTest::newRow("negative") << "-1" << std::optional<double>();
-    QTest::newRow("words") << "abc" << std::optional<double>();
-    QTest::newRow("empty") << "" << std::optional<double>();
-    QTest::newRow("infinity") << "inf" << std::optional<double>();
-    QTest::newRow("not a number") << "nan" << std::optional<double>();
-    QTest::newRow("too large to hold") << "1e999" << std::optional<double>();
+    QTest::addColumn<QString>("error");
+    QTest::newRow("comma decimal") << "12,5" << std::optional(12.5) << QString();
+    QTest::newRow("point decimal") << "3.25" << std::optional(3.25) << QString();
+    QTest::newRow("zero") << "0" << std::optional(0.0) << QString();
+    QTest::newRow("blanks around") << " 7 " << std::optional(7.0) << QString();
+    QTest::newRow("negative") << "-1" << std::optional<double>() << fieldText::notNegative;
+    QTest::newRow("words") << "abc" << std::optional<double>() << fieldText::notNumber;
+    QTest::newRow("empty") << "" << std::optional<double>() << fieldText::required;
+    QTest::newRow("infinity") << "inf" << std::optional<double>() << fieldText::notNumber;
+    QTest::newRow("not a number") << "nan" << std::optional<double>() << fieldText::notNumber;
+    QTest::newRow("too large to hold")
+        << "1e999" << std::optional<double>() << fieldText::tooLargeAmount();
+    QTest::newRow("1e308") << "1e308" << std::optional<double>() << fieldText::tooLargeAmount();
 }
 
 void TstSessionModels::customPrice() {
     QFETCH(QString, typed);
     QFETCH(std::optional<double>, expected);
-    QCOMPARE(CustomItemModel::parsePrice(typed), expected);
+    QFETCH(QString, error);
+    QCOMPARE(CustomItemModel::parsePrice(typed).value, expected);
 
-    // The form shows "Required" exactly when the price is refused.
+    // The form says under the field what is wrong exactly when the price is refused.
     CustomItemModel form;
     const bool valid = form.validate(QStringLiteral("Chips"), typed, QStringLiteral("1"));
     QCOMPARE(valid, expected.has_value());
-    QCOMPARE(form.priceError(), expected ? QString() : qtTrId("fieldRequired"));
+    QCOMPARE(form.priceError(), error);
     if (expected) QCOMPARE(form.price(), *expected);
 }
 
+// The quantity is what was typed, or the form says what is wrong with it and adds nothing:
+// no quantity silently becomes 1.
 void TstSessionModels::customQuantity_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("expected");
-    QTest::newRow("three") << "3" << 3;
-    QTest::newRow("zero") << "0" << 1;
-    QTest::newRow("negative") << "-3" << 1;
-    QTest::newRow("words") << "abc" << 1;
-    QTest::newRow("empty") << "" << 1;
-    QTest::newRow("fraction") << "2.5" << 1;
+    QTest::addColumn<QString>("error");
+    QTest::newRow("three") << "3" << 3 << QString();
+    QTest::newRow("blanks around") << " 12 " << 12 << QString();
+    QTest::newRow("the most a line holds") << "999" << 999 << QString();
+    QTest::newRow("zero") << "0" << 0 << fieldText::atLeastOne;
+    QTest::newRow("negative") << "-3" << 0 << fieldText::atLeastOne;
+    QTest::newRow("words") << "abc" << 0 << fieldText::notNumber;
+    QTest::newRow("empty") << "" << 0 << fieldText::required;
+    QTest::newRow("fraction") << "2.5" << 0 << fieldText::wholeNumber;
+    QTest::newRow("one too many") << "1000" << 0 << fieldText::tooLargeCount(999);
+    QTest::newRow("past 64 bits") << "99999999999999999999" << 0 << fieldText::tooLargeCount(999);
+    QTest::newRow("1e308") << "1e308" << 0 << fieldText::tooLargeCount(999);
 }
 
 void TstSessionModels::customQuantity() {
     QFETCH(QString, typed);
     QFETCH(int, expected);
-    QCOMPARE(CustomItemModel::parseQuantity(typed), expected);
+    QFETCH(QString, error);
     CustomItemModel form;
-    QVERIFY(form.validate(QStringLiteral("Chips"), QStringLiteral("2"), typed));
-    QCOMPARE(form.quantity(), expected);
+    QCOMPARE(form.validate(QStringLiteral("Chips"), QStringLiteral("2"), typed), error.isEmpty());
+    QCOMPARE(form.quantityError(), error);
+    if (error.isEmpty()) QCOMPARE(form.quantity(), expected);
 }
 
 void TstSessionModels::customFormNeedsNameAndPrice() {
@@ -162,12 +176,18 @@ void TstSessionModels::customFormNeedsNameAndPrice() {
     QSignalSpy validated(&form, &CustomItemModel::validated);
     QVERIFY(!form.validate(QStringLiteral("   "), QStringLiteral("abc"), QStringLiteral("1")));
     QCOMPARE(form.nameError(), qtTrId("fieldRequired"));
-    QCOMPARE(form.priceError(), qtTrId("fieldRequired"));
+    QCOMPARE(form.priceError(), fieldText::notNumber);
     QCOMPARE(validated.count(), 1);
+
+    QVERIFY(!form.validate(QString(121, u'c'), QStringLiteral("1"), QStringLiteral("1")));
+    QCOMPARE(form.nameError(), fieldText::tooLong(120));
+    QVERIFY(!form.validate(QStringLiteral("Chi\tps"), QStringLiteral("1"), QStringLiteral("1")));
+    QCOMPARE(form.nameError(), fieldText::badCharacters);
 
     QVERIFY(form.validate(QStringLiteral("  Chips "), QStringLiteral("4,20"), QStringLiteral("2")));
     QCOMPARE(form.nameError(), QString());
     QCOMPARE(form.priceError(), QString());
+    QCOMPARE(form.quantityError(), QString());
     QCOMPARE(form.name(), QStringLiteral("Chips"));
     QCOMPARE(form.price(), 4.2);
     QCOMPARE(form.quantity(), 2);
@@ -298,6 +318,11 @@ void TstSessionModels::quantityStepsAndFloor() {
     QVERIFY(quantity.canDecrease());
     quantity.decrease();
     QCOMPARE(quantity.quantity(), 3);
+    // A line holds at most 999: the plus stops there.
+    QVERIFY(quantity.canIncrease());
+    for (int i = 0; i < 1200; ++i) quantity.increase();
+    QCOMPARE(quantity.quantity(), 999);
+    QVERIFY(!quantity.canIncrease());
 }
 
 void TstSessionModels::orderLineLabelsAndAmounts() {

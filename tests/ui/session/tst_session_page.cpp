@@ -1,3 +1,5 @@
+#include "field_messages.h"
+#include "live_settle.h"
 #include "stdout_capture.h"
 #include "ui/base/app_theme.h"
 #include "ui_driver.h"
@@ -196,8 +198,8 @@ void TstSessionPage::ordersAreAddedAndRemoved() {
     QTRY_COMPARE(v.text("orderLineText_0"), QStringLiteral("3 × Cola"));
     QTRY_VERIFY(!v.venue.find("productRow_Cola"));
 
-    // A custom item: refused while its price is no finite number, then added with
-    // quantity 1 for a quantity of 0.
+    // A custom item: refused, with what is wrong under each field, while its price is no
+    // number and its quantity none; a quantity of 0 is no 1.
     QVERIFY(v.clickWhenShown("orderAddButton"));
     QVERIFY(v.clickWhenShown("orderCustomRow"));
     QQuickItem *name = v.venue.waitFor("customName");
@@ -206,11 +208,19 @@ void TstSessionPage::ordersAreAddedAndRemoved() {
     v.venue.find("customPrice")->setProperty("text", QStringLiteral("inf"));
     v.venue.find("customQuantity")->setProperty("text", QStringLiteral("0"));
     QVERIFY(v.clickWhenShown("customAdd"));
-    QTRY_COMPARE(v.text("customPriceError"), QStringLiteral("Required"));
+    QTRY_COMPARE(v.text("customPriceError"), fieldText::notNumber);
+    QCOMPARE(v.text("customQuantityError"), fieldText::atLeastOne);
     QVERIFY(!v.venue.find("customNameError"));
     QVERIFY(v.venue.find("customName"));
     QCOMPARE(v.count("SELECT COUNT(*) FROM order_items"), 1);
     v.venue.find("customPrice")->setProperty("text", QStringLiteral("3,5"));
+    v.venue.find("customQuantity")->setProperty("text", QStringLiteral("abc"));
+    QVERIFY(v.clickWhenShown("customAdd"));
+    QTRY_COMPARE(v.text("customQuantityError"), fieldText::notNumber);
+    QVERIFY(!v.venue.find("customPriceError"));
+    QVERIFY(settle(v.venue.state->database()));
+    QCOMPARE(v.count("SELECT COUNT(*) FROM order_items"), 1);
+    v.venue.find("customQuantity")->setProperty("text", QStringLiteral("1"));
     QVERIFY(v.clickWhenShown("customAdd"));
     QTRY_COMPARE(v.count("SELECT COUNT(*) FROM order_items WHERE name_snapshot = 'Chips' AND "
                          "quantity = 1 AND unit_price = 3.5 AND product_id IS NULL"),

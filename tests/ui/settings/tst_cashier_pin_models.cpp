@@ -27,6 +27,7 @@ struct CashierVenue : StateVenue {
     CashierVenue() {
         state->languageProvider();
         state->cashiersProvider();
+        if (!secretsRead()) qFatal("the admin PIN was not read");
     }
     void settle() { QVERIFY(::settle(state->database())); }
     CashiersModel &cashiers() { return *state->cashiersProvider(); }
@@ -67,7 +68,11 @@ private slots:
         QTest::newRow("three digits") << u"123"_s << false << invalid;
         QTest::newRow("a letter") << u"12a4"_s << false << invalid;
         QTest::newRow("a sign") << u"-123"_s << false << invalid;
-        QTest::newRow("seven digits") << u"1234567"_s << false << invalid;
+        QTest::newRow("seven digits") << u"1234567"_s << false << QString();
+        QTest::newRow("eight digits") << u"12345678"_s << false << QString();
+        QTest::newRow("twelve digits") << u"123456789012"_s << false << QString();
+        QTest::newRow("thirteen digits") << u"1234567890123"_s << false << invalid;
+        QTest::newRow("eight digits and a letter") << u"1234567a"_s << false << invalid;
         QTest::newRow("arabic-indic digits") << u"١٢٣٤"_s << false << invalid;
         QTest::newRow("empty for a new cashier") << QString() << false << invalid;
         QTest::newRow("blank for a new cashier") << u"   "_s << false << invalid;
@@ -103,6 +108,10 @@ private slots:
         QTest::addColumn<QString>("newPinError");
         QTest::addColumn<QString>("confirmationError");
         QTest::newRow("five digits twice") << u"12345"_s << u"12345"_s << QString() << QString();
+        QTest::newRow("eight digits twice")
+            << u"12345678"_s << u"12345678"_s << QString() << QString();
+        QTest::newRow("thirteen digits twice")
+            << u"1234567890123"_s << u"1234567890123"_s << u"pinInvalid"_s << QString();
         QTest::newRow("confirmation one digit off")
             << u"12345"_s << u"12346"_s << QString() << u"pinMismatch"_s;
         QTest::newRow("confirmation left empty")
@@ -124,11 +133,11 @@ private slots:
                  message(confirmationError.toLatin1()));
     }
 
-    // Whatever reaches a PIN field, it holds six characters at most.
-    void pinFieldsTakeSixCharacters() {
+    // Whatever reaches a PIN field, it holds twelve characters at most.
+    void pinFieldsTakeTwelveCharacters() {
         CashierVenue venue;
-        const QString typed = u"1234567"_s;
-        const QString kept = u"123456"_s;
+        const QString typed = u"1234567890123"_s;
+        const QString kept = u"123456789012"_s;
         QCOMPARE(pinEntry::cut(typed), kept);
 
         CashierDialogModel cashier(venue.repo(), venue.cashiers(), QString());
@@ -136,7 +145,7 @@ private slots:
         cashier.setPin(typed);
         QCOMPARE(cashier.pin(), kept);
         QCOMPARE(cashierPin.count(), 1);
-        // The field shows the seventh character until told again, even though the text kept
+        // The field shows the thirteenth character until told again, even though the text kept
         // is the same.
         cashier.setPin(typed);
         QCOMPARE(cashierPin.count(), 2);
@@ -255,8 +264,10 @@ private slots:
         if (stored.startsWith(u"hash:"_s)) {
             venue.adminPin().set(stored.mid(5));
         } else {
-            await(venue.store->setString(u"app_pin"_s, stored));
+            // As an older release left it, moved into the database as it was.
+            await(venue.repo().setSecret(u"app_pin"_s, stored));
             venue.restart();
+            QVERIFY(venue.secretsRead());
         }
         QVERIFY(venue.adminPin().isSet());
         QFuture<bool> outcome = RemovePinDialogModel::removeIfMatches(venue.adminPin(), typed);
@@ -336,7 +347,9 @@ private slots:
     void refusedCashierIsReported() {
         CashierVenue venue;
         CashierDialogModel model(venue.repo(), venue.cashiers(), QString());
-        model.setName(QString(121, u'x'));
+        // The database refuses the write, as a full disk or a fault would.
+        refuseInserts(*venue.state, "cashiers");
+        model.setName(u"Mia"_s);
         model.setPin(u"1234"_s);
         StdoutCapture capture;
         QVERIFY(model.save());

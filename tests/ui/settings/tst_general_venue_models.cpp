@@ -1,3 +1,4 @@
+#include "field_messages.h"
 #include "providers/app_state.h"
 #include "providers/settings_store.h"
 #include "test_support.h"
@@ -297,50 +298,75 @@ void TstGeneralVenueModels::rateText() {
     QCOMPARE(VenueSettingsModel::rateText(rate), text);
 }
 
+// What a typed rate gives: the rate, 0 for a cleared field, or what is wrong with it.
 void TstGeneralVenueModels::parseRate_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<double>("rate");
-    QTest::newRow("comma decimals") << "1234,50" << 1234.5;
-    QTest::newRow("point decimals") << "12.5" << 12.5;
-    QTest::newRow("whole") << "80" << 80.0;
-    QTest::newRow("blanks around") << " 12,5 " << 12.5;
-    QTest::newRow("letters") << "abc" << 0.0;
-    QTest::newRow("empty") << "" << 0.0;
-    QTest::newRow("two separators") << "1.234,50" << 0.0;
-    QTest::newRow("number then letters") << "12abc" << 0.0;
-    QTest::newRow("not finite") << "inf" << 0.0;
+    QTest::addColumn<QString>("error");
+    const QString ok;
+    QTest::newRow("comma decimals") << "1234,50" << 1234.5 << ok;
+    QTest::newRow("point decimals") << "12.5" << 12.5 << ok;
+    QTest::newRow("whole") << "80" << 80.0 << ok;
+    QTest::newRow("blanks around") << " 12,5 " << 12.5 << ok;
+    QTest::newRow("empty") << "" << 0.0 << ok;
+    QTest::newRow("letters") << "abc" << 0.0 << fieldText::notNumber;
+    QTest::newRow("two separators") << "1.234,50" << 0.0 << fieldText::notNumber;
+    QTest::newRow("number then letters") << "12abc" << 0.0 << fieldText::notNumber;
+    QTest::newRow("not finite") << "inf" << 0.0 << fieldText::notNumber;
+    QTest::newRow("negative") << "-5" << 0.0 << fieldText::notNegative;
+    QTest::newRow("1e308") << "1e308" << 0.0 << QStringLiteral("too large");
 }
 
 void TstGeneralVenueModels::parseRate() {
     QFETCH(QString, text);
     QFETCH(double, rate);
-    QCOMPARE(VenueSettingsModel::parseRate(text), rate);
+    QFETCH(QString, error);
+    Venue venue;
+    venue.state->languageProvider();  // the language the messages are in
+    // In the venue's currency, which an earlier test may have changed.
+    if (error == QStringLiteral("too large")) error = fieldText::tooLargeAmount();
+    const fieldCheck::Amount read = VenueSettingsModel::parseRate(text);
+    QCOMPARE(read.error, error);
+    QCOMPARE(read.value, error.isEmpty() ? std::optional(rate) : std::nullopt);
 }
 
 void TstGeneralVenueModels::savingTheRateField_data() {
     QTest::addColumn<double>("stored");
     QTest::addColumn<QString>("text");
     QTest::addColumn<double>("saved");
-    QTest::newRow("untouched keeps the rate") << 1234.5 << "1234,50" << 1234.5;
-    QTest::newRow("untouched keeps hidden digits") << 12.345 << "12,35" << 12.345;
-    QTest::newRow("typed with a comma") << 1234.5 << "12,5" << 12.5;
-    QTest::newRow("cleared") << 1234.5 << "" << 0.0;
-    QTest::newRow("no number") << 50.0 << "abc" << 0.0;
-    QTest::newRow("first rate") << 0.0 << "90" << 90.0;
-    QTest::newRow("empty stays none") << 0.0 << "" << 0.0;
+    QTest::addColumn<QString>("error");
+    const QString ok;
+    QTest::newRow("untouched keeps the rate") << 1234.5 << "1234,50" << 1234.5 << ok;
+    QTest::newRow("untouched keeps hidden digits") << 12.345 << "12,35" << 12.345 << ok;
+    QTest::newRow("typed with a comma") << 1234.5 << "12,5" << 12.5 << ok;
+    QTest::newRow("cleared") << 1234.5 << "" << 0.0 << ok;
+    // What is no rate keeps the stored one, and says so beside the field.
+    QTest::newRow("no number") << 50.0 << "abc" << 50.0 << fieldText::notNumber;
+    // In the currency of the venue the row makes (an earlier test may have changed it).
+    QTest::newRow("1e308") << 50.0 << "1e308" << 50.0 << QStringLiteral("too large");
+    QTest::newRow("negative") << 50.0 << "-1" << 50.0 << fieldText::notNegative;
+    QTest::newRow("first rate") << 0.0 << "90" << 90.0 << ok;
+    QTest::newRow("empty stays none") << 0.0 << "" << 0.0 << ok;
 }
 
 void TstGeneralVenueModels::savingTheRateField() {
     QFETCH(double, stored);
     QFETCH(QString, text);
     QFETCH(double, saved);
+    QFETCH(QString, error);
     Venue venue(
         [stored](SettingsStore &s) { s.setDouble(QStringLiteral("default_hourly_rate"), stored); });
     VenueSettingsModel model(*venue.state);
     QCOMPARE(model.rateText(), VenueSettingsModel::rateText(stored));
     model.saveRate(text);
+    if (error == QStringLiteral("too large")) error = fieldText::tooLargeAmount();
+    QCOMPARE(model.rateError(), error);
     QCOMPARE(venue.state->defaultRateProvider()->value(), saved);
     QCOMPARE(venue.store->getDouble(QStringLiteral("default_hourly_rate")).value_or(0.0), saved);
+    // A good rate afterwards takes the message away.
+    model.saveRate(QStringLiteral("7"));
+    QCOMPARE(model.rateError(), QString());
+    QCOMPARE(venue.state->defaultRateProvider()->value(), 7.0);
 }
 
 void TstGeneralVenueModels::venueNameKeptAsTypedAndSubtitled() {

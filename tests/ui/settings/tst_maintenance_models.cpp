@@ -1,10 +1,12 @@
 #include "../../providers/state_fixture.h"
+#include "data/connection.h"
 #include "data/errors.h"
 #include "live_settle.h"
 #include "stdout_capture.h"
 #include "ui/settings/backup_list_model.h"
 #include "ui/settings/byte_size_text.h"
 #include "ui/settings/maintenance_section_model.h"
+#include "util/formatting.h"
 
 #include <QAbstractItemModelTester>
 #include <QDir>
@@ -99,6 +101,9 @@ private slots:
     void integrityAndLogCleanupRunWhileBusy();
     void deleteBackupAtOnce();
     void restoreSaysRestored();
+    void restoreNotesSayWhereTheDataWentAndHowTheBalancesAre_data();
+    void restoreNotesSayWhereTheDataWentAndHowTheBalancesAre();
+    void changedBackupIsRefused();
     void vanishedBackupIsToldAndListed();
     void leavingTheGroupDropsLateResults();
 };
@@ -129,8 +134,9 @@ void TstMaintenanceModels::backupRows() {
     QAbstractItemModelTester tester(&list, QAbstractItemModelTester::FailureReportingMode::QtTest);
     QSignalSpy counted(&list, &BackupListModel::countChanged);
     const QDateTime modified(QDate(2025, 3, 9), QTime(14, 5, 7));
-    list.setItems({BackupEntry{modified, QStringLiteral("parlorbox_20250309_140507.sqlite"), 1536},
-                   BackupEntry{modified.addDays(-1), QStringLiteral("old.sqlite"), 12}});
+    list.setItems(
+        {BackupEntry{modified, QStringLiteral("parlorbox_20250309_140507.sqlite"), 1536, true},
+         BackupEntry{modified.addDays(-1), QStringLiteral("old.sqlite"), 12}});
     QCOMPARE(list.rowCount(), 2);
     QCOMPARE(counted.count(), 1);
     QCOMPARE(list.data(list.index(0), BackupListModel::NameRole).toString(),
@@ -139,6 +145,8 @@ void TstMaintenanceModels::backupRows() {
              QStringLiteral("2 KB · 09.03.2025 14:05"));
     QCOMPARE(list.data(list.index(1), BackupListModel::DetailRole).toString(),
              QStringLiteral("12 B · 08.03.2025 14:05"));
+    QCOMPARE(list.data(list.index(0), BackupListModel::HasChecksumRole).toBool(), true);
+    QCOMPARE(list.data(list.index(1), BackupListModel::HasChecksumRole).toBool(), false);
     list.setItems({});
     QCOMPARE(list.rowCount(), 0);
     QCOMPARE(counted.count(), 2);
@@ -376,6 +384,87 @@ void TstMaintenanceModels::restoreSaysRestored() {
     QVERIFY(restored.wait(10000));
     QCOMPARE(venue.toasts->count(), 1);  // only the backup's
     QVERIFY_THROWS_EXCEPTION(DatabaseClosed, await(venue.repo().integrityCheck()));
+}
+
+void TstMaintenanceModels::restoreNotesSayWhereTheDataWentAndHowTheBalancesAre_data() {
+    QTest::addColumn<bool>("balanceEdited");
+    QTest::addColumn<bool>("withChecksum");
+    QTest::newRow("a sound backup") << false << true;
+    QTest::newRow("an edited balance in an older release's backup") << true << false;
+}
+
+void TstMaintenanceModels::restoreNotesSayWhereTheDataWentAndHowTheBalancesAre() {
+    QFETCH(bool, balanceEdited);
+    QFETCH(bool, withChecksum);
+    Section venue;
+    const QString ada = await(venue.repo().createMember(QStringLiteral("Ada"), 50.0));
+    await(venue.repo().adjustWallet(ada, std::nullopt, 25.5));
+    if (balanceEdited) {
+        await(venue.state->database().run(
+            [](Connection &c) { c.execute("UPDATE members SET wallet_balance = 7500.5"); }));
+    }
+    venue.open();
+    QVERIFY(venue.nextRefresh());
+    venue.model->runJob(QStringLiteral("backupNow"));
+    QVERIFY(venue.jobEnded());
+    const QString name = venue.backupFiles().front();
+    if (!withChecksum) QVERIFY(QFile::remove(QDir(venue.backupsDir()).filePath(name + ".sha256")));
+    QSignalSpy restored(venue.model.get(), &MaintenanceSectionModel::restored);
+
+    venue.model->restoreBackup(name);
+
+    QVERIFY(restored.wait(10000));
+    const QString isolate = QString(QChar(0x2068));
+    const QString end = QString(QChar(0x2069));
+    QStringList notes{QStringLiteral("The data it replaced is kept as ") + QChar(0x2066) +
+                      venue.databasePath() + QStringLiteral(".before-restore-20260307_120000") +
+                      end + u'.'};
+    if (balanceEdited) {
+        notes << QStringLiteral(
+                     "This backup was made by an older release without a checksum, so only its "
+                     "integrity check was run.")
+              << QStringLiteral(
+                     "These members' balances do not equal their initial balance plus their "
+                     "transactions:")
+              << QStringLiteral("%1Ada%2: balance %1%3%2, expected %1%4%2")
+                     .arg(isolate, end, money(7500.5), money(75.5));
+    } else {
+        notes << QStringLiteral(
+            "Wallet balances checked: each member's balance equals their initial balance plus "
+            "their transactions.");
+    }
+    QCOMPARE(venue.model->restoreNotes().split(u'\n'), notes);
+}
+
+void TstMaintenanceModels::changedBackupIsRefused() {
+    Section venue;
+    venue.open();
+    QVERIFY(venue.nextRefresh());
+    venue.model->runJob(QStringLiteral("backupNow"));
+    QVERIFY(venue.jobEnded());
+    const QString name = venue.backupFiles().front();
+    {
+        QFile file(QDir(venue.backupsDir()).filePath(name));
+        QVERIFY(file.open(QIODevice::Append));
+        QCOMPARE(file.write("x"), 1);
+    }
+    QSignalSpy restored(venue.model.get(), &MaintenanceSectionModel::restored);
+    QSignalSpy refused(venue.model.get(), &MaintenanceSectionModel::restoreRefused);
+
+    StdoutCapture capture;
+    venue.model->restoreBackup(name);
+
+    QVERIFY(refused.wait(10000));
+    QCOMPARE(refused.front().front().toString(),
+             QStringLiteral("This backup no longer matches the checksum saved when it was made: "
+                            "it has been changed or damaged since. Nothing was restored."));
+    QCOMPARE(restored.count(), 0);
+    QVERIFY(capture.finish().contains(
+        QStringLiteral("maintenance: backup does not match its checksum: ") + name));
+    QVERIFY(venue.model->holdingText().isEmpty());
+    // The live database is still the one in use.
+    await(venue.repo().createMember(QStringLiteral("Ada"), 0));
+    QCOMPARE(await(venue.repo().integrityCheck()), QStringLiteral("ok"));
 }
 
 void TstMaintenanceModels::vanishedBackupIsToldAndListed() {

@@ -1,11 +1,13 @@
 #include "cloud/update_check.h"
 #include "cloud/update_dismissed.h"
 #include "cloud/update_service.h"
+#include "field_messages.h"
 #include "l10n/app_localizations.h"
 #include "ui/base/app_scope.h"
 #include "ui/base/app_theme.h"
 #include "ui/settings/about_settings_model.h"
 #include "ui/settings/general_settings_model.h"
+#include "ui/settings/venue_settings_model.h"
 #include "ui_driver.h"
 #include "ui_fixture.h"
 #include "util/autostart.h"
@@ -540,11 +542,17 @@ void TstSettingsGeneral::rateFieldSavesOnEnterAndOnTapOutside() {
     QTRY_VERIFY(!field->hasActiveFocus());
     QCOMPARE(v.venue.state->defaultRateProvider()->value(), 80.0);
 
-    // No number saves 0.
+    // No number keeps the rate and says so beside the field.
     QVERIFY(v.ui.typeInto("defaultRateField", QStringLiteral("abc")));
     v.venue.click(v.venue.find("settingsRowTitle"));
     QTRY_VERIFY(!field->hasActiveFocus());
+    QCOMPARE(v.venue.state->defaultRateProvider()->value(), 80.0);
+    QTRY_COMPARE(v.subtitleNear("defaultRateField"), fieldText::notNumber);
+    // Nothing typed is no default rate.
+    QVERIFY(v.ui.typeInto("defaultRateField", QString()));
+    QTest::keyClick(v.venue.window(), Qt::Key_Return);
     QCOMPARE(v.venue.state->defaultRateProvider()->value(), 0.0);
+    QTRY_COMPARE(v.model<VenueSettingsModel>()->rateError(), QString());
 }
 
 void TstSettingsGeneral::versionShown() {

@@ -113,6 +113,7 @@ private slots:
     void restoreEndsInARestartThatCannotBeDismissed_data();
     void restoreEndsInARestartThatCannotBeDismissed();
     void backupDeletedBehindTheGroupsBack();
+    void olderBackupIsMarkedAndAChangedOneRefused();
     void jobsThatHoldTheDatabaseSaySo_data();
     void jobsThatHoldTheDatabaseSaySo();
 };
@@ -184,8 +185,8 @@ void TstSettingsMaintenance::cancellingTheRestoreQuestionChangesNothing() {
     QVERIFY(m.clickInRow(0, QStringLiteral("maintRestoreButton")));
     QVERIFY(m.drive.waitStill(QStringLiteral("maintRestoreQuestion")));
     QCOMPARE(m.drive.text(QStringLiteral("maintRestoreQuestion")),
-             QStringLiteral("All current data will be replaced with this backup. This cannot be "
-                            "undone."));
+             QStringLiteral("All current data will be replaced with this backup. The current "
+                            "file is kept under another name, so the restore can be undone."));
     QVERIFY(m.drive.clickWhenShown(QStringLiteral("maintRestoreCancel")));
     QTRY_VERIFY(!m.venue.find(QStringLiteral("maintRestoreQuestion")));
 
@@ -208,6 +209,9 @@ void TstSettingsMaintenance::restoreEndsInARestartThatCannotBeDismissed() {
     Maintenance m(width);
     QVERIFY(m.open());
     QVERIFY(m.backUp());
+    const QString kept =
+        m.venue.repo().database().path() + QStringLiteral(".before-restore-") +
+        QLocale::c().toString(m.venue.clock.now(), QStringLiteral("yyyyMMdd_HHmmss"));
 
     QVERIFY(m.clickInRow(0, QStringLiteral("maintRestoreButton")));
     QVERIFY(m.drive.clickWhenShown(QStringLiteral("maintRestoreConfirm")));
@@ -217,6 +221,15 @@ void TstSettingsMaintenance::restoreEndsInARestartThatCannotBeDismissed() {
              QStringLiteral(
                  "Backup restored. The app will close so the change takes effect; reopen it."));
     QVERIFY(dialog->width() <= width - 48);
+    // Where what was there went, and that the restored balances follow from their ledger.
+    QCOMPARE(m.drive.text(QStringLiteral("maintRestoreNotes")).split(u'\n'),
+             (QStringList{QStringLiteral("The data it replaced is kept as ") + QChar(0x2066) +
+                              kept + QChar(0x2069) + u'.',
+                          QStringLiteral("Wallet balances checked: each member's balance equals "
+                                         "their initial balance plus their transactions.")}));
+    QVERIFY(QFileInfo(kept).isFile());
+    QQuickItem *notes = m.venue.find(QStringLiteral("maintRestoreNotes"));
+    QVERIFY(notes->mapToItem(nullptr, QPointF(notes->width(), 0)).x() <= width);
 
     QTest::keyClick(m.venue.window(), Qt::Key_Escape);
     QTest::mouseClick(m.venue.window(), Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
@@ -248,6 +261,51 @@ void TstSettingsMaintenance::backupDeletedBehindTheGroupsBack() {
     QVERIFY(!m.venue.find(QStringLiteral("maintRestartBody")));
     await(m.venue.repo().createMember(QStringLiteral("Ada"), 0));
     QCOMPARE(m.venue.count("SELECT COUNT(*) FROM members"), 1);
+}
+
+void TstSettingsMaintenance::olderBackupIsMarkedAndAChangedOneRefused() {
+    Maintenance m;
+    QVERIFY(m.open());
+    QVERIFY(m.backUp());
+    // As an older release left it: no checksum beside it.
+    const QString older = QDir(m.backupsDir()).filePath(m.backupFiles().front());
+    QVERIFY(QFile::remove(older + QStringLiteral(".sha256")));
+    QVERIFY(m.backUp());
+    QTRY_VERIFY(m.venue.find(QStringLiteral("maintBackupRow_1")));
+    QVERIFY(!UiVenue::findIn(m.venue.find(QStringLiteral("maintBackupRow_0")),
+                             QStringLiteral("maintBackupUnchecked")));
+    QQuickItem *unchecked = UiVenue::findIn(m.venue.find(QStringLiteral("maintBackupRow_1")),
+                                            QStringLiteral("maintBackupUnchecked"));
+    QVERIFY(unchecked);
+    QCOMPARE(unchecked->property("text").toString(), QStringLiteral("No checksum"));
+
+    // The newer one changed since it was made.
+    {
+        QFile newer(QDir(m.backupsDir()).filePath(m.backupFiles().back()));
+        QVERIFY(newer.open(QIODevice::Append));
+        QCOMPARE(newer.write("x"), 1);
+    }
+    QVERIFY(m.clickInRow(0, QStringLiteral("maintRestoreButton")));
+    QVERIFY(m.drive.clickWhenShown(QStringLiteral("maintRestoreConfirm")));
+
+    QVERIFY(m.drive.waitStill(QStringLiteral("maintRefusedMessage")));
+    QCOMPARE(m.drive.text(QStringLiteral("maintRefusedMessage")),
+             QStringLiteral("This backup no longer matches the checksum saved when it was made: "
+                            "it has been changed or damaged since. Nothing was restored."));
+    QObject *dialog =
+        m.venue.window()->contentItem()->findChild<QObject *>(QStringLiteral("maintRefusedDialog"));
+    QVERIFY(dialog);
+    QCOMPARE(dialog->property("title").toString(), QStringLiteral("Backup not restored"));
+    QVERIFY(!m.venue.find(QStringLiteral("maintRestartBody")));
+    QVERIFY(!m.venue.find(QStringLiteral("maintHoldingNote")));
+    QTest::keyClick(m.venue.window(), Qt::Key_Escape);
+    QTRY_VERIFY(!m.venue.find(QStringLiteral("maintRefusedMessage")));
+    // The counter goes on with its own data.
+    await(m.venue.repo().createMember(QStringLiteral("Ada"), 0));
+    QCOMPARE(m.venue.count("SELECT COUNT(*) FROM members"), 1);
+    QCOMPARE(QDir(QFileInfo(m.venue.repo().database().path()).absolutePath())
+                 .entryList({QStringLiteral("*.before-restore-*")}, QDir::Files),
+             QStringList());
 }
 
 void TstSettingsMaintenance::jobsThatHoldTheDatabaseSaySo_data() {

@@ -1,5 +1,6 @@
 #include "data/pin.h"
 #include "live_settle.h"
+#include "ui/lock/lock_screen_model.h"
 #include "ui_driver.h"
 #include "ui_fixture.h"
 
@@ -31,6 +32,11 @@ struct AdminAtCounter {
         if (!venue.find(u"sidebar"_s) && !ui.clickWhenShown(u"menuButton"_s)) return false;
         if (!ui.clickWhenShown(u"nav_navSettings"_s)) return false;
         if (!ui.waitStill(u"settingsClose"_s)) return false;
+        return chooseGroup(key);
+    }
+
+    // Chooses a group of the open overlay.
+    bool chooseGroup(const QString &key) {
         const QString item = venue.find(u"settingsGroup_"_s + key) ? u"settingsGroup_"_s + key
                                                                    : u"settingsTab_"_s + key;
         if (!ui.clickWhenShown(item)) return false;
@@ -48,6 +54,20 @@ struct AdminAtCounter {
     void checksDone() {
         QThreadPool::globalInstance()->waitForDone();
         QTest::qWait(50);
+    }
+
+    // Chooses `value` ("__admin" or a cashier's id) on the lock screen, types `pin` into its
+    // field key by key and presses Enter.
+    bool signInByKeys(const QString &value, const QString &pin) {
+        if (!venue.waitFor(u"lockScreen"_s) || !ui.clickWhenShown(u"cashierChooser"_s))
+            return false;
+        if (!ui.clickWhenShown(u"chooserEntry:"_s + value)) return false;
+        QQuickItem *field = venue.waitFor(u"pinField"_s);
+        if (!field || !QTest::qWaitFor([&] { return field->hasActiveFocus(); })) return false;
+        for (const QChar c : pin) QTest::keyClick(venue.window(), c.toLatin1());
+        if (field->property("text").toString() != pin) return false;
+        QTest::keyClick(venue.window(), Qt::Key_Return);
+        return QTest::qWaitFor([&] { return !venue.state->appLockedProvider()->locked(); }, 10000);
     }
 
     QQuickItem *rowPart(int row, const QString &part) {
@@ -68,6 +88,8 @@ private slots:
     void lockNowClosesAndLocks();
     void addEditToggleAndDeleteCashier();
     void cashierDialogOnHandset();
+    void longPinsSetAndSignIn_data();
+    void longPinsSetAndSignIn();
 };
 
 void TstSettingsSecurity::pinRowsFollowTheAdminPin() {
@@ -255,6 +277,57 @@ void TstSettingsSecurity::cashierDialogOnHandset() {
     QTRY_COMPARE(admin.cashiers().size(), 1);
     QVERIFY(!admin.cashiers().first().isAdmin);
     QVERIFY(pinMatches(*admin.cashiers().first().pin, u"123456"_s));
+}
+
+void TstSettingsSecurity::longPinsSetAndSignIn_data() {
+    QTest::addColumn<QString>("adminPin");
+    QTest::addColumn<QString>("cashierPin");
+    QTest::newRow("six digits") << u"135790"_s << u"246802"_s;
+    QTest::newRow("eight digits") << u"13579024"_s << u"24680135"_s;
+    QTest::newRow("twelve digits") << u"135790246801"_s << u"246801357902"_s;
+}
+
+// PINs longer than the old six digits, typed into the forms that suggest them, stored through
+// the settings and the repository, and signed in with on the lock screen.
+void TstSettingsSecurity::longPinsSetAndSignIn() {
+    QFETCH(QString, adminPin);
+    QFETCH(QString, cashierPin);
+    AdminAtCounter admin;
+
+    QVERIFY(admin.openGroup(u"security"_s));
+    QVERIFY(admin.ui.clickWhenShown(u"pinSetButton"_s));
+    QVERIFY(admin.ui.typeInto(u"pinNewField"_s, adminPin));
+    QVERIFY(admin.ui.typeInto(u"pinConfirmField"_s, adminPin));
+    QCOMPARE(admin.ui.text(u"pinNewField"_s), adminPin);
+    QVERIFY(admin.venue.find(u"pinNewHint"_s));
+    QCOMPARE(admin.ui.text(u"pinNewHint"_s), qtTrId("pinLengthHint"));
+    QVERIFY(admin.ui.clickWhenShown(u"pinSave"_s));
+    QVERIFY(admin.gone(u"pinSave"_s));
+    QVERIFY(pinMatches(*admin.adminPin().value(), adminPin));
+
+    QVERIFY(admin.chooseGroup(u"cashiers"_s));
+    QVERIFY(admin.ui.clickWhenShown(u"cashierAddRow"_s));
+    QVERIFY(admin.ui.typeInto(u"cashierNameField"_s, u"Mia"_s));
+    QVERIFY(admin.ui.typeInto(u"cashierPinField"_s, cashierPin));
+    QCOMPARE(admin.ui.text(u"cashierPinField"_s), cashierPin);
+    QVERIFY(admin.venue.find(u"cashierPinLengthHint"_s));
+    QCOMPARE(admin.ui.text(u"cashierPinLengthHint"_s), qtTrId("pinLengthHint"));
+    QVERIFY(admin.ui.clickWhenShown(u"cashierSave"_s));
+    QVERIFY(admin.gone(u"cashierSave"_s));
+    QTRY_COMPARE(admin.cashiers().size(), 1);
+    const Cashier mia = admin.cashiers().first();
+    QVERIFY(mia.pin && pinMatches(*mia.pin, cashierPin));
+
+    QVERIFY(admin.chooseGroup(u"security"_s));
+    QVERIFY(admin.ui.clickWhenShown(u"lockNowRow"_s));
+    QTRY_VERIFY(admin.venue.state->appLockedProvider()->locked());
+    QVERIFY(admin.signInByKeys(mia.id, cashierPin));
+    QCOMPARE(admin.venue.state->sessionRoleProvider()->value(), u"cashier"_s);
+    QCOMPARE(admin.venue.state->currentCashierProvider()->cashierId(), mia.id);
+
+    admin.venue.state->appLockedProvider()->lock();
+    QVERIFY(admin.signInByKeys(LockScreenModel::adminValue, adminPin));
+    QCOMPARE(admin.venue.state->sessionRoleProvider()->value(), u"admin"_s);
 }
 
 QTEST_MAIN(TstSettingsSecurity)

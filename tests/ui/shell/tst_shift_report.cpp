@@ -1,6 +1,7 @@
 #include "../../providers/state_fixture.h"
 #include "data/connection.h"
 #include "data/table_ops.h"
+#include "field_messages.h"
 #include "live_settle.h"
 #include "ui/shell/shift_report_lines.h"
 #include "ui/shell/shift_report_model.h"
@@ -142,6 +143,7 @@ void TstShiftReport::countReading_data() {
     QTest::newRow("negative") << "-3" << false << std::optional<double>();
     QTest::newRow("letters") << "abc" << false << std::optional<double>();
     QTest::newRow("two commas") << "1,2,3" << false << std::optional<double>();
+    QTest::newRow("1e308") << "1e308" << false << std::optional<double>();
 }
 
 void TstShiftReport::countReading() {
@@ -193,9 +195,17 @@ void TstShiftReport::modelFollowsTheCount() {
     model.setCountedText(u"120"_s);
     QCOMPARE(model.differenceText(), money(20.0) + " over");
     QVERIFY(model.differenceOff());
+    QCOMPARE(model.countError(), QString());
     model.setCountedText(u"12x"_s);
     QVERIFY(model.countInvalid());
+    QCOMPARE(model.countError(), fieldText::notNumber);
     QVERIFY(!model.canClose());
+    model.setCountedText(u"-4"_s);
+    QCOMPARE(model.countError(), fieldText::notNegative);
+    model.setCountedText(u"1e308"_s);
+    QCOMPARE(model.countError(), fieldText::tooLargeAmount());
+    QVERIFY(!model.canClose());
+    model.setCountedText(u"12x"_s);
     QCOMPARE(model.countedCash(), QVariant());
     QCOMPARE(model.differenceText(), u"—"_s);
 

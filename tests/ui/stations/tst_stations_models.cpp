@@ -1,4 +1,5 @@
 #include "../../providers/state_fixture.h"
+#include "field_messages.h"
 #include "live_settle.h"
 #include "ui/base/second_ticker.h"
 #include "ui/stations/new_session_model.h"
@@ -33,6 +34,11 @@ struct Floor : StateVenue {
         return await(repo().startSession(stationId, limit, member, false, prepaid));
     }
     void settle() { QVERIFY(::settle(state->database())); }
+    qint64 count(const std::string &sqlText) {
+        return await(state->database().run([sqlText](Connection &c) -> qint64 {
+            return c.database().execAndGet(sqlText).getInt64();
+        }));
+    }
 };
 
 QStringList names(const StationCardsModel &cards) {
@@ -431,43 +437,57 @@ void TstStationsModels::prefill() {
     }
 }
 
+// Each field says what is wrong with what was typed; "Required" only for an empty one.
 void TstStationsModels::formRefusesInvalidFields_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("rate");
-    QTest::addColumn<bool>("nameOk");
-    QTest::addColumn<bool>("rateOk");
+    QTest::addColumn<QString>("nameError");
+    QTest::addColumn<QString>("rateError");
+    const QString ok;
     QTest::newRow("valid, comma") << "P1"
-                                  << "12,5" << true << true;
+                                  << "12,5" << ok << ok;
+    QTest::newRow("the longest name, the largest rate")
+        << QString(100, u'p') << "10000000" << ok << ok;
     QTest::newRow("blank name") << "   "
-                                << "10" << false << true;
+                                << "10" << fieldText::required << ok;
+    QTest::newRow("name too long") << QString(101, u'p') << "10" << fieldText::tooLong(100) << ok;
+    QTest::newRow("10,000 characters")
+        << QString(10000, u'p') << "10" << fieldText::tooLong(100) << ok;
+    QTest::newRow("name with a line break") << "P\n1"
+                                            << "10" << fieldText::badCharacters << ok;
     QTest::newRow("negative rate") << "P1"
-                                   << "-1" << true << false;
+                                   << "-1" << ok << fieldText::notNegative;
     QTest::newRow("letters") << "P1"
-                             << "abc" << true << false;
+                             << "abc" << ok << fieldText::notNumber;
     QTest::newRow("inf") << "P1"
-                         << "inf" << true << false;
+                         << "inf" << ok << fieldText::notNumber;
     QTest::newRow("nan") << "P1"
-                         << "nan" << true << false;
-    QTest::newRow("too large") << "P1"
-                               << "1e999" << true << false;
+                         << "nan" << ok << fieldText::notNumber;
+    QTest::newRow("1e308") << "P1"
+                           << "1e308" << ok << fieldText::tooLargeAmount();
+    QTest::newRow("too large to hold") << "P1"
+                                       << "1e999" << ok << fieldText::tooLargeAmount();
+    QTest::newRow("a cent past the ceiling") << "P1"
+                                             << "10000000.01" << ok << fieldText::tooLargeAmount();
     QTest::newRow("both") << ""
-                          << "" << false << false;
+                          << "" << fieldText::required << fieldText::required;
 }
 
 void TstStationsModels::formRefusesInvalidFields() {
     QFETCH(QString, name);
     QFETCH(QString, rate);
-    QFETCH(bool, nameOk);
-    QFETCH(bool, rateOk);
+    QFETCH(QString, nameError);
+    QFETCH(QString, rateError);
+    const bool valid = nameError.isEmpty() && rateError.isEmpty();
     Floor floor;
     StationFormModel form(*floor.state, QString());
     QSignalSpy saved(&form, &StationFormModel::saved);
     form.setName(name);
     form.setRateText(rate);
-    QCOMPARE(form.save(), nameOk && rateOk);
-    QCOMPARE(form.nameError(), nameOk ? QString() : QStringLiteral("Required"));
-    QCOMPARE(form.rateError(), rateOk ? QString() : QStringLiteral("Required"));
-    if (nameOk && rateOk) {
+    QCOMPARE(form.save(), valid);
+    QCOMPARE(form.nameError(), nameError);
+    QCOMPARE(form.rateError(), rateError);
+    if (valid) {
         QVERIFY(saved.wait());
     } else {
         floor.settle();
@@ -530,20 +550,27 @@ void TstStationsModels::prepaidAmount_data() {
     QTest::addColumn<QString>("minutes");
     QTest::addColumn<double>("rate");
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<bool>("valid");
+    QTest::addColumn<QString>("error");
     QTest::addColumn<double>("amount");
-    QTest::newRow("90 min at 50") << true << "90" << 50.0 << "" << true << 75.0;
-    QTest::newRow("45 min at 33.33") << true << "45" << 33.33 << "" << true << 25.0;
-    QTest::newRow("open, comma") << false << "60" << 50.0 << "20,5" << true << 20.5;
-    QTest::newRow("open, empty") << false << "60" << 50.0 << "" << true << 0.0;
-    QTest::newRow("open, letters") << false << "60" << 50.0 << "abc" << true << 0.0;
-    QTest::newRow("open, negative") << false << "60" << 50.0 << "-50" << false << 0.0;
-    QTest::newRow("open, inf") << false << "60" << 50.0 << "inf" << false << 0.0;
-    QTest::newRow("open, nan") << false << "60" << 50.0 << "nan" << false << 0.0;
-    QTest::newRow("open, too large") << false << "60" << 50.0 << "1e999" << false << 0.0;
+    const QString ok;
+    QTest::newRow("90 min at 50") << true << "90" << 50.0 << "" << ok << 75.0;
+    QTest::newRow("45 min at 33.33") << true << "45" << 33.33 << "" << ok << 25.0;
+    QTest::newRow("open, comma") << false << "60" << 50.0 << "20,5" << ok << 20.5;
+    QTest::newRow("open, empty") << false << "60" << 50.0 << "" << ok << 0.0;
+    QTest::newRow("open, letters") << false << "60" << 50.0 << "abc" << fieldText::notNumber << 0.0;
+    QTest::newRow("open, negative")
+        << false << "60" << 50.0 << "-50" << fieldText::notNegative << 0.0;
+    QTest::newRow("open, inf") << false << "60" << 50.0 << "inf" << fieldText::notNumber << 0.0;
+    QTest::newRow("open, nan") << false << "60" << 50.0 << "nan" << fieldText::notNumber << 0.0;
+    QTest::newRow("open, too large")
+        << false << "60" << 50.0 << "1e999" << fieldText::tooLargeAmount() << 0.0;
+    QTest::newRow("open, 1e308") << false << "60" << 50.0 << "1e308" << fieldText::tooLargeAmount()
+                                 << 0.0;
     // The typed amount only counts for an open-ended session.
-    QTest::newRow("timed ignores the typed amount")
-        << true << "60" << 50.0 << "-50" << true << 50.0;
+    QTest::newRow("timed ignores the typed amount") << true << "60" << 50.0 << "-50" << ok << 50.0;
+    // A day at the largest rate is past the ceiling: said, not sent.
+    QTest::newRow("timed past the ceiling")
+        << true << "1440" << 10'000'000.0 << "" << fieldText::tooLargeAmount() << 0.0;
 }
 
 void TstStationsModels::prepaidAmount() {
@@ -551,8 +578,9 @@ void TstStationsModels::prepaidAmount() {
     QFETCH(QString, minutes);
     QFETCH(double, rate);
     QFETCH(QString, typed);
-    QFETCH(bool, valid);
+    QFETCH(QString, error);
     QFETCH(double, amount);
+    const bool valid = error.isEmpty();
     Floor floor;
     const QString id = floor.addStation("P1", StationKind::playstation, rate);
     floor.settle();
@@ -566,7 +594,7 @@ void TstStationsModels::prepaidAmount() {
     dialog.setPrepaidText(typed);
     QCOMPARE(dialog.prepaidFieldShown(), !timed);
     QCOMPARE(dialog.prepaidAmount().has_value(), valid);
-    QCOMPARE(dialog.prepaidError(), valid ? QString() : QStringLiteral("Required"));
+    QCOMPARE(dialog.prepaidError(), error);
     QCOMPARE(dialog.summaryLabel(), QStringLiteral("Collect now"));
     if (valid) {
         QCOMPARE(*dialog.prepaidAmount(), amount);
@@ -576,15 +604,18 @@ void TstStationsModels::prepaidAmount() {
 
 void TstStationsModels::minutesFieldKeepsLastValidLimit_data() {
     QTest::addColumn<QString>("typed");
-    QTest::newRow("zero") << "0";
-    QTest::newRow("negative") << "-5";
-    QTest::newRow("letters") << "abc";
-    QTest::newRow("empty") << "";
-    QTest::newRow("fraction") << "1.5";
+    QTest::addColumn<QString>("error");
+    QTest::newRow("zero") << "0" << fieldText::atLeastOne;
+    QTest::newRow("negative") << "-5" << fieldText::atLeastOne;
+    QTest::newRow("letters") << "abc" << fieldText::notNumber;
+    QTest::newRow("empty") << "" << fieldText::required;
+    QTest::newRow("fraction") << "1.5" << fieldText::wholeNumber;
+    QTest::newRow("past a day") << "1441" << fieldText::tooLargeCount(1440);
 }
 
 void TstStationsModels::minutesFieldKeepsLastValidLimit() {
     QFETCH(QString, typed);
+    QFETCH(QString, error);
     Floor floor;
     const QString id = floor.addStation("P1", StationKind::playstation);
     floor.settle();
@@ -596,6 +627,18 @@ void TstStationsModels::minutesFieldKeepsLastValidLimit() {
     dialog.setMinutesText(typed);
     QCOMPARE(dialog.limitMinutes(), 45);
     QCOMPARE(dialog.minutesText(), typed);
+    // Said only for a timed session, and then Start waits for a limit it can send.
+    QCOMPARE(dialog.minutesError(), QString());
+    dialog.setTimed(true);
+    QCOMPARE(dialog.minutesError(), error);
+    QSignalSpy started(&dialog, &NewSessionModel::started);
+    dialog.startSession();
+    floor.settle();
+    QCOMPARE(started.count(), 0);
+    QCOMPARE(floor.count("SELECT COUNT(*) FROM sessions"), 0);
+    // A chip writes a limit the field can hold.
+    dialog.setLimit(90);
+    QCOMPARE(dialog.minutesError(), QString());
 }
 
 void TstStationsModels::chipReplacesTypedMinutes() {

@@ -1,4 +1,5 @@
 #include "data/table_ops.h"
+#include "field_messages.h"
 #include "live_settle.h"
 #include "ui_fixture.h"
 #include "util/formatting.h"
@@ -54,6 +55,7 @@ class TstStationsPage : public QObject {
     Q_OBJECT
 private slots:
     void addStationThroughTheForm();
+    void aLongNameStopsAtItsLimit();
     void formDeleteAsksFirst();
     void cardMenuDeleteAsksFirst();
     void startTimedPrepaidSessionMovesTheCard();
@@ -100,6 +102,32 @@ void TstStationsPage::addStationThroughTheForm() {
     QVERIFY(venue.find("section_idle"));
     QVERIFY(!venue.find("section_inUse"));
     QVERIFY(venue.find("kpi_occupancy"));
+}
+
+// Typing past the longest name a station takes: the field stops there, the form saves what
+// it holds, and a rate too large to take says so instead of "Required".
+void TstStationsPage::aLongNameStopsAtItsLimit() {
+    UiVenue venue(unlockedAtStart);
+    QVERIFY(venue.waitFor("page_navStations"));
+    venue.click(venue.waitFor("stationsEmptyAdd"));
+    QVERIFY(venue.waitFor("stationForm"));
+    QVERIFY(sheetsOpened(venue));
+    QQuickItem *name = venue.find("stationFormName");
+    typeInto(venue, name, QString(150, u'x'));
+    QCOMPARE(name->property("text").toString(), QString(100, u'x'));
+    typeInto(venue, venue.find("stationFormRate"), QStringLiteral("1e308"));
+    venue.click(venue.find("stationFormSave"));
+    QTRY_VERIFY(venue.find("stationFormRateError"));
+    QCOMPARE(venue.find("stationFormRateError")->property("text").toString(),
+             fieldText::tooLargeAmount());
+    QVERIFY(!venue.find("stationFormNameError"));
+    QVERIFY(settled(venue));
+    QCOMPARE(venue.count("SELECT COUNT(*) FROM stations"), 0);
+
+    typeInto(venue, venue.find("stationFormRate"), QStringLiteral("12"));
+    venue.click(venue.find("stationFormSave"));
+    QTRY_VERIFY(!venue.find("stationForm"));
+    QCOMPARE(venue.count("SELECT COUNT(*) FROM stations WHERE length(name) = 100"), 1);
 }
 
 void TstStationsPage::formDeleteAsksFirst() {

@@ -1,0 +1,44 @@
+#include "providers/restore_report_text.h"
+
+#include "util/formatting.h"
+
+namespace {
+
+// A message box holds a few names; the diagnostic output has every one.
+constexpr qsizetype kListedMismatches = 8;
+
+// Inserted values keep their own direction inside a sentence of the other one.
+QString leftToRight(const QString &path) {
+    return QChar(0x2066) + path + QChar(0x2069);  // LRI … PDI: a path reads left to right
+}
+
+QString isolated(const QString &inserted) {
+    return QChar(0x2068) + inserted + QChar(0x2069);  // FSI … PDI
+}
+
+}  // namespace
+
+QStringList restoreReportLines(const RestoreReport &report, const TextOf &text) {
+    QStringList lines;
+    if (!report.keptAs.isEmpty())
+        lines.append(text("maintRestoreKeptAs", {leftToRight(report.keptAs)}));
+    if (!report.checksumVerified) lines.append(text("maintRestoreUnchecked", {}));
+    if (!report.wallets) {
+        lines.append(text("maintBalancesUnread", {}));
+    } else if (!report.wallets->hasLedger) {
+        lines.append(text("maintBalancesNoLedger", {}));
+    } else if (report.wallets->mismatches.isEmpty()) {
+        lines.append(text("maintBalancesOk", {}));
+    } else {
+        const QList<BalanceMismatch> &all = report.wallets->mismatches;
+        lines.append(text("maintBalancesDiffer", {}));
+        for (const BalanceMismatch &m : all.first(std::min(all.size(), kListedMismatches))) {
+            lines.append(text("maintBalanceLine", {isolated(m.name), isolated(money(m.balance)),
+                                                   isolated(money(m.ledger))}));
+        }
+        if (all.size() > kListedMismatches)
+            lines.append(
+                text("maintBalancesMore", {QString::number(all.size() - kListedMismatches)}));
+    }
+    return lines;
+}
