@@ -11,65 +11,88 @@
 
 #include "data/connection.h"
 
+#include <QDir>
 #include <QRandomGenerator>
 #include <QtTest>
 
 #include <SQLiteCpp/Database.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace {
 
 // Operations of the dry run that measures how many writes and syncs a stream makes; cuts
-// are spread over that span.
-constexpr int kOperations = 80;
+// are drawn evenly over that span, so most fall deep into a long stream, with the log copied
+// back, compacted and backed up on the way, not only into a fresh file's first operations.
+constexpr int kSpanOperations = kSanitized ? 300 : 3000;
 // A stream whose power never goes stops here.
-constexpr int kMaxOperations = 10 * kOperations;
+constexpr int kMaxOperations = 2 * kSpanOperations;
+// Operations before one of the seldom ones is cut through.
+constexpr int kPrefixOperations = kSanitized ? 60 : 300;
 
 struct Setting {
     std::vector<std::string> pragmas;  // run on the writing connection once it is open
     int checkpointPages = 1000;        // the log's size that asks for a checkpoint
     PowerCutVfs::Loss loss = PowerCutVfs::Loss::everything;
+    bool legacyPrefix = false;  // the prefix ends as a file from before the wallet ledger
 };
 
 struct Run {
-    QList<Ack> acks;
+    AckLog ops;
     std::int64_t events = 0;
+    std::int64_t opEvents = 0;  // writes and syncs of the operation cut through
     bool cut = false;
-    QString stoppedBy;  // the error that ended the stream
+    QString stoppedBy;    // the error that ended the stream
+    QString synchronous;  // of the writing connection, as SQLite reports it
 };
 
-// Runs the stream on a fresh file at `path` until the power goes after `cutAfter` writes and
-// syncs (never, for 0) or `operations` are done, and closes everything.
-Run runStream(const QString &path, quint64 seed, int operations, const Setting &setting,
-              std::int64_t cutAfter, quint64 lossSeed) {
+// What a stream does between its start and its close: `cutAfter` writes and syncs after
+// `armAt` (counted from the start for 0) the power goes.
+using Script = std::function<void(CounterStream &stream, PowerCutVfs &vfs)>;
+
+// Runs `script` on a fresh file at `path` until the power goes after `cutAfter` writes and
+// syncs (never, for 0), and closes everything.
+Run runStream(const QString &path, quint64 seed, const Setting &setting, std::int64_t cutAfter,
+              quint64 lossSeed, const Script &script) {
     // The VFS decides what a cut keeps; syncing the real disk as well would only be slower.
     PowerCutVfs vfs(PowerCutVfs::RealSyncs::skip);
     if (cutAfter > 0) vfs.cutAfter(cutAfter, setting.loss, lossSeed);
     Run run;
     {
         FakeClock clock;
-        AppDatabase db(path);
-        db.setCheckpointPages(setting.checkpointPages);
-        AppRepository repo(db, clock.clock(), path + QStringLiteral(".backups"));
         try {
-            await(db.run([&setting](Connection &c) {
-                for (const std::string &pragma : setting.pragmas) c.execute(pragma);
-            }));
-            CounterStream stream(repo, clock, seed, loadVenue(db),
-                                 [&run](const Ack &ack) { run.acks.append(ack); });
-            stream.furnish();
-            for (int i = 0; i < operations; ++i) stream.step();
+            CounterStream stream(
+                clock, seed,
+                StreamOptions{.path = path,
+                              .backupsDir = path + QStringLiteral(".backups"),
+                              .checkpointPages = setting.checkpointPages,
+                              .pragmas = setting.pragmas,
+                              .prepaid = !setting.legacyPrefix},
+                [&run](const Ack &op) { run.ops.inFlight = op; },
+                [&run](const Ack &op) {
+                    run.ops.done.append(op);
+                    run.ops.inFlight.reset();
+                });
+            run.synchronous = stream.synchronousMode();
+            script(stream, vfs);
+            stream.close();
         } catch (const std::exception &e) {
             run.stoppedBy = QString::fromUtf8(e.what());
         }
-        db.close().waitForFinished();
     }
     run.events = vfs.events();
     run.cut = vfs.poweredOff();
     return run;
+}
+
+Script streamOf(int operations) {
+    return [operations](CounterStream &stream, PowerCutVfs &) {
+        stream.furnish();
+        for (int i = 0; i < operations; ++i) stream.step();
+    };
 }
 
 struct Tally {
@@ -78,10 +101,69 @@ struct Tally {
     int lostAcknowledged = 0;  // cuts after which an acknowledged operation was missing
     int damaged = 0;           // cuts after which the file was malformed
     qint64 acknowledged = 0;
+    QStringList synchronous;        // the modes the writing connections reported
+    QHash<QString, int> cutInside;  // cuts by the kind of operation under way
 };
 
-// Cuts the power at `cuts` points spread evenly over one stream's writes and syncs, each on
-// a fresh file, and checks each file reopened without the VFS.
+// Checks the file a cut left, reopened without the VFS; counts and reports what it finds.
+void checkCut(const QString &path, const Run &run, const QString &where, Tally &tally) {
+    ++tally.cuts;
+    tally.acknowledged += run.ops.done.size();
+    // A cut while the file is being opened comes before the mode could be read.
+    if (!run.synchronous.isEmpty() && !tally.synchronous.contains(run.synchronous)) {
+        tally.synchronous.append(run.synchronous);
+    }
+    if (run.ops.inFlight) ++tally.cutInside[run.ops.inFlight->kind];
+    QStringList problems =
+        checkAgainst(path, Expectations{.done = run.ops.done,
+                                        .inFlight = run.ops.inFlight,
+                                        .backupsDir = path + QStringLiteral(".backups")})
+            .problems;
+    if (!run.cut) {
+        problems.prepend(QStringLiteral("the power never went; the stream ended with: ") +
+                         (run.stoppedBy.isEmpty() ? QStringLiteral("no error") : run.stoppedBy));
+    }
+    // A full disk fails writes at random: such a run tells nothing about power cuts.
+    if (run.stoppedBy.contains(QLatin1String("disk is full")) ||
+        problems.join(u'\n').contains(QLatin1String("disk is full"))) {
+        qFatal("power cut: the disk filled up at %s; the run tells nothing", qPrintable(where));
+    }
+    if (problems.isEmpty()) {
+        QFile::remove(path);
+        QDir(path + QStringLiteral(".backups")).removeRecursively();
+        return;
+    }
+    ++tally.failures;
+    const auto has = [&problems](const char *part) {
+        return std::any_of(problems.begin(), problems.end(),
+                           [part](const QString &p) { return p.contains(QLatin1String(part)); });
+    };
+    if (has("acknowledged")) ++tally.lostAcknowledged;
+    if (has("integrity_check") || has("reopening")) ++tally.damaged;
+    qInfo("power cut: failed %s: %d problems; first: %s", qPrintable(where), int(problems.size()),
+          qPrintable(problems.mid(0, 3).join(QStringLiteral(" | "))));
+}
+
+QString settingName(const Setting &setting) {
+    return QStringLiteral("%1, %2").arg(
+        setting.loss == PowerCutVfs::Loss::randomSubset ? QStringLiteral("random unsynced kept")
+                                                        : QStringLiteral("all unsynced lost"),
+        setting.checkpointPages < 1000 ? QStringLiteral("frequent checkpoints")
+                                       : QStringLiteral("default checkpoints"));
+}
+
+// Half the cuts keep a random part of what was unsynced; half of each also checkpoint often
+// (off the writer, and by the writer once the log is four times the mark), so that cuts fall
+// inside checkpoints and log restarts.
+Setting variant(const Setting &base, int i) {
+    Setting setting = base;
+    if (i % 2 == 1) setting.loss = PowerCutVfs::Loss::randomSubset;
+    if (i % 4 >= 2) setting.checkpointPages = 8;
+    return setting;
+}
+
+// Cuts the power at `cuts` points drawn evenly over one long stream's writes and syncs (one
+// point in each of `cuts` equal stretches), each on a fresh file, and checks each file.
 Tally cutAtPoints(int cuts, quint64 seed, const Setting &base) {
     QTemporaryDir dir;
     Tally tally;
@@ -89,46 +171,25 @@ Tally cutAtPoints(int cuts, quint64 seed, const Setting &base) {
         tally.failures = cuts;
         return tally;
     }
-    const Run dry =
-        runStream(dir.filePath(QStringLiteral("dry.sqlite")), seed, kOperations, base, 0, 0);
+    const Run dry = runStream(dir.filePath(QStringLiteral("dry.sqlite")), seed, base, 0, 0,
+                              streamOf(kSpanOperations));
     QRandomGenerator rng(seed);
     for (int i = 0; i < cuts; ++i) {
-        // Half the cuts keep a random part of what was unsynced; half of each also
-        // checkpoint often (off the writer, and by the writer once the log is four times the
-        // mark), so that cuts fall inside checkpoints and log restarts.
-        Setting setting = base;
-        const bool randomSubset = i % 2 == 1;
-        const bool frequentCheckpoints = i % 4 >= 2;
-        if (randomSubset) setting.loss = PowerCutVfs::Loss::randomSubset;
-        if (frequentCheckpoints) setting.checkpointPages = 8;
-        const std::int64_t at = 1 + (dry.events - 1) * (i + 1) / (cuts + 1);
+        const Setting setting = variant(base, i);
+        const double within = rng.generateDouble();
+        const std::int64_t at =
+            1 + static_cast<std::int64_t>(double(dry.events - 1) * (i + within) / cuts);
         const QString path = dir.filePath(QStringLiteral("cut-%1.sqlite").arg(i));
-        const Run run = runStream(path, seed, kMaxOperations, setting, at, rng.generate64());
-        ++tally.cuts;
-        tally.acknowledged += run.acks.size();
-        QStringList problems = checkFile(path, run.acks);
-        if (!run.cut) {
-            problems.prepend(
-                QStringLiteral("the power never went; the stream ended with: ") +
-                (run.stoppedBy.isEmpty() ? QStringLiteral("no error") : run.stoppedBy));
-        }
-        if (problems.isEmpty()) {
-            QFile::remove(path);
-            continue;
-        }
-        ++tally.failures;
-        const auto has = [&problems](const char *start) {
-            return std::any_of(problems.begin(), problems.end(), [start](const QString &p) {
-                return p.startsWith(QLatin1String(start));
-            });
-        };
-        if (has("acknowledged")) ++tally.lostAcknowledged;
-        if (has("integrity_check") || has("reopening")) ++tally.damaged;
-        qInfo("power cut: after event %lld of %lld (%s, %s): %d problems; first: %s",
-              static_cast<long long>(at), static_cast<long long>(dry.events),
-              randomSubset ? "random unsynced kept" : "all unsynced lost",
-              frequentCheckpoints ? "frequent checkpoints" : "default checkpoints",
-              int(problems.size()), qPrintable(problems.first()));
+        const Run run =
+            runStream(path, seed, setting, at, rng.generate64(), streamOf(kMaxOperations));
+        checkCut(path, run,
+                 QStringLiteral("after event %1 of %2 (%3, in %4 after %5 operations)")
+                     .arg(at)
+                     .arg(dry.events)
+                     .arg(settingName(setting),
+                          run.ops.inFlight ? run.ops.inFlight->kind : QStringLiteral("nothing"))
+                     .arg(run.ops.done.size()),
+                 tally);
     }
     return tally;
 }
@@ -136,13 +197,29 @@ Tally cutAtPoints(int cuts, quint64 seed, const Setting &base) {
 int cutsWanted() {
     bool ok = false;
     const int n = qEnvironmentVariableIntValue("PARLORBOX_POWER_CUTS", &ok);
-    return ok && n > 0 ? n : 100;
+    return ok && n > 0 ? n : 16;
+}
+
+// Cuts through each seldom operation, at points spread over its own writes and syncs.
+int opCutsWanted() {
+    bool ok = false;
+    const int n = qEnvironmentVariableIntValue("PARLORBOX_POWER_OP_CUTS", &ok);
+    return ok && n > 0 ? n : 3;
 }
 
 quint64 seedWanted() {
     bool ok = false;
     const quint64 seed = qEnvironmentVariable("PARLORBOX_POWER_SEED").toULongLong(&ok);
     return ok ? seed : QRandomGenerator::global()->generate64();
+}
+
+QString tallyText(const Tally &tally) {
+    QStringList inside;
+    for (auto it = tally.cutInside.cbegin(); it != tally.cutInside.cend(); ++it) {
+        inside.append(QStringLiteral("%1 %2").arg(it.key()).arg(it.value()));
+    }
+    inside.sort();
+    return inside.join(QStringLiteral(", "));
 }
 
 }  // namespace
@@ -156,6 +233,8 @@ private slots:
     void randomLossKeepsPartOfTheCache_data();
     void randomLossKeepsPartOfTheCache();
     void confirmedWorkSurvivesPowerCuts();
+    void seldomOperationsSurvivePowerCuts_data();
+    void seldomOperationsSurvivePowerCuts();
     void firstStartSurvivesPowerCuts();
     void unsyncedSettingLosesWork();
 };
@@ -242,47 +321,125 @@ void TestPowerCut::confirmedWorkSurvivesPowerCuts() {
           static_cast<unsigned long long>(seed));
     // The writing connection as the application opens it.
     const Tally tally = cutAtPoints(cuts, seed, Setting{});
-    qInfo("power cut: %d cuts with synchronous = FULL, %d failures, %lld operations acknowledged",
-          tally.cuts, tally.failures, static_cast<long long>(tally.acknowledged));
+    qInfo("power cut: cut inside: %s", qPrintable(tallyText(tally)));
+    qInfo(
+        "power cut: %d cuts with synchronous = %s (as the writer reports it), %d failures, "
+        "%lld operations acknowledged",
+        tally.cuts, qPrintable(tally.synchronous.join(u'/')), tally.failures,
+        static_cast<long long>(tally.acknowledged));
     QVERIFY(tally.acknowledged > 0);
+    QCOMPARE(tally.synchronous, QStringList{QStringLiteral("FULL")});
     QCOMPARE(tally.failures, 0);
 }
 
-// The cuts above are spread over the whole stream and seldom fall while the file is made.
+// The cuts above fall where the stream spends its writes; the seldom operations, and the
+// first writes of a new venue, get cuts of their own.
+void TestPowerCut::seldomOperationsSurvivePowerCuts_data() {
+    QTest::addColumn<int>("op");
+    QTest::addColumn<bool>("legacy");
+    QTest::newRow("order line removed") << int(StreamOp::removeOrder) << false;
+    QTest::newRow("settled session closed") << int(StreamOp::settle) << false;
+    QTest::newRow("shift closed with a count") << int(StreamOp::closeShiftCounted) << false;
+    QTest::newRow("member deleted") << int(StreamOp::deleteMember) << false;
+    QTest::newRow("station deleted") << int(StreamOp::deleteStation) << false;
+    QTest::newRow("product deleted") << int(StreamOp::deleteProduct) << false;
+    QTest::newRow("compaction") << int(StreamOp::vacuum) << false;
+    QTest::newRow("backup") << int(StreamOp::backup) << false;
+    QTest::newRow("restore") << int(StreamOp::restore) << false;
+    QTest::newRow("ledger backfill") << int(StreamOp::backfill) << true;
+}
+
+void TestPowerCut::seldomOperationsSurvivePowerCuts() {
+    QFETCH(int, op);
+    QFETCH(bool, legacy);
+    const quint64 seed = seedWanted();
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    // A venue with some history and a backup; then the operation, cut `cutAt` writes or syncs
+    // into it (never for 0).
+    const auto script = [&](std::int64_t cutAt, PowerCutVfs::Loss loss, std::int64_t &opEvents) {
+        return [=, &opEvents](CounterStream &stream, PowerCutVfs &vfs) {
+            stream.furnish();
+            for (int i = 0; i < kPrefixOperations; ++i) stream.step();
+            stream.perform(StreamOp::backup);
+            for (int i = 0; i < 20; ++i) stream.step();
+            if (legacy) stream.forgetLedger();
+            if (StreamOp(op) == StreamOp::settle) stream.perform(StreamOp::startPrepaid);
+            if (StreamOp(op) == StreamOp::removeOrder) stream.perform(StreamOp::order);
+            if (StreamOp(op) == StreamOp::closeShiftCounted && !stream.venue().openShift) {
+                stream.perform(StreamOp::shift);  // opens one
+            }
+            const std::int64_t before = vfs.events();
+            if (cutAt > 0) vfs.cutAfter(cutAt, loss, seed + cutAt);
+            stream.perform(StreamOp(op));
+            opEvents = vfs.events() - before;
+            // The checkpointer's writes vary from run to run: a cut meant for the operation's
+            // last writes may come just after it.
+            for (int i = 0; i < 50 && cutAt > 0 && !vfs.poweredOff(); ++i) stream.step();
+        };
+    };
+    const Setting base{.legacyPrefix = legacy};
+    std::int64_t span = 0;
+    const Run dry = runStream(dir.filePath(QStringLiteral("dry.sqlite")), seed, base, 0, 0,
+                              script(0, base.loss, span));
+    QVERIFY2(dry.stoppedBy.isEmpty(), qPrintable(dry.stoppedBy));
+    QVERIFY2(span > 0, "the operation wrote nothing");
+    const QString kind = dry.ops.done.back().kind;
+    Tally tally;
+    const int cuts = opCutsWanted();
+    for (int i = 0; i < cuts; ++i) {
+        const Setting setting = variant(base, i);
+        // Its first and last writes, and points spread evenly between.
+        const std::int64_t at = cuts == 1 ? 1 : 1 + (span - 1) * i / (cuts - 1);
+        const QString path = dir.filePath(QStringLiteral("cut-%1.sqlite").arg(i));
+        std::int64_t ignored = 0;
+        const Run run = runStream(path, seed, setting, 0, 0, script(at, setting.loss, ignored));
+        checkCut(path, run,
+                 QStringLiteral("%1, after its write or sync %2 of %3 (%4)")
+                     .arg(kind)
+                     .arg(at)
+                     .arg(span)
+                     .arg(settingName(setting)),
+                 tally);
+    }
+    qInfo("power cut: %d cuts through %s (%lld writes and syncs), %d failures, inside: %s",
+          tally.cuts, qPrintable(kind), static_cast<long long>(span), tally.failures,
+          qPrintable(tallyText(tally)));
+    QCOMPARE(tally.failures, 0);
+}
+
 // Each of the first writes and syncs of a new venue, under every kind of loss: the next start
 // opens the file (or names it empty when nothing of it reached the disk).
 void TestPowerCut::firstStartSurvivesPowerCuts() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const quint64 seed = seedWanted();
-    for (int variant = 0; variant < 4; ++variant) {
-        Setting setting;
-        if (variant % 2 == 1) setting.loss = PowerCutVfs::Loss::randomSubset;
-        if (variant >= 2) setting.checkpointPages = 8;
+    Tally tally;
+    for (int variantIndex = 0; variantIndex < 4; ++variantIndex) {
+        const Setting setting = variant(Setting{}, variantIndex);
         for (std::int64_t at = 1; at <= 16; ++at) {
             const QString path =
-                dir.filePath(QStringLiteral("first-%1-%2.sqlite").arg(variant).arg(at));
-            const Run run = runStream(path, seed, kOperations, setting, at, seed + at);
-            const QStringList problems = checkFile(path, run.acks);
-            QVERIFY2(problems.isEmpty(),
-                     qPrintable(QStringLiteral("cut at event %1, variant %2: %3")
-                                    .arg(at)
-                                    .arg(variant)
-                                    .arg(problems.join(u"; "))));
+                dir.filePath(QStringLiteral("first-%1-%2.sqlite").arg(variantIndex).arg(at));
+            const Run run = runStream(path, seed, setting, at, seed + at, streamOf(80));
+            checkCut(path, run,
+                     QStringLiteral("first start, event %1 (%2)").arg(at).arg(settingName(setting)),
+                     tally);
         }
     }
+    QCOMPARE(tally.failures, 0);
 }
 
 // Without syncs a commit returns while its pages are only in the cache: a cut then loses
 // confirmed operations, and the checks must see it.
 void TestPowerCut::unsyncedSettingLosesWork() {
     const quint64 seed = seedWanted();
-    const Tally tally = cutAtPoints(12, seed, Setting{.pragmas = {"PRAGMA synchronous = OFF"}});
+    const Tally tally = cutAtPoints(8, seed, Setting{.pragmas = {"PRAGMA synchronous = OFF"}});
     qInfo(
-        "power cut: %d cuts with synchronous = OFF (seed %llu), %d failures: %d lost an "
+        "power cut: %d cuts with synchronous = %s (seed %llu), %d failures: %d lost an "
         "acknowledged operation, %d found the file damaged",
-        tally.cuts, static_cast<unsigned long long>(seed), tally.failures, tally.lostAcknowledged,
-        tally.damaged);
+        tally.cuts, qPrintable(tally.synchronous.join(u'/')), static_cast<unsigned long long>(seed),
+        tally.failures, tally.lostAcknowledged, tally.damaged);
+    QCOMPARE(tally.synchronous, QStringList{QStringLiteral("OFF")});
     QVERIFY2(tally.failures > 0, "no cut lost anything although nothing was synced");
 }
 

@@ -7,11 +7,13 @@
 #include <atomic>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -60,6 +62,15 @@ struct PowerCutVfs::State {
 
     mutable std::mutex mutex;
     std::map<std::string, std::vector<Change>> unsynced;
+    // The file each path named when it was opened: a file replaced or deleted outside SQLite
+    // (a restore copies a backup over the database and removes its log) takes its unsynced
+    // writes with it, and they must not be played back onto the file that now has its name.
+    struct Identity {
+        ino_t inode = 0;
+        std::int64_t bornNs = 0;  // 0 where the file system keeps no birth time
+        bool operator==(const Identity &) const = default;
+    };
+    std::map<std::string, Identity> inodes;
     std::map<std::string, std::int64_t> writes;
     std::map<std::string, std::int64_t> syncs;
     std::int64_t events = 0;
@@ -105,8 +116,9 @@ struct PowerCutVfs::State {
         off = true;
         QRandomGenerator coin(seed);
         for (auto &[path, changes] : unsynced) {
+            if (!sameFile(path)) continue;  // deleted or replaced since
             const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
-            if (fd < 0) continue;  // deleted since
+            if (fd < 0) continue;
             std::vector<bool> kept(changes.size(), false);
             if (loss == Loss::randomSubset) {
                 for (size_t i = 0; i < changes.size(); ++i) kept[i] = coin.bounded(2) == 0;
@@ -127,6 +139,36 @@ struct PowerCutVfs::State {
             ::close(fd);
         }
         unsynced.clear();
+    }
+
+    // The inode alone may be handed straight to the next file made; its birth time is not.
+    static std::optional<Identity> inodeOf(const std::string &path) {
+        struct statx info {};
+        if (::statx(AT_FDCWD, path.c_str(), 0, STATX_INO | STATX_BTIME, &info) != 0) {
+            return std::nullopt;
+        }
+        Identity identity{.inode = info.stx_ino};
+        if (info.stx_mask & STATX_BTIME) {
+            identity.bornNs =
+                std::int64_t(info.stx_btime.tv_sec) * 1000000000 + info.stx_btime.tv_nsec;
+        }
+        return identity;
+    }
+
+    bool sameFile(const std::string &path) const {
+        const auto known = inodes.find(path);
+        return known != inodes.end() && inodeOf(path) == known->second;
+    }
+
+    // A path opened anew: what is unsynced belongs to the file it named before, if that was
+    // another one.
+    void opened(const char *path) {
+        std::lock_guard lock(mutex);
+        const std::optional<Identity> inode = inodeOf(path);
+        if (!inode) return;
+        const auto known = inodes.find(path);
+        if (known != inodes.end() && known->second != *inode) unsynced.erase(path);
+        inodes[path] = *inode;
     }
 
     static void writeFully(int fd, const std::string &bytes, std::int64_t offset) {
@@ -341,6 +383,7 @@ int vfsOpen(sqlite3_vfs *vfs, const char *name, sqlite3_file *file, int flags, i
         f.real->pMethods->xClose(f.real);
         return SQLITE_CANTOPEN;
     }
+    if (f.path) s.opened(f.path);
     f.base.pMethods = &kMethods;
     return SQLITE_OK;
 }

@@ -4,14 +4,49 @@
 #include "data/database_problem.h"
 #include "data/table_ops.h"
 
+#include "domain/pricing.h"
+
 #include <SQLiteCpp/Statement.h>
 
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QMap>
+#include <QSet>
+
+#include <chrono>
 #include <cmath>
 
 namespace {
 
 bool sameMoney(double a, double b) {
     return std::abs(a - b) < 0.005;
+}
+
+bool sameMoney(const std::optional<double> &a, const std::optional<double> &b) {
+    if (!a || !b) return a.has_value() == b.has_value();
+    return sameMoney(*a, *b);
+}
+
+qint64 cents(double amount) {
+    return std::llround(amount * 100);
+}
+
+QString text(double amount) {
+    return QString::number(amount, 'f', 2);
+}
+
+QString text(const std::optional<double> &amount) {
+    return amount ? text(*amount) : QStringLiteral("none");
+}
+
+QString text(const QDateTime &at) {
+    return at.toString(Qt::ISODate);
+}
+
+std::optional<QString> undash(const QString &arg) {
+    if (arg.isEmpty() || arg == QLatin1String("-")) return std::nullopt;
+    return arg;
 }
 
 template <class... Args>
@@ -34,215 +69,947 @@ std::optional<WalletTransaction> ledgerRow(Connection &c, const QString &memberI
                             "WHERE \"member_id\" = ? AND \"created_at\" = ?", memberId, at);
 }
 
-class Checker {
-public:
-    explicit Checker(Connection &c) : m_c(c) {}
+// ---------------------------------------------------------------------------------------
+// What the operations leave, replayed from what they were given.
 
-    QStringList run(const QList<Ack> &acks) {
-        integrity();
-        for (const Ack &ack : acks) acknowledged(ack);
-        sessionsWhole();
-        ledgerWhole();
-        balances();
+struct ModelLine {
+    qint64 quantity = 0;
+    double unitPrice = 0;
+    QString origin;  // the last operation that changed it
+};
+
+struct ModelSession {
+    QString stationId;
+    std::optional<QString> memberId;
+    QDateTime startedAt;
+    double rate = 0;
+    std::optional<qint64> limit;
+    double prepaid = 0;
+    QMap<QString, ModelLine> lines;  // by name: a product's names are unique
+    bool closed = false;
+    QDateTime endedAt;
+    Charge charge;
+    PaymentMethod method = PaymentMethod::cash;
+    std::optional<QString> cashierId;
+    QString origin;
+    QString closedBy;
+};
+
+struct ModelLedgerRow {
+    QString memberId;
+    WalletTxnKind kind{};
+    double amount = 0;
+    QDateTime at;
+    QString origin;
+};
+
+struct ModelPurchase {
+    std::optional<QString> memberId;
+    QDateTime at;
+    double credit = 0;
+    QString origin;
+};
+
+struct ModelShift {
+    QString cashierId;
+    QDateTime openedAt;
+    std::optional<QDateTime> closedAt;
+    std::optional<double> counted;
+    QString origin;
+    QString closedBy;
+};
+
+struct ModelLog {
+    LogType type{};
+    QDateTime at;
+    std::optional<double> amount;
+    QString shiftId;     // a counted close: its amount is the count less what the file expected
+    QString memberName;  // a wallet adjustment, which the ledger's backfill reads by name
+    QString origin;
+};
+
+struct Named {
+    QString name;
+    double amount = 0;  // a station's rate, a product's price, a member's balance
+    double bonus = 0;   // an offer's
+    QString origin;
+};
+
+struct Model {
+    QHash<QString, Named> stations;
+    QHash<QString, Named> products;
+    QHash<QString, Named> campaigns;
+    QHash<QString, Named> cashiers;
+    QHash<QString, Named> members;
+    QHash<QString, ModelSession> sessions;
+    QList<ModelLedgerRow> ledger;
+    QList<ModelPurchase> purchases;
+    QHash<QString, ModelShift> shifts;
+    QList<ModelLog> logs;
+    // False for a file from before the ledger: what the backfill rebuilds leaves out what is
+    // gone (the sessions of a deleted station, prepaid time), so balances need not add up.
+    bool ledgerComplete = true;
+};
+
+QString describe(const Ack &op) {
+    return QStringLiteral("%1 %2 %3 at %4")
+        .arg(op.acknowledged ? QStringLiteral("acknowledged") : QStringLiteral("in-flight"),
+             op.kind, op.id.isEmpty() ? QStringLiteral("-") : op.id, text(op.at));
+}
+
+Elapsed elapsedBetween(const QDateTime &from, const QDateTime &to) {
+    return std::chrono::microseconds(from.msecsTo(to) * 1000);
+}
+
+class Replay {
+public:
+    // Backups that a later operation restores or that are to be checked keep what the venue
+    // held when they were made; copying the whole venue for every backup would be slow.
+    explicit Replay(QSet<QString> keptBackups) : m_keptBackups(std::move(keptBackups)) {}
+
+    const Model &now() const { return m_now; }
+    const QStringList &problems() const { return m_problems; }
+    std::optional<Model> backup(const QString &name) const {
+        const auto it = m_backups.constFind(name);
+        if (it == m_backups.constEnd()) return std::nullopt;
+        return *it;
+    }
+
+    void apply(const Ack &op) {
+        const bool acknowledged = op.acknowledged;
+        const QString origin = describe(op);
+        const QStringList &a = op.args;
+        const auto arg = [&a](qsizetype i) { return i < a.size() ? a[i] : QString(); };
+        const auto log = [&](LogType type, std::optional<double> amount = std::nullopt) {
+            m_now.logs.append(
+                ModelLog{.type = type, .at = op.at, .amount = amount, .origin = origin});
+        };
+        Model &m = m_now;
+        const QString &k = op.kind;
+        if (k == "station") {
+            m.stations.insert(op.id, Named{.amount = arg(0).toDouble(), .origin = origin});
+            log(LogType::stationCreate);
+        } else if (k == "product") {
+            m.products.insert(op.id,
+                              Named{.name = arg(0), .amount = arg(1).toDouble(), .origin = origin});
+            log(LogType::productCreate, arg(1).toDouble());
+        } else if (k == "package_offer") {
+            m.campaigns.insert(
+                op.id,
+                Named{.amount = arg(0).toDouble(), .bonus = arg(1).toDouble(), .origin = origin});
+            log(LogType::campaignCreate, arg(0).toDouble());
+        } else if (k == "cashier") {
+            m.cashiers.insert(op.id, Named{.origin = origin});
+            log(LogType::cashierCreate);
+        } else if (k == "member") {
+            m.members.insert(
+                op.id, Named{.name = arg(0), .amount = kStreamOpeningBalance, .origin = origin});
+            log(LogType::memberCreate);
+        } else if (k == "start") {
+            start(op, origin);
+        } else if (k == "order") {
+            order(op, origin);
+        } else if (k == "order_remove") {
+            const auto session = m.sessions.find(op.id);
+            if (session == m.sessions.end()) return;
+            const auto line = session->lines.constFind(arg(0));
+            if (line == session->lines.constEnd()) return;
+            log(LogType::orderRemove, double(line->quantity) * line->unitPrice);
+            session->lines.erase(line);
+        } else if (k == "checkout") {
+            checkout(op, origin, acknowledged);
+        } else if (k == "settle") {
+            settle(op, origin, acknowledged);
+        } else if (k == "adjust") {
+            const auto member = m.members.find(op.id);
+            if (member == m.members.end()) return;
+            const double amount = arg(1).toDouble();
+            member->amount = round2(member->amount + amount);
+            m.ledger.append(
+                ModelLedgerRow{.memberId = op.id,
+                               .kind = amount >= 0 ? WalletTxnKind::topup : WalletTxnKind::deduct,
+                               .amount = amount,
+                               .at = op.at,
+                               .origin = origin});
+            m.logs.append(ModelLog{.type = LogType::walletAdjust,
+                                   .at = op.at,
+                                   .amount = amount,
+                                   .memberName = member->name,
+                                   .origin = origin});
+        } else if (k == "package") {
+            package(op, origin, acknowledged);
+        } else if (k == "shift_open") {
+            // Whoever held the counter is closed in the same transaction.
+            for (auto it = m.shifts.begin(); it != m.shifts.end(); ++it) {
+                if (it->closedAt) continue;
+                it->closedAt = op.at;
+                it->closedBy = origin;
+                log(LogType::shiftClose);
+            }
+            m.shifts.insert(op.id,
+                            ModelShift{.cashierId = arg(0), .openedAt = op.at, .origin = origin});
+            log(LogType::shiftOpen);
+        } else if (k == "shift_close") {
+            const auto shift = m.shifts.find(op.id);
+            if (shift == m.shifts.end() || shift->closedAt) return;
+            shift->closedAt = op.at;
+            shift->closedBy = origin;
+            shift->counted =
+                undash(arg(0)) ? std::optional<double>(arg(0).toDouble()) : std::nullopt;
+            m.logs.append(ModelLog{.type = LogType::shiftClose,
+                                   .at = op.at,
+                                   .shiftId = shift->counted ? op.id : QString(),
+                                   .origin = origin});
+        } else if (k == "station_delete") {
+            if (!m.stations.remove(op.id)) return;
+            // Its sessions go with it, order lines and all.
+            for (auto it = m.sessions.begin(); it != m.sessions.end();) {
+                it = it->stationId == op.id ? m.sessions.erase(it) : std::next(it);
+            }
+            log(LogType::stationDelete);
+        } else if (k == "product_delete") {
+            // Order lines keep their names and prices.
+            if (m.products.remove(op.id)) log(LogType::productDelete);
+        } else if (k == "member_delete") {
+            if (!m.members.remove(op.id)) return;
+            m.ledger.removeIf([&](const ModelLedgerRow &row) { return row.memberId == op.id; });
+            for (ModelSession &session : m.sessions) {
+                if (session.memberId == op.id) session.memberId.reset();
+            }
+            for (ModelPurchase &purchase : m.purchases) {
+                if (purchase.memberId == op.id) purchase.memberId.reset();
+            }
+            log(LogType::memberDelete);
+        } else if (k == "backfill") {
+            backfill(origin);
+        } else if (k == "backup") {
+            if (m_keptBackups.contains(op.result)) m_backups.insert(op.result, m_now);
+        } else if (k == "restore") {
+            const auto it = m_backups.constFind(arg(0));
+            if (it == m_backups.constEnd()) {
+                m_problems.append(origin + QStringLiteral(": restores a backup no operation made"));
+                return;
+            }
+            m_now = *it;
+        } else if (k == "ledger_forgotten") {
+            m.ledger.clear();
+            m.ledgerComplete = false;
+        } else if (k == "vacuum" || k == "setting") {
+            // Nothing the venue holds changes.
+        } else {
+            m_problems.append(origin + QStringLiteral(": unknown kind"));
+        }
+    }
+
+private:
+    void start(const Ack &op, const QString &origin) {
+        Model &m = m_now;
+        const auto station = m.stations.constFind(op.args.value(0));
+        if (station == m.stations.constEnd()) {
+            m_problems.append(origin + QStringLiteral(": started on a station no operation made"));
+            return;
+        }
+        ModelSession session{.stationId = station.key(),
+                             .memberId = undash(op.args.value(1)),
+                             .startedAt = op.at,
+                             .rate = station->amount,
+                             .limit = undash(op.args.value(2))
+                                          ? std::optional<qint64>(op.args.value(2).toLongLong())
+                                          : std::nullopt,
+                             .prepaid = op.args.value(3).toDouble(),
+                             .origin = origin};
+        // The stream prepays from the wallet only.
+        if (session.prepaid > 0 && session.memberId) {
+            const auto member = m.members.find(*session.memberId);
+            if (member != m.members.end()) {
+                member->amount = round2(member->amount - session.prepaid);
+                m.ledger.append(ModelLedgerRow{.memberId = member.key(),
+                                               .kind = WalletTxnKind::prepaid,
+                                               .amount = -session.prepaid,
+                                               .at = op.at,
+                                               .origin = origin});
+            }
+        }
+        m.sessions.insert(op.id, session);
+        m.logs.append(ModelLog{
+            .type = LogType::sessionStart,
+            .at = op.at,
+            .amount = session.prepaid > 0 ? std::optional<double>(session.prepaid) : std::nullopt,
+            .origin = origin});
+    }
+
+    void order(const Ack &op, const QString &origin) {
+        const auto session = m_now.sessions.find(op.id);
+        if (session == m_now.sessions.end()) {
+            m_problems.append(origin + QStringLiteral(": ordered for a session no operation made"));
+            return;
+        }
+        const QString name = op.args.value(1);
+        const qint64 quantity = op.args.value(2).toLongLong();
+        const double price = op.args.value(3).toDouble();
+        ModelLine &line = session->lines[name];
+        // A line keeps the price it was first ordered at.
+        if (line.quantity == 0) line.unitPrice = price;
+        line.quantity += quantity;
+        line.origin = origin;
+        m_now.logs.append(ModelLog{.type = LogType::orderAdd,
+                                   .at = op.at,
+                                   .amount = double(quantity) * price,
+                                   .origin = origin});
+    }
+
+    Charge billOf(const ModelSession &session, const QDateTime &at) const {
+        QList<OrderLine> lines;
+        for (const ModelLine &line : session.lines) {
+            lines.append(OrderLine{.quantity = line.quantity, .unitPrice = line.unitPrice});
+        }
+        return Pricing::charge(elapsedBetween(session.startedAt, at), session.limit, session.rate,
+                               Pricing::ordersTotal(lines), session.prepaid);
+    }
+
+    void close(ModelSession &session, const Charge &charge, PaymentMethod method, const Ack &op,
+               const QString &origin) {
+        Model &m = m_now;
+        if (method == PaymentMethod::wallet && session.memberId && charge.pending > 0) {
+            const auto member = m.members.find(*session.memberId);
+            if (member != m.members.end()) {
+                member->amount = round2(member->amount - charge.pending);
+                m.ledger.append(ModelLedgerRow{.memberId = member.key(),
+                                               .kind = WalletTxnKind::sessionCharge,
+                                               .amount = -charge.pending,
+                                               .at = op.at,
+                                               .origin = origin});
+            }
+        }
+        session.closed = true;
+        session.endedAt = op.at;
+        session.charge = charge;
+        session.method = method;
+        session.cashierId = undash(op.args.value(op.kind == "checkout" ? 1 : 0));
+        session.closedBy = origin;
+        m.logs.append(ModelLog{.type = LogType::sessionCheckout,
+                               .at = op.at,
+                               .amount = charge.total,
+                               .origin = origin});
+    }
+
+    void checkout(const Ack &op, const QString &origin, bool acknowledged) {
+        const auto session = m_now.sessions.find(op.id);
+        if (session == m_now.sessions.end() || session->closed) {
+            m_problems.append(origin + QStringLiteral(": checks out no running session"));
+            return;
+        }
+        const Charge charge = billOf(*session, op.at);
+        if (acknowledged && !sameMoney(op.result.toDouble(), charge.total)) {
+            m_problems.append(origin + QStringLiteral(": the counter was told a total of %1, its "
+                                                      "acknowledged time and orders come to %2")
+                                           .arg(op.result, text(charge.total)));
+        }
+        close(*session, charge, enumFromName<PaymentMethod>(op.args.value(0).toStdString()), op,
+              origin);
+    }
+
+    void settle(const Ack &op, const QString &origin, bool acknowledged) {
+        const auto session = m_now.sessions.find(op.id);
+        const bool running = session != m_now.sessions.end() && !session->closed;
+        const Charge charge = running ? billOf(*session, op.at) : Charge{};
+        const bool settles = running && !(charge.pending > 0);
+        if (acknowledged && (op.result == QLatin1String("1")) != settles) {
+            m_problems.append(origin + QStringLiteral(": the counter was told %1, the session %2")
+                                           .arg(op.result == QLatin1String("1")
+                                                    ? QStringLiteral("it closed")
+                                                    : QStringLiteral("it stays open"),
+                                                settles ? QStringLiteral("owes nothing")
+                                                        : QStringLiteral("still owes")));
+        }
+        if (settles) close(*session, charge, PaymentMethod::cash, op, origin);
+    }
+
+    void package(const Ack &op, const QString &origin, bool acknowledged) {
+        Model &m = m_now;
+        const auto member = m.members.find(op.id);
+        const auto campaign = m.campaigns.constFind(op.args.value(0));
+        if (member == m.members.end() || campaign == m.campaigns.constEnd()) return;
+        const double credit = round2(campaign->amount + campaign->bonus);
+        if (acknowledged && !sameMoney(op.result.toDouble(), credit)) {
+            m_problems.append(origin + QStringLiteral(": the counter was told a credit of %1, "
+                                                      "the offer gives %2")
+                                           .arg(op.result, text(credit)));
+        }
+        member->amount = round2(member->amount + credit);
+        m.ledger.append(ModelLedgerRow{.memberId = op.id,
+                                       .kind = WalletTxnKind::campaign,
+                                       .amount = credit,
+                                       .at = op.at,
+                                       .origin = origin});
+        m.purchases.append(
+            ModelPurchase{.memberId = op.id, .at = op.at, .credit = credit, .origin = origin});
+        m.logs.append(ModelLog{.type = LogType::campaignPurchase,
+                               .at = op.at,
+                               .amount = campaign->amount,
+                               .origin = origin});
+    }
+
+    // Rebuilds an empty ledger from what else the file holds, as the application does for a
+    // file older than the ledger.
+    void backfill(const QString &origin) {
+        Model &m = m_now;
+        if (!m.ledger.isEmpty() || m.members.isEmpty()) return;
+        QHash<QString, QString> memberByName;
+        for (auto it = m.members.cbegin(); it != m.members.cend(); ++it) {
+            memberByName.insert(it->name, it.key());
+        }
+        for (const ModelPurchase &purchase : m.purchases) {
+            if (!purchase.memberId) continue;
+            m.ledger.append(ModelLedgerRow{.memberId = *purchase.memberId,
+                                           .kind = WalletTxnKind::campaign,
+                                           .amount = purchase.credit,
+                                           .at = purchase.at,
+                                           .origin = origin});
+        }
+        for (const ModelSession &session : m.sessions) {
+            if (!session.closed || session.method != PaymentMethod::wallet || !session.memberId)
+                continue;
+            const double sum = session.charge.total - session.prepaid;
+            if (!(sum > 0)) continue;
+            m.ledger.append(ModelLedgerRow{.memberId = *session.memberId,
+                                           .kind = WalletTxnKind::sessionCharge,
+                                           .amount = round2(-sum),
+                                           .at = session.endedAt,
+                                           .origin = origin});
+        }
+        for (const ModelLog &entry : m.logs) {
+            if (entry.type != LogType::walletAdjust || !entry.amount) continue;
+            const auto member = memberByName.constFind(entry.memberName);
+            if (member == memberByName.constEnd()) continue;
+            m.ledger.append(ModelLedgerRow{
+                .memberId = *member,
+                .kind = *entry.amount >= 0 ? WalletTxnKind::topup : WalletTxnKind::deduct,
+                .amount = *entry.amount,
+                .at = entry.at,
+                .origin = origin});
+        }
+    }
+
+    QSet<QString> m_keptBackups;
+    Model m_now;
+    QHash<QString, Model> m_backups;
+    QStringList m_problems;
+};
+
+// ---------------------------------------------------------------------------------------
+// The file against what the operations leave.
+
+class Comparison {
+public:
+    Comparison(Connection &c, const Model &m) : m_c(c), m_m(m) {}
+
+    QStringList run() {
+        rows(tables::stations, m_m.stations, "station", [&](const Station &row, const Named &want) {
+            if (!sameMoney(row.hourlyRate, want.amount)) {
+                fail(QStringLiteral("station %1 costs %2 an hour, it was made at %3")
+                         .arg(row.id, text(row.hourlyRate), text(want.amount)));
+            }
+        });
+        rows(tables::products, m_m.products, "product", [&](const Product &row, const Named &want) {
+            if (row.name != want.name || !sameMoney(row.price, want.amount)) {
+                fail(QStringLiteral("product %1 is %2 at %3, it was made %4 at %5")
+                         .arg(row.id, row.name, text(row.price), want.name, text(want.amount)));
+            }
+        });
+        rows(tables::campaigns, m_m.campaigns, "campaign", [](const Campaign &, const Named &) {});
+        rows(tables::cashiers, m_m.cashiers, "cashier", [](const Cashier &, const Named &) {});
+        rows(tables::members, m_m.members, "member", [&](const Member &row, const Named &want) {
+            if (!sameMoney(row.walletBalance, want.amount)) {
+                fail(QStringLiteral("%1 holds %2, the acknowledged operations leave %3")
+                         .arg(row.name, text(row.walletBalance), text(want.amount)));
+            }
+        });
+        sessions();
+        orderLines();
+        ledger();
+        purchases();
+        shifts();
+        logs();
         return m_problems;
     }
 
 private:
     void fail(const QString &problem) { m_problems.append(problem); }
 
-    void integrity() {
-        SQLite::Statement check(m_c.database(), "PRAGMA integrity_check");
-        QStringList result;
-        while (check.executeStep())
-            result.append(QString::fromStdString(check.getColumn(0).getString()));
-        if (result != QStringList{QStringLiteral("ok")}) {
-            fail(QStringLiteral("integrity_check: ") + result.join(QStringLiteral("; ")));
+    template <class Def, class Check>
+    void rows(const Def &table, const QHash<QString, Named> &want, const char *what,
+              const Check &check) {
+        QSet<QString> seen;
+        for (const auto &row : sql::select(m_c, table, "")) {
+            seen.insert(row.id);
+            const auto it = want.constFind(row.id);
+            if (it == want.constEnd()) {
+                fail(QStringLiteral("a %1 row no operation accounts for: %2")
+                         .arg(QLatin1String(what), row.id));
+                continue;
+            }
+            check(row, *it);
         }
-        SQLite::Statement keys(m_c.database(), "PRAGMA foreign_key_check");
-        if (keys.executeStep()) fail(QStringLiteral("foreign_key_check finds dangling rows"));
+        for (auto it = want.cbegin(); it != want.cend(); ++it) {
+            if (!seen.contains(it.key())) {
+                fail(QStringLiteral("%1: no %2 row").arg(it->origin, QLatin1String(what)));
+            }
+        }
     }
 
-    void acknowledged(const Ack &ack) {
-        const auto missing = [&](const QString &what) {
-            fail(QStringLiteral("acknowledged %1 %2 at %3: %4")
-                     .arg(ack.kind, ack.id, ack.at.toString(Qt::ISODate), what));
-        };
-        if (ack.kind == "station") {
-            if (!sql::maybeById(m_c, tables::stations, ack.id)) missing("no station row");
-        } else if (ack.kind == "member") {
-            if (!sql::maybeById(m_c, tables::members, ack.id)) missing("no member row");
-        } else if (ack.kind == "product") {
-            if (!sql::maybeById(m_c, tables::products, ack.id)) missing("no product row");
-        } else if (ack.kind == "package_offer") {
-            if (!sql::maybeById(m_c, tables::campaigns, ack.id)) missing("no campaign row");
-        } else if (ack.kind == "cashier") {
-            if (!sql::maybeById(m_c, tables::cashiers, ack.id)) missing("no cashier row");
-        } else if (ack.kind == "start") {
-            const auto session = sql::maybeById(m_c, tables::sessions, ack.id);
-            if (!session || session->startedAt != ack.at) return missing("no session started then");
-            if (!logged(m_c, LogType::sessionStart, ack.at)) missing("no log row");
-            // The driver prepays from the wallet only.
-            if (session->memberId && session->prepaidAmount > 0) {
-                const auto row = ledgerRow(m_c, *session->memberId, ack.at);
-                if (!row || row->kind != WalletTxnKind::prepaid ||
-                    !sameMoney(row->amount, -session->prepaidAmount)) {
-                    missing("no ledger row for the prepaid time");
+    void sessions() {
+        QSet<QString> seen;
+        for (const Session &row : sql::select(m_c, tables::sessions, "")) {
+            seen.insert(row.id);
+            const auto it = m_m.sessions.constFind(row.id);
+            if (it == m_m.sessions.constEnd()) {
+                fail(QStringLiteral("a session no operation started: %1 at %2")
+                         .arg(row.id, text(row.startedAt)));
+                continue;
+            }
+            const ModelSession &want = *it;
+            if (row.startedAt != want.startedAt || row.stationId != want.stationId ||
+                !sameMoney(row.hourlyRateSnapshot, want.rate) || row.limitMinutes != want.limit ||
+                !sameMoney(row.prepaidAmount, want.prepaid) || row.memberId != want.memberId) {
+                fail(QStringLiteral("%1: the session row is not the one started (at %2, station "
+                                    "%3, rate %4, limit %5, prepaid %6, member %7)")
+                         .arg(want.origin, text(row.startedAt), row.stationId,
+                              text(row.hourlyRateSnapshot),
+                              row.limitMinutes ? QString::number(*row.limitMinutes)
+                                               : QStringLiteral("none"),
+                              text(row.prepaidAmount),
+                              row.memberId.value_or(QStringLiteral("none"))));
+            }
+            const bool closed = row.status == SessionStatus::closed;
+            if (closed != want.closed) {
+                fail(want.closed ? want.closedBy + QStringLiteral(": the session is still running")
+                                 : QStringLiteral("session %1 was closed at %2 by no operation")
+                                       .arg(row.id, text(row.endedAt.value_or(QDateTime()))));
+                continue;
+            }
+            if (!closed) continue;
+            if (row.endedAt != want.endedAt || !row.paymentMethod ||
+                *row.paymentMethod != want.method || row.cashierId != want.cashierId) {
+                fail(want.closedBy + QStringLiteral(": session not closed then by that method "
+                                                    "and cashier"));
+            }
+            if (!sameMoney(row.totalCost, want.charge.total) ||
+                !sameMoney(row.timeCost, want.charge.timeCost) ||
+                !sameMoney(row.ordersCost, want.charge.ordersCost)) {
+                fail(want.closedBy +
+                     QStringLiteral(": total %1 (time %2, orders %3) stored, the acknowledged "
+                                    "time and orders come to %4 (time %5, orders %6)")
+                         .arg(text(row.totalCost), text(row.timeCost), text(row.ordersCost),
+                              text(want.charge.total), text(want.charge.timeCost),
+                              text(want.charge.ordersCost)));
+            }
+        }
+        for (auto it = m_m.sessions.cbegin(); it != m_m.sessions.cend(); ++it) {
+            if (!seen.contains(it.key()))
+                fail(it->origin + QStringLiteral(": no session started then"));
+        }
+    }
+
+    void orderLines() {
+        QHash<QString, QMap<QString, OrderItem>> found;
+        for (const OrderItem &row : sql::select(m_c, tables::orderItems, "")) {
+            QMap<QString, OrderItem> &lines = found[row.sessionId];
+            if (lines.contains(row.nameSnapshot)) {
+                fail(QStringLiteral("session %1 has two lines of %2")
+                         .arg(row.sessionId, row.nameSnapshot));
+            }
+            lines.insert(row.nameSnapshot, row);
+        }
+        for (auto session = found.cbegin(); session != found.cend(); ++session) {
+            const auto want = m_m.sessions.constFind(session.key());
+            if (want == m_m.sessions.constEnd()) {
+                fail(QStringLiteral("order lines of a session no operation started: %1")
+                         .arg(session.key()));
+                continue;
+            }
+            for (const OrderItem &row : *session) {
+                const auto line = want->lines.constFind(row.nameSnapshot);
+                if (line == want->lines.constEnd()) {
+                    fail(QStringLiteral("session %1 has a line of %3 × %2 that no acknowledged "
+                                        "order leaves")
+                             .arg(session.key(), row.nameSnapshot)
+                             .arg(row.quantity));
+                } else if (row.quantity != line->quantity ||
+                           !sameMoney(row.unitPrice, line->unitPrice)) {
+                    fail(QStringLiteral("%1: the line holds %2 × %3 at %4, the acknowledged orders "
+                                        "come to %5 at %6")
+                             .arg(line->origin)
+                             .arg(row.quantity)
+                             .arg(row.nameSnapshot, text(row.unitPrice))
+                             .arg(line->quantity)
+                             .arg(text(line->unitPrice)));
                 }
             }
-        } else if (ack.kind == "order") {
-            if (count(m_c, "SELECT COUNT(*) FROM \"order_items\" WHERE \"session_id\" = ?",
-                      ack.id) == 0) {
-                missing("no order line");
-            }
-            if (!logged(m_c, LogType::orderAdd, ack.at)) missing("no log row");
-        } else if (ack.kind.startsWith(QLatin1String("checkout_"))) {
-            checkedOut(ack, missing);
-        } else if (ack.kind == "adjust") {
-            const auto row = ledgerRow(m_c, ack.id, ack.at);
-            if (!row || (row->kind != WalletTxnKind::topup && row->kind != WalletTxnKind::deduct)) {
-                missing("no ledger row");
-            }
-            if (!logged(m_c, LogType::walletAdjust, ack.at)) missing("no log row");
-        } else if (ack.kind == "package") {
-            if (count(m_c,
-                      "SELECT COUNT(*) FROM \"campaign_purchases\" WHERE \"member_id\" = ? AND "
-                      "\"created_at\" = ?",
-                      ack.id, ack.at) != 1) {
-                missing("no purchase row");
-            }
-            const auto row = ledgerRow(m_c, ack.id, ack.at);
-            if (!row || row->kind != WalletTxnKind::campaign) missing("no ledger row");
-            if (!logged(m_c, LogType::campaignPurchase, ack.at)) missing("no log row");
-        } else if (ack.kind == "shift_open") {
-            const auto shift = sql::maybeById(m_c, tables::shifts, ack.id);
-            if (!shift || shift->openedAt != ack.at) missing("no shift opened then");
-            if (!logged(m_c, LogType::shiftOpen, ack.at)) missing("no log row");
-        } else if (ack.kind == "shift_close") {
-            const auto shift = sql::maybeById(m_c, tables::shifts, ack.id);
-            if (!shift || shift->closedAt != ack.at) missing("shift not closed then");
-            if (!logged(m_c, LogType::shiftClose, ack.at)) missing("no log row");
-        } else {
-            missing("unknown kind");
         }
-    }
-
-    template <class Missing>
-    void checkedOut(const Ack &ack, const Missing &missing) {
-        const auto session = sql::maybeById(m_c, tables::sessions, ack.id);
-        if (!session || session->status != SessionStatus::closed || session->endedAt != ack.at ||
-            !session->totalCost || !session->paymentMethod) {
-            return missing("session not closed then with a total and a method");
-        }
-        const QString method = ack.kind.mid(qsizetype(9));
-        if (enumNameString(*session->paymentMethod) != method) {
-            missing("paid by another method");
-        }
-        if (count(m_c,
-                  "SELECT COUNT(*) FROM \"activity_logs\" WHERE \"type\" = ? AND \"ts\" = ? AND "
-                  "\"amount\" = ?",
-                  LogType::sessionCheckout, ack.at, *session->totalCost) != 1) {
-            missing("no log row with its total");
-        }
-        const double owed = *session->totalCost - session->prepaidAmount;
-        if (*session->paymentMethod == PaymentMethod::wallet && session->memberId && owed > 0.004) {
-            const auto row = ledgerRow(m_c, *session->memberId, ack.at);
-            if (!row || row->kind != WalletTxnKind::sessionCharge ||
-                !sameMoney(row->amount, -owed)) {
-                missing("no ledger row for the wallet's part");
+        for (auto session = m_m.sessions.cbegin(); session != m_m.sessions.cend(); ++session) {
+            const QMap<QString, OrderItem> lines = found.value(session.key());
+            for (auto line = session->lines.cbegin(); line != session->lines.cend(); ++line) {
+                if (!lines.contains(line.key())) {
+                    fail(QStringLiteral("%1: no order line of %2 (%3 ordered)")
+                             .arg(line->origin, line.key())
+                             .arg(line->quantity));
+                }
             }
         }
     }
 
-    // Whatever was committed, acknowledged or not, is whole.
-    void sessionsWhole() {
-        for (const Session &s : sql::select(m_c, tables::sessions, "")) {
-            const bool closed = s.status == SessionStatus::closed;
-            if (closed !=
-                (s.endedAt && s.totalCost && s.timeCost && s.ordersCost && s.paymentMethod)) {
-                fail(QStringLiteral("session %1 is half closed").arg(s.id));
-            } else if (closed && !logged(m_c, LogType::sessionCheckout, *s.endedAt)) {
-                fail(QStringLiteral("session %1 closed without its log row").arg(s.id));
-            } else if (closed && *s.paymentMethod == PaymentMethod::wallet && s.memberId &&
-                       *s.totalCost - s.prepaidAmount > 0.004 &&
-                       !ledgerRow(m_c, *s.memberId, *s.endedAt)) {
-                fail(QStringLiteral("session %1 paid from the wallet without its ledger row")
-                         .arg(s.id));
+    void ledger() {
+        using Key = std::tuple<QString, int, qint64, qint64>;
+        const auto key = [](const QString &member, WalletTxnKind kind, double amount,
+                            const QDateTime &at) {
+            return Key{member, int(kind), cents(amount), at.toSecsSinceEpoch()};
+        };
+        QMap<Key, QList<const ModelLedgerRow *>> want;
+        for (const ModelLedgerRow &row : m_m.ledger) {
+            want[key(row.memberId, row.kind, row.amount, row.at)].append(&row);
+        }
+        for (const WalletTransaction &row : sql::select(m_c, tables::walletTransactions, "")) {
+            auto it = want.find(key(row.memberId, row.kind, row.amount, row.createdAt));
+            if (it == want.end() || it->isEmpty()) {
+                fail(QStringLiteral("a ledger row no operation accounts for: %1 %2 %3 at %4")
+                         .arg(row.memberId, enumNameString(row.kind), text(row.amount),
+                              text(row.createdAt)));
+                continue;
             }
+            it->removeFirst();
         }
-        if (count(m_c,
-                  "SELECT COUNT(*) FROM (SELECT 1 FROM \"sessions\" WHERE \"status\" = ? GROUP BY "
-                  "\"station_id\" HAVING COUNT(*) > 1)",
-                  SessionStatus::active) != 0) {
-            fail(QStringLiteral("a station runs two sessions"));
-        }
-        if (count(m_c, "SELECT COUNT(*) FROM \"shifts\" WHERE \"closed_at\" IS NULL") > 1) {
-            fail(QStringLiteral("two shifts are open"));
+        for (const QList<const ModelLedgerRow *> &rows : want) {
+            for (const ModelLedgerRow *row : rows) {
+                const QString what = row->kind == WalletTxnKind::prepaid
+                                         ? QStringLiteral("no ledger row for the prepaid time")
+                                     : row->kind == WalletTxnKind::sessionCharge
+                                         ? QStringLiteral("no ledger row for the wallet's part")
+                                         : QStringLiteral("no ledger row");
+                fail(row->origin + QStringLiteral(": ") + what);
+            }
         }
     }
 
-    void ledgerWhole() {
-        if (count(m_c,
-                  "SELECT COUNT(*) FROM \"wallet_transactions\" w WHERE NOT EXISTS (SELECT 1 FROM "
-                  "\"members\" m WHERE m.\"id\" = w.\"member_id\")") != 0) {
-            fail(QStringLiteral("ledger rows of a member that does not exist"));
+    void purchases() {
+        QMap<std::pair<QString, qint64>, QList<const ModelPurchase *>> want;
+        for (const ModelPurchase &row : m_m.purchases) {
+            want[{row.memberId.value_or(QString()), row.at.toSecsSinceEpoch()}].append(&row);
         }
-        if (count(m_c,
-                  "SELECT COUNT(*) FROM \"campaign_purchases\" p WHERE NOT EXISTS (SELECT 1 FROM "
-                  "\"wallet_transactions\" w WHERE w.\"member_id\" = p.\"member_id\" AND "
-                  "w.\"created_at\" = p.\"created_at\" AND w.\"kind\" = ?)",
-                  WalletTxnKind::campaign) != 0) {
-            fail(QStringLiteral("package sales without their ledger row"));
+        for (const CampaignPurchase &row : sql::select(m_c, tables::campaignPurchases, "")) {
+            auto it =
+                want.find({row.memberId.value_or(QString()), row.createdAt.toSecsSinceEpoch()});
+            if (it == want.end() || it->isEmpty()) {
+                fail(QStringLiteral("a package sale no operation accounts for: at %1")
+                         .arg(text(row.createdAt)));
+                continue;
+            }
+            if (!sameMoney(row.payAmount + row.bonusAmount, it->first()->credit)) {
+                fail(it->first()->origin + QStringLiteral(": the sale is not of the offer sold"));
+            }
+            it->removeFirst();
+        }
+        for (const QList<const ModelPurchase *> &rows : want) {
+            for (const ModelPurchase *row : rows)
+                fail(row->origin + QStringLiteral(": no purchase row"));
         }
     }
 
-    void balances() {
-        for (const Member &member : sql::select(m_c, tables::members, "")) {
-            const QList<WalletTransaction> rows = sql::select(
-                m_c, tables::walletTransactions,
-                "WHERE \"member_id\" = ? ORDER BY \"created_at\" ASC, rowid ASC", member.id);
-            double sum = kStreamOpeningBalance;
-            for (const WalletTransaction &row : rows) sum += row.amount;
-            if (!sameMoney(member.walletBalance, sum)) {
-                fail(QStringLiteral("%1 holds %2, the ledger adds up to %3")
-                         .arg(member.name)
-                         .arg(member.walletBalance)
-                         .arg(sum));
+    void shifts() {
+        QSet<QString> seen;
+        for (const Shift &row : sql::select(m_c, tables::shifts, "")) {
+            seen.insert(row.id);
+            const auto it = m_m.shifts.constFind(row.id);
+            if (it == m_m.shifts.constEnd()) {
+                fail(QStringLiteral("a shift no operation opened: %1 at %2")
+                         .arg(row.id, text(row.openedAt)));
+                continue;
             }
-            if (!rows.isEmpty() && rows.back().balanceAfter &&
-                !sameMoney(member.walletBalance, *rows.back().balanceAfter)) {
-                fail(QStringLiteral("%1 holds %2, the newest ledger row says %3")
-                         .arg(member.name)
-                         .arg(member.walletBalance)
-                         .arg(*rows.back().balanceAfter));
+            if (row.openedAt != it->openedAt || row.cashierId != it->cashierId) {
+                fail(it->origin + QStringLiteral(": no shift opened then"));
+            }
+            if (row.closedAt != it->closedAt) {
+                fail((it->closedBy.isEmpty() ? QStringLiteral("shift ") + row.id : it->closedBy) +
+                     QStringLiteral(": shift not closed then"));
+            }
+            if (!sameMoney(row.countedCash, it->counted) ||
+                row.expectedCash.has_value() != it->counted.has_value()) {
+                fail(it->closedBy +
+                     QStringLiteral(": %1 counted and %2 expected stored, the count "
+                                    "was %3")
+                         .arg(text(row.countedCash), text(row.expectedCash), text(it->counted)));
             }
         }
+        for (auto it = m_m.shifts.cbegin(); it != m_m.shifts.cend(); ++it) {
+            if (!seen.contains(it.key()))
+                fail(it->origin + QStringLiteral(": no shift opened then"));
+        }
+    }
+
+    void logs() {
+        QHash<QString, Shift> shifts;
+        for (const Shift &row : sql::select(m_c, tables::shifts, "")) shifts.insert(row.id, row);
+        QMap<std::pair<int, qint64>, QList<const ModelLog *>> want;
+        for (const ModelLog &row : m_m.logs) {
+            want[{int(row.type), row.at.toSecsSinceEpoch()}].append(&row);
+        }
+        for (const ActivityLog &row : sql::select(m_c, tables::activityLogs, "")) {
+            auto it = want.find({int(row.type), row.ts.toSecsSinceEpoch()});
+            if (it == want.end() || it->isEmpty()) {
+                fail(QStringLiteral("a %1 log row at %2 that no operation made")
+                         .arg(enumNameString(row.type), text(row.ts)));
+                continue;
+            }
+            // Of several rows of one type and instant (shifts closed together), the one with
+            // this amount.
+            qsizetype match = 0;
+            for (qsizetype i = 0; i < it->size(); ++i) {
+                if (sameMoney(row.amount, amountOf(*it->at(i), shifts))) match = i;
+            }
+            const ModelLog &logRow = *it->at(match);
+            if (!sameMoney(row.amount, amountOf(logRow, shifts))) {
+                fail(logRow.origin + QStringLiteral(": its %1 log row says %2, the operation's "
+                                                    "amount was %3")
+                                         .arg(enumNameString(row.type), text(row.amount),
+                                              text(amountOf(logRow, shifts))));
+            }
+            it->removeAt(match);
+        }
+        for (const QList<const ModelLog *> &rows : want) {
+            for (const ModelLog *row : rows) {
+                fail(row->origin +
+                     (row->type == LogType::sessionCheckout
+                          ? QStringLiteral(": no log row with its total")
+                          : QStringLiteral(": no %1 log row").arg(enumNameString(row->type))));
+            }
+        }
+    }
+
+    // A counted close logs the count less what the drawer should hold, which the close
+    // computed from the file's own figures.
+    static std::optional<double> amountOf(const ModelLog &row,
+                                          const QHash<QString, Shift> &shifts) {
+        if (row.shiftId.isEmpty()) return row.amount;
+        const auto shift = shifts.constFind(row.shiftId);
+        if (shift == shifts.constEnd() || !shift->countedCash || !shift->expectedCash) {
+            return std::nullopt;
+        }
+        return round2(*shift->countedCash - *shift->expectedCash);
     }
 
     Connection &m_c;
+    const Model &m_m;
     QStringList m_problems;
 };
 
-}  // namespace
+// ---------------------------------------------------------------------------------------
+// Whatever was committed, acknowledged or not, is whole.
 
-QStringList checkVenue(Connection &c, const QList<Ack> &acks) {
-    return Checker(c).run(acks);
+QStringList integrity(Connection &c) {
+    QStringList problems;
+    SQLite::Statement check(c.database(), "PRAGMA integrity_check");
+    QStringList result;
+    while (check.executeStep())
+        result.append(QString::fromStdString(check.getColumn(0).getString()));
+    if (result != QStringList{QStringLiteral("ok")}) {
+        problems.append(QStringLiteral("integrity_check: ") + result.join(QStringLiteral("; ")));
+    }
+    SQLite::Statement keys(c.database(), "PRAGMA foreign_key_check");
+    if (keys.executeStep())
+        problems.append(QStringLiteral("foreign_key_check finds dangling rows"));
+    return problems;
 }
 
-// Reopens the file the way the application does and checks it.
-QStringList checkFile(const QString &path, const QList<Ack> &acks) {
-    AppDatabase db(path);
+QStringList whole(Connection &c, bool ledgerComplete) {
     QStringList problems;
+    for (const Session &s : sql::select(c, tables::sessions, "")) {
+        const bool closed = s.status == SessionStatus::closed;
+        if (closed != (s.endedAt && s.totalCost && s.timeCost && s.ordersCost && s.paymentMethod)) {
+            problems.append(QStringLiteral("session %1 is half closed").arg(s.id));
+        } else if (closed && !logged(c, LogType::sessionCheckout, *s.endedAt)) {
+            problems.append(QStringLiteral("session %1 closed without its log row").arg(s.id));
+        } else if (closed && ledgerComplete && *s.paymentMethod == PaymentMethod::wallet &&
+                   s.memberId && *s.totalCost - s.prepaidAmount > 0.004 &&
+                   !ledgerRow(c, *s.memberId, *s.endedAt)) {
+            problems.append(
+                QStringLiteral("session %1 paid from the wallet without its ledger row").arg(s.id));
+        }
+    }
+    if (count(c,
+              "SELECT COUNT(*) FROM (SELECT 1 FROM \"sessions\" WHERE \"status\" = ? GROUP BY "
+              "\"station_id\" HAVING COUNT(*) > 1)",
+              SessionStatus::active) != 0) {
+        problems.append(QStringLiteral("a station runs two sessions"));
+    }
+    if (count(c, "SELECT COUNT(*) FROM \"shifts\" WHERE \"closed_at\" IS NULL") > 1) {
+        problems.append(QStringLiteral("two shifts are open"));
+    }
+    if (count(c,
+              "SELECT COUNT(*) FROM \"wallet_transactions\" w WHERE NOT EXISTS (SELECT 1 FROM "
+              "\"members\" m WHERE m.\"id\" = w.\"member_id\")") != 0) {
+        problems.append(QStringLiteral("ledger rows of a member that does not exist"));
+    }
+    // A sale to a member deleted since has lost its ledger row with the member.
+    if (ledgerComplete &&
+        count(c,
+              "SELECT COUNT(*) FROM \"campaign_purchases\" p WHERE p.\"member_id\" IS NOT NULL AND "
+              "NOT EXISTS (SELECT 1 FROM \"wallet_transactions\" w WHERE w.\"member_id\" = "
+              "p.\"member_id\" AND w.\"created_at\" = p.\"created_at\" AND w.\"kind\" = ?)",
+              WalletTxnKind::campaign) != 0) {
+        problems.append(QStringLiteral("package sales without their ledger row"));
+    }
+    for (const Member &member : sql::select(c, tables::members, "")) {
+        if (!ledgerComplete) break;
+        const QList<WalletTransaction> rows = sql::select(
+            c, tables::walletTransactions,
+            "WHERE \"member_id\" = ? ORDER BY \"created_at\" ASC, rowid ASC", member.id);
+        double sum = kStreamOpeningBalance;
+        for (const WalletTransaction &row : rows) sum += row.amount;
+        if (!sameMoney(member.walletBalance, sum)) {
+            problems.append(QStringLiteral("%1 holds %2, the ledger adds up to %3")
+                                .arg(member.name)
+                                .arg(member.walletBalance)
+                                .arg(sum));
+        }
+        // Rows the backfill rebuilt carry no balance.
+        if (!rows.isEmpty() && rows.back().balanceAfter &&
+            !sameMoney(member.walletBalance, *rows.back().balanceAfter)) {
+            problems.append(QStringLiteral("%1 holds %2, the newest ledger row says %3")
+                                .arg(member.name)
+                                .arg(member.walletBalance)
+                                .arg(*rows.back().balanceAfter));
+        }
+    }
+    return problems;
+}
+
+// The row an unfinished operation was making, found by its instant.
+std::optional<QString> madeAt(Connection &c, const Ack &op) {
+    const auto idOf = [&](const char *table, const char *column) -> std::optional<QString> {
+        auto &stmt = c.prepare(std::string("SELECT \"id\" FROM \"") + table + "\" WHERE \"" +
+                               column + "\" = ?");
+        sql::bindAll(stmt, op.at);
+        std::optional<QString> id;
+        if (stmt.executeStep()) id = QString::fromStdString(stmt.getColumn(0).getString());
+        stmt.reset();
+        return id;
+    };
+    if (op.kind == "station") return idOf("stations", "created_at");
+    if (op.kind == "product") return idOf("products", "created_at");
+    if (op.kind == "package_offer") return idOf("campaigns", "created_at");
+    if (op.kind == "cashier") return idOf("cashiers", "created_at");
+    if (op.kind == "member") return idOf("members", "created_at");
+    if (op.kind == "start") return idOf("sessions", "started_at");
+    if (op.kind == "shift_open") return idOf("shifts", "opened_at");
+    return std::nullopt;
+}
+
+bool makesRow(const Ack &op) {
+    static const QStringList kinds{"station", "product", "package_offer", "cashier",
+                                   "member",  "start",   "shift_open"};
+    return kinds.contains(op.kind);
+}
+
+QSet<QString> backupsToKeep(const Expectations &expected) {
+    QSet<QString> kept;
+    const auto note = [&](const Ack &op, qsizetype index) {
+        if (op.kind == "restore") kept.insert(op.args.value(0));
+        if (op.kind == "backup" && index >= expected.backupsFrom) kept.insert(op.result);
+    };
+    for (qsizetype i = 0; i < expected.done.size(); ++i) note(expected.done[i], i);
+    if (expected.inFlight) note(*expected.inFlight, expected.done.size());
+    return kept;
+}
+
+// Each backup made since the last check holds what the venue held when it was made.
+QStringList checkBackups(const Expectations &expected, const Replay &replay) {
+    QStringList problems;
+    if (expected.backupsDir.isEmpty()) return problems;
+    for (qsizetype i = expected.backupsFrom; i < expected.done.size(); ++i) {
+        const Ack &op = expected.done[i];
+        if (op.kind != "backup") continue;
+        const QString path = QDir(expected.backupsDir).filePath(op.result);
+        const QString origin = describe(op);
+        if (!QFileInfo::exists(path)) {
+            problems.append(origin + QStringLiteral(": no backup file ") + op.result);
+            continue;
+        }
+        const std::optional<Model> held = replay.backup(op.result);
+        try {
+            Connection backup(path, Connection::Access::readOnly);
+            QStringList found = integrity(backup);
+            if (found.isEmpty() && held) found = Comparison(backup, *held).run();
+            for (const QString &problem : found) {
+                problems.append(origin + QStringLiteral(": in the backup: ") + problem);
+            }
+        } catch (const std::exception &e) {
+            problems.append(origin + QStringLiteral(": the backup does not open: ") + e.what());
+        }
+    }
+    return problems;
+}
+
+}  // namespace
+
+CheckResult checkVenue(Connection &c, const Expectations &expected) {
+    CheckResult result;
+    result.problems = integrity(c);
+    Replay replay(backupsToKeep(expected));
+    for (const Ack &op : expected.done) replay.apply(op);
+    QStringList without = replay.problems();
+    if (expected.historyKnown) without += Comparison(c, replay.now()).run();
+    bool ledgerComplete = replay.now().ledgerComplete;
+
+    if (expected.inFlight) {
+        // The operation under way left nothing, or all of it.
+        Ack op = *expected.inFlight;
+        if (op.id.isEmpty() && makesRow(op)) op.id = madeAt(c, op).value_or(QString());
+        QStringList with;
+        if (!op.id.isEmpty() || !makesRow(op)) {
+            Replay extended = replay;
+            extended.apply(op);
+            with = extended.problems() + Comparison(c, extended.now()).run();
+            if (with.isEmpty()) ledgerComplete = extended.now().ledgerComplete;
+        } else {
+            with.append(describe(op) + QStringLiteral(": made no row"));
+        }
+        if (with.isEmpty()) {
+            result.resolved = op;
+        } else if (!without.isEmpty()) {
+            result.problems.append(describe(op) +
+                                   QStringLiteral(" left neither nothing nor all of itself; "
+                                                  "without it:"));
+            result.problems += without.mid(0, 10);
+            result.problems.append(QStringLiteral("with it:"));
+            result.problems += with.mid(0, 10);
+        }
+    } else {
+        result.problems += without;
+    }
+    result.problems += whole(c, ledgerComplete);
+    result.problems += checkBackups(expected, replay);
+    return result;
+}
+
+CheckResult checkAgainst(const QString &path, const Expectations &expected) {
+    AppDatabase db(path);
+    CheckResult result;
     try {
-        problems = await(db.run([&acks](Connection &c) { return checkVenue(c, acks); }));
+        result = await(db.run([&expected](Connection &c) { return checkVenue(c, expected); }));
     } catch (const DatabaseProblem &problem) {
         // Stopped before the first commit reached the disk: the file was made but holds
         // nothing yet. The application names it and offers to start afresh; nothing
         // confirmed was in it.
-        if (!(acks.isEmpty() && problem.kind() == DatabaseProblem::Kind::empty))
-            problems.append(QStringLiteral("reopening and reading: ") + problem.what());
+        if (!(expected.done.isEmpty() && problem.kind() == DatabaseProblem::Kind::empty))
+            result.problems.append(QStringLiteral("reopening and reading: ") + problem.what());
     } catch (const std::exception &e) {
-        problems.append(QStringLiteral("reopening and reading: ") + QString::fromUtf8(e.what()));
+        result.problems.append(QStringLiteral("reopening and reading: ") +
+                               QString::fromUtf8(e.what()));
     }
     await(db.close());
-    return problems;
+    return result;
+}
+
+QStringList checkFile(const QString &path, const QList<Ack> &done) {
+    return checkAgainst(path, Expectations{.done = done, .historyKnown = !done.isEmpty()}).problems;
 }
