@@ -69,6 +69,8 @@ private slots:
     void addedPageShowsOnlyForItsRight();
     void arabicPutsTheSidebarOnTheRight();
     void themeButtonSwitchesAtOnce();
+    void sidebarTooltipStandsBesideItsIcon_data();
+    void sidebarTooltipStandsBesideItsIcon();
 };
 
 void TstHomeShell::formFactorFollowsTheWidth_data() {
@@ -420,6 +422,63 @@ void TstHomeShell::themeButtonSwitchesAtOnce() {
     QVERIFY(theme->dark());
     QCOMPARE(venue.window()->color(), QColor(0x52525B));
     QCOMPARE(theme->status().danger, QColor(0xF87171));
+}
+
+void TstHomeShell::sidebarTooltipStandsBesideItsIcon_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("entry");
+    QTest::newRow("first entry") << QStringLiteral("en") << QStringLiteral("navStations");
+    QTest::newRow("lower entry") << QStringLiteral("en") << QStringLiteral("navLogs");
+    QTest::newRow("settings at the foot") << QStringLiteral("en") << QStringLiteral("navSettings");
+    QTest::newRow("right-to-left") << QStringLiteral("ar") << QStringLiteral("navMembers");
+}
+
+// The collapsed rail names an entry on hovering it: level with its icon, beside the rail on
+// the page's side, not 60 px above it over the page's figures.
+void TstHomeShell::sidebarTooltipStandsBesideItsIcon() {
+    QFETCH(QString, language);
+    QFETCH(QString, entry);
+    UiVenue venue([&](SettingsStore &s) {
+        unlockedAtStart(s);
+        s.setString(QStringLiteral("locale"), language);
+    });
+    QQuickItem *sidebar = venue.waitFor("sidebar");
+    QVERIFY(sidebar);
+    QVERIFY(QQuickTest::qWaitForPolish(venue.window()));
+    QQuickItem *item = venue.find("nav_" + entry);
+    QVERIFY(item);
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseMove(venue.window(), centre.toPoint());
+
+    // Whichever tool tip shows the entry's label: the entry's own or the style's shared one.
+    const QString label = qtTrId(qPrintable(entry));
+    QObject *tooltip = nullptr;
+    QTRY_VERIFY([&] {
+        QList<QObject *> all = item->findChildren<QObject *>();
+        all += venue.ui->engine().findChildren<QObject *>();
+        for (QObject *t : all)
+            if (t->inherits("QQuickToolTip") && t->property("opened").toBool() &&
+                t->property("text").toString() == label)
+                tooltip = t;
+        return tooltip != nullptr;
+    }());
+    auto *text = tooltip->property("contentItem").value<QQuickItem *>();
+    QVERIFY(text);
+    const QRectF shown(text->mapToScene(QPointF(0, 0)), text->size());
+    QVERIFY2(qAbs(shown.center().y() - centre.y()) <= 4,
+             qPrintable(QStringLiteral("the tooltip's middle at y %1, the icon's at %2")
+                            .arg(shown.center().y())
+                            .arg(centre.y())));
+    const QRectF rail(sidebar->mapToScene(QPointF(0, 0)), sidebar->size());
+    if (language == QLatin1String("ar"))
+        QVERIFY(shown.right() <= rail.left());
+    else
+        QVERIFY(shown.left() >= rail.right());
+    QVERIFY(shown.left() >= 0 && shown.right() <= venue.window()->width());
+
+    // It goes with the pointer.
+    QTest::mouseMove(venue.window(), QPoint(venue.window()->width() / 2, 300));
+    QTRY_VERIFY(!tooltip->property("visible").toBool());
 }
 
 QTEST_MAIN(TstHomeShell)
