@@ -51,6 +51,8 @@ private slots:
     void cardMenuRepricesMovesAndDeletes_data();
     void cardMenuRepricesMovesAndDeletes();
     void searchAndTabStayWhileAnotherPageShows();
+    void cardNamesShowWholeWhereTheyFit_data();
+    void cardNamesShowWholeWhereTheyFit();
 
 private:
     static void widths();
@@ -271,6 +273,55 @@ void TstMenuPage::searchAndTabStayWhileAnotherPageShows() {
     QVERIFY(c.clickWhenShown("categoryTab_all"));
     QTRY_VERIFY(c.venue.find("categorySection_Snacks"));
     QVERIFY(c.venue.find("productCard_Tea"));
+}
+
+void TstMenuPage::cardNamesShowWholeWhereTheyFit_data() {
+    QTest::addColumn<int>("width");
+    // Whether the row leaves the card room for each name on one line.
+    QTest::addColumn<bool>("oneLine");
+    QTest::newRow("desktop, five cards a row") << 1366 << false;
+    QTest::newRow("tablet, three cards a row") << 900 << false;
+    QTest::newRow("handset, one card a row") << 420 << true;
+}
+
+// A card cut "Nachos, lar…" while its second line and, on a handset, a third of the row
+// stood empty: a name shows whole wherever the card has room for it, and only a name longer
+// than the card's two lines is shortened.
+void TstMenuPage::cardNamesShowWholeWhereTheyFit() {
+    QFETCH(int, width);
+    QFETCH(bool, oneLine);
+    Counter c(width);
+    AppRepository &repo = c.venue.repo();
+    const QStringList fitting = {QStringLiteral("Nachos, large"), QStringLiteral("Espresso doppio"),
+                                 QStringLiteral("Chicken quesadilla")};
+    for (const QString &name : fitting)
+        await(repo.createProduct(name, 8.5, QStringLiteral("Food"), std::nullopt));
+    const QString tooLong =
+        QStringLiteral("Triple chocolate fudge brownie with vanilla ice cream and sprinkles");
+    await(repo.createProduct(tooLong, 12.0, QStringLiteral("Food"), std::nullopt));
+    QVERIFY(c.openMenuPage());
+
+    const auto nameOf = [&](const QString &product) -> QQuickItem * {
+        QQuickItem *card = c.ui.waitStill(QStringLiteral("productCard_") + product);
+        return card ? UiVenue::findIn(card, QStringLiteral("productName")) : nullptr;
+    };
+    for (const QString &product : fitting) {
+        QQuickItem *name = nameOf(product);
+        QVERIFY(name);
+        QQuickItem *card = c.venue.find(QStringLiteral("productCard_") + product);
+        QVERIFY2(
+            !name->property("truncated").toBool(),
+            qPrintable(
+                QStringLiteral("\"%1\" cut on a card %2 wide").arg(product).arg(card->width())));
+        if (oneLine) QCOMPARE(name->property("lineCount").toInt(), 1);
+        const QRectF inCard(name->mapToItem(card, QPointF(0, 0)), name->size());
+        QVERIFY(inCard.top() >= 0 && inCard.bottom() <= card->height());
+    }
+    QQuickItem *longName = nameOf(tooLong);
+    QVERIFY(longName);
+    QVERIFY(longName->property("truncated").toBool());
+    QVERIFY(longName->property("lineCount").toInt() <= 2);
+    QCOMPARE(c.venue.find(QStringLiteral("productCard_") + tooLong)->height(), 76.0);
 }
 
 QTEST_MAIN(TstMenuPage)
