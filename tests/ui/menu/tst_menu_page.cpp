@@ -53,6 +53,8 @@ private slots:
     void searchAndTabStayWhileAnotherPageShows();
     void cardNamesShowWholeWhereTheyFit_data();
     void cardNamesShowWholeWhereTheyFit();
+    void escapeInTheSuggestionsClosesOnlyThem_data();
+    void escapeInTheSuggestionsClosesOnlyThem();
 
 private:
     static void widths();
@@ -322,6 +324,43 @@ void TstMenuPage::cardNamesShowWholeWhereTheyFit() {
     QVERIFY(longName->property("truncated").toBool());
     QVERIFY(longName->property("lineCount").toInt() <= 2);
     QCOMPARE(c.venue.find(QStringLiteral("productCard_") + tooLong)->height(), 76.0);
+}
+
+void TstMenuPage::escapeInTheSuggestionsClosesOnlyThem_data() {
+    widths();
+}
+
+// Escape while the category suggestions show puts the suggestions away and keeps the form
+// with what was typed; a second Escape then leaves the form, saving nothing.
+void TstMenuPage::escapeInTheSuggestionsClosesOnlyThem() {
+    QFETCH(int, width);
+    Counter c(width);
+    await(c.venue.repo().createProduct(QStringLiteral("Cola"), 2.5, QStringLiteral("Drinks"),
+                                       std::nullopt));
+    QVERIFY(c.openMenuPage());
+    QVERIFY(c.clickWhenShown("productAddButton"));
+    QVERIFY(c.venue.waitFor("productForm"));
+    QVERIFY(c.typeInto("productFormName", "Chips"));
+    QVERIFY(c.typeInto("productFormCategory", "dr"));
+    QVERIFY(c.ui.waitStill("categorySuggestion_Drinks"));
+
+    QTest::keyClick(c.venue.window(), Qt::Key_Escape);
+    QTRY_VERIFY(!c.venue.find("categorySuggestions"));
+    QTest::qWait(300);  // a closing sheet would be gone by now
+    QVERIFY(c.venue.find("productForm"));
+    QCOMPARE(c.text("productFormName"), QStringLiteral("Chips"));
+    QCOMPARE(c.text("productFormCategory"), QStringLiteral("dr"));
+    QVERIFY(c.venue.find("productFormCategory")->hasActiveFocus());
+    // Typing brings them back.
+    QTest::keyClick(c.venue.window(), 'i');
+    QTRY_VERIFY(c.venue.find("categorySuggestions"));
+
+    QTest::keyClick(c.venue.window(), Qt::Key_Escape);
+    QTRY_VERIFY(!c.venue.find("categorySuggestions"));
+    QTest::keyClick(c.venue.window(), Qt::Key_Escape);
+    QTRY_VERIFY(!c.venue.find("productForm"));
+    QVERIFY(c.settled());
+    QCOMPARE(c.count("SELECT COUNT(*) FROM products"), 1);
 }
 
 QTEST_MAIN(TstMenuPage)
