@@ -27,7 +27,13 @@ struct SessionVenue {
     QString memberId;
     QString sessionId;
 
-    explicit SessionVenue(int width) : venue(unlockedAtStart, width) {
+    explicit SessionVenue(int width, const QString &language = QStringLiteral("en"))
+        : venue(
+              [&](SettingsStore &s) {
+                  unlockedAtStart(s);
+                  s.setString(QStringLiteral("locale"), language);
+              },
+              width) {
         AppRepository &repo = venue.repo();
         stationId =
             await(repo.createStation(StationKind::playstation, QStringLiteral("PS5 One"), 60.0));
@@ -74,6 +80,8 @@ private slots:
     void missingSessionShowsTheTitleOnly();
     void limitLineWarnsThenStopsTheTimer();
     void failedCheckoutKeepsThePageOpen();
+    void customItemButtonsStandAsInTheOtherDialogs_data();
+    void customItemButtonsStandAsInTheOtherDialogs();
 
 private:
     void widths();
@@ -368,6 +376,42 @@ void TstSessionPage::failedCheckoutKeepsThePageOpen() {
     QVERIFY2(output.contains(QStringLiteral("already checked out")), qPrintable(output));
     QVERIFY(v.venue.find("sessionPage"));
     QVERIFY(!v.venue.find("toastMessage"));
+}
+
+void TstSessionPage::customItemButtonsStandAsInTheOtherDialogs_data() {
+    QTest::addColumn<QString>("language");
+    QTest::newRow("left to right") << QStringLiteral("en");
+    QTest::newRow("right to left") << QStringLiteral("ar");
+}
+
+// Cancel first, the filled confirmation last, as the quantity dialog and every other dialog
+// of the application (and Material) order them; mirrored right to left.
+void TstSessionPage::customItemButtonsStandAsInTheOtherDialogs() {
+    QFETCH(QString, language);
+    SessionVenue v(1280, language);
+    QVERIFY(v.open(v.sessionId));
+    const auto leading = [&](const QString &first, const QString &second) {
+        const qreal a = v.venue.find(first)->mapToScene(QPointF(0, 0)).x();
+        const qreal b = v.venue.find(second)->mapToScene(QPointF(0, 0)).x();
+        return language == QLatin1String("ar") ? a > b : a < b;
+    };
+
+    QVERIFY(v.clickWhenShown("orderAddButton"));
+    QVERIFY(v.clickWhenShown("productRow_Cola"));
+    QVERIFY(v.ui.waitStill("quantityAdd"));
+    QVERIFY(leading("quantityCancel", "quantityAdd"));
+    QVERIFY(v.clickWhenShown("quantityCancel"));
+    QTRY_VERIFY(!v.venue.find("quantityCancel"));
+
+    QVERIFY(v.clickWhenShown("orderCustomRow"));
+    QVERIFY(v.ui.waitStill("customAdd"));
+    QVERIFY(leading("customCancel", "customAdd"));
+    // Level with each other at the dialog's end.
+    QCOMPARE(v.venue.find("customCancel")->mapToScene(QPointF(0, 0)).y(),
+             v.venue.find("customAdd")->mapToScene(QPointF(0, 0)).y());
+    QVERIFY(v.clickWhenShown("customCancel"));
+    QTRY_VERIFY(!v.venue.find("customName"));
+    QCOMPARE(v.count("SELECT COUNT(*) FROM order_items"), 0);
 }
 
 QTEST_MAIN(TstSessionPage)
