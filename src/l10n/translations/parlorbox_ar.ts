@@ -383,6 +383,10 @@
         <source>Collect now</source>
         <translation>التحصيل الآن</translation>
     </message>
+    <message id="takeFromWalletNow">
+        <source>Take from wallet now</source>
+        <translation>الخصم من المحفظة الآن</translation>
+    </message>
     <message id="durMinutesField">
         <source>Duration (minutes)</source>
         <translation>المدة (بالدقائق)</translation>

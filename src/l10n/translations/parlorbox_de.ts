@@ -383,6 +383,10 @@
         <source>Collect now</source>
         <translation>Jetzt kassieren</translation>
     </message>
+    <message id="takeFromWalletNow">
+        <source>Take from wallet now</source>
+        <translation>Jetzt vom Guthaben abbuchen</translation>
+    </message>
     <message id="durMinutesField">
         <source>Duration (minutes)</source>
         <translation>Dauer (Minuten)</translation>

@@ -383,6 +383,10 @@
         <source>Collect now</source>
         <translation>Collect now</translation>
     </message>
+    <message id="takeFromWalletNow">
+        <source>Take from wallet now</source>
+        <translation>Take from wallet now</translation>
+    </message>
     <message id="durMinutesField">
         <source>Duration (minutes)</source>
         <translation>Duration (minutes)</translation>

@@ -383,6 +383,10 @@
         <source>Collect now</source>
         <translation>Cobrar ahora</translation>
     </message>
+    <message id="takeFromWalletNow">
+        <source>Take from wallet now</source>
+        <translation>Descontar del monedero ahora</translation>
+    </message>
     <message id="durMinutesField">
         <source>Duration (minutes)</source>
         <translation>Duración (minutos)</translation>

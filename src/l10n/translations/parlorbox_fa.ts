@@ -383,6 +383,10 @@
         <source>Collect now</source>
         <translation>دریافت وجه</translation>
     </message>
+    <message id="takeFromWalletNow">
+        <source>Take from wallet now</source>
+        <translation>کسر از کیف پول</translation>
+    </message>
     <message id="durMinutesField">
         <source>Duration (minutes)</source>
         <translation>مدت (دقیقه)</translation>

@@ -383,6 +383,10 @@
         <source>Collect now</source>
         <translation>Singilin na</translation>
     </message>
+    <message id="takeFromWalletNow">
+        <source>Take from wallet now</source>
+        <translation>Kunin sa wallet ngayon</translation>
+    </message>
     <message id="durMinutesField">
         <source>Duration (minutes)</source>
         <translation>Tagal (minuto)</translation>

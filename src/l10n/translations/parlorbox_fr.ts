@@ -383,6 +383,10 @@
         <source>Collect now</source>
         <translation>Encaisser maintenant</translation>
     </message>
+    <message id="takeFromWalletNow">
+        <source>Take from wallet now</source>
+        <translation>Débiter le porte-monnaie maintenant</translation>
+    </message>
     <message id="durMinutesField">
         <source>Duration (minutes)</source>
         <translation>Durée (minutes)</translation>

@@ -383,6 +383,10 @@
         <source>Collect now</source>
         <translation>अभी भुगतान लें</translation>
     </message>
+    <message id="takeFromWalletNow">
+        <source>Take from wallet now</source>
+        <translation>अभी वॉलेट से काटें</translation>
+    </message>
     <message id="durMinutesField">
         <source>Duration (minutes)</source>
         <translation>अवधि (मिनट)</translation>

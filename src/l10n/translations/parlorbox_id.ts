@@ -383,6 +383,10 @@
         <source>Collect now</source>
         <translation>Tagih sekarang</translation>
     </message>
+    <message id="takeFromWalletNow">
+        <source>Take from wallet now</source>
+        <translation>Potong dari dompet sekarang</translation>
+    </message>
     <message id="durMinutesField">
         <source>Duration (minutes)</source>
         <translation>Durasi (menit)</translation>

@@ -383,6 +383,10 @@
         <source>Collect now</source>
         <translation>Cobrar agora</translation>
     </message>
+    <message id="takeFromWalletNow">
+        <source>Take from wallet now</source>
+        <translation>Descontar da carteira agora</translation>
+    </message>
     <message id="durMinutesField">
         <source>Duration (minutes)</source>
         <translation>Duração (minutos)</translation>

@@ -383,6 +383,10 @@
         <source>Collect now</source>
         <translation>Принять оплату</translation>
     </message>
+    <message id="takeFromWalletNow">
+        <source>Take from wallet now</source>
+        <translation>Списать с кошелька</translation>
+    </message>
     <message id="durMinutesField">
         <source>Duration (minutes)</source>
         <translation>Длительность (мин)</translation>

@@ -383,6 +383,10 @@
         <source>Collect now</source>
         <translation>เก็บเงินตอนนี้</translation>
     </message>
+    <message id="takeFromWalletNow">
+        <source>Take from wallet now</source>
+        <translation>หักจากกระเป๋าเงินตอนนี้</translation>
+    </message>
     <message id="durMinutesField">
         <source>Duration (minutes)</source>
         <translation>ระยะเวลา (นาที)</translation>

@@ -383,6 +383,10 @@
         <source>Collect now</source>
         <translation>Şimdi tahsil et</translation>
     </message>
+    <message id="takeFromWalletNow">
+        <source>Take from wallet now</source>
+        <translation>Şimdi cüzdandan düş</translation>
+    </message>
     <message id="durMinutesField">
         <source>Duration (minutes)</source>
         <translation>Süre (dakika)</translation>

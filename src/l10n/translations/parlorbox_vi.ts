@@ -383,6 +383,10 @@
         <source>Collect now</source>
         <translation>Thu tiền ngay</translation>
     </message>
+    <message id="takeFromWalletNow">
+        <source>Take from wallet now</source>
+        <translation>Trừ vào ví ngay</translation>
+    </message>
     <message id="durMinutesField">
         <source>Duration (minutes)</source>
         <translation>Thời lượng (phút)</translation>

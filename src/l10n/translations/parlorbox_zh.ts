@@ -383,6 +383,10 @@
         <source>Collect now</source>
         <translation>立即收款</translation>
     </message>
+    <message id="takeFromWalletNow">
+        <source>Take from wallet now</source>
+        <translation>立即从余额扣除</translation>
+    </message>
     <message id="durMinutesField">
         <source>Duration (minutes)</source>
         <translation>时长（分钟）</translation>
