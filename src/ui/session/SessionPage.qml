@@ -29,8 +29,9 @@ Item {
 
     signal closeRequested()
 
+    // The host lets go of the session's live values once it has closed: let go of here, the
+    // page showed the placeholder of a missing session while it faded out.
     function close() {
-        viewModel.release()
         closeRequested()
     }
 

@@ -82,6 +82,8 @@ private slots:
     void failedCheckoutKeepsThePageOpen();
     void customItemButtonsStandAsInTheOtherDialogs_data();
     void customItemButtonsStandAsInTheOtherDialogs();
+    void closingShowsNoPlaceholder_data();
+    void closingShowsNoPlaceholder();
 
 private:
     void widths();
@@ -412,6 +414,54 @@ void TstSessionPage::customItemButtonsStandAsInTheOtherDialogs() {
     QVERIFY(v.clickWhenShown("customCancel"));
     QTRY_VERIFY(!v.venue.find("customName"));
     QCOMPARE(v.count("SELECT COUNT(*) FROM order_items"), 0);
+}
+
+void TstSessionPage::closingShowsNoPlaceholder_data() {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("checkout");
+    QTest::newRow("dialog, closed") << 1280 << false;
+    QTest::newRow("dialog, checked out") << 1280 << true;
+    QTest::newRow("full page, closed") << 420 << false;
+    QTest::newRow("full page, checked out") << 420 << true;
+}
+
+// While the dialog or page fades out it keeps showing the session: the placeholder of a
+// missing session ("Session", in a box shrunk to 320) flashed in its place.
+void TstSessionPage::closingShowsNoPlaceholder() {
+    QFETCH(int, width);
+    QFETCH(bool, checkout);
+    SessionVenue v(width);
+    QVERIFY(v.open(v.sessionId));
+    QVERIFY(v.ui.waitStill("heroTimer"));
+    QQuickItem *page = v.venue.find("sessionPage");
+    const qreal height = page->height();
+    if (checkout) {
+        QVERIFY(v.clickWhenShown("checkoutButton"));
+        QVERIFY(v.clickWhenShown("payCash"));
+        QVERIFY(v.clickWhenShown("checkoutConfirm"));
+    } else {
+        QVERIFY(v.clickWhenShown("sessionClose"));
+    }
+    // Every frame until it is gone.
+    QPointer<QQuickItem> watched(page);
+    int frames = 0;
+    QString seen;
+    const auto look = [&] {
+        if (!watched || !watched->isVisible()) return;
+        ++frames;
+        if (UiVenue::findIn(watched, QStringLiteral("sessionMissing")))
+            seen = QStringLiteral("the placeholder");
+        else if (watched->height() < height)
+            seen = QStringLiteral("the page shrunk to %1").arg(watched->height());
+    };
+    QMetaObject::Connection each =
+        connect(v.venue.window(), &QQuickWindow::afterAnimating, this, look);
+    QTRY_VERIFY(!watched || !watched->isVisible());
+    disconnect(each);
+    QVERIFY2(seen.isEmpty(), qPrintable(seen + QStringLiteral(" showed while closing")));
+    QVERIFY(frames > 0);
+    QTRY_VERIFY(!v.venue.find("sessionPage"));
+    QCOMPARE(v.count("SELECT COUNT(*) FROM sessions WHERE status = 'closed'"), checkout ? 1 : 0);
 }
 
 QTEST_MAIN(TstSessionPage)
