@@ -1,11 +1,15 @@
 #include "data/table_ops.h"
+#include "ui/base/app_scope.h"
 #include "ui/base/app_theme.h"
 #include "ui/shell/shell_model.h"
 #include "ui_driver.h"
 #include "ui_fixture.h"
 
 #include <QtQuickTest/quicktest.h>
+#include <QQmlComponent>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -71,6 +75,8 @@ private slots:
     void themeButtonSwitchesAtOnce();
     void sidebarTooltipStandsBesideItsIcon_data();
     void sidebarTooltipStandsBesideItsIcon();
+    void toastCoversNeitherTheStatusBarNorRows_data();
+    void toastCoversNeitherTheStatusBarNorRows();
 };
 
 void TstHomeShell::formFactorFollowsTheWidth_data() {
@@ -479,6 +485,79 @@ void TstHomeShell::sidebarTooltipStandsBesideItsIcon() {
     // It goes with the pointer.
     QTest::mouseMove(venue.window(), QPoint(venue.window()->width() / 2, 300));
     QTRY_VERIFY(!tooltip->property("visible").toBool());
+}
+
+void TstHomeShell::toastCoversNeitherTheStatusBarNorRows_data() {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("withAction");
+    QTest::newRow("desktop") << 1366 << false;
+    QTest::newRow("desktop, with its action") << 1366 << true;
+    QTest::newRow("tablet, with its action") << 900 << true;
+    QTest::newRow("handset") << 420 << false;
+    QTest::newRow("handset, with its action") << 420 << true;
+}
+
+// A toast lay at the lower right, over the status bar and the last rows of a list (the
+// transactions' total, a row's amount). Over a page of rows that reaches the status bar it
+// covers neither, and on a handset its text stays whole, wrapped in the window's width.
+void TstHomeShell::toastCoversNeitherTheStatusBarNorRows() {
+    QFETCH(int, width);
+    QFETCH(bool, withAction);
+    UiVenue venue(unlockedAtStart, width);
+    UiDriver ui{venue};
+    const QString member = await(venue.repo().createMember(QStringLiteral("Ada"), 0));
+    for (int i = 0; i < 30; ++i) await(venue.repo().adjustWallet(member, std::nullopt, 10.0 + i));
+    QVERIFY(ui.openPage(QStringLiteral("navTransactions")));
+    QVERIFY(ui.waitStill(QStringLiteral("txnRow_0")));
+
+    const QString message = QStringLiteral(
+        "Saved to /home/counter/Documents/Parlorbox/exports/"
+        "transactions_2026-12-14_193000.csv");
+    if (withAction) {
+        QQmlComponent component(&venue.ui->engine());
+        component.setData(
+            "import QtQuick\nimport Parlorbox.Common\n"
+            "QtObject { function show(item, message) {"
+            " Toast.show(item, message, \"\", { \"text\": \"Receipt\","
+            " \"onTriggered\": function() {} }) } }",
+            QUrl());
+        std::unique_ptr<QObject> shower(component.create());
+        QVERIFY2(shower, qPrintable(component.errorString()));
+        QMetaObject::invokeMethod(
+            shower.get(), "show",
+            Q_ARG(QVariant, QVariant::fromValue<QObject *>(venue.window()->contentItem())),
+            Q_ARG(QVariant, message));
+    } else {
+        emit AppScope::current().toastRequested(message, QStringLiteral("\ue86c"));
+    }
+    QQuickItem *toast = venue.waitFor(QStringLiteral("toast"));
+    QVERIFY(toast);
+    QTRY_COMPARE(toast->property("shown").toReal(), 1.0);
+
+    const auto sceneRect = [](QQuickItem *item) {
+        return QRectF(item->mapToScene(QPointF(0, 0)), item->size());
+    };
+    const QRectF shown = sceneRect(toast);
+    QQuickItem *bar = venue.find(QStringLiteral("statusBar"));
+    QVERIFY(bar);
+    QVERIFY2(!shown.intersects(sceneRect(bar)), "the toast lies over the status bar");
+    int rows = 0;
+    for (int i = 0; i < 30; ++i) {
+        QQuickItem *row = venue.find(QStringLiteral("txnRow_%1").arg(i));
+        if (!row) continue;
+        ++rows;
+        QVERIFY2(!shown.intersects(sceneRect(row)),
+                 qPrintable(QStringLiteral("the toast lies over row %1").arg(i)));
+    }
+    QVERIFY(rows >= 5);
+    // In the window, and on a handset as wide as it less its margins; the message whole.
+    QVERIFY(shown.left() >= 0 && shown.right() <= width && shown.top() >= 0);
+    if (width < 640) QVERIFY(shown.width() >= width - 16);
+    QQuickItem *text = UiVenue::findIn(toast, QStringLiteral("toastMessage"));
+    QVERIFY(text);
+    QCOMPARE(text->property("text").toString(), message);
+    QVERIFY(!text->property("truncated").toBool());
+    QVERIFY(text->mapToItem(toast, QPointF(0, text->height())).y() <= toast->height());
 }
 
 QTEST_MAIN(TstHomeShell)
