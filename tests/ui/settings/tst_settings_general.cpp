@@ -197,6 +197,8 @@ private slots:
     void segmentsAndSwitchesSetAtOnce();
     void startWithTheComputerWritesTheAutostartEntry();
     void handsetTabOfTheChosenGroupIsInView();
+    void sidebarNamesEveryGroupWhole_data();
+    void sidebarNamesEveryGroupWhole();
 
     void venueNameDialog_data();
     void venueNameDialog();
@@ -417,6 +419,42 @@ void TstSettingsGeneral::handsetTabOfTheChosenGroupIsInView() {
             }(),
             qPrintable(key));
     }
+}
+
+void TstSettingsGeneral::sidebarNamesEveryGroupWhole_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("width");
+    for (const char *language : {"en", "ar", "de", "es", "fa", "fil", "fr", "hi", "id", "pt", "ru",
+                                 "th", "tr", "vi", "zh"}) {
+        QTest::addRow("%s, desktop", language) << QString::fromLatin1(language) << 1366;
+        QTest::addRow("%s, tablet", language) << QString::fromLatin1(language) << 900;
+    }
+}
+
+// "Database Mainten…": the sidebar of the overlay is as wide as its longest group name needs.
+void TstSettingsGeneral::sidebarNamesEveryGroupWhole() {
+    QFETCH(QString, language);
+    QFETCH(int, width);
+    SettingsVenue v([&](SettingsStore &s) { s.setString(QStringLiteral("locale"), language); },
+                    width);
+    QVERIFY(v.open());
+    QVERIFY(v.venue.find("settingsGroup_general"));
+    int groups = 0;
+    for (const char *key : {"general", "venue", "security", "cashiers", "maintenance", "about"}) {
+        QQuickItem *item = v.venue.find(QStringLiteral("settingsGroup_") + QLatin1String(key));
+        if (!item) continue;
+        ++groups;
+        QQuickItem *label = UiVenue::findIn(item, QStringLiteral("settingsGroupLabel"));
+        QVERIFY(label);
+        QVERIFY2(!label->property("truncated").toBool(),
+                 qPrintable(QStringLiteral("\"%1\" cut to %2 of %3")
+                                .arg(label->property("text").toString())
+                                .arg(label->width())
+                                .arg(label->implicitWidth())));
+        // An English name on one line.
+        if (language == QLatin1String("en")) QCOMPARE(label->property("lineCount").toInt(), 1);
+    }
+    QCOMPARE(groups, 6);
 }
 
 void TstSettingsGeneral::venueNameDialog_data() {
