@@ -27,6 +27,10 @@
         <source>Move up</source>
         <translation>ऊपर ले जाएं</translation>
     </message>
+    <message id="actionRemove">
+        <source>Remove</source>
+        <translation>हटाएं</translation>
+    </message>
     <message id="actionSave">
         <source>Save</source>
         <translation>सहेजें</translation>
@@ -511,6 +515,16 @@
         <source>Custom item</source>
         <translation>कस्टम आइटम</translation>
     </message>
+    <message id="orderOneLess">
+        <source>One less</source>
+        <extracomment>tooltip of the button that lowers an order line's quantity by one</extracomment>
+        <translation>एक कम करें</translation>
+    </message>
+    <message id="orderRemoveConfirm">
+        <source>Remove "%1" from the orders?</source>
+        <extracomment>%1 = an order line, such as 2 × Cola</extracomment>
+        <translation>"%1" को ऑर्डर से हटाएं?</translation>
+    </message>
     <message id="ordersEmpty">
         <source>No orders yet.</source>
         <translation>अभी कोई ऑर्डर नहीं है।</translation>
@@ -782,6 +796,11 @@
     <message id="cashierAdd">
         <source>Add cashier</source>
         <translation>कैशियर जोड़ें</translation>
+    </message>
+    <message id="cashierDeleteConfirm">
+        <source>Delete cashier "%1"? Their shifts stay in the reports.</source>
+        <extracomment>%1 = name</extracomment>
+        <translation>कैशियर "%1" को हटाएं? उनकी शिफ़्टें रिपोर्ट में बनी रहेंगी।</translation>
     </message>
     <message id="cashierEdit">
         <source>Edit cashier</source>

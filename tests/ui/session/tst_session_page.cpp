@@ -84,6 +84,10 @@ private slots:
     void customItemButtonsStandAsInTheOtherDialogs();
     void closingShowsNoPlaceholder_data();
     void closingShowsNoPlaceholder();
+    void orderLineGoesOnlyOnceAsked_data();
+    void orderLineGoesOnlyOnceAsked();
+    void orderLineLowersByOne_data();
+    void orderLineLowersByOne();
 
 private:
     void widths();
@@ -240,9 +244,10 @@ void TstSessionPage::ordersAreAddedAndRemoved() {
     QCOMPARE(v.text("orderLineText_1"), QStringLiteral("1 × Chips"));
     QTRY_COMPARE(v.text("checkoutBarTotal"), money(11.0));
 
-    // Lines go at once; the empty box comes back after the last.
+    // Lines go once confirmed; the empty box comes back after the last.
     for (int left = 1; left >= 0; --left) {
         QVERIFY(v.clickWhenShown("orderRemove_0"));
+        QVERIFY(v.clickWhenShown("confirmAccept"));
         QTRY_COMPARE(v.count("SELECT COUNT(*) FROM order_items"), qint64(left));
         QTRY_VERIFY(!v.venue.find("orderLine_" + QString::number(left)));
     }
@@ -462,6 +467,75 @@ void TstSessionPage::closingShowsNoPlaceholder() {
     QVERIFY(frames > 0);
     QTRY_VERIFY(!v.venue.find("sessionPage"));
     QCOMPARE(v.count("SELECT COUNT(*) FROM sessions WHERE status = 'closed'"), checkout ? 1 : 0);
+}
+
+void TstSessionPage::orderLineGoesOnlyOnceAsked_data() {
+    widths();
+}
+
+// Removing a line asks, naming it, as the other deletions do; Cancel keeps it.
+void TstSessionPage::orderLineGoesOnlyOnceAsked() {
+    QFETCH(int, width);
+    SessionVenue v(width);
+    await(v.venue.repo().addOrderItem(v.sessionId, QStringLiteral("Cola"), 2, 2.5));
+    QVERIFY(v.open(v.sessionId));
+    QVERIFY(v.venue.waitFor("orderLine_0"));
+
+    QVERIFY(v.clickWhenShown("orderRemove_0"));
+    QVERIFY(v.ui.waitStill("confirmAccept"));
+    QCOMPARE(v.text("confirmQuestion"), QStringLiteral("Remove \"\u2068"
+                                                       "2 × Cola\u2069\" from the orders?"));
+    QCOMPARE(v.text("confirmAccept"), QStringLiteral("Remove"));
+    QVERIFY(v.clickWhenShown("confirmCancel"));
+    QTRY_VERIFY(!v.venue.find("confirmCancel"));
+    QVERIFY(settle(v.venue.state->database()));
+    QCOMPARE(v.count("SELECT quantity FROM order_items"), 2);
+    QVERIFY(v.venue.find("orderLine_0"));
+
+    QVERIFY(v.clickWhenShown("orderRemove_0"));
+    QVERIFY(v.clickWhenShown("confirmAccept"));
+    QTRY_COMPARE(v.count("SELECT COUNT(*) FROM order_items"), 0);
+    QTRY_VERIFY(v.venue.find("ordersEmpty"));
+    QVERIFY(v.venue.find("sessionPage"));  // the page stays
+}
+
+void TstSessionPage::orderLineLowersByOne_data() {
+    widths();
+}
+
+// "−" takes one off at once, logged; the last one asks first, as a removal.
+void TstSessionPage::orderLineLowersByOne() {
+    QFETCH(int, width);
+    SessionVenue v(width);
+    await(v.venue.repo().addOrderItem(v.sessionId, QStringLiteral("Cola"), 2, 2.5));
+    QVERIFY(v.open(v.sessionId));
+    QVERIFY(v.venue.waitFor("orderLine_0"));
+    QTRY_COMPARE(v.text("checkoutBarTotal"), money(5.0));
+
+    QVERIFY(v.clickWhenShown("orderLower_0"));
+    QTRY_COMPARE(v.text("orderLineText_0"), QStringLiteral("1 × Cola"));
+    QCOMPARE(v.text("orderLineAmount_0"), money(2.5));
+    QTRY_COMPARE(v.text("checkoutBarTotal"), money(2.5));
+    QVERIFY(!v.venue.find("confirmDialog"));
+    QCOMPARE(v.count("SELECT COUNT(*) FROM activity_logs WHERE type = 'orderRemove' AND "
+                     "detail = '1 × Cola' AND amount = 2.5"),
+             1);
+
+    // At one: asked; cancelled, the line stays.
+    QVERIFY(v.clickWhenShown("orderLower_0"));
+    QVERIFY(v.ui.waitStill("confirmCancel"));
+    QCOMPARE(v.text("confirmQuestion"), QStringLiteral("Remove \"\u2068"
+                                                       "1 × Cola\u2069\" from the orders?"));
+    QVERIFY(v.clickWhenShown("confirmCancel"));
+    QTRY_VERIFY(!v.venue.find("confirmCancel"));
+    QVERIFY(settle(v.venue.state->database()));
+    QCOMPARE(v.count("SELECT quantity FROM order_items"), 1);
+
+    QVERIFY(v.clickWhenShown("orderLower_0"));
+    QVERIFY(v.clickWhenShown("confirmAccept"));
+    QTRY_COMPARE(v.count("SELECT COUNT(*) FROM order_items"), 0);
+    QTRY_VERIFY(v.venue.find("ordersEmpty"));
+    QCOMPARE(v.count("SELECT COUNT(*) FROM activity_logs WHERE type = 'orderRemove'"), 2);
 }
 
 QTEST_MAIN(TstSessionPage)
