@@ -78,6 +78,7 @@ TextField {
                     Label {
                         Layout.fillWidth: true
                         text: entry.text
+                        font: entry.font
                         elide: Text.ElideRight
                         color: AppTheme.onSurface
                     }
