@@ -1,6 +1,6 @@
 #include "ui/receipts/shift_report_document.h"
 
-#include "domain/pricing.h"
+#include "domain/money.h"
 #include "ui/receipts/document_html.h"
 #include "util/formatting.h"
 
@@ -36,7 +36,7 @@ ShiftReportDocument::ShiftReportDocument(ShiftReport report, std::optional<doubl
 
 std::optional<double> ShiftReportDocument::difference() const {
     if (!m_counted) return std::nullopt;
-    return round2(*m_counted - m_report.expectedCash);
+    return moneyDifference(*m_counted, m_report.expectedCash);
 }
 
 QString ShiftReportDocument::html(PaperLayout layout) const {
