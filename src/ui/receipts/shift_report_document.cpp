@@ -1,5 +1,6 @@
 #include "ui/receipts/shift_report_document.h"
 
+#include "domain/bill.h"
 #include "domain/money.h"
 #include "ui/receipts/document_html.h"
 #include "util/formatting.h"
@@ -48,8 +49,7 @@ QString ShiftReportDocument::html(PaperLayout layout) const {
     doc.row(m_texts.cashier, r.shift.cashierName);
     doc.row(m_texts.startTime, formatDateTime(r.shift.openedAt));
     doc.row(m_texts.endTime, formatDateTime(r.until));
-    doc.row(m_texts.duration,
-            formatDuration(std::chrono::seconds(r.shift.openedAt.secsTo(r.until))));
+    doc.row(m_texts.duration, formatDuration(elapsedBetween(r.shift.openedAt, r.until)));
 
     doc.rule();
     doc.row(m_texts.cashCheckouts, tally(r.cashCheckouts));
