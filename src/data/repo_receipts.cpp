@@ -3,7 +3,10 @@
 #include "data/app_repository.h"
 
 #include "data/errors.h"
+#include "data/session_bill.h"
 #include "data/table_ops.h"
+
+#include <chrono>
 
 namespace {
 
@@ -49,21 +52,28 @@ QFuture<Receipt> AppRepository::receiptFor(const QString &sessionId) {
         }
         receipt.startedAt = session.startedAt;
         receipt.endedAt = *session.endedAt;
-        receipt.playedSeconds = std::max<qint64>(0, session.startedAt.secsTo(*session.endedAt));
+        const SessionBill bill = billOf(
+            session,
+            sql::select(c, tables::orderItems,
+                        "WHERE \"session_id\" = ? ORDER BY \"created_at\", rowid", sessionId),
+            *session.endedAt);
+        receipt.playedSeconds =
+            std::chrono::duration_cast<std::chrono::seconds>(bill.played).count();
         receipt.hourlyRate = session.hourlyRateSnapshot;
         receipt.limitMinutes = session.limitMinutes;
-        receipt.timeCost = session.timeCost.value_or(0.0);
-        for (const OrderItem &item :
-             sql::select(c, tables::orderItems,
-                         "WHERE \"session_id\" = ? ORDER BY \"created_at\", rowid", sessionId)) {
-            receipt.lines.append(ReceiptLine{.quantity = item.quantity,
-                                             .name = item.nameSnapshot,
-                                             .amount = round2(item.quantity * item.unitPrice)});
+        for (const ItemLine &line : bill.itemLines) {
+            receipt.lines.append(
+                ReceiptLine{.quantity = line.quantity, .name = line.name, .amount = line.amount});
         }
+        // The figures the checkout stored are what was charged.
+        const Charge settled =
+            settledCharge(session.timeCost.value_or(0.0), session.ordersCost.value_or(0.0),
+                          session.totalCost, session.prepaidAmount);
+        receipt.timeCost = session.timeCost.value_or(0.0);
         receipt.ordersCost = session.ordersCost.value_or(0.0);
-        receipt.prepaid = round2(session.prepaidAmount);
-        receipt.total = session.totalCost.value_or(round2(receipt.timeCost + receipt.ordersCost));
-        receipt.collected = Pricing::pending(receipt.total, session.prepaidAmount);
+        receipt.prepaid = settled.paid;
+        receipt.total = settled.total;
+        receipt.collected = settled.pending;
         receipt.paymentMethod = session.paymentMethod.value_or(PaymentMethod::cash);
         receipt.cashierName = cashierNameOf(c, session);
         if (session.memberId) {

@@ -346,8 +346,7 @@ void TestCheckout::ordersCostRoundsToCents() {
     const QString id =
         await(venue.repo->startSession(station, std::nullopt, std::nullopt, false, 0));
     const auto ordersCost = [&](const QString &sessionId) {
-        return venue.onConnection(
-            [&](Connection &c) { return AppRepository::_ordersCost(c, sessionId); });
+        return await(venue.repo->chargeFor(sessionId)).ordersCost;
     };
     QCOMPARE(ordersCost(id), 0.0);
 

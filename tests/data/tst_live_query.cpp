@@ -5,6 +5,7 @@
 #include "data/errors.h"
 #include "data/read_pacing.h"
 #include "data/table_ops.h"
+#include "data/wallet_moves.h"
 
 #include <QFutureWatcher>
 #include <QScopeGuard>
@@ -330,12 +331,15 @@ void TestLiveQuery::failedOperationLeavesNoLogOrLedgerRow() {
     await(venue.db->run([&](Connection &c) {
         sql::insertRecord(c, tables::members, Member{"m", "Ada", {}, 10, t0, t0});
     }));
-    QVERIFY_THROWS_EXCEPTION(RowNotFound, await(venue.db->transaction([&](Connection &c) {
-                                 repo._recordWalletTxn(c, WalletTxnKind::topup, "m", 5, 15);
-                                 repo._log(c, LogType::walletAdjust, "Ada", 5.0);
-                                 sql::byId(c, tables::sessions,
-                                           QStringLiteral("missing"));  // must exist
-                             })));
+    QVERIFY_THROWS_EXCEPTION(
+        RowNotFound, await(venue.db->transaction([&](Connection &c) {
+            moveWallet(
+                c,
+                WalletMove{.memberId = "m", .kind = WalletTxnKind::topup, .amount = 5, .at = t0});
+            repo._log(c, LogType::walletAdjust, "Ada", 5.0);
+            sql::byId(c, tables::sessions,
+                      QStringLiteral("missing"));  // must exist
+        })));
     QCOMPARE(venue.count("SELECT COUNT(*) FROM activity_logs"), 0);
     QCOMPARE(venue.count("SELECT COUNT(*) FROM wallet_transactions"), 0);
 }

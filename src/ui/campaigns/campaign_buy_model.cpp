@@ -1,6 +1,6 @@
 #include "ui/campaigns/campaign_buy_model.h"
 
-#include "domain/pricing.h"
+#include "domain/money.h"
 #include "ui/common/failure_text.h"
 #include "util/formatting.h"
 
@@ -70,7 +70,7 @@ void CampaignBuyModel::setSelectedId(const QString &id) {
 QString CampaignBuyModel::creditText() const {
     if (!m_selected) return {};
     return qtTrId("campaignCredit")
-        .arg(money(round2(m_selected->payAmount + m_selected->bonusAmount)));
+        .arg(money(addMoney(m_selected->payAmount, m_selected->bonusAmount)));
 }
 
 void CampaignBuyModel::setMethod(Method value) {

@@ -1,6 +1,7 @@
 #include "ui/members/members_page_model.h"
 
-#include "domain/pricing.h"
+#include "domain/bill.h"
+#include "domain/money.h"
 #include "l10n/elapsed_text.h"
 #include "util/formatting.h"
 
@@ -45,15 +46,16 @@ MemberFigures MembersPageModel::figures(const QList<Member> &members, const QLis
                                         const QDateTime &now) {
     MemberFigures f;
     f.members = int(members.size());
+    QList<double> balances;
     for (const Member &member : members) {
         if (member.walletBalance > 0) ++f.withBalance;
-        f.totalBalance += member.walletBalance;
+        balances.append(member.walletBalance);
     }
-    f.totalBalance = round2(f.totalBalance);
+    f.totalBalance = sumMoney(balances);
     QSet<QString> playing;
     for (const Session &session : active) {
         if (session.memberId) playing.insert(*session.memberId);
-        f.activePlaytime += std::chrono::milliseconds(session.startedAt.msecsTo(now));
+        f.activePlaytime += elapsedBetween(session.startedAt, now);
     }
     f.activeMembers = int(playing.size());
     return f;

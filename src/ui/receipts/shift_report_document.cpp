@@ -1,6 +1,7 @@
 #include "ui/receipts/shift_report_document.h"
 
-#include "domain/pricing.h"
+#include "domain/bill.h"
+#include "domain/money.h"
 #include "ui/receipts/document_html.h"
 #include "util/formatting.h"
 
@@ -36,7 +37,7 @@ ShiftReportDocument::ShiftReportDocument(ShiftReport report, std::optional<doubl
 
 std::optional<double> ShiftReportDocument::difference() const {
     if (!m_counted) return std::nullopt;
-    return round2(*m_counted - m_report.expectedCash);
+    return moneyDifference(*m_counted, m_report.expectedCash);
 }
 
 QString ShiftReportDocument::html(PaperLayout layout) const {
@@ -48,8 +49,7 @@ QString ShiftReportDocument::html(PaperLayout layout) const {
     doc.row(m_texts.cashier, r.shift.cashierName);
     doc.row(m_texts.startTime, formatDateTime(r.shift.openedAt));
     doc.row(m_texts.endTime, formatDateTime(r.until));
-    doc.row(m_texts.duration,
-            formatDuration(std::chrono::seconds(r.shift.openedAt.secsTo(r.until))));
+    doc.row(m_texts.duration, formatDuration(elapsedBetween(r.shift.openedAt, r.until)));
 
     doc.rule();
     doc.row(m_texts.cashCheckouts, tally(r.cashCheckouts));

@@ -1,6 +1,6 @@
 #include "ui/reports/shifts_panel_model.h"
 
-#include "domain/pricing.h"
+#include "domain/money.h"
 #include "l10n/language_manager.h"
 #include "providers/app_state.h"
 #include "providers/ranges/date_range.h"
@@ -32,7 +32,7 @@ ShiftRowTexts shiftRowTexts(const Shift &shift) {
     texts.counted = shift.countedCash ? money(*shift.countedCash) : kNone;
     texts.difference = kNone;
     if (shift.expectedCash && shift.countedCash) {
-        const double difference = round2(*shift.countedCash - *shift.expectedCash);
+        const double difference = moneyDifference(*shift.countedCash, *shift.expectedCash);
         texts.differenceOff = difference != 0;
         if (difference > 0) {
             texts.difference = QStringLiteral("+") + money(difference);

@@ -1,6 +1,6 @@
 #include "ui/session/order_lines_model.h"
 
-#include "domain/pricing.h"
+#include "data/session_bill.h"
 #include "util/formatting.h"
 
 void OrderLinesModel::setItems(const QList<OrderItem> &items) {
@@ -28,7 +28,7 @@ QVariant OrderLinesModel::data(const QModelIndex &index, int role) const {
         case LabelRole:
             return label(item);
         case AmountTextRole:
-            return money(Pricing::ordersTotal({{item.quantity, item.unitPrice}}));
+            return money(itemAmountOf(item));
         default:
             return {};
     }

@@ -1,5 +1,6 @@
 #include "ui/session/session_page_model.h"
 
+#include "data/session_bill.h"
 #include "ui/base/app_theme.h"
 #include "ui/common/failure_text.h"
 #include "ui/session/checkout_model.h"
@@ -121,9 +122,7 @@ bool SessionPageModel::balanceNegative() const {
 }
 
 double SessionPageModel::ordersTotal() const {
-    QList<OrderLine> lines;
-    for (const OrderItem &item : m_lines.items()) lines.append({item.quantity, item.unitPrice});
-    return Pricing::ordersTotal(lines);
+    return ordersCostOf(m_lines.items());
 }
 
 QString SessionPageModel::ordersTotalText() const {
@@ -137,13 +136,13 @@ QString SessionPageModel::ordersHeading() const {
 HeroFigures SessionPageModel::hero() const {
     const Session *session = current();
     if (!session || !m_ticker) return {};
-    return heroFigures(*session, ordersTotal(), m_ticker->now());
+    return heroFigures(*session, m_lines.items(), m_ticker->now());
 }
 
 Charge SessionPageModel::barFigures() const {
     const Session *session = current();
     if (!session || !m_ticker) return {};
-    return barCharge(*session, ordersTotal(), m_ticker->now());
+    return barCharge(*session, m_lines.items(), m_ticker->now());
 }
 
 QString SessionPageModel::startedText() const {

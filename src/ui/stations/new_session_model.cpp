@@ -1,6 +1,6 @@
 #include "ui/stations/new_session_model.h"
 
-#include "domain/pricing.h"
+#include "domain/bill.h"
 #include "ui/common/failure_text.h"
 #include "ui/common/field_check.h"
 #include "ui/common/station_kind_ui.h"
@@ -107,7 +107,7 @@ void NewSessionModel::setPrepaidText(const QString &value) {
 }
 
 double NewSessionModel::bookedAmount() const {
-    return round2(m_limitMinutes / 60.0 * rate());
+    return bookedPrice(m_limitMinutes, rate());
 }
 
 fieldCheck::Amount NewSessionModel::checkedPrepaid() const {

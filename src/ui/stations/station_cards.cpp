@@ -1,6 +1,6 @@
 #include "ui/stations/station_cards.h"
 
-#include "domain/pricing.h"
+#include "data/session_bill.h"
 #include "l10n/elapsed_text.h"
 #include "ui/common/station_kind_ui.h"
 #include "util/formatting.h"
@@ -35,19 +35,17 @@ StationCard idle(const Station &station) {
     return card;
 }
 
-StationCard running(const Station &station, const Session &session, double ordersTotal,
+StationCard running(const Station &station, const Session &session, const QList<OrderItem> &orders,
                     const QDateTime &now, const QString &memberName, const AppLocalizations &l10n) {
     using std::chrono::microseconds;
-    using std::chrono::milliseconds;
     using std::chrono::minutes;
     StationCard card = idle(station);
     card.running = true;
     card.sessionId = session.id;
-    const microseconds elapsed =
-        clampToLimit(milliseconds(session.startedAt.msecsTo(now)), session.limitMinutes);
-    const Charge charge = Pricing::charge(elapsed, session.limitMinutes, session.hourlyRateSnapshot,
-                                          ordersTotal, session.prepaidAmount);
-    card.figure = money(charge.total);
+    const BillInput input = billInputOf(session, orders);
+    const SessionBill bill = billOf(input, now);
+    const microseconds elapsed = clampToLimit(bill.played, session.limitMinutes);
+    card.figure = money(bill.charge.total);
     card.usedText = elapsedText(l10n, elapsed);
     card.startText = formatClock(session.startedAt);
     card.memberText = memberName.isEmpty() ? qtTrId("walkIn") : memberName;
@@ -60,7 +58,7 @@ StationCard running(const Station &station, const Session &session, double order
         card.barFill = card.progress > 0.0 ? card.progress : 0.02;
         card.progressHigh = card.progress > 0.85;
         card.remainingText = elapsedText(l10n, std::max(limit - elapsed, microseconds(0)));
-        card.endText = formatClock(session.startedAt.addSecs(*session.limitMinutes * 60));
+        card.endText = formatClock(bookedEnd(input).value_or(session.startedAt));
     } else {
         card.remainingText = noTime;
         card.endText = noTime;

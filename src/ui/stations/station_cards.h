@@ -44,9 +44,9 @@ QString rateFigure(double hourlyRate);
 
 StationCard idle(const Station &station);
 
-// A running card at `now`: `ordersTotal` is the total of the session's orders so far,
-// `memberName` empty for a walk-in (or an unknown member).
-StationCard running(const Station &station, const Session &session, double ordersTotal,
+// A running card at `now`: `orders` are the session's order lines so far, `memberName` empty
+// for a walk-in (or an unknown member).
+StationCard running(const Station &station, const Session &session, const QList<OrderItem> &orders,
                     const QDateTime &now, const QString &memberName, const AppLocalizations &l10n);
 
 }  // namespace StationCards

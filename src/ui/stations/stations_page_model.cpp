@@ -1,6 +1,6 @@
 #include "ui/stations/stations_page_model.h"
 
-#include "domain/pricing.h"
+#include "data/session_bill.h"
 #include "ui/common/failure_text.h"
 #include "ui/common/station_kind_ui.h"
 #include "util/formatting.h"
@@ -71,26 +71,19 @@ bool StationsPageModel::passes(const Station &station, bool used, const QString 
 }
 
 FloorFigures StationsPageModel::figures(int stationCount, const QList<Session> &activeSessions,
-                                        const QHash<QString, double> &ordersTotals, double revenue,
-                                        const QDateTime &now) {
-    using std::chrono::milliseconds;
+                                        const QHash<QString, QList<OrderItem>> &orders,
+                                        double revenue, const QDateTime &now) {
     FloorFigures f;
     f.stations = stationCount;
     f.revenue = revenue;
+    QList<Charge> charges;
     for (const Session &session : activeSessions) {
-        const double orders = ordersTotals.value(session.id, 0.0);
-        const double time =
-            Pricing::sessionTimeCost(milliseconds(session.startedAt.msecsTo(now)),
-                                     session.limitMinutes, session.hourlyRateSnapshot);
-        const double total = round2(time + orders);
-        const double prepaid = round2(session.prepaidAmount);
-        f.paid += prepaid;
-        f.pending += round2(std::max(0.0, total - prepaid));
-        f.total += total;
+        charges.append(billOf(session, orders.value(session.id), now).charge);
     }
-    f.paid = round2(f.paid);
-    f.pending = round2(f.pending);
-    f.total = round2(f.total);
+    const Charge running = sumCharges(charges);
+    f.paid = running.paid;
+    f.pending = running.pending;
+    f.total = running.total;
     return f;
 }
 
@@ -114,12 +107,9 @@ void StationsPageModel::followOrders() {
     m_orders = std::move(kept);
 }
 
-double StationsPageModel::ordersTotal(const QString &sessionId) const {
+QList<OrderItem> StationsPageModel::ordersOf(const QString &sessionId) const {
     const auto held = m_orders.constFind(sessionId);
-    if (held == m_orders.cend()) return 0.0;
-    QList<OrderLine> lines;
-    for (const OrderItem &item : (*held)->items()) lines.append({item.quantity, item.unitPrice});
-    return Pricing::ordersTotal(lines);
+    return held == m_orders.cend() ? QList<OrderItem>() : (*held)->items();
 }
 
 void StationsPageModel::rebuild() {
@@ -184,7 +174,7 @@ void StationsPageModel::rebuildRunning() {
     for (const auto &[station, session] : std::as_const(m_running)) {
         const QString member = session.memberId ? members.nameOf(*session.memberId) : QString();
         cards.append(
-            StationCards::running(station, session, ordersTotal(session.id), now, member, *m_l10n));
+            StationCards::running(station, session, ordersOf(session.id), now, member, *m_l10n));
     }
     m_inUseCards.setCards(std::move(cards));
     updateFigures();
@@ -193,9 +183,9 @@ void StationsPageModel::rebuildRunning() {
 void StationsPageModel::updateFigures() {
     if (!m_started) return;
     const QList<Session> &active = m_state->activeSessionsProvider()->items();
-    QHash<QString, double> totals;
-    for (const Session &session : active) totals.insert(session.id, ordersTotal(session.id));
-    FloorFigures next = figures(int(m_state->stationsProvider()->items().size()), active, totals,
+    QHash<QString, QList<OrderItem>> orders;
+    for (const Session &session : active) orders.insert(session.id, ordersOf(session.id));
+    FloorFigures next = figures(int(m_state->stationsProvider()->items().size()), active, orders,
                                 m_state->todayRevenueProvider()->value(), m_ticker->now());
     next.inUse = m_state->activeSessionByStationProvider()->count();
     next.occupancy =

@@ -77,9 +77,9 @@ public:
     void classBegin() override {}
     void componentComplete() override { start(); }
 
-    // The figures of the floor at `now`; `ordersTotals` by session id (missing: no orders).
+    // The figures of the floor at `now`; `orders` by session id (missing: no orders).
     static FloorFigures figures(int stationCount, const QList<Session> &activeSessions,
-                                const QHash<QString, double> &ordersTotals, double revenue,
+                                const QHash<QString, QList<OrderItem>> &orders, double revenue,
                                 const QDateTime &now);
     // Whether a station passes both filters.
     static bool passes(const Station &station, bool inUse, const QString &statusFilter,
@@ -124,7 +124,7 @@ private:
     void start();
     // Follows the orders of exactly the running sessions.
     void followOrders();
-    double ordersTotal(const QString &sessionId) const;
+    QList<OrderItem> ordersOf(const QString &sessionId) const;
     // Everything from the current data.
     void rebuild();
     // Only what moves with time: running cards and figures.

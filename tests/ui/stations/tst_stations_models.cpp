@@ -269,10 +269,16 @@ void TstStationsModels::figuresAddUpRounded() {
     QFETCH(double, paid);
     QFETCH(double, pending);
     QFETCH(double, total);
-    QHash<QString, double> totals;
-    for (int i = 0; i < sessions.size(); ++i) totals.insert(sessions.at(i).id, orders.at(i));
+    // Each session's orders as one line of their total.
+    QHash<QString, QList<OrderItem>> lines;
+    for (int i = 0; i < sessions.size(); ++i) {
+        OrderItem item;
+        item.quantity = 1;
+        item.unitPrice = orders.at(i);
+        lines.insert(sessions.at(i).id, {item});
+    }
     const QDateTime now(QDate(2026, 3, 7), QTime(12, 0, 0));
-    const FloorFigures f = StationsPageModel::figures(3, sessions, totals, 12.0, now);
+    const FloorFigures f = StationsPageModel::figures(3, sessions, lines, 12.0, now);
     QCOMPARE(f.paid, paid);
     QCOMPARE(f.pending, pending);
     QCOMPARE(f.total, total);
@@ -389,7 +395,7 @@ void TstStationsModels::runningCard() {
     const Session s = session(12, limit, 0, started);
     const AppLocalizations l10n = lookupAppLocalizations(QStringLiteral("en"));
     const StationCard card =
-        StationCards::running(station, s, 0.0, started.addSecs(elapsedSeconds), "", l10n);
+        StationCards::running(station, s, {}, started.addSecs(elapsedSeconds), "", l10n);
     QVERIFY(card.running);
     QCOMPARE(card.limited, limit.has_value());
     QCOMPARE(card.usedText, used);
