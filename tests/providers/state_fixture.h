@@ -101,16 +101,11 @@ private:
     }
 };
 
-// Makes the database refuse every new row of `table` until allowInserts, as a full disk or a
-// fault would: for the screens that must stay as they were when a write fails.
+// The same over the container's database.
 inline void refuseInserts(AppState &state, const std::string &table) {
-    await(state.database().run([table](Connection &c) {
-        c.database().exec("CREATE TRIGGER \"refuse_" + table + "\" BEFORE INSERT ON \"" + table +
-                          "\" BEGIN SELECT RAISE(ABORT, 'refused by the test'); END");
-    }));
+    refuseInserts(state.database(), table);
 }
 
 inline void allowInserts(AppState &state, const std::string &table) {
-    await(state.database().run(
-        [table](Connection &c) { c.database().exec("DROP TRIGGER \"refuse_" + table + "\""); }));
+    allowInserts(state.database(), table);
 }
