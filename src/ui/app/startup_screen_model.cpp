@@ -5,7 +5,6 @@
 #include <cstdlib>
 
 void StartupScreenModel::start() {
-    Q_ASSERT(m_startup && m_language);
     connect(m_startup, &DatabaseStartup::changed, this, &StartupScreenModel::changed);
     connect(m_startup, &DatabaseStartup::backupsChanged, this,
             [this] { m_backups.setItems(m_startup->backups()); });

@@ -16,7 +16,6 @@ void LogPageModel::componentComplete() {
 
 void LogPageModel::start() {
     if (m_started) return;
-    Q_ASSERT(m_logs && m_range && m_language && m_currency && m_clock);
     m_started = true;
     LanguageManager *language = m_language;
     connect(language, &LanguageManager::languageChanged, this, [this, language] {

@@ -17,7 +17,6 @@ QString component() {
 
 void MenuPageModel::start() {
     if (m_started) return;
-    Q_ASSERT(m_products && m_categories && m_repository);
     m_started = true;
     connect(m_products, &QAbstractItemModel::modelReset, this, &MenuPageModel::rebuild);
     connect(m_products, &QAbstractItemModel::dataChanged, this, &MenuPageModel::rebuild);

@@ -11,7 +11,6 @@
 
 void ProductFormModel::start() {
     if (m_started) return;
-    Q_ASSERT(m_products && m_categories && m_repository);
     m_started = true;
     connect(m_categories, &ProductCategories::valueChanged, this,
             &ProductFormModel::updateSuggestions);

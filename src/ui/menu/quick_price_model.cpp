@@ -6,7 +6,6 @@
 #include "util/formatting.h"
 
 void QuickPriceModel::start() {
-    Q_ASSERT(m_products && m_repository);
     // Opened from a card, so the product is in the list the page shows.
     for (const Product &product : m_products->items()) {
         if (product.id == m_productId) m_product = product;

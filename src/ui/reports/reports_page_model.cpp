@@ -4,8 +4,6 @@
 
 void ReportsPageModel::start() {
     if (m_started) return;
-    Q_ASSERT(m_summaryValue && m_sessionsOfRange && m_stationList && m_cashierList &&
-             m_membersById && m_language);
     m_started = true;
     followLanguage();
 

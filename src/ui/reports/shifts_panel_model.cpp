@@ -45,7 +45,6 @@ ShiftRowTexts shiftRowTexts(const Shift &shift) {
 
 void ShiftsPanelModel::start() {
     if (m_started) return;
-    Q_ASSERT(m_repository && m_range && m_language);
     m_started = true;
     connect(m_range, &RangeHolder::valueChanged, this, &ShiftsPanelModel::remake);
     connect(m_language, &LanguageManager::languageChanged, this, &ShiftsPanelModel::relabel);

@@ -14,7 +14,6 @@ QVariantMap segment(const QString &value, const QString &labelKey) {
 
 void GeneralSettingsModel::start() {
     if (m_started) return;
-    Q_ASSERT(m_locale && m_sidebarMode && m_themeMode && m_sessionEndNotify && m_sessionEndSound);
     m_started = true;
     connect(m_locale, &LocaleSetting::valueChanged, this, &GeneralSettingsModel::languageChanged);
     connect(m_sidebarMode, &SidebarModeSetting::valueChanged, this,

@@ -56,7 +56,6 @@ qint64 MaintenanceSectionModel::lowSpaceThreshold(qint64 databaseBytes) {
 
 void MaintenanceSectionModel::start() {
     if (m_started) return;
-    Q_ASSERT(m_repository && m_config && m_language);
     m_started = true;
     LanguageManager *language = m_language;
     m_l10n.emplace(lookupAppLocalizations(language->language()));

@@ -38,7 +38,6 @@ QVariantMap entry(const QString &value, const QString &label) {
 
 void VenueSettingsModel::start() {
     if (m_started) return;
-    Q_ASSERT(m_venueName && m_currency && m_defaultRate && m_language);
     m_started = true;
     connect(m_venueName, &VenueNameSetting::valueChanged, this,
             &VenueSettingsModel::venueNameChanged);

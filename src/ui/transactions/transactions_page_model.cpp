@@ -27,7 +27,6 @@ TransactionsPageModel::~TransactionsPageModel() {
 
 void TransactionsPageModel::start() {
     if (m_started) return;
-    Q_ASSERT(m_transactions && m_repository && m_language && m_currency && m_clock);
     m_started = true;
     LanguageManager *language = m_language;
     m_l10n.emplace(lookupAppLocalizations(language->language()));
