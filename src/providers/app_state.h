@@ -107,6 +107,7 @@ class AppState : public QObject {
     Q_PROPERTY(TransactionsOfRange *transactionsProvider READ transactionsProvider CONSTANT)
     Q_PROPERTY(LogsOfRange *activityLogsProvider READ activityLogsProvider CONSTANT)
     Q_PROPERTY(SessionEndAlerts *sessionEndAlertsProvider READ sessionEndAlertsProvider CONSTANT)
+    Q_PROPERTY(UpdateService *updateServiceProvider READ updateServiceProvider CONSTANT)
     Q_PROPERTY(UpdateCheck *updateCheckProvider READ updateCheckProvider CONSTANT)
     Q_PROPERTY(UpdateDismissed *updateDismissedProvider READ updateDismissedProvider CONSTANT)
     Q_PROPERTY(AppVersion *appVersionProvider READ appVersionProvider CONSTANT)

@@ -27,7 +27,11 @@ Item {
 
     DocumentPreviewModel {
         id: viewModel
-        state: App.state
+        repository: App.state.repositoryProvider
+        venueName: App.state.venueNameProvider
+        language: App.state.languageProvider
+        currency: App.state.currencyProvider
+        clock: App.state.clockProvider
         onToastRequested: (message, icon) => App.toastRequested(message, icon)
     }
 

@@ -22,16 +22,13 @@ const QString kDownloadDoneIcon = QStringLiteral("\uf091");  // download_done
 DocumentPreviewModel::DocumentPreviewModel(QObject *parent)
     : QObject(parent), m_exportFolder(exportsFolder()) {}
 
-DocumentPreviewModel::DocumentPreviewModel(AppState &state, QObject *parent)
-    : QObject(parent), m_state(&state), m_exportFolder(exportsFolder()) {}
-
 QString DocumentPreviewModel::html() const {
     return m_document ? m_document->html(PaperLayout::sheet) : QString();
 }
 
 void DocumentPreviewModel::showReceipt(const QString &sessionId) {
-    if (!m_state) return;
-    whenDone(this, m_state->repository().receiptFor(sessionId), [this](QFuture<Receipt> done) {
+    if (!m_repository) return;
+    whenDone(this, m_repository->receiptFor(sessionId), [this](QFuture<Receipt> done) {
         if (!succeeded(kComponent, done)) return;
         show(
             [receipt = done.result(), this](const AppLocalizations &l10n) {
@@ -42,10 +39,10 @@ void DocumentPreviewModel::showReceipt(const QString &sessionId) {
 }
 
 void DocumentPreviewModel::showShiftReport(const QString &shiftId, const QVariant &countedCash) {
-    if (!m_state) return;
+    if (!m_repository) return;
     std::optional<double> counted;
     if (countedCash.isValid() && !countedCash.isNull()) counted = countedCash.toDouble();
-    whenDone(this, m_state->repository().shiftReportFor(shiftId),
+    whenDone(this, m_repository->shiftReportFor(shiftId),
              [this, counted](QFuture<ShiftReport> done) {
                  if (!succeeded(kComponent, done)) return;
                  show(
@@ -58,7 +55,7 @@ void DocumentPreviewModel::showShiftReport(const QString &shiftId, const QVarian
 }
 
 QString DocumentPreviewModel::venueName() const {
-    const QString &name = m_state->venueNameProvider()->value();
+    const QString &name = m_venueName->value();
     return name.isEmpty() ? QStringLiteral("Parlorbox") : name;
 }
 
@@ -72,15 +69,13 @@ void DocumentPreviewModel::show(Maker make, const char *titleKey) {
 void DocumentPreviewModel::followLanguage() {
     if (m_following) return;
     m_following = true;
-    connect(m_state->languageProvider(), &LanguageManager::languageChanged, this,
-            &DocumentPreviewModel::rebuild);
-    connect(m_state->currencyProvider(), &CurrencySetting::valueChanged, this,
-            &DocumentPreviewModel::rebuild);
+    connect(m_language, &LanguageManager::languageChanged, this, &DocumentPreviewModel::rebuild);
+    connect(m_currency, &CurrencySetting::valueChanged, this, &DocumentPreviewModel::rebuild);
 }
 
 void DocumentPreviewModel::rebuild() {
     if (!m_make) return;
-    const AppLocalizations l10n = lookupAppLocalizations(m_state->languageProvider()->language());
+    const AppLocalizations l10n = lookupAppLocalizations(m_language->language());
     m_document = m_make(l10n);
     m_title = l10n.text(m_titleKey);
     emit documentChanged();
@@ -104,12 +99,12 @@ void DocumentPreviewModel::savePdf() {
     if (!m_document) return;
     QString path;
     try {
-        path = ::savePdf(*m_document, m_state->clock()(), m_exportFolder);
+        path = ::savePdf(*m_document, m_clock->now(), m_exportFolder);
     } catch (...) {
         reportError(kComponent, std::current_exception());
         return;
     }
-    const AppLocalizations l10n = lookupAppLocalizations(m_state->languageProvider()->language());
+    const AppLocalizations l10n = lookupAppLocalizations(m_language->language());
     emit toastRequested(l10n.text("exportSaved", {path}), kDownloadDoneIcon);
     emit saved(path);
 }

@@ -1,6 +1,9 @@
 #pragma once
 
-#include "providers/app_state.h"
+#include "data/app_repository.h"
+#include "l10n/language_manager.h"
+#include "providers/settings.h"
+#include "providers/venue_clock.h"
 #include "ui/receipts/printable_document.h"
 
 #include <QtQml/qqmlregistration.h>
@@ -19,15 +22,20 @@ class AppLocalizations;
 class DocumentPreviewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(AppState *state MEMBER m_state REQUIRED)
+    Q_PROPERTY(AppRepository *repository MEMBER m_repository REQUIRED)
+    // The venue's name heads the document.
+    Q_PROPERTY(VenueNameSetting *venueName MEMBER m_venueName REQUIRED)
+    // The document is made again in another language or with another currency symbol.
+    Q_PROPERTY(LanguageManager *language MEMBER m_language REQUIRED)
+    Q_PROPERTY(CurrencySetting *currency MEMBER m_currency REQUIRED)
+    // Dates the saved file's name.
+    Q_PROPERTY(VenueClock *clock MEMBER m_clock REQUIRED)
     Q_PROPERTY(QString title READ title NOTIFY documentChanged)
     // The document's rich text as a sheet shows it; empty until it has been read.
     Q_PROPERTY(QString html READ html NOTIFY documentChanged)
     Q_PROPERTY(bool ready READ ready NOTIFY documentChanged)
 public:
     explicit DocumentPreviewModel(QObject *parent = nullptr);
-    // For tests.
-    explicit DocumentPreviewModel(AppState &state, QObject *parent = nullptr);
 
     const QString &title() const { return m_title; }
     QString html() const;
@@ -61,7 +69,11 @@ private:
     void followLanguage();
     QString venueName() const;
 
-    AppState *m_state = nullptr;
+    AppRepository *m_repository = nullptr;
+    VenueNameSetting *m_venueName = nullptr;
+    LanguageManager *m_language = nullptr;
+    CurrencySetting *m_currency = nullptr;
+    VenueClock *m_clock = nullptr;
     Maker m_make;
     const char *m_titleKey = nullptr;
     std::unique_ptr<PrintableDocument> m_document;

@@ -1,8 +1,6 @@
 #include "ui/reports/shifts_panel_model.h"
 
 #include "domain/money.h"
-#include "l10n/language_manager.h"
-#include "providers/app_state.h"
 #include "providers/ranges/date_range.h"
 #include "util/formatting.h"
 
@@ -45,26 +43,18 @@ ShiftRowTexts shiftRowTexts(const Shift &shift) {
     return texts;
 }
 
-ShiftsPanelModel::ShiftsPanelModel(AppState &state, QObject *parent)
-    : QAbstractListModel(parent), m_state(&state) {
-    start();
-}
-
 void ShiftsPanelModel::start() {
-    if (m_started || !m_state) return;
+    if (m_started) return;
     m_started = true;
-    connect(m_state->reportRangeProvider(), &RangeHolder::valueChanged, this,
-            &ShiftsPanelModel::remake);
-    connect(m_state->languageProvider(), &LanguageManager::languageChanged, this,
-            &ShiftsPanelModel::relabel);
+    connect(m_range, &RangeHolder::valueChanged, this, &ShiftsPanelModel::remake);
+    connect(m_language, &LanguageManager::languageChanged, this, &ShiftsPanelModel::relabel);
     remake();
 }
 
 void ShiftsPanelModel::remake() {
-    const DateRangeSelection &range = m_state->reportRangeProvider()->value();
+    const DateRangeSelection &range = m_range->value();
     // The old range's query goes with its connection.
-    m_query =
-        m_state->repository().watchShiftsSince(range.from().value_or(reportingEpoch()), range.to());
+    m_query = m_repository->watchShiftsSince(range.from().value_or(reportingEpoch()), range.to());
     connect(m_query.get(), &LiveQueryBase::updated, this, &ShiftsPanelModel::refresh);
     refresh();
 }

@@ -2,14 +2,14 @@
 
 #include "data/app_repository.h"
 #include "data/records.h"
+#include "l10n/language_manager.h"
+#include "providers/ranges/range_holder.h"
 
 #include <QtQml/qqmlparserstatus.h>
 #include <QtQml/qqmlregistration.h>
 #include <QAbstractListModel>
 #include <QList>
 #include <QString>
-
-class AppState;
 
 // The texts of one row of the reports' shifts panel.
 struct ShiftRowTexts {
@@ -32,7 +32,10 @@ class ShiftsPanelModel : public QAbstractListModel, public QQmlParserStatus {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
-    Q_PROPERTY(AppState *state MEMBER m_state REQUIRED)
+    Q_PROPERTY(AppRepository *repository MEMBER m_repository REQUIRED)
+    // The reports' range.
+    Q_PROPERTY(RangeHolder *range MEMBER m_range REQUIRED)
+    Q_PROPERTY(LanguageManager *language MEMBER m_language REQUIRED)
     Q_PROPERTY(int count READ count NOTIFY countChanged)
 public:
     enum Role {
@@ -45,11 +48,11 @@ public:
     };
 
     explicit ShiftsPanelModel(QObject *parent = nullptr) : QAbstractListModel(parent) {}
-    // For tests: starts at once.
-    explicit ShiftsPanelModel(AppState &state, QObject *parent = nullptr);
 
     void classBegin() override {}
     void componentComplete() override { start(); }
+    // Follows the range, once the inputs are set (by QML, or by a test).
+    void start();
 
     int count() const { return int(m_shifts.size()); }
     const QList<Shift> &shifts() const { return m_shifts; }
@@ -62,12 +65,13 @@ signals:
     void countChanged();
 
 private:
-    void start();
     void remake();
     void refresh();
     void relabel();
 
-    AppState *m_state = nullptr;
+    AppRepository *m_repository = nullptr;
+    RangeHolder *m_range = nullptr;
+    LanguageManager *m_language = nullptr;
     Live<QList<Shift>> m_query;
     QList<Shift> m_shifts;
     QList<ShiftRowTexts> m_rows;

@@ -17,7 +17,11 @@ Item {
     TransactionsPageModel {
         id: pageModel
 
-        state: App.state
+        transactions: App.state.transactionsProvider
+        repository: App.state.repositoryProvider
+        language: App.state.languageProvider
+        currency: App.state.currencyProvider
+        clock: App.state.clockProvider
         // An export that ends after the page was left tells nothing.
         onToastRequested: (message, icon) => {
             if (page.visible)
