@@ -3,8 +3,6 @@
 #include "providers/session_alert_settings.h"
 #include "util/chime.h"
 
-#include <QPointer>
-
 namespace {
 
 // The value in `slot`, made by `make` the first time.
@@ -334,44 +332,9 @@ LogsOfRange *AppState::activityLogsProvider() {
 
 // --- families
 
-template <class T, class Make>
-std::shared_ptr<T> AppState::member(ValueFamily<T> &family, const QString &key, Make &&make) {
-    database();  // opened before the value, which keeps it
-    return family.get(key, m_database, std::forward<Make>(make));
-}
-
-std::shared_ptr<SessionValue> AppState::sessionProvider(const QString &sessionId) {
-    return member(m_sessions, sessionId, [&] {
-        return std::make_unique<SessionValue>(repository().watchSession(sessionId));
-    });
-}
-
-std::shared_ptr<OrderItemsModel> AppState::orderItemsProvider(const QString &sessionId) {
-    return member(m_orderItems, sessionId, [&] {
-        return std::make_unique<OrderItemsModel>(repository().watchOrderItems(sessionId));
-    });
-}
-
-std::shared_ptr<SessionsModel> AppState::memberSessionsProvider(const QString &memberId) {
-    return member(m_memberSessions, memberId, [&] {
-        return std::make_unique<SessionsModel>(
-            // The value may outlive the container; a page asked for after that reads nothing.
-            [repo = QPointer(&repository()), memberId](qint64 limit) -> Live<QList<Session>> {
-                return repo ? repo->watchMemberSessions(memberId, limit) : nullptr;
-            },
-            kMemberHistoryPage);
-    });
-}
-
-std::shared_ptr<WalletTransactionsModel> AppState::walletTransactionsProvider(
-    const QString &memberId) {
-    return member(m_walletTransactions, memberId, [&] {
-        return std::make_unique<WalletTransactionsModel>(
-            // The value may outlive the container; a page asked for after that reads nothing.
-            [repo = QPointer(&repository()),
-             memberId](qint64 limit) -> Live<QList<WalletTransaction>> {
-                return repo ? repo->watchWalletTransactions(memberId, limit) : nullptr;
-            },
-            kMemberHistoryPage);
+LiveFamilies *AppState::familiesProvider() {
+    return _lazy(m_families, [&] {
+        AppRepository &repo = repository();  // opens the database the values keep
+        return std::make_unique<LiveFamilies>(m_database, repo, this);
     });
 }

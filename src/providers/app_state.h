@@ -14,6 +14,7 @@
 #include "providers/derived/active_session_by_station.h"
 #include "providers/derived/members_by_id.h"
 #include "providers/derived/product_categories.h"
+#include "providers/live_families.h"
 #include "providers/maintenance_config.h"
 #include "providers/models/activity_logs_model.h"
 #include "providers/models/campaigns_model.h"
@@ -33,7 +34,6 @@
 #include "providers/settings_damage.h"
 #include "providers/settings_store.h"
 #include "providers/sign_in_throttle.h"
-#include "providers/value_family.h"
 #include "providers/values/active_shift_value.h"
 #include "providers/values/session_value.h"
 #include "providers/values/today_revenue.h"
@@ -111,6 +111,7 @@ class AppState : public QObject {
     Q_PROPERTY(UpdateCheck *updateCheckProvider READ updateCheckProvider CONSTANT)
     Q_PROPERTY(UpdateDismissed *updateDismissedProvider READ updateDismissedProvider CONSTANT)
     Q_PROPERTY(AppVersion *appVersionProvider READ appVersionProvider CONSTANT)
+    Q_PROPERTY(LiveFamilies *familiesProvider READ familiesProvider CONSTANT)
 public:
     // `store` is the settings store loaded at start.
     explicit AppState(std::shared_ptr<SettingsStore> store,
@@ -198,23 +199,13 @@ public:
     UpdateDismissed *updateDismissedProvider();
     AppVersion *appVersionProvider();
 
-    // Families: one value per key while somebody holds it; a key observed again after its
-    // last handle went gets a new value, which starts loading from the current data.
-    std::shared_ptr<SessionValue> sessionProvider(const QString &sessionId);
-    std::shared_ptr<OrderItemsModel> orderItemsProvider(const QString &sessionId);
-    // A member's sessions and ledger are paged, newest first: a regular of many years opens at
-    // once and reads further as the list is scrolled.
-    static constexpr qint64 kMemberHistoryPage = 50;
-    std::shared_ptr<SessionsModel> memberSessionsProvider(const QString &memberId);
-    std::shared_ptr<WalletTransactionsModel> walletTransactionsProvider(const QString &memberId);
+    // The values per session or member, each shared while somebody holds it.
+    LiveFamilies *familiesProvider();
 
 private:
     // The notifier in `slot`, made over the store on first use.
     template <class T>
     T *setting(std::unique_ptr<T> &slot);
-    // The value of `key` in `family`, made by `make` when nobody holds one.
-    template <class T, class Make>
-    std::shared_ptr<T> member(ValueFamily<T> &family, const QString &key, Make &&make);
 
     // Declared in the order of dependence: members are destroyed in reverse, so every value
     // goes before the repository and the database it reads.
@@ -275,8 +266,5 @@ private:
     std::unique_ptr<UpdateDismissed> m_updateDismissed;
     std::unique_ptr<AppVersion> m_appVersion;
 
-    ValueFamily<SessionValue> m_sessions;
-    ValueFamily<OrderItemsModel> m_orderItems;
-    ValueFamily<SessionsModel> m_memberSessions;
-    ValueFamily<WalletTransactionsModel> m_walletTransactions;
+    std::unique_ptr<LiveFamilies> m_families;
 };

@@ -53,30 +53,32 @@ void TestAppState::valuesAreMadeOnceAndKept() {
     // Everything is owned by the container, never by QML; a family value by its handles
     // alone, so that no parent can delete it under an observer.
     QCOMPARE(state.stationsProvider()->parent(), &state);
-    QCOMPARE(state.sessionProvider(u"x"_qs)->parent(), nullptr);
-    QCOMPARE(state.orderItemsProvider(u"x"_qs)->parent(), nullptr);
-    QCOMPARE(state.memberSessionsProvider(u"m"_qs)->parent(), nullptr);
-    QCOMPARE(state.walletTransactionsProvider(u"m"_qs)->parent(), nullptr);
+    QCOMPARE(state.familiesProvider(), state.familiesProvider());
+    QCOMPARE(state.familiesProvider()->parent(), &state);
+    QCOMPARE(state.familiesProvider()->sessionProvider(u"x"_qs)->parent(), nullptr);
+    QCOMPARE(state.familiesProvider()->orderItemsProvider(u"x"_qs)->parent(), nullptr);
+    QCOMPARE(state.familiesProvider()->memberSessionsProvider(u"m"_qs)->parent(), nullptr);
+    QCOMPARE(state.familiesProvider()->walletTransactionsProvider(u"m"_qs)->parent(), nullptr);
 }
 
 void TestAppState::familiesKeepOneValuePerKey() {
     StateVenue venue;
     AppState &state = *venue.state;
     // Held, as the pages hold them.
-    const auto sessionA = state.sessionProvider(u"a"_qs);
-    const auto sessionB = state.sessionProvider(u"b"_qs);
-    const auto itemsA = state.orderItemsProvider(u"a"_qs);
-    const auto itemsB = state.orderItemsProvider(u"b"_qs);
-    const auto memberSessions = state.memberSessionsProvider(u"m"_qs);
-    const auto ledgerM = state.walletTransactionsProvider(u"m"_qs);
-    const auto ledgerN = state.walletTransactionsProvider(u"n"_qs);
-    QCOMPARE(state.sessionProvider(u"a"_qs), sessionA);
+    const auto sessionA = state.familiesProvider()->sessionProvider(u"a"_qs);
+    const auto sessionB = state.familiesProvider()->sessionProvider(u"b"_qs);
+    const auto itemsA = state.familiesProvider()->orderItemsProvider(u"a"_qs);
+    const auto itemsB = state.familiesProvider()->orderItemsProvider(u"b"_qs);
+    const auto memberSessions = state.familiesProvider()->memberSessionsProvider(u"m"_qs);
+    const auto ledgerM = state.familiesProvider()->walletTransactionsProvider(u"m"_qs);
+    const auto ledgerN = state.familiesProvider()->walletTransactionsProvider(u"n"_qs);
+    QCOMPARE(state.familiesProvider()->sessionProvider(u"a"_qs), sessionA);
     QVERIFY(sessionA != sessionB);
-    QCOMPARE(state.orderItemsProvider(u"a"_qs), itemsA);
+    QCOMPARE(state.familiesProvider()->orderItemsProvider(u"a"_qs), itemsA);
     QVERIFY(itemsA != itemsB);
-    QCOMPARE(state.memberSessionsProvider(u"m"_qs), memberSessions);
+    QCOMPARE(state.familiesProvider()->memberSessionsProvider(u"m"_qs), memberSessions);
     QVERIFY(memberSessions.get() != state.activeSessionsProvider());
-    QCOMPARE(state.walletTransactionsProvider(u"m"_qs), ledgerM);
+    QCOMPARE(state.familiesProvider()->walletTransactionsProvider(u"m"_qs), ledgerM);
     QVERIFY(ledgerM != ledgerN);
 }
 
@@ -87,9 +89,10 @@ void TestAppState::qmlSeesTheValuesAsProperties() {
     QCOMPARE(state.property("todayRevenueProvider").value<TodayRevenue *>(),
              state.todayRevenueProvider());
     QCOMPARE(state.property("appLockedProvider").value<AppLocked *>(), state.appLockedProvider());
+    QCOMPARE(state.property("familiesProvider").value<LiveFamilies *>(), state.familiesProvider());
     // A family value reaches QML only through the view-model holding its handle: QML would
     // take over an object without a parent returned by an invokable.
-    const QMetaObject *meta = state.metaObject();
+    const QMetaObject *meta = state.familiesProvider()->metaObject();
     QCOMPARE(meta->indexOfMethod("sessionProvider(QString)"), -1);
     QCOMPARE(meta->indexOfMethod("orderItemsProvider(QString)"), -1);
     QCOMPARE(meta->indexOfMethod("memberSessionsProvider(QString)"), -1);
@@ -165,12 +168,14 @@ void TestAppState::familiesFollowTheirRows() {
     const QString member = await(repo.createMember(u"Ada"_qs, 20));
     const QString session = await(repo.startSession(station, std::nullopt, member, true, 5));
 
-    const std::shared_ptr<OrderItemsModel> items = venue.state->orderItemsProvider(session);
+    const std::shared_ptr<OrderItemsModel> items =
+        venue.state->familiesProvider()->orderItemsProvider(session);
     const std::shared_ptr<SessionsModel> memberSessions =
-        venue.state->memberSessionsProvider(member);
+        venue.state->familiesProvider()->memberSessionsProvider(member);
     const std::shared_ptr<WalletTransactionsModel> ledger =
-        venue.state->walletTransactionsProvider(member);
-    const std::shared_ptr<SessionValue> value = venue.state->sessionProvider(session);
+        venue.state->familiesProvider()->walletTransactionsProvider(member);
+    const std::shared_ptr<SessionValue> value =
+        venue.state->familiesProvider()->sessionProvider(session);
     QTRY_COMPARE(memberSessions->count(), 1);
     QTRY_COMPARE(ledger->count(), 1);  // the prepayment
     QTRY_VERIFY(value->exists());
@@ -190,7 +195,8 @@ void TestAppState::familiesFollowTheirRows() {
 
 void TestAppState::sessionProviderForAnUnknownIdIsNone() {
     StateVenue venue;
-    const std::shared_ptr<SessionValue> value = venue.state->sessionProvider(u"gone"_qs);
+    const std::shared_ptr<SessionValue> value =
+        venue.state->familiesProvider()->sessionProvider(u"gone"_qs);
     QTRY_COMPARE(value->status(), LiveStatus::Ready);
     QVERIFY(!value->exists());
     QCOMPARE(value->sessionId(), QString());

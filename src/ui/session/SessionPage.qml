@@ -111,7 +111,12 @@ Item {
 
     SessionPageModel {
         id: viewModel
-        state: App.state
+        repository: App.state.repositoryProvider
+        families: App.state.familiesProvider
+        stations: App.state.stationsProvider
+        membersById: App.state.membersByIdProvider
+        products: App.state.productsProvider
+        currentCashier: App.state.currentCashierProvider
         ticker: Ticker
         sessionId: sessionPage.sessionId
         // With the sheet open, the sheet closes with the outcome; one dismissed while the

@@ -13,28 +13,19 @@ const QString component = QStringLiteral("session_page");
 
 SessionPageModel::SessionPageModel(QObject *parent) : QObject(parent) {}
 
-SessionPageModel::SessionPageModel(AppState &state, SecondTicker &ticker, const QString &sessionId,
-                                   QObject *parent)
-    : QObject(parent), m_state(&state), m_ticker(&ticker), m_sessionId(sessionId) {
-    componentComplete();
-}
-
 SessionPageModel::~SessionPageModel() = default;
 
 void SessionPageModel::componentComplete() {
-    if (!m_state || !m_ticker) return;
-    m_session = m_state->sessionProvider(m_sessionId);
-    m_orderItems = m_state->orderItemsProvider(m_sessionId);
+    m_session = m_families->sessionProvider(m_sessionId);
+    m_orderItems = m_families->orderItemsProvider(m_sessionId);
     connect(m_session.get(), &LiveValue::valueChanged, this, &SessionPageModel::refresh);
     connect(m_session.get(), &LiveValue::statusChanged, this, &SessionPageModel::refresh);
     connect(m_orderItems.get(), &QAbstractItemModel::modelReset, this, &SessionPageModel::refresh);
     connect(m_orderItems.get(), &QAbstractItemModel::dataChanged, this, &SessionPageModel::refresh);
     connect(m_orderItems.get(), &LiveListModelBase::countChanged, this, &SessionPageModel::refresh);
-    StationsModel *stations = m_state->stationsProvider();
-    connect(stations, &QAbstractItemModel::modelReset, this, &SessionPageModel::changed);
-    connect(stations, &QAbstractItemModel::dataChanged, this, &SessionPageModel::changed);
-    connect(m_state->membersByIdProvider(), &MembersById::changed, this,
-            &SessionPageModel::refresh);
+    connect(m_stations, &QAbstractItemModel::modelReset, this, &SessionPageModel::changed);
+    connect(m_stations, &QAbstractItemModel::dataChanged, this, &SessionPageModel::changed);
+    connect(m_membersById, &MembersById::changed, this, &SessionPageModel::refresh);
     connect(m_ticker, &SecondTicker::ticked, this, &SessionPageModel::figuresChanged);
     refresh();
 }
@@ -77,7 +68,7 @@ QString SessionPageModel::errorMessage() const {
 
 QString SessionPageModel::stationName() const {
     if (const Session *session = current()) {
-        for (const Station &station : m_state->stationsProvider()->items()) {
+        for (const Station &station : m_stations->items()) {
             if (station.id == session->stationId) return station.name;
         }
     }
@@ -87,7 +78,7 @@ QString SessionPageModel::stationName() const {
 std::optional<Member> SessionPageModel::member() const {
     const Session *session = current();
     if (!session || !session->memberId) return std::nullopt;
-    return m_state->membersByIdProvider()->find(*session->memberId);
+    return m_membersById->find(*session->memberId);
 }
 
 QString SessionPageModel::memberName() const {
@@ -209,33 +200,33 @@ void SessionPageModel::tellFailure(QFuture<T> future) {
 void SessionPageModel::assignMember(const QString &memberId) {
     const std::optional<QString> member =
         memberId.isEmpty() ? std::nullopt : std::optional(memberId);
-    tellFailure(m_state->repository().assignMember(m_sessionId, member));
+    tellFailure(m_repository->assignMember(m_sessionId, member));
 }
 
 void SessionPageModel::addProduct(const QString &productId, int quantity) {
-    for (const Product &product : m_state->productsProvider()->items()) {
+    for (const Product &product : m_products->items()) {
         if (product.id != productId) continue;
-        tellFailure(m_state->repository().addOrderItem(m_sessionId, product.name, quantity,
-                                                       product.price, product.id));
+        tellFailure(m_repository->addOrderItem(m_sessionId, product.name, quantity, product.price,
+                                               product.id));
         return;
     }
 }
 
 void SessionPageModel::addCustomItem(const QString &name, int quantity, double price) {
-    tellFailure(m_state->repository().addOrderItem(m_sessionId, name, quantity, price));
+    tellFailure(m_repository->addOrderItem(m_sessionId, name, quantity, price));
 }
 
 void SessionPageModel::removeOrderItem(const QString &itemId) {
-    tellFailure(m_state->repository().removeOrderItem(itemId));
+    tellFailure(m_repository->removeOrderItem(itemId));
 }
 
 void SessionPageModel::checkout(int method) {
     if (m_checkingOut) return;
     const PaymentMethod paid = CheckoutModel::paymentMethod(CheckoutModel::Method(method));
-    const std::optional<QString> cashier = m_state->currentCashierProvider()->value();
+    const std::optional<QString> cashier = m_currentCashier->value();
     m_checkingOut = true;
     emit checkingOutChanged();
-    whenDone(this, m_state->repository().checkout(m_sessionId, paid, cashier),
+    whenDone(this, m_repository->checkout(m_sessionId, paid, cashier),
              [this](QFuture<Charge> done) {
                  m_checkingOut = false;
                  emit checkingOutChanged();

@@ -28,37 +28,27 @@ QString countedLabel(const QString &label, int count) {
 
 }  // namespace
 
-StationsPageModel::StationsPageModel(AppState &state, SecondTicker &ticker, QObject *parent)
-    : QObject(parent), m_state(&state), m_ticker(&ticker) {
-    start();
-}
-
 StationsPageModel::~StationsPageModel() = default;
 
 void StationsPageModel::start() {
-    if (m_started || !m_state || !m_ticker) return;
+    if (m_started) return;
     m_started = true;
-    StationsModel *stations = m_state->stationsProvider();
     const auto onData = [this] { rebuild(); };
-    connect(stations, &QAbstractItemModel::modelReset, this, onData);
-    connect(stations, &QAbstractItemModel::dataChanged, this, onData);
-    connect(stations, &LiveListModelBase::statusChanged, this, onData);
-    connect(m_state->activeSessionByStationProvider(), &ActiveSessionByStation::changed, this,
-            onData);
+    connect(m_stations, &QAbstractItemModel::modelReset, this, onData);
+    connect(m_stations, &QAbstractItemModel::dataChanged, this, onData);
+    connect(m_stations, &LiveListModelBase::statusChanged, this, onData);
+    connect(m_inUse, &ActiveSessionByStation::changed, this, onData);
     // The figures read the active list itself; the map above is built from it.
-    SessionsModel *active = m_state->activeSessionsProvider();
-    connect(active, &QAbstractItemModel::modelReset, this, onData);
-    connect(active, &QAbstractItemModel::dataChanged, this, onData);
-    connect(m_state->membersByIdProvider(), &MembersById::changed, this, onData);
-    connect(m_state->todayRevenueProvider(), &TodayRevenue::valueChanged, this,
-            &StationsPageModel::updateFigures);
-    connect(m_state->currencyProvider(), &CurrencySetting::valueChanged, this, onData);
-    LanguageManager *language = m_state->languageProvider();
-    connect(language, &LanguageManager::languageChanged, this, [this, language] {
-        m_l10n.emplace(lookupAppLocalizations(language->language()));
+    connect(m_activeSessions, &QAbstractItemModel::modelReset, this, onData);
+    connect(m_activeSessions, &QAbstractItemModel::dataChanged, this, onData);
+    connect(m_membersById, &MembersById::changed, this, onData);
+    connect(m_todayRevenue, &TodayRevenue::valueChanged, this, &StationsPageModel::updateFigures);
+    connect(m_currency, &CurrencySetting::valueChanged, this, onData);
+    connect(m_language, &LanguageManager::languageChanged, this, [this] {
+        m_l10n.emplace(lookupAppLocalizations(m_language->language()));
         rebuild();
     });
-    m_l10n.emplace(lookupAppLocalizations(language->language()));
+    m_l10n.emplace(lookupAppLocalizations(m_language->language()));
     connect(m_ticker, &SecondTicker::ticked, this, &StationsPageModel::tick);
     rebuild();
 }
@@ -89,12 +79,12 @@ FloorFigures StationsPageModel::figures(int stationCount, const QList<Session> &
 
 void StationsPageModel::followOrders() {
     QHash<QString, std::shared_ptr<OrderItemsModel>> kept;
-    for (const Session &session : m_state->activeSessionsProvider()->items()) {
+    for (const Session &session : m_activeSessions->items()) {
         if (auto held = m_orders.take(session.id)) {
             kept.insert(session.id, std::move(held));
             continue;
         }
-        auto orders = m_state->orderItemsProvider(session.id);
+        auto orders = m_families->orderItemsProvider(session.id);
         OrderItemsModel *model = orders.get();
         // A change of one session's orders only moves the running figures.
         const auto onOrders = [this] { rebuildRunning(); };
@@ -115,8 +105,8 @@ QList<OrderItem> StationsPageModel::ordersOf(const QString &sessionId) const {
 void StationsPageModel::rebuild() {
     if (!m_started) return;
     followOrders();
-    const QList<Station> &stations = m_state->stationsProvider()->items();
-    const ActiveSessionByStation &byStation = *m_state->activeSessionByStationProvider();
+    const QList<Station> &stations = m_stations->items();
+    const ActiveSessionByStation &byStation = *m_inUse;
 
     // The counts of each filter ignore the other one.
     int used = 0;
@@ -169,7 +159,7 @@ void StationsPageModel::tick() {
 void StationsPageModel::rebuildRunning() {
     if (!m_started) return;
     const QDateTime now = m_ticker->now();
-    const MembersById &members = *m_state->membersByIdProvider();
+    const MembersById &members = *m_membersById;
     QList<StationCard> cards;
     for (const auto &[station, session] : std::as_const(m_running)) {
         const QString member = session.memberId ? members.nameOf(*session.memberId) : QString();
@@ -182,12 +172,12 @@ void StationsPageModel::rebuildRunning() {
 
 void StationsPageModel::updateFigures() {
     if (!m_started) return;
-    const QList<Session> &active = m_state->activeSessionsProvider()->items();
+    const QList<Session> &active = m_activeSessions->items();
     QHash<QString, QList<OrderItem>> orders;
     for (const Session &session : active) orders.insert(session.id, ordersOf(session.id));
-    FloorFigures next = figures(int(m_state->stationsProvider()->items().size()), active, orders,
-                                m_state->todayRevenueProvider()->value(), m_ticker->now());
-    next.inUse = m_state->activeSessionByStationProvider()->count();
+    FloorFigures next = figures(int(m_stations->items().size()), active, orders,
+                                m_todayRevenue->value(), m_ticker->now());
+    next.inUse = m_inUse->count();
     next.occupancy =
         next.stations > 0 ? int(std::lround(double(next.inUse) / next.stations * 100.0)) : 0;
     m_figures = next;
@@ -195,17 +185,16 @@ void StationsPageModel::updateFigures() {
 }
 
 bool StationsPageModel::loading() const {
-    return m_state && m_state->stationsProvider()->status() == LiveStatus::Loading;
+    return m_stations && m_stations->status() == LiveStatus::Loading;
 }
 
 QString StationsPageModel::errorText() const {
-    if (!m_state || m_state->stationsProvider()->status() != LiveStatus::Error) return {};
-    return m_state->stationsProvider()->errorMessage();
+    if (!m_stations || m_stations->status() != LiveStatus::Error) return {};
+    return m_stations->errorMessage();
 }
 
 bool StationsPageModel::noStations() const {
-    return m_state && m_state->stationsProvider()->status() == LiveStatus::Ready &&
-           m_state->stationsProvider()->items().isEmpty();
+    return m_stations && m_stations->status() == LiveStatus::Ready && m_stations->items().isEmpty();
 }
 
 void StationsPageModel::setStatusFilter(const QString &value) {
@@ -255,14 +244,14 @@ QString StationsPageModel::totalText() const {
 }
 
 std::optional<Station> StationsPageModel::station(const QString &id) const {
-    if (!m_state) return std::nullopt;
-    for (const Station &s : m_state->stationsProvider()->items()) {
+    if (!m_stations) return std::nullopt;
+    for (const Station &s : m_stations->items()) {
         if (s.id == id) return s;
     }
     return std::nullopt;
 }
 
 void StationsPageModel::deleteStation(const QString &stationId) {
-    tellFailure(QStringLiteral("stations"), m_state->repository().deleteStation(stationId), this,
+    tellFailure(QStringLiteral("stations"), m_repository->deleteStation(stationId), this,
                 [this](const QString &message) { emit writeFailed(message); });
 }
