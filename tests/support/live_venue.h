@@ -5,7 +5,7 @@
 #include "data/connection.h"
 #include "l10n/language_manager.h"
 #include "live_settle.h"
-#include "made_as_qml.h"
+#include "view_model_inputs.h"
 #include "providers/derived/active_session_by_station.h"
 #include "providers/derived/members_by_id.h"
 #include "providers/live_families.h"
@@ -103,7 +103,7 @@ public:
     // A view-model made as its view makes it (madeAsQml), kept until the venue goes, before
     // anything it reads.
     template <class T>
-    T &viewModel(std::initializer_list<QmlInput> inputs) {
+    T &viewModel(std::initializer_list<Input> inputs) {
         std::unique_ptr<T> model = madeAsQml<T>(inputs);
         T &made = *model;
         m_viewModels.push_back(std::move(model));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtQml/qqmlparserstatus.h>
 #include <QByteArray>
 #include <QList>
 #include <QMetaProperty>
@@ -7,6 +8,8 @@
 #include <QVariant>
 
 #include <initializer_list>
+#include <memory>
+#include <type_traits>
 #include <utility>
 
 // One input of a view-model, by the name of its property: the name the view passes it by.
@@ -19,26 +22,43 @@ struct Input {
     Input(const char *property, QVariant plain) : name(property), value(std::move(plain)) {}
 };
 
-// Hands a view-model its inputs as QML does, then starts it (when it has a start) as the
-// view's completion would.
-// A name the model has no property for, a value of a type it does not take, or a required
-// input left out ends the test program: the names are those the views pass.
-template <class Model>
-Model &withInputs(Model &model, std::initializer_list<Input> inputs) {
+// Sets each input as its property. A name the model has no property for, a value of a type it
+// does not take, or a required input left out ends the test program: the view would not load
+// either.
+inline void setInputs(QObject &model, std::initializer_list<Input> inputs) {
+    const QMetaObject *meta = model.metaObject();
     QList<QByteArray> given;
     for (const Input &input : inputs) {
-        const int at = model.metaObject()->indexOfProperty(input.name);
-        if (at < 0 || !model.metaObject()->property(at).write(&model, input.value))
-            qFatal("%s takes no input %s of this type", model.metaObject()->className(),
-                   input.name);
+        const int at = meta->indexOfProperty(input.name);
+        if (at < 0 || !meta->property(at).write(&model, input.value))
+            qFatal("%s takes no input %s of type %s", meta->className(), input.name,
+                   input.value.typeName());
         given.append(input.name);
     }
-    const QMetaObject *meta = model.metaObject();
     for (int i = 0; i < meta->propertyCount(); ++i) {
         const QMetaProperty property = meta->property(i);
         if (property.isRequired() && !given.contains(property.name()))
             qFatal("%s needs its input %s", meta->className(), property.name());
     }
+}
+
+// Hands a view-model its inputs, then starts it (when it has a start) without the rest of
+// what the view's completion does.
+template <class Model>
+Model &withInputs(Model &model, std::initializer_list<Input> inputs) {
+    setInputs(model, inputs);
     if constexpr (requires { model.start(); }) model.start();
+    return model;
+}
+
+// A view-model made the way its view makes it: each input set as its property, then the
+// component completed.
+template <class T>
+std::unique_ptr<T> madeAsQml(std::initializer_list<Input> inputs) {
+    auto model = std::make_unique<T>();
+    constexpr bool parserStatus = std::is_base_of_v<QQmlParserStatus, T>;
+    if constexpr (parserStatus) model->classBegin();
+    setInputs(*model, inputs);
+    if constexpr (parserStatus) model->componentComplete();
     return model;
 }
