@@ -18,15 +18,15 @@ GeneralSettingsModel::GeneralSettingsModel(AppState &state, QObject *parent)
 }
 
 void GeneralSettingsModel::wire() {
-    connect(m_state->localeProvider(), &LocaleSetting::valueChanged, this,
+    connect(m_state->localeProvider(), &TextSetting::valueChanged, this,
             &GeneralSettingsModel::languageChanged);
-    connect(m_state->sidebarModeProvider(), &SidebarModeSetting::valueChanged, this,
+    connect(m_state->sidebarModeProvider(), &TextSetting::valueChanged, this,
             &GeneralSettingsModel::menuStyleChanged);
     connect(m_state->themeModeProvider(), &ThemeModeSetting::valueChanged, this,
             &GeneralSettingsModel::themeChanged);
-    connect(m_state->sessionEndNotifyProvider(), &SessionEndNotifySetting::valueChanged, this,
+    connect(m_state->sessionEndNotifyProvider(), &BoolSetting::valueChanged, this,
             &GeneralSettingsModel::sessionEndNotifyChanged);
-    connect(m_state->sessionEndSoundProvider(), &SessionEndSoundSetting::valueChanged, this,
+    connect(m_state->sessionEndSoundProvider(), &BoolSetting::valueChanged, this,
             &GeneralSettingsModel::sessionEndSoundChanged);
     // QML read the values before the state was handed in.
     emit languageChanged();

@@ -50,7 +50,7 @@ void VenueSettingsModel::wire() {
         emit currencyChanged();
         emit currencyItemsChanged();
     });
-    connect(m_state->defaultRateProvider(), &DefaultRateSetting::valueChanged, this,
+    connect(m_state->defaultRateProvider(), &RealSetting::valueChanged, this,
             &VenueSettingsModel::rateChanged);
     // The custom entry's label is a translated text.
     connect(m_state->languageProvider(), &LanguageManager::languageChanged, this,
