@@ -33,7 +33,7 @@ struct Key {
 template <class T>
 struct OptionalKey {
     QStringView name;
-    std::nullopt_t fallback = std::nullopt;
+    std::nullopt_t fallback = std::nullopt;  // the table's default column: none
     bool sensitive = false;
 };
 
