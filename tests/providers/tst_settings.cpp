@@ -159,7 +159,7 @@ void TestSettings::checkRow(const typename Notifier::Key &key) {
     reload();
     Notifier next(m_store, key);
     QCOMPARE(next.value(), chosen);
-    // Under its own type: nothing else in the file reads as it.
+    // The setter wrote its own key and nothing else.
     QCOMPARE(m_store->keys(), QStringList{key.name.toString()});
 }
 
@@ -194,8 +194,8 @@ void TestSettings::theStoreNeverPrintsAValue_data() {
     QTest::newRow("a save that fails") << u"save fails"_qs;
 }
 
-// What the store says names keys and files only: a value marked sensitive in the table is
-// never printed, whatever went wrong.
+// The store's reports name keys and files, never a value, so a row marked sensitive may hold a
+// secret: whatever went wrong, its value is not printed.
 void TestSettings::theStoreNeverPrintsAValue() {
     QFETCH(QString, how);
     const QString secret = u"s3cret-8642"_qs;
