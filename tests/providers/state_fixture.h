@@ -28,7 +28,7 @@ struct StateVenue {
     // Opens the database as start-up does and waits until the container has read the admin
     // PIN and the sign-in counts from it.
     bool secretsRead() {
-        state->databaseStartupProvider();
+        state->start();
         return QTest::qWaitFor([this] { return state->pinProvider()->known(); }, 10000);
     }
 

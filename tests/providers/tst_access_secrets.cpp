@@ -56,7 +56,7 @@ struct Venue {
     // Opens the database as start-up does, and waits until the admin PIN and the sign-in
     // counts are read from it.
     bool read() {
-        state->databaseStartupProvider();
+        state->start();
         return QTest::qWaitFor([this] { return state->pinProvider()->known(); }, 10000);
     }
     PinSetting &pin() { return *state->pinProvider(); }
@@ -312,7 +312,7 @@ void TstAccessSecrets::noAdminRightsBeforeThePinIsRead() {
     v.start();
     std::unique_ptr<DatabaseGate> gate;
     if (opens) gate = std::make_unique<DatabaseGate>(v.state->database());
-    v.state->databaseStartupProvider();
+    v.state->start();
     AccessRights &rights = *v.state->isAdminProvider();
     QSignalSpy adminChanges(&rights, &AccessRights::isAdminChanged);
 

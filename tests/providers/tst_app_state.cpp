@@ -3,6 +3,7 @@
 #include "providers/app_state.h"
 #include "state_fixture.h"
 #include "test_support.h"
+#include "util/formatting.h"
 
 #include <QAbstractItemModelTester>
 #include <QFileInfo>
@@ -22,7 +23,12 @@ private slots:
     void sessionProviderForAnUnknownIdIsNone();
     void settingsNotifiersAreShared();
     void languageFollowsTheLocaleSetting();
+    void everySettingIsAPropertyOfTheContainer();
+    void moneyShowsTheStoredSymbolFromTheStart();
+    void nothingStartsBeforeStart();
     void sessionEndMonitorClosesPrepaidSessionsOverAtStart();
+    void sessionEndMonitorAnnouncesAndClosesWithoutScreens();
+    void startupMaintenanceRunsOnceTheDatabaseIsReady();
 };
 
 void TestAppState::valuesAreMadeOnceAndKept() {
@@ -206,12 +212,12 @@ void TestAppState::settingsNotifiersAreShared() {
     StateVenue venue;
     QVERIFY(venue.secretsRead());
     AppState &state = *venue.state;
-    QSignalSpy cashierChanges(state.currentCashierProvider(), &CurrentCashier::valueChanged);
+    QSignalSpy cashierChanges(state.currentCashierProvider(), &OptionalTextSetting::valueChanged);
     Cashier lin;
     lin.id = u"c-lin"_qs;
     state.appLockedProvider()->unlockAsCashier(lin);
     QCOMPARE(cashierChanges.count(), 1);
-    QCOMPARE(state.currentCashierProvider()->cashierId(), u"c-lin"_qs);
+    QCOMPARE(state.currentCashierProvider()->text(), u"c-lin"_qs);
     QCOMPARE(state.sessionRoleProvider()->value(), u"cashier"_qs);
 
     QSignalSpy adminChanges(state.isAdminProvider(), &AccessRights::isAdminChanged);
@@ -240,6 +246,55 @@ void TestAppState::languageFollowsTheLocaleSetting() {
     QCOMPARE(venue.state->languageProvider()->language(), u"ar"_qs);
 }
 
+void TestAppState::everySettingIsAPropertyOfTheContainer() {
+    StateVenue venue;
+    AppState &state = *venue.state;
+    // Made with the container, over its store, and seen by QML under the getter's name.
+#define CHECK_PROPERTY(name, Notifier, ...)                                                 \
+    QVERIFY(state.name##Provider());                                                        \
+    QCOMPARE(state.property(#name "Provider").value<Notifier *>(), state.name##Provider()); \
+    QCOMPARE(state.name##Provider()->parent(), &state);
+    PARLORBOX_SETTINGS(CHECK_PROPERTY, PARLORBOX_SETTINGS_SKIP, CHECK_PROPERTY)
+#undef CHECK_PROPERTY
+
+    // A setting changed through the container is in its store.
+    state.defaultRateProvider()->set(42.5);
+    QCOMPARE(venue.store->getDouble(settings::keys::defaultRate.name.toString()), 42.5);
+}
+
+void TestAppState::moneyShowsTheStoredSymbolFromTheStart() {
+    QTemporaryDir dir;
+    const auto store = await(SettingsStore::load(dir.filePath(u"settings.json"_qs)));
+    store->setString(u"currency_symbol"_qs, u"€"_qs);
+    setCurrencySymbol(u"₺"_qs);
+    {
+        FakeClock clock;
+        AppState state(store, dir.filePath(u"parlorbox.sqlite"_qs), clock.clock());
+        // Nobody has read the currency setting: the container alone put its symbol in place.
+        QCOMPARE(money(5), u"€5,00"_qs);
+    }
+    setCurrencySymbol(u"₺"_qs);  // process-wide: never leak a test's symbol
+}
+
+void TestAppState::nothingStartsBeforeStart() {
+    StateVenue venue;
+    QSignalSpy started(venue.state.get(), &AppState::floorServicesStarted);
+    DatabaseStartup *startup = venue.state->databaseStartupProvider();
+    QTest::qWait(200);
+    QCOMPARE(startup->phase(), DatabaseStartup::Phase::Opening);
+    QVERIFY(!QFileInfo::exists(venue.databasePath()));
+    QCOMPARE(venue.state->sessionEndAlertsProvider(), nullptr);
+    QCOMPARE(started.count(), 0);
+
+    venue.state->start();
+    QTRY_VERIFY(startup->ready());
+    QTRY_COMPARE(started.count(), 1);
+    QVERIFY(venue.state->sessionEndAlertsProvider()->isRunning());
+    venue.state->start();  // a second call changes nothing
+    QTest::qWait(50);
+    QCOMPARE(started.count(), 1);
+}
+
 void TestAppState::sessionEndMonitorClosesPrepaidSessionsOverAtStart() {
     StateVenue venue;
     AppRepository &repo = venue.repo();
@@ -247,16 +302,61 @@ void TestAppState::sessionEndMonitorClosesPrepaidSessionsOverAtStart() {
     const QString session = await(repo.startSession(station, 30, std::nullopt, false, 30));
     venue.clock.advance(31 * 60);
 
-    // Observing the monitor starts it; the session ran out before its first check.
+    // Nothing but the start of the container: the session ran out before the monitor's first
+    // check, which closes it without announcing it.
+    venue.state->start();
+    QTRY_VERIFY(venue.state->sessionEndAlertsProvider());
     SessionEndAlerts *alerts = venue.state->sessionEndAlertsProvider();
-    QCOMPARE(venue.state->sessionEndAlertsProvider(), alerts);
-    QTRY_COMPARE(venue.state->activeSessionsProvider()->status(), LiveStatus::Ready);
-    alerts->check();
+    QSignalSpy messages(alerts, &SessionEndAlerts::inAppMessage);
+    QTRY_VERIFY(alerts->isPrimed());
     QTRY_COMPARE(venue.state->activeSessionsProvider()->items().size(), 0);
     const Session closed = await(repo.database().run(
         [session](Connection &c) { return sql::byId(c, tables::sessions, session); }));
     QCOMPARE(closed.paymentMethod, PaymentMethod::cash);
     QCOMPARE(closed.totalCost, std::optional<double>(30));
+    QCOMPARE(messages.count(), 0);
+}
+
+void TestAppState::sessionEndMonitorAnnouncesAndClosesWithoutScreens() {
+    StateVenue venue;
+    venue.state->sessionEndSoundProvider()->set(false);
+    AppRepository &repo = venue.repo();
+    const QString station = await(repo.createStation(StationKind::xbox, u"Xbox 1"_qs, 60));
+    const QString settled = await(repo.startSession(station, 30, std::nullopt, false, 30));
+
+    venue.state->start();
+    QTRY_VERIFY(venue.state->sessionEndAlertsProvider());
+    SessionEndAlerts *alerts = venue.state->sessionEndAlertsProvider();
+    QSignalSpy messages(alerts, &SessionEndAlerts::inAppMessage);
+    QSignalSpy closes(alerts, &SessionEndAlerts::autoCloseFinished);
+    QTRY_VERIFY(alerts->isPrimed());
+    QCOMPARE(messages.count(), 0);
+
+    venue.clock.advance(30 * 60);
+    QTRY_COMPARE(messages.count(), 1);
+    QCOMPARE(messages.at(0).at(0).toString(),
+             lookupAppLocalizations(u"en"_qs).text("notifSessionEndBody", {u"Xbox 1"_qs}));
+    QTRY_COMPARE(closes.count(), 1);
+    QCOMPARE(closes.at(0).at(0).toString(), settled);
+    QCOMPARE(closes.at(0).at(1).toBool(), true);
+    QTRY_COMPARE(venue.state->activeSessionsProvider()->items().size(), 0);
+    const Session closed = await(repo.database().run(
+        [settled](Connection &c) { return sql::byId(c, tables::sessions, settled); }));
+    QCOMPARE(closed.status, SessionStatus::closed);
+    QCOMPARE(closed.totalCost, std::optional<double>(30));
+}
+
+void TestAppState::startupMaintenanceRunsOnceTheDatabaseIsReady() {
+    StateVenue venue;
+    settings::write(*venue.store, settings::keys::maintAutoBackup, true);
+    venue.restart();
+    QCOMPARE(await(venue.repo().listBackups()).size(), 0);
+
+    venue.state->start();
+    const qint64 nowMs = venue.clock.now().toMSecsSinceEpoch();
+    QTRY_COMPARE(settings::read(*venue.store, settings::keys::maintLastBackup),
+                 std::optional<qint64>(nowMs));
+    QCOMPARE(await(venue.repo().listBackups()).size(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestAppState)

@@ -5,7 +5,6 @@
 #include "data/connection.h"
 #include "l10n/language_manager.h"
 #include "live_settle.h"
-#include "view_model_inputs.h"
 #include "providers/derived/active_session_by_station.h"
 #include "providers/derived/members_by_id.h"
 #include "providers/live_families.h"
@@ -19,6 +18,7 @@
 #include "providers/values/today_revenue.h"
 #include "providers/venue_clock.h"
 #include "test_support.h"
+#include "view_model_inputs.h"
 
 #include <QTemporaryDir>
 
@@ -88,9 +88,11 @@ public:
     }
 
     // Settings over an empty store in the folder: each reads its default until set.
-    CurrencySetting *currency() { return setting(m_currency); }
-    DefaultRateSetting *defaultRate() { return setting(m_defaultRate); }
-    CurrentCashier *currentCashier() { return setting(m_currentCashier); }
+    CurrencySetting *currency() { return setting(m_currency, settings::keys::currency); }
+    RealSetting *defaultRate() { return setting(m_defaultRate, settings::keys::defaultRate); }
+    OptionalTextSetting *currentCashier() {
+        return setting(m_currentCashier, settings::keys::currentCashier);
+    }
     // The installed translations, in English as a fresh venue starts.
     LanguageManager *language() {
         return made(m_language, [] {
@@ -130,12 +132,12 @@ private:
         if (!slot) slot = make();
         return slot.get();
     }
-    template <class T>
-    T *setting(std::unique_ptr<T> &slot) {
+    template <class T, class Key>
+    T *setting(std::unique_ptr<T> &slot, const Key &key) {
         if (!m_store)
             m_store =
                 std::make_shared<SettingsStore>(dir.filePath(QStringLiteral("settings.json")));
-        return made(slot, [&] { return std::make_unique<T>(m_store); });
+        return made(slot, [&] { return std::make_unique<T>(m_store, key); });
     }
 
     // In the order of dependence: members go in reverse, the database last.
@@ -145,8 +147,8 @@ private:
     std::unique_ptr<VenueClock> m_venueClock;
     std::unique_ptr<LanguageManager> m_language;
     std::unique_ptr<CurrencySetting> m_currency;
-    std::unique_ptr<DefaultRateSetting> m_defaultRate;
-    std::unique_ptr<CurrentCashier> m_currentCashier;
+    std::unique_ptr<RealSetting> m_defaultRate;
+    std::unique_ptr<OptionalTextSetting> m_currentCashier;
     std::unique_ptr<StationsModel> m_stations;
     std::unique_ptr<SessionsModel> m_activeSessions;
     std::unique_ptr<ActiveSessionByStation> m_inUse;

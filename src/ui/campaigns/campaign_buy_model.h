@@ -29,7 +29,7 @@ class CampaignBuyModel : public QObject, public QQmlParserStatus {
     // Its change writes every amount again.
     Q_PROPERTY(CurrencySetting *currency MEMBER m_currency REQUIRED)
     // Who takes the payment.
-    Q_PROPERTY(CurrentCashier *currentCashier MEMBER m_currentCashier REQUIRED)
+    Q_PROPERTY(OptionalTextSetting *currentCashier MEMBER m_currentCashier REQUIRED)
     // What is on sale now.
     Q_PROPERTY(VenueClock *clock MEMBER m_clock REQUIRED)
     Q_PROPERTY(QString memberId MEMBER m_memberId REQUIRED)
@@ -96,7 +96,7 @@ private:
     CampaignsModel *m_campaigns = nullptr;
     MembersById *m_membersById = nullptr;
     CurrencySetting *m_currency = nullptr;
-    CurrentCashier *m_currentCashier = nullptr;
+    OptionalTextSetting *m_currentCashier = nullptr;
     VenueClock *m_clock = nullptr;
     QString m_memberId;
     CampaignOffersModel m_offers;

@@ -18,7 +18,7 @@ class WalletDialogModel : public QObject {
     QML_ELEMENT
     Q_PROPERTY(AppRepository *repository MEMBER m_repository REQUIRED)
     // Who moves the money.
-    Q_PROPERTY(CurrentCashier *currentCashier MEMBER m_currentCashier REQUIRED)
+    Q_PROPERTY(OptionalTextSetting *currentCashier MEMBER m_currentCashier REQUIRED)
     Q_PROPERTY(QString memberId MEMBER m_memberId REQUIRED)
     // True adds, false deducts.
     Q_PROPERTY(bool adding MEMBER m_adding NOTIFY addingChanged)
@@ -56,7 +56,7 @@ private:
     void setBusy(bool busy);
 
     AppRepository *m_repository = nullptr;
-    CurrentCashier *m_currentCashier = nullptr;
+    OptionalTextSetting *m_currentCashier = nullptr;
     QString m_memberId;
     bool m_adding = true;
     QString m_amountText;

@@ -36,7 +36,7 @@ class SessionPageModel : public QObject, public QQmlParserStatus {
     // What an order of a product costs.
     Q_PROPERTY(ProductsModel *products MEMBER m_products REQUIRED)
     // Who takes the payment at checkout.
-    Q_PROPERTY(CurrentCashier *currentCashier MEMBER m_currentCashier REQUIRED)
+    Q_PROPERTY(OptionalTextSetting *currentCashier MEMBER m_currentCashier REQUIRED)
     Q_PROPERTY(SecondTicker *ticker MEMBER m_ticker REQUIRED)
     Q_PROPERTY(QString sessionId MEMBER m_sessionId REQUIRED)
 
@@ -164,7 +164,7 @@ private:
     StationsModel *m_stations = nullptr;
     MembersById *m_membersById = nullptr;
     ProductsModel *m_products = nullptr;
-    CurrentCashier *m_currentCashier = nullptr;
+    OptionalTextSetting *m_currentCashier = nullptr;
     SecondTicker *m_ticker = nullptr;
     QString m_sessionId;
     std::shared_ptr<SessionValue> m_session;

@@ -15,14 +15,14 @@ QVariantMap segment(const QString &value, const QString &labelKey) {
 void GeneralSettingsModel::start() {
     if (m_started) return;
     m_started = true;
-    connect(m_locale, &LocaleSetting::valueChanged, this, &GeneralSettingsModel::languageChanged);
-    connect(m_sidebarMode, &SidebarModeSetting::valueChanged, this,
+    connect(m_locale, &TextSetting::valueChanged, this, &GeneralSettingsModel::languageChanged);
+    connect(m_sidebarMode, &TextSetting::valueChanged, this,
             &GeneralSettingsModel::menuStyleChanged);
     connect(m_themeMode, &ThemeModeSetting::valueChanged, this,
             &GeneralSettingsModel::themeChanged);
-    connect(m_sessionEndNotify, &SessionEndNotifySetting::valueChanged, this,
+    connect(m_sessionEndNotify, &BoolSetting::valueChanged, this,
             &GeneralSettingsModel::sessionEndNotifyChanged);
-    connect(m_sessionEndSound, &SessionEndSoundSetting::valueChanged, this,
+    connect(m_sessionEndSound, &BoolSetting::valueChanged, this,
             &GeneralSettingsModel::sessionEndSoundChanged);
     // QML read the values before the settings were handed in.
     emit languageChanged();

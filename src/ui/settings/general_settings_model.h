@@ -15,11 +15,11 @@ class GeneralSettingsModel : public QObject, public QQmlParserStatus {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
-    Q_PROPERTY(LocaleSetting *localeSetting MEMBER m_locale REQUIRED)
-    Q_PROPERTY(SidebarModeSetting *sidebarModeSetting MEMBER m_sidebarMode REQUIRED)
+    Q_PROPERTY(TextSetting *localeSetting MEMBER m_locale REQUIRED)
+    Q_PROPERTY(TextSetting *sidebarModeSetting MEMBER m_sidebarMode REQUIRED)
     Q_PROPERTY(ThemeModeSetting *themeModeSetting MEMBER m_themeMode REQUIRED)
-    Q_PROPERTY(SessionEndNotifySetting *sessionEndNotifySetting MEMBER m_sessionEndNotify REQUIRED)
-    Q_PROPERTY(SessionEndSoundSetting *sessionEndSoundSetting MEMBER m_sessionEndSound REQUIRED)
+    Q_PROPERTY(BoolSetting *sessionEndNotifySetting MEMBER m_sessionEndNotify REQUIRED)
+    Q_PROPERTY(BoolSetting *sessionEndSoundSetting MEMBER m_sessionEndSound REQUIRED)
 
     // [{ value: code, label: native name }] in the picker's order.
     Q_PROPERTY(QVariantList languageItems READ languageItems CONSTANT)
@@ -69,10 +69,10 @@ signals:
     void sessionEndSoundChanged();
 
 private:
-    LocaleSetting *m_locale = nullptr;
-    SidebarModeSetting *m_sidebarMode = nullptr;
+    TextSetting *m_locale = nullptr;
+    TextSetting *m_sidebarMode = nullptr;
     ThemeModeSetting *m_themeMode = nullptr;
-    SessionEndNotifySetting *m_sessionEndNotify = nullptr;
-    SessionEndSoundSetting *m_sessionEndSound = nullptr;
+    BoolSetting *m_sessionEndNotify = nullptr;
+    BoolSetting *m_sessionEndSound = nullptr;
     bool m_started = false;
 };

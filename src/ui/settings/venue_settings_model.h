@@ -20,7 +20,7 @@ class VenueSettingsModel : public QObject, public QQmlParserStatus {
     QML_ELEMENT
     Q_PROPERTY(VenueNameSetting *venueNameSetting MEMBER m_venueName REQUIRED)
     Q_PROPERTY(CurrencySetting *currencySetting MEMBER m_currency REQUIRED)
-    Q_PROPERTY(DefaultRateSetting *defaultRateSetting MEMBER m_defaultRate REQUIRED)
+    Q_PROPERTY(RealSetting *defaultRateSetting MEMBER m_defaultRate REQUIRED)
     // The custom entry's label follows it.
     Q_PROPERTY(LanguageManager *language MEMBER m_language REQUIRED)
 
@@ -99,7 +99,7 @@ signals:
 private:
     VenueNameSetting *m_venueName = nullptr;
     CurrencySetting *m_currency = nullptr;
-    DefaultRateSetting *m_defaultRate = nullptr;
+    RealSetting *m_defaultRate = nullptr;
     LanguageManager *m_language = nullptr;
     bool m_started = false;
     QString m_rateError;

@@ -23,7 +23,7 @@ class StationFormModel : public QObject, public QQmlParserStatus {
     // Where an edited station comes from.
     Q_PROPERTY(StationsModel *stations MEMBER m_stations REQUIRED)
     // The rate a new station starts with.
-    Q_PROPERTY(DefaultRateSetting *defaultRate MEMBER m_defaultRate REQUIRED)
+    Q_PROPERTY(RealSetting *defaultRate MEMBER m_defaultRate REQUIRED)
     // The station being edited; empty for a new one.
     Q_PROPERTY(QString stationId MEMBER m_stationId)
 
@@ -82,7 +82,7 @@ private:
 
     AppRepository *m_repository = nullptr;
     StationsModel *m_stations = nullptr;
-    DefaultRateSetting *m_defaultRate = nullptr;
+    RealSetting *m_defaultRate = nullptr;
     QString m_stationId;
     std::optional<Station> m_existing;
     QString m_name;

@@ -52,7 +52,7 @@ private:
     void start() {
         state = std::make_unique<AppState>(store, dir.filePath(QStringLiteral("parlorbox.sqlite")),
                                            clock.clock());
-        state->databaseStartupProvider();
+        state->start();
         if (!QTest::qWaitFor([this] { return state->pinProvider()->known(); }, 10000))
             qFatal("the admin PIN was not read");
     }
@@ -388,7 +388,7 @@ void TstLockScreen::signIn() {
     if (wrongPin) QVERIFY(model.pin().isEmpty());
     QCOMPARE(shiftRows(state), shifts);
     if (unlocked && role == u"cashier") {
-        QCOMPARE(state.currentCashierProvider()->cashierId(), cashierId);
+        QCOMPARE(state.currentCashierProvider()->text(), cashierId);
         QTRY_COMPARE(state.activeShiftProvider()->cashierName(), QStringLiteral("Mia"));
     }
 }
@@ -436,7 +436,7 @@ void TstLockScreen::signingInAgainResumesTheOpenShift() {
     if (QTest::currentTestFailed()) return;
     QCOMPARE(shiftRows(state), qint64(1));
     QCOMPARE(state.activeShiftProvider()->shiftId(), shiftId);
-    QCOMPARE(state.currentCashierProvider()->cashierId(), mia);
+    QCOMPARE(state.currentCashierProvider()->text(), mia);
 }
 
 void TstLockScreen::failedShiftOpeningKeepsTheLock() {
@@ -629,7 +629,7 @@ void TstLockScreen::anotherAccountSignsInMeanwhile() {
     model.setPin(miaPin);
     model.tryUnlock();
     QTRY_VERIFY(!state.appLockedProvider()->locked());
-    QCOMPARE(state.currentCashierProvider()->cashierId(), mia);
+    QCOMPARE(state.currentCashierProvider()->text(), mia);
     QVERIFY(state.signInThrottleProvider()->isBlocked(SignInThrottle::adminAccount, v.clock.now()));
 }
 
@@ -677,7 +677,7 @@ void TstLockScreen::nobodySignsInBeforeThePinIsRead() {
     const auto store = await(SettingsStore::load(dir.filePath(QStringLiteral("settings.json"))));
     AppState state(store, dir.filePath(QStringLiteral("parlorbox.sqlite")), clock.clock());
     DatabaseGate gate(state.database());
-    state.databaseStartupProvider();
+    state.start();
     LockScreenModel model;
     openLock(model, state);
 
@@ -781,7 +781,7 @@ void TstLockScreen::cashierSignsInWithTheButtonAlone() {
     QVERIFY(!state.appLockedProvider()->locked());
     QCOMPARE(state.sessionRoleProvider()->value(), QStringLiteral("cashier"));
     QVERIFY(!state.isAdminProvider()->isAdmin());
-    QCOMPARE(state.currentCashierProvider()->cashierId(), mia);
+    QCOMPARE(state.currentCashierProvider()->text(), mia);
     QTRY_VERIFY(state.activeShiftProvider()->exists());
     QCOMPARE(state.activeShiftProvider()->cashierName(), QStringLiteral("Mia"));
     QCOMPARE(state.activeShiftProvider()->cashierId().toString(), mia);

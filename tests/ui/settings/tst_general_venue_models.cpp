@@ -30,14 +30,14 @@ std::shared_ptr<SettingsStore> storeIn(const QTemporaryDir &dir,
 struct Venue {
     QTemporaryDir dir;
     std::shared_ptr<SettingsStore> store;
-    LocaleSetting locale;
-    SidebarModeSetting sidebarMode;
+    TextSetting locale;
+    TextSetting sidebarMode;
     ThemeModeSetting themeMode;
-    SessionEndNotifySetting sessionEndNotify;
-    SessionEndSoundSetting sessionEndSound;
+    BoolSetting sessionEndNotify;
+    BoolSetting sessionEndSound;
     VenueNameSetting venueName;
     CurrencySetting currency;
-    DefaultRateSetting defaultRate;
+    RealSetting defaultRate;
     LanguageManager language;
 
     explicit Venue(const std::function<void(SettingsStore &)> &prepare = {})
@@ -51,7 +51,7 @@ struct Venue {
           currency(store),
           defaultRate(store) {
         language.setLanguage(locale.value());
-        QObject::connect(&locale, &LocaleSetting::valueChanged, &language,
+        QObject::connect(&locale, &TextSetting::valueChanged, &language,
                          [this] { language.setLanguage(locale.value()); });
     }
 
