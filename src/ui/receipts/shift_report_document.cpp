@@ -32,7 +32,7 @@ ShiftReportDocument::ShiftReportDocument(ShiftReport report, std::optional<doubl
               l10n.text("printShiftOpeningFloat"),  l10n.text("printShiftCashTaken"),
               l10n.text("printShiftExpected"),      l10n.text("printShiftCounted"),
               l10n.text("printShiftDifference"),    l10n.text("printShiftOver"),
-              l10n.text("printShiftShort")} {}
+              l10n.text("printShiftShort"),         l10n.text("printShiftOpenAsOf")} {}
 
 std::optional<double> ShiftReportDocument::difference() const {
     if (!m_counted) return std::nullopt;
@@ -47,9 +47,13 @@ QString ShiftReportDocument::html(PaperLayout layout) const {
 
     doc.row(m_texts.cashier, r.shift.cashierName);
     doc.row(m_texts.startTime, formatDateTime(r.shift.openedAt));
-    doc.row(m_texts.endTime, formatDateTime(r.until));
-    doc.row(m_texts.duration,
-            formatDuration(std::chrono::seconds(r.shift.openedAt.secsTo(r.until))));
+    // A closed shift ends where it was closed, however much later it is printed; an open one
+    // has no end yet, only figures up to now.
+    const std::optional<QDateTime> &closed = r.shift.closedAt;
+    const QDateTime end = closed.value_or(r.until);
+    doc.row(m_texts.endTime, closed ? formatDateTime(*closed)
+                                    : substituteArguments(m_texts.openAsOf, {formatDateTime(end)}));
+    doc.row(m_texts.duration, formatDuration(std::chrono::seconds(r.shift.openedAt.secsTo(end))));
 
     doc.rule();
     doc.row(m_texts.cashCheckouts, tally(r.cashCheckouts));

@@ -1,0 +1,28 @@
+import QtQuick
+import QtQuick.Dialogs
+
+// Asks where to save a file the user keeps (a PDF, a CSV export), starting at a proposed
+// file: its folder open, its name filled in.
+//
+//     SaveFileDialog {
+//         id: saveDialog
+//         nameFilters: ["PDF (*.pdf)"]
+//         onChosen: file => model.savePdf(file)
+//     }
+//     onClicked: saveDialog.ask(model.pdfSuggestion())
+FileDialog {
+    id: dialog
+
+    // The file the user settled on (a file URL).
+    signal chosen(url file)
+
+    function ask(proposed) {
+        const text = proposed.toString()
+        currentFolder = text.substring(0, text.lastIndexOf("/"))
+        selectedFile = proposed
+        open()
+    }
+
+    fileMode: FileDialog.SaveFile
+    onAccepted: chosen(selectedFile)
+}
