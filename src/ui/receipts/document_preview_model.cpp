@@ -32,6 +32,11 @@ PrinterChoice chooseInDialog(QPrinter &printer, const QString &title) {
     return dialog.exec() == QDialog::Accepted ? PrinterChoice::chosen : PrinterChoice::cancelled;
 }
 
+// A name put into a sentence keeps its own direction: a Latin queue name inside Arabic text.
+QString isolated(const QString &name) {
+    return QChar(0x2068) + name + QChar(0x2069);
+}
+
 // The printer a toast names: the queue, or the file a printer writes to.
 QString printerShownName(const QPrinter &printer) {
     if (!printer.printerName().isEmpty()) return printer.printerName();
@@ -118,7 +123,7 @@ QString DocumentPreviewModel::failure() const {
     if (m_saveFailure) return failureText(m_saveFailure);
     if (!m_printFailure || !m_state) return QString();
     const AppLocalizations l10n = lookupAppLocalizations(m_state->languageProvider()->language());
-    const QString &printer = m_printFailure->printer();
+    const QString printer = isolated(m_printFailure->printer());
     switch (m_printFailure->reason()) {
         case PrintFailure::Reason::noPrinter:
             return l10n.text("printNoPrinter");
@@ -181,7 +186,7 @@ void DocumentPreviewModel::printOnChosen() {
     setFailure(std::nullopt, nullptr);
     const QString printer = printerShownName(*m_printer);
     const AppLocalizations l10n = lookupAppLocalizations(m_state->languageProvider()->language());
-    emit toastRequested(l10n.text("printSent", {printer}), kPrintIcon);
+    emit toastRequested(l10n.text("printSent", {isolated(printer)}), kPrintIcon);
     emit printed(printer);
 }
 

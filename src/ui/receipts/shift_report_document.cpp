@@ -51,8 +51,10 @@ QString ShiftReportDocument::html(PaperLayout layout) const {
     // has no end yet, only figures up to now.
     const std::optional<QDateTime> &closed = r.shift.closedAt;
     const QDateTime end = closed.value_or(r.until);
-    doc.row(m_texts.endTime, closed ? formatDateTime(*closed)
-                                    : substituteArguments(m_texts.openAsOf, {formatDateTime(end)}));
+    // The date and time read left to right inside a right-to-left sentence too.
+    const QString asOf = QChar(0x2066) + formatDateTime(end) + QChar(0x2069);
+    doc.row(m_texts.endTime,
+            closed ? formatDateTime(*closed) : substituteArguments(m_texts.openAsOf, {asOf}));
     doc.row(m_texts.duration, formatDuration(std::chrono::seconds(r.shift.openedAt.secsTo(end))));
 
     doc.rule();
