@@ -93,8 +93,8 @@ QPageSize pageForQueue(const QPageSize &chosen, const QueuePaper &queue) {
         for (const QPageSize &listed : queue.sizes)
             if (sameSize(listed, chosen)) return listed;
         // Wider than anything the queue feeds is a page left from another queue.
-        const bool fits = queue.largestMm.isEmpty() ||
-                          mmOf(chosen).width() <= queue.largestMm.width() + kSameMm;
+        const bool fits =
+            queue.largestMm.isEmpty() || mmOf(chosen).width() <= queue.largestMm.width() + kSameMm;
         if (queue.anySize && fits) return chosen;
     }
     if (queue.defaultSize.isValid()) return queue.defaultSize;
@@ -136,8 +136,7 @@ void paintDocument(const PrintableDocument &document, QPagedPaintDevice &device,
     text.setPageSize(area.size());
 
     QPainter painter;
-    if (!painter.begin(&device))
-        throw PrintFailure(PrintFailure::Reason::notStarted, QString());
+    if (!painter.begin(&device)) throw PrintFailure(PrintFailure::Reason::notStarted, QString());
     for (int page = 0; page < text.pageCount(); ++page) {
         if (page > 0) device.newPage();
         const QRectF shown(0, page * area.height(), area.width(), area.height());

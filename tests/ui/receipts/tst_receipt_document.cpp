@@ -334,8 +334,8 @@ void TstReceiptDocument::printerQueueDecidesThePage_data() {
     QTest::addColumn<double>("heightMm");       // 0: as long as the receipt
     QTest::addColumn<bool>("roll");
 
-    QTest::newRow("A4 office printer") << u"office"_qs << QSizeF(210, 297) << 210.0 << 297.0
-                                       << false;
+    QTest::newRow("A4 office printer")
+        << u"office"_qs << QSizeF(210, 297) << 210.0 << 297.0 << false;
     // Qt keeps the page of the queue before when the dialog switches queues, and the dialog's
     // paper choice does not reach a driver of fixed sizes.
     QTest::newRow("fixed 80 mm driver, A4 left from the queue before")
@@ -414,8 +414,7 @@ void TstReceiptDocument::printerQueueDecidesThePage() {
     const double columnMm = (value->box.right() - label->box.left()) * mmPerPoint;
     const QString column = u"%1 mm of %2"_qs.arg(columnMm).arg(printableMm);
     if (roll)
-        QVERIFY2(columnMm > 0.9 * printableMm && columnMm <= printableMm + 0.5,
-                 qPrintable(column));
+        QVERIFY2(columnMm > 0.9 * printableMm && columnMm <= printableMm + 0.5, qPrintable(column));
     else
         QVERIFY2(columnMm > 0.45 * printableMm && columnMm < 0.75 * printableMm,
                  qPrintable(column));

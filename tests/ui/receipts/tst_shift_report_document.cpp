@@ -115,8 +115,8 @@ void TstShiftReportDocument::endIsTheStoredClose_data() {
     QTest::addColumn<QString>("length");
     // Opened at 12:00, closed (or not) at 13:30, printed at 16:00.
     QTest::newRow("closed, printed later") << true << u"07.03.2026 13:30"_qs << u"01:30:00"_qs;
-    QTest::newRow("still open")
-        << false << u"Still open (figures as of 07.03.2026 16:00)"_qs << u"04:00:00"_qs;
+    QTest::newRow("still open") << false << u"Still open (figures as of 07.03.2026 16:00)"_qs
+                                << u"04:00:00"_qs;
 }
 
 void TstShiftReportDocument::endIsTheStoredClose() {
