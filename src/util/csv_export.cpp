@@ -66,6 +66,11 @@ QString exportsFolder() {
         .filePath(u"Parlorbox"_qs);
 }
 
+QUrl proposedExport(const QString &folder, const QString &fileName) {
+    QDir().mkpath(folder);
+    return QUrl::fromLocalFile(QDir(folder).filePath(fileName));
+}
+
 QString csvFileName(const QString &prefix, const QDateTime &at) {
     return prefix + u'_' + at.toLocalTime().toString(u"yyyyMMdd_HHmmss"_qs) + u".csv"_qs;
 }

@@ -5,6 +5,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 
 // The text of a CSV file that spreadsheet programs open directly: a byte order mark, the
 // "sep=," line, the header and one line per row, every line ending in CR LF. A field with a
@@ -23,6 +24,11 @@ QString buildCsv(const QStringList &header, const QList<QStringList> &rows,
 // own document, made with the modes the user's umask gives, unlike the files Parlorbox keeps
 // for itself (see private_files).
 QString exportsFolder();
+
+// Where a save dialog starts for a file named `fileName`: that name in `folder`, as a file
+// URL. The folder is made here when missing, so the dialog can open it; when it cannot be
+// made the dialog starts where it can, and the save that follows tells why.
+QUrl proposedExport(const QString &folder, const QString &fileName);
 
 // "<prefix>_yyyyMMdd_HHmmss.csv" for the local time `at`.
 QString csvFileName(const QString &prefix, const QDateTime &at);

@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Dialogs
 
 // Asks where to save a file the user keeps (a PDF, a CSV export), starting at a proposed
-// file: its folder open, its name filled in.
+// file: its folder open, its name filled in. Proposed nothing (an empty URL: nothing to
+// save), it stays closed.
 //
 //     SaveFileDialog {
 //         id: saveDialog
@@ -18,6 +19,8 @@ FileDialog {
 
     function ask(proposed) {
         const text = proposed.toString()
+        if (text === "")
+            return
         currentFolder = text.substring(0, text.lastIndexOf("/"))
         selectedFile = proposed
         open()

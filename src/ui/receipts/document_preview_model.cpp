@@ -192,10 +192,8 @@ void DocumentPreviewModel::printOnChosen() {
 
 QUrl DocumentPreviewModel::pdfSuggestion() {
     if (!m_document) return {};
-    // Where it cannot be made, the dialog starts where it can and the save tells why.
-    QDir().mkpath(m_exportFolder);
-    return QUrl::fromLocalFile(
-        QDir(m_exportFolder).filePath(pdfFileName(m_document->filePrefix(), m_state->clock()())));
+    return proposedExport(m_exportFolder,
+                          pdfFileName(m_document->filePrefix(), m_state->clock()()));
 }
 
 void DocumentPreviewModel::savePdf(const QUrl &file) {
