@@ -27,5 +27,8 @@ FileDialog {
     }
 
     fileMode: FileDialog.SaveFile
+    // Qt's own dialog says "Open" and takes its texts from Qt's translations otherwise.
+    acceptLabel: qsTrId("actionSave")
+    rejectLabel: qsTrId("actionCancel")
     onAccepted: chosen(selectedFile)
 }
