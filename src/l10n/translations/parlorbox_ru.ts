@@ -1666,5 +1666,37 @@
         <source>Short</source>
         <translation>Недостача</translation>
     </message>
+    <message id="printNoPrinter">
+        <source>No printer is set up on this computer. Add one in the system's printer settings, then try again.</source>
+        <translation>На этом компьютере не настроен ни один принтер. Добавьте принтер в системных настройках печати и повторите попытку.</translation>
+    </message>
+    <message id="printPrinterGone">
+        <source>The printer “%1” is not available: it was removed or the printing service is not running. Check it in the system's printer settings, then try again.</source>
+        <extracomment>%1 = the printer's name</extracomment>
+        <translation>Принтер «%1» недоступен: он удалён или служба печати не запущена. Проверьте его в системных настройках печати и повторите попытку.</translation>
+    </message>
+    <message id="printPrinterStopped">
+        <source>The printer “%1” is paused. Resume it in the system's printer settings, then try again.</source>
+        <extracomment>%1 = the printer's name</extracomment>
+        <translation>Принтер «%1» приостановлен. Возобновите его работу в системных настройках печати и повторите попытку.</translation>
+    </message>
+    <message id="printNotStarted">
+        <source>Printing did not start. Check the printer, then try again.</source>
+        <translation>Печать не началась. Проверьте принтер и повторите попытку.</translation>
+    </message>
+    <message id="printRetry">
+        <source>Try again</source>
+        <translation>Повторить</translation>
+    </message>
+    <message id="printSent">
+        <source>Sent to the printer “%1”</source>
+        <extracomment>%1 = the printer's name</extracomment>
+        <translation>Отправлено на принтер «%1»</translation>
+    </message>
+    <message id="printShiftOpenAsOf">
+        <source>Still open (figures as of %1)</source>
+        <extracomment>%1 = date and time of the figures</extracomment>
+        <translation>Ещё открыта (данные на %1)</translation>
+    </message>
 </context>
 </TS>

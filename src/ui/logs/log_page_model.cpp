@@ -96,7 +96,17 @@ QString LogPageModel::errorText() const {
     return m_list && m_list->status() == LiveStatus::Error ? m_list->errorMessage() : QString();
 }
 
-QString LogPageModel::exportCsv() {
+QUrl LogPageModel::startExport() {
+    if (!m_started || !m_l10n) return {};
+    if (m_rows.entries().isEmpty()) {
+        emit notice(m_l10n->text("logEmpty"), QString());
+        return {};
+    }
+    return proposedExport(m_exportFolder.isEmpty() ? exportsFolder() : m_exportFolder,
+                          csvFileName(u"parlorbox_logs"_s, m_clock->now()));
+}
+
+QString LogPageModel::exportCsv(const QUrl &file) {
     if (!m_started || !m_l10n) return {};
     const QList<ActivityLog> &entries = m_rows.entries();
     if (entries.isEmpty()) {
@@ -107,8 +117,13 @@ QString LogPageModel::exportCsv() {
         buildCsv(logCsvHeader(*m_l10n), logCsvRows(entries, *m_l10n), {kLogCsvAmountColumn});
     QString path;
     try {
-        path = saveAndOpenCsv(u"parlorbox_logs"_s, csv, m_clock->now(),
-                              m_exportFolder.isEmpty() ? exportsFolder() : m_exportFolder);
+        if (file.isEmpty()) {
+            path = saveAndOpenCsv(u"parlorbox_logs"_s, csv, m_clock->now(),
+                                  m_exportFolder.isEmpty() ? exportsFolder() : m_exportFolder);
+        } else {
+            path = file.toLocalFile();
+            saveCsvAs(path, csv);
+        }
     } catch (...) {
         reportError(u"log_page"_s, std::current_exception());
         return {};

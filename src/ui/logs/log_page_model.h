@@ -14,6 +14,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QUrl>
 #include <QVariantList>
 
 #include <optional>
@@ -62,13 +63,18 @@ public:
     bool loading() const;
     QString errorText() const;
 
-    // Where exports are written; the application's export folder unless set.
+    // Where exports are proposed and named; the application's export folder unless set.
     void setExportFolder(const QString &folder) { m_exportFolder = folder; }
 
-    // Writes the entries shown as a CSV file and opens it; tells the outcome through `notice`.
-    // Returns the file's path, empty when nothing was written. A failure to write goes to the
+    // Begins an export: the file the save dialog proposes (its name for now in the export
+    // folder, made here when missing), or, with no entry shown, no file and a notice that
+    // says so.
+    Q_INVOKABLE QUrl startExport();
+    // Writes the entries shown as a CSV file to `file`, a local file URL (none: under its own
+    // name in the export folder), and opens it; tells the outcome through `notice`. Returns
+    // the file's path, empty when nothing was written. A failure to write goes to the
     // application's error output, with no notice.
-    Q_INVOKABLE QString exportCsv();
+    Q_INVOKABLE QString exportCsv(const QUrl &file = QUrl());
 
 signals:
     void groupChanged();

@@ -1,26 +1,54 @@
 #include "ui/receipts/document_preview_model.h"
 
 #include "l10n/app_localizations.h"
-#include "ui/receipts/document_output.h"
+#include "ui/common/failure_text.h"
 #include "ui/receipts/receipt_document.h"
 #include "ui/receipts/shift_report_document.h"
 #include "util/csv_export.h"
 #include "util/error_report.h"
 #include "util/when_done.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 
-#include <optional>
+#include <stdexcept>
 #include <utility>
 
 namespace {
 const QString kComponent = QStringLiteral("receipts");
 const QString kDownloadDoneIcon = QStringLiteral("\uf091");  // download_done
+const QString kPrintIcon = QStringLiteral("\ue8ad");         // print
+
+PrinterChoice chooseInDialog(QPrinter &printer, const QString &title) {
+    // With no queue the dialog offers nothing but Qt's "print to file" into the home folder.
+    if (QPrinterInfo::availablePrinterNames().isEmpty()) return PrinterChoice::noPrinter;
+    QPrintDialog dialog(&printer);
+    dialog.setWindowTitle(title);
+    // A file is what Save PDF is for, into a folder the user picks; here a printer prints.
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+    return dialog.exec() == QDialog::Accepted ? PrinterChoice::chosen : PrinterChoice::cancelled;
+}
+
+// A name put into a sentence keeps its own direction: a Latin queue name inside Arabic text.
+QString isolated(const QString &name) {
+    return QChar(0x2068) + name + QChar(0x2069);
+}
+
+// The printer a toast names: the queue, or the file a printer writes to.
+QString printerShownName(const QPrinter &printer) {
+    if (!printer.printerName().isEmpty()) return printer.printerName();
+    return QFileInfo(printer.outputFileName()).fileName();
+}
+
 }  // namespace
 
 DocumentPreviewModel::DocumentPreviewModel(QObject *parent)
-    : QObject(parent), m_exportFolder(exportsFolder()) {}
+    : QObject(parent), m_exportFolder(exportsFolder()), m_choosePrinter(chooseInDialog) {}
+
+DocumentPreviewModel::~DocumentPreviewModel() = default;
 
 QString DocumentPreviewModel::html() const {
     return m_document ? m_document->html(PaperLayout::sheet) : QString();
@@ -79,31 +107,99 @@ void DocumentPreviewModel::rebuild() {
     m_document = m_make(l10n);
     m_title = l10n.text(m_titleKey);
     emit documentChanged();
+    // A failure on show is told in the new language too.
+    if (m_printFailure || m_saveFailure) emit failureChanged();
+}
+
+QString DocumentPreviewModel::failure() const {
+    if (m_saveFailure) return failureText(m_saveFailure);
+    if (!m_printFailure || !m_language) return QString();
+    const AppLocalizations l10n = lookupAppLocalizations(m_language->language());
+    const QString printer = isolated(m_printFailure->printer());
+    switch (m_printFailure->reason()) {
+        case PrintFailure::Reason::noPrinter:
+            return l10n.text("printNoPrinter");
+        case PrintFailure::Reason::gone:
+            return l10n.text("printPrinterGone", {printer});
+        case PrintFailure::Reason::stopped:
+            return l10n.text("printPrinterStopped", {printer});
+        case PrintFailure::Reason::notStarted:
+            break;
+    }
+    return l10n.text("printNotStarted");
+}
+
+void DocumentPreviewModel::setFailure(std::optional<PrintFailure> print, std::exception_ptr save) {
+    const bool had = m_printFailure || m_saveFailure;
+    m_printFailure = std::move(print);
+    m_saveFailure = std::move(save);
+    if (had || m_printFailure || m_saveFailure) emit failureChanged();
 }
 
 void DocumentPreviewModel::print() {
     if (!m_document) return;
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(m_title);
-    QPrintDialog dialog(&printer);
-    dialog.setWindowTitle(m_title);
-    if (dialog.exec() != QDialog::Accepted) return;
-    try {
-        paintDocument(*m_document, printer);
-    } catch (...) {
-        reportError(kComponent, std::current_exception());
+    // One printer for the preview's prints: the dialog opens on the queue and paper of the
+    // last one.
+    if (!m_printer) m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    m_printer->setDocName(m_title);
+    switch (m_choosePrinter(*m_printer, m_title)) {
+        case PrinterChoice::cancelled:
+            return;
+        case PrinterChoice::noPrinter: {
+            const PrintFailure failure(PrintFailure::Reason::noPrinter, QString());
+            reportError(kComponent, std::make_exception_ptr(failure));
+            setFailure(failure, nullptr);
+            return;
+        }
+        case PrinterChoice::chosen:
+            printOnChosen();
+            return;
     }
 }
 
-void DocumentPreviewModel::savePdf() {
-    if (!m_document) return;
-    QString path;
-    try {
-        path = ::savePdf(*m_document, m_clock->now(), m_exportFolder);
-    } catch (...) {
-        reportError(kComponent, std::current_exception());
+void DocumentPreviewModel::retry() {
+    if (!m_printFailure) return;
+    if (m_printFailure->reason() == PrintFailure::Reason::noPrinter || !m_printer) {
+        print();
         return;
     }
+    printOnChosen();
+}
+
+void DocumentPreviewModel::printOnChosen() {
+    if (!m_document || !m_printer) return;
+    try {
+        printDocument(*m_document, *m_printer);
+    } catch (const PrintFailure &failure) {
+        reportError(kComponent, std::current_exception());
+        setFailure(failure, nullptr);
+        return;
+    }
+    setFailure(std::nullopt, nullptr);
+    const QString printer = printerShownName(*m_printer);
+    const AppLocalizations l10n = lookupAppLocalizations(m_language->language());
+    emit toastRequested(l10n.text("printSent", {isolated(printer)}), kPrintIcon);
+    emit printed(printer);
+}
+
+QUrl DocumentPreviewModel::pdfSuggestion() {
+    if (!m_document) return {};
+    return proposedExport(m_exportFolder, pdfFileName(m_document->filePrefix(), m_clock->now()));
+}
+
+void DocumentPreviewModel::savePdf(const QUrl &file) {
+    if (!m_document) return;
+    const QString path = file.toLocalFile();
+    try {
+        if (path.isEmpty())
+            throw std::runtime_error("cannot save to " + file.toString().toStdString());
+        savePdfAs(*m_document, path);
+    } catch (...) {
+        reportError(kComponent, std::current_exception());
+        setFailure(std::nullopt, std::current_exception());
+        return;
+    }
+    setFailure(std::nullopt, nullptr);
     const AppLocalizations l10n = lookupAppLocalizations(m_language->language());
     emit toastRequested(l10n.text("exportSaved", {path}), kDownloadDoneIcon);
     emit saved(path);

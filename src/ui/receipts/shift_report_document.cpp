@@ -33,7 +33,7 @@ ShiftReportDocument::ShiftReportDocument(ShiftReport report, std::optional<doubl
               l10n.text("printShiftOpeningFloat"),  l10n.text("printShiftCashTaken"),
               l10n.text("printShiftExpected"),      l10n.text("printShiftCounted"),
               l10n.text("printShiftDifference"),    l10n.text("printShiftOver"),
-              l10n.text("printShiftShort")} {}
+              l10n.text("printShiftShort"),         l10n.text("printShiftOpenAsOf")} {}
 
 std::optional<double> ShiftReportDocument::difference() const {
     if (!m_counted) return std::nullopt;
@@ -48,8 +48,15 @@ QString ShiftReportDocument::html(PaperLayout layout) const {
 
     doc.row(m_texts.cashier, r.shift.cashierName);
     doc.row(m_texts.startTime, formatDateTime(r.shift.openedAt));
-    doc.row(m_texts.endTime, formatDateTime(r.until));
-    doc.row(m_texts.duration, formatDuration(elapsedBetween(r.shift.openedAt, r.until)));
+    // A closed shift ends where it was closed, however much later it is printed; an open one
+    // has no end yet, only figures up to now.
+    const std::optional<QDateTime> &closed = r.shift.closedAt;
+    const QDateTime end = closed.value_or(r.until);
+    // The date and time read left to right inside a right-to-left sentence too.
+    const QString asOf = QChar(0x2066) + formatDateTime(end) + QChar(0x2069);
+    doc.row(m_texts.endTime,
+            closed ? formatDateTime(*closed) : substituteArguments(m_texts.openAsOf, {asOf}));
+    doc.row(m_texts.duration, formatDuration(elapsedBetween(r.shift.openedAt, end)));
 
     doc.rule();
     doc.row(m_texts.cashCheckouts, tally(r.cashCheckouts));

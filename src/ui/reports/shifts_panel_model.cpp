@@ -99,6 +99,10 @@ QVariant ShiftsPanelModel::data(const QModelIndex &index, int role) const {
             return row.difference;
         case DifferenceOffRole:
             return row.differenceOff;
+        case ShiftIdRole:
+            return m_shifts.at(index.row()).id;
+        case ClosedRole:
+            return m_shifts.at(index.row()).closedAt.has_value();
         default:
             return {};
     }
@@ -107,5 +111,6 @@ QVariant ShiftsPanelModel::data(const QModelIndex &index, int role) const {
 QHash<int, QByteArray> ShiftsPanelModel::roleNames() const {
     return {{CashierRole, "cashier"},       {TimesRole, "times"},
             {ExpectedRole, "expected"},     {CountedRole, "counted"},
-            {DifferenceRole, "difference"}, {DifferenceOffRole, "differenceOff"}};
+            {DifferenceRole, "difference"}, {DifferenceOffRole, "differenceOff"},
+            {ShiftIdRole, "shiftId"},       {ClosedRole, "closed"}};
 }

@@ -45,6 +45,8 @@ public:
         CountedRole,
         DifferenceRole,
         DifferenceOffRole,
+        ShiftIdRole,
+        ClosedRole,  // closed, so its report can be printed again
     };
 
     explicit ShiftsPanelModel(QObject *parent = nullptr) : QAbstractListModel(parent) {}

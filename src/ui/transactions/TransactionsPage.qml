@@ -7,7 +7,7 @@ import Parlorbox.Common
 import Parlorbox.Transactions
 
 // The money movements of a date range: checkouts, wallet adjustments and package sales, with a
-// search, their count and total, and their export as a CSV file.
+// search, their count and total, and their export as a CSV file where the save dialog says.
 Item {
     id: page
 
@@ -27,6 +27,16 @@ Item {
             if (page.visible)
                 Toast.show(page, message, icon)
         }
+    }
+
+    SaveFileDialog {
+        id: exportDialog
+
+        objectName: "txnExportDialog"
+        title: qsTrId("exportCsv")
+        nameFilters: ["CSV (*.csv)"]
+        defaultSuffix: "csv"
+        onChosen: file => pageModel.exportCsv(file)
     }
 
     ColumnLayout {
@@ -89,7 +99,7 @@ Item {
                         color: AppTheme.dark ? AppTheme.onPrimaryContainer : AppTheme.status.accent
                     }
                 }
-                onClicked: pageModel.exportCsv()
+                onClicked: exportDialog.ask(pageModel.startExport())
             }
         }
 

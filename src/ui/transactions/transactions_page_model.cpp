@@ -103,9 +103,19 @@ void TransactionsPageModel::setExporting(bool exporting) {
     emit exportingChanged();
 }
 
-void TransactionsPageModel::exportCsv() {
+QUrl TransactionsPageModel::startExport() {
+    if (!m_started || m_exporting) return {};
+    if (empty()) {
+        emit toastRequested(m_l10n->text("reportNoData"), kInfoIcon);
+        return {};
+    }
+    return proposedExport(m_exportFolder, csvFileName(kFilePrefix, m_clock->now()));
+}
+
+void TransactionsPageModel::exportCsv(const QUrl &file) {
     if (!m_started || m_exporting) return;
     setExporting(true);
+    m_exportPath = file.isEmpty() ? QString() : file.toLocalFile();
     const TransactionsOfRange *transactions = m_transactions;
     const DateRangeSelection range = transactions->range().value();
     // One read of every match: the list may have loaded only its first page.
@@ -148,7 +158,12 @@ void TransactionsPageModel::writeCsv(const QString &csv) {
     // belongs to this thread.
     QString path;
     try {
-        path = saveAndOpenCsv(kFilePrefix, csv, m_clock->now(), m_exportFolder);
+        if (m_exportPath.isEmpty()) {
+            path = saveAndOpenCsv(kFilePrefix, csv, m_clock->now(), m_exportFolder);
+        } else {
+            path = m_exportPath;
+            saveCsvAs(path, csv);
+        }
     } catch (...) {
         reportError(kComponent, std::current_exception());
         return;

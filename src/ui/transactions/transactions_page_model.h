@@ -12,6 +12,7 @@
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QString>
+#include <QUrl>
 
 #include <optional>
 
@@ -61,11 +62,16 @@ public:
     QString totalText() const;
     bool exporting() const { return m_exporting; }
 
+    // Begins an export: the file the save dialog proposes (its name for now in the exports
+    // folder, made here when missing), or, when the list shows nothing, no file and a toast
+    // that says so.
+    Q_INVOKABLE QUrl startExport();
     // Writes every transaction the search keeps in the range (not only the rows loaded so
-    // far) to a CSV file and opens it; tells the outcome through toastRequested. A failure to
-    // write goes to the error report, with no toast.
-    Q_INVOKABLE void exportCsv();
-    // Where exportCsv() writes; the exports folder unless a test chose another.
+    // far) to `file`, a local file URL (none: under its own name in the exports folder), and
+    // opens it; tells the outcome through toastRequested. A failure to write goes to the
+    // error report, with no toast.
+    Q_INVOKABLE void exportCsv(const QUrl &file = QUrl());
+    // Where exports are proposed and named; the exports folder unless a test chose another.
     void setExportFolder(const QString &folder) { m_exportFolder = folder; }
 
 signals:
@@ -92,6 +98,7 @@ private:
     TransactionRowsModel m_rows;
     std::optional<AppLocalizations> m_l10n;
     QString m_exportFolder;
+    QString m_exportPath;  // the file of the export under way; empty: named in the folder
     bool m_started = false;
     bool m_exporting = false;
 };

@@ -79,7 +79,7 @@ struct LogVenue : ScreenVenue {
                          return std::make_unique<ActivityLogsModel>(
                              repo->watchLogs(selected.from(), selected.to()));
                      }};
-    CurrencySetting currency{store};
+    CurrencySetting currency{store, settings::keys::currency};
     VenueClock venueClock{clock.clock()};
 
     // The page, handed what the log page hands it; it leaves the range as it is.

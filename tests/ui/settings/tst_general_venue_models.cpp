@@ -42,14 +42,14 @@ struct Venue {
 
     explicit Venue(const std::function<void(SettingsStore &)> &prepare = {})
         : store(storeIn(dir, prepare)),
-          locale(store),
-          sidebarMode(store),
-          themeMode(store),
-          sessionEndNotify(store),
-          sessionEndSound(store),
-          venueName(store),
-          currency(store),
-          defaultRate(store) {
+          locale(store, settings::keys::locale),
+          sidebarMode(store, settings::keys::sidebarMode),
+          themeMode(store, settings::keys::themeMode),
+          sessionEndNotify(store, settings::keys::sessionEndNotify),
+          sessionEndSound(store, settings::keys::sessionEndSound),
+          venueName(store, settings::keys::venueName),
+          currency(store, settings::keys::currency),
+          defaultRate(store, settings::keys::defaultRate) {
         language.setLanguage(locale.value());
         QObject::connect(&locale, &TextSetting::valueChanged, &language,
                          [this] { language.setLanguage(locale.value()); });

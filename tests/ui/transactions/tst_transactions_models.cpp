@@ -22,7 +22,7 @@ constexpr qint64 kPage = 200;
 struct Counter : ScreenVenue {
     TxnRange range{clock.clock()};
     TransactionsOfRange transactions{range, *repo, kPage};
-    CurrencySetting currency{store};
+    CurrencySetting currency{store, settings::keys::currency};
     VenueClock venueClock{clock.clock()};
     QString member;
 
