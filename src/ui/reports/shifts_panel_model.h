@@ -2,10 +2,10 @@
 
 #include "data/app_repository.h"
 #include "data/records.h"
+#include "providers/models/keyed_rows_model.h"
 
 #include <QtQml/qqmlparserstatus.h>
 #include <QtQml/qqmlregistration.h>
-#include <QAbstractListModel>
 #include <QList>
 #include <QString>
 
@@ -26,14 +26,26 @@ struct ShiftRowTexts {
 // count and the difference.
 ShiftRowTexts shiftRowTexts(const Shift &shift);
 
+// One row of the panel: a shift and its texts.
+struct ShiftsPanelRow {
+    Shift shift;
+    ShiftRowTexts texts;
+    bool operator==(const ShiftsPanelRow &) const = default;
+};
+
+inline const QString &shiftIdOf(const ShiftsPanelRow &row) {
+    return row.shift.id;
+}
+
 // The shifts opened in the reports' range, latest first, as the shifts panel lists them. The
 // list is read anew whenever the range changes.
-class ShiftsPanelModel : public QAbstractListModel, public QQmlParserStatus {
+using ShiftsPanelModelRows = KeyedRowsModel<ShiftsPanelRow, &shiftIdOf>;
+
+class ShiftsPanelModel : public ShiftsPanelModelRows, public QQmlParserStatus {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     Q_PROPERTY(AppState *state MEMBER m_state REQUIRED)
-    Q_PROPERTY(int count READ count NOTIFY countChanged)
 public:
     enum Role {
         CashierRole = Qt::UserRole + 1,
@@ -43,23 +55,19 @@ public:
         DifferenceRole,
         DifferenceOffRole,
     };
+    Q_ENUM(Role)
 
-    explicit ShiftsPanelModel(QObject *parent = nullptr) : QAbstractListModel(parent) {}
+    explicit ShiftsPanelModel(QObject *parent = nullptr) : ShiftsPanelModelRows(parent) {}
     // For tests: starts at once.
     explicit ShiftsPanelModel(AppState &state, QObject *parent = nullptr);
 
     void classBegin() override {}
     void componentComplete() override { start(); }
 
-    int count() const { return int(m_shifts.size()); }
-    const QList<Shift> &shifts() const { return m_shifts; }
+    QList<Shift> shifts() const;
 
-    int rowCount(const QModelIndex &parent = {}) const override;
-    QVariant data(const QModelIndex &index, int role) const override;
-    QHash<int, QByteArray> roleNames() const override;
-
-signals:
-    void countChanged();
+protected:
+    QVariant rowData(const ShiftsPanelRow &row, int role) const override;
 
 private:
     void start();
@@ -69,7 +77,5 @@ private:
 
     AppState *m_state = nullptr;
     Live<QList<Shift>> m_query;
-    QList<Shift> m_shifts;
-    QList<ShiftRowTexts> m_rows;
     bool m_started = false;
 };
