@@ -1,4 +1,5 @@
 #include "test_support.h"
+#include "venue_rows.h"
 
 #include "data/connection.h"
 #include "data/errors.h"
@@ -11,11 +12,6 @@
 namespace {
 
 const QString kTimes = QStringLiteral(" \u00D7 ");
-
-// Exact text of an amount, so that 0.375 and a rounded 0.38 never pass for each other.
-QString exact(double value) {
-    return QString::number(value, 'g', QLocale::FloatingPointShortest);
-}
 
 // A station with one session on it, written directly.
 QString insertSession(TestVenue &venue, SessionStatus status = SessionStatus::active) {
@@ -60,27 +56,6 @@ QStringList describe(const QList<OrderItem> &lines) {
                    .join('|');
     }
     return out;
-}
-
-QList<ActivityLog> logsOf(TestVenue &venue) {
-    return venue.onConnection([](Connection &c) {
-        return sql::select(c, tables::activityLogs, "ORDER BY \"ts\" ASC, rowid ASC");
-    });
-}
-
-// "type|detail|amount", amount empty when there is none.
-QStringList describe(const QList<ActivityLog> &logs) {
-    QStringList out;
-    for (const ActivityLog &log : logs) {
-        out << QStringList{enumNameString(log.type), log.detail,
-                           log.amount ? exact(*log.amount) : QString()}
-                   .join('|');
-    }
-    return out;
-}
-
-QString logLine(LogType type, const QString &detail, std::optional<double> amount) {
-    return QStringList{enumNameString(type), detail, amount ? exact(*amount) : QString()}.join('|');
 }
 
 Product productById(TestVenue &venue, const QString &id) {

@@ -9,10 +9,6 @@
 
 namespace {
 
-QDateTime at(int y, int m, int d, int h = 0, int min = 0) {
-    return QDateTime(QDate(y, m, d), QTime(h, min));
-}
-
 std::optional<QDateTime> none() {
     return std::nullopt;
 }
