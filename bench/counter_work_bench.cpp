@@ -114,6 +114,7 @@ int main(int argc, char **argv) {
     auto store = await(SettingsStore::load(dir.filePath(QStringLiteral("settings.json"))));
     await(store->setBool(QStringLiteral("start_locked"), false));
     auto state = std::make_unique<AppState>(store, dbPath, clock.clock());
+    state->start();
     auto ui = std::make_unique<UiRoot>(*state);
     if (!ui->load()) {
         std::fprintf(stderr, "counter_work_bench: the root window did not load\n");

@@ -129,6 +129,7 @@ void BM_FloorTick(benchmark::State &state) {
         store, dir.filePath(QStringLiteral("parlorbox.sqlite")), clock.clock());
     seed(appState->repository(), clock);
 
+    appState->start();
     auto ui = std::make_unique<UiRoot>(*appState);
     if (!ui->load()) {
         state.SkipWithError("the root window did not load");

@@ -86,6 +86,7 @@ struct MembersWindow {
     }
 
     bool open() {
+        state->start();
         ui = std::make_unique<UiRoot>(*state);
         if (!ui->load()) return false;
         QQuickWindow *window = ui->window();

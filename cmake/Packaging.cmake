@@ -27,6 +27,9 @@ set(parlorbox_runtime_depends
   # the QML modules the screens import: QtQuick, Controls with the Material style, Layouts
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-templates
   qml6-module-qtquick-layouts qml6-module-qtquick-window qml6-module-qtqml-workerscript
+  # the save dialog of PDFs and CSV exports (Qt Quick's own, which lists folders with the
+  # folder list model when the desktop offers none)
+  qml6-module-qtquick-dialogs qml6-module-qt-labs-folderlistmodel
   # the window on X11 and Wayland desktops
   qt6-qpa-plugins
   # the chime: Qt Multimedia plays it through GStreamer, which decodes mp3 with plugins-good

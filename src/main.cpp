@@ -1,7 +1,6 @@
 #include "data/app_database.h"
 #include "data/database_problem.h"
 #include "providers/app_state.h"
-#include "providers/startup_maintenance.h"
 #include "ui/app/first_frame_report.h"
 #include "ui/app/qml_modules.h"
 #include "ui/app/ui_root.h"
@@ -131,24 +130,10 @@ int main(int argc, char *argv[]) {
         const auto store = SettingsStore::load().result();
         AppState state(store);
         state.database().setFileExpected(venueKept);
-        state.currencyProvider();  // money formatting needs the symbol before any screen
-
         // The database opens on its own thread while the window comes up; the window shows
-        // the start-up screen until it is ready, and the background jobs wait for it too, as
+        // the start-up screen until it is ready, and the floor services wait for it too, as
         // does the reading of the admin PIN and the sign-in counts (nobody signs in before).
-        AppRepository &repository = state.repository();
-        // Swallows its own failures; waited for at exit, as it uses the store and the
-        // repository until it ends.
-        QFuture<void> maintenance;
-        bool jobsStarted = false;
-        DatabaseStartup *startup = state.databaseStartupProvider();
-        QObject::connect(startup, &DatabaseStartup::readyReached, &app, [&] {
-            if (jobsStarted) return;
-            jobsStarted = true;
-            reportFailure(QStringLiteral("wallet_backfill"),
-                          repository.backfillWalletLedgerIfEmpty(), &app);
-            maintenance = runStartupMaintenance(repository, *store);
-        });
+        state.start();
 
         int status = EXIT_FAILURE;
         {
@@ -172,7 +157,6 @@ int main(int argc, char *argv[]) {
                 status = QApplication::exec();
             }
         }
-        maintenance.waitForFinished();
         store->flush();
         return status;
     } catch (...) {

@@ -470,6 +470,7 @@ int main(int argc, char **argv) {
                                             clock.clock());
     seed(state->repository(), clock);
 
+    state->start();
     auto ui = std::make_unique<UiRoot>(*state);
     if (!ui->load()) return 1;
     QQuickWindow *window = ui->window();

@@ -32,19 +32,3 @@ void AppRepository::_log(Connection &c, LogType type, const QString &detail,
     row.amount = amount;
     sql::insert(c, tables::activityLogs, row);
 }
-
-void AppRepository::_recordWalletTxn(Connection &c, WalletTxnKind kind, const QString &memberId,
-                                     double amount, double balanceAfter,
-                                     std::optional<QString> cashierId,
-                                     const QString &description) const {
-    WalletTransactionsCompanion row;
-    row.id = newId();
-    row.memberId = memberId;
-    row.kind = kind;
-    row.amount = amount;
-    row.balanceAfter = std::optional<double>(balanceAfter);
-    row.description = description;
-    row.cashierId = std::move(cashierId);
-    row.createdAt = now();
-    sql::insert(c, tables::walletTransactions, row);
-}

@@ -208,10 +208,6 @@ public:
     // Writers shared by the operations; they run inside the caller's transaction.
     void _log(Connection &c, LogType type, const QString &detail,
               std::optional<double> amount = std::nullopt) const;
-    void _recordWalletTxn(Connection &c, WalletTxnKind kind, const QString &memberId, double amount,
-                          double balanceAfter, std::optional<QString> cashierId = std::nullopt,
-                          const QString &description = QString()) const;
-    static double _ordersCost(Connection &c, const QString &sessionId);
 
     static QString newId();
 

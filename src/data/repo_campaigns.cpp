@@ -3,6 +3,9 @@
 #include "data/app_repository.h"
 #include "data/table_ops.h"
 #include "data/validation.h"
+#include "data/wallet_moves.h"
+
+#include "domain/money.h"
 
 namespace {
 
@@ -94,21 +97,14 @@ QFuture<double> AppRepository::purchaseCampaign(const Campaign &campaign,
                                                 std::optional<QString> cashierId,
                                                 const QString &memberId, PaymentMethod method) {
     return m_db.transaction([=, this](Connection &c) {
-        const Member member = sql::byId(c, tables::members, memberId);
         // The sale goes by the offer the cashier saw, not by the row as it is now.
-        const double credit = round2(campaign.payAmount + campaign.bonusAmount);
-        const double newBalance = round2(member.walletBalance + credit);
-        const Member credited{
-            .id = member.id,
-            .name = member.name,
-            .phone = member.phone,
-            .walletBalance = newBalance,
-            .createdAt = member.createdAt,
-            .updatedAt = now(),
-        };
-        sql::replace(c, tables::members, credited);
-        _recordWalletTxn(c, WalletTxnKind::campaign, memberId, credit, newBalance, cashierId,
-                         campaign.name);
+        const double credit = addMoney(campaign.payAmount, campaign.bonusAmount);
+        const Member member = moveWallet(c, WalletMove{.memberId = memberId,
+                                                       .kind = WalletTxnKind::campaign,
+                                                       .amount = credit,
+                                                       .cashierId = cashierId,
+                                                       .description = campaign.name,
+                                                       .at = now()});
 
         CampaignPurchasesCompanion purchase;
         purchase.id = newId();

@@ -7,6 +7,8 @@
 #include "data/shift_figures.h"
 #include "data/validation.h"
 
+#include "domain/money.h"
+
 namespace {
 
 std::optional<QString> hashedPin(const std::optional<QString> &pin) {
@@ -120,7 +122,7 @@ QFuture<void> AppRepository::closeShift(const QString &id, std::optional<double>
             const double expected = shiftFigures(c, *shift, at).expectedCash;
             closing.expectedCash = std::optional<double>(expected);
             closing.countedCash = countedCash;
-            difference = round2(*countedCash - expected);
+            difference = moneyDifference(*countedCash, expected);
         }
         sql::updateById(c, tables::shifts, id, closing);
         _log(c, LogType::shiftClose, shift->cashierName, difference);

@@ -3,29 +3,16 @@
 #include "data/app_repository.h"
 
 #include "data/errors.h"
+#include "data/session_bill.h"
 #include "data/table_ops.h"
+#include "data/wallet_moves.h"
 
-namespace {
-
-Elapsed elapsedBetween(const QDateTime &from, const QDateTime &to) {
-    return std::chrono::microseconds(from.msecsTo(to) * 1000);
-}
-
-}  // namespace
-
-double AppRepository::_ordersCost(Connection &c, const QString &sessionId) {
-    QList<OrderLine> lines;
-    for (const OrderItem &item :
-         sql::select(c, tables::orderItems, "WHERE \"session_id\" = ?", sessionId)) {
-        lines.append(OrderLine{.quantity = item.quantity, .unitPrice = item.unitPrice});
-    }
-    return Pricing::ordersTotal(lines);
-}
+#include "domain/money.h"
 
 Charge AppRepository::_chargeAt(Connection &c, const Session &session, const QDateTime &at) {
-    return Pricing::charge(elapsedBetween(session.startedAt, at), session.limitMinutes,
-                           session.hourlyRateSnapshot, _ordersCost(c, session.id),
-                           session.prepaidAmount);
+    const QList<OrderItem> items =
+        sql::select(c, tables::orderItems, "WHERE \"session_id\" = ?", session.id);
+    return billOf(session, items, at).charge;
 }
 
 void AppRepository::_closeSession(Connection &c, const Session &session, const Charge &charge,
@@ -34,14 +21,12 @@ void AppRepository::_closeSession(Connection &c, const Session &session, const C
     const auto station = sql::maybeById(c, tables::stations, session.stationId);
 
     if (method == PaymentMethod::wallet && session.memberId && charge.pending > 0) {
-        const Member member = sql::byId(c, tables::members, *session.memberId);
-        // Not checked against the balance: the checkout sheet warns before it goes negative.
-        const double newBalance = round2(member.walletBalance - charge.pending);
-        Member charged = copyWith(member, &Member::walletBalance, newBalance);
-        charged.updatedAt = at;
-        sql::replace(c, tables::members, charged);
-        _recordWalletTxn(c, WalletTxnKind::sessionCharge, member.id, -charge.pending, newBalance,
-                         cashierId, station ? station->name : QString());
+        moveWallet(c, WalletMove{.memberId = *session.memberId,
+                                 .kind = WalletTxnKind::sessionCharge,
+                                 .amount = -charge.pending,
+                                 .cashierId = cashierId,
+                                 .description = station ? station->name : QString(),
+                                 .at = at});
     }
 
     Session closed = session;
@@ -101,13 +86,12 @@ QFuture<bool> AppRepository::checkoutIfSettled(const QString &sessionId,
 Live<double> AppRepository::watchRevenueSince(const QDateTime &since) {
     return watch<double>(Table::sessions, [since](Connection &c) {
         auto &stmt = c.prepare(
-            "SELECT SUM(\"total_cost\") FROM \"sessions\" WHERE \"status\" = ? AND "
-            "\"ended_at\" >= ?");
+            "SELECT \"total_cost\" FROM \"sessions\" WHERE \"status\" = ? AND "
+            "\"ended_at\" >= ? AND \"total_cost\" IS NOT NULL");
         sql::bindAll(stmt, SessionStatus::closed, SqlValue<QDateTime>::encode(since));
-        double sum = 0.0;
-        // SUM over no rows, or over nulls only, is NULL: no revenue.
-        if (stmt.executeStep() && !stmt.getColumn(0).isNull()) sum = stmt.getColumn(0).getDouble();
+        QList<double> totals;
+        while (stmt.executeStep()) totals.append(stmt.getColumn(0).getDouble());
         stmt.reset();  // ends the read, so later checkpoints and vacuums are not blocked
-        return round2(sum);
+        return sumMoney(totals);
     });
 }

@@ -3,8 +3,9 @@
 #include "data/app_repository.h"
 #include "data/table_ops.h"
 #include "data/validation.h"
+#include "data/wallet_moves.h"
 
-#include "domain/pricing.h"
+#include "domain/money.h"
 
 #include <QHash>
 
@@ -66,13 +67,13 @@ QFuture<void> AppRepository::adjustWallet(const QString &memberId, std::optional
         // Either way: a deduction is a negative adjustment.
         validation::checkedAmount("wallet_transactions.amount", amount,
                                   validation::AmountRule::eitherSign);
-        Member member = sql::byId(c, tables::members, memberId);
-        const double newBalance = round2(member.walletBalance + amount);
-        member.walletBalance = newBalance;
-        member.updatedAt = now();
-        sql::replace(c, tables::members, member);
-        const WalletTxnKind kind = amount >= 0 ? WalletTxnKind::topup : WalletTxnKind::deduct;
-        _recordWalletTxn(c, kind, member.id, amount, newBalance, cashierId);
+        const Member member = moveWallet(
+            c, WalletMove{.memberId = memberId,
+                          .kind = amount >= 0 ? WalletTxnKind::topup : WalletTxnKind::deduct,
+                          .amount = amount,
+                          .cashierId = cashierId,
+                          .description = QString(),
+                          .at = now()});
         _log(c, LogType::walletAdjust, member.name, amount);
     });
 }
@@ -152,15 +153,16 @@ QFuture<void> AppRepository::backfillWalletLedgerIfEmpty() {
         for (const CampaignPurchase &purchase :
              sql::select(c, tables::campaignPurchases, "WHERE \"member_id\" IS NOT NULL")) {
             rows.append(rebuiltRow(WalletTxnKind::campaign, *purchase.memberId,
-                                   round2(purchase.payAmount + purchase.bonusAmount),
+                                   addMoney(purchase.payAmount, purchase.bonusAmount),
                                    purchase.nameSnapshot, purchase.cashierId, purchase.createdAt));
         }
         for (const Session &session : sql::select(
                  c, tables::sessions, "WHERE \"payment_method\" = ? AND \"member_id\" IS NOT NULL",
                  PaymentMethod::wallet)) {
-            const double sum = session.totalCost.value_or(0.0) - session.prepaidAmount;
-            if (!(sum > 0)) continue;
-            rows.append(rebuiltRow(WalletTxnKind::sessionCharge, *session.memberId, round2(-sum),
+            const double total = session.totalCost.value_or(0.0);
+            if (!(total - session.prepaidAmount > 0)) continue;
+            rows.append(rebuiltRow(WalletTxnKind::sessionCharge, *session.memberId,
+                                   moneyDifference(session.prepaidAmount, total),
                                    stationNameById.value(session.stationId), session.cashierId,
                                    session.endedAt.value_or(session.startedAt)));
         }

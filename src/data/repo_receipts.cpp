@@ -3,7 +3,11 @@
 #include "data/app_repository.h"
 
 #include "data/errors.h"
+#include "data/session_bill.h"
 #include "data/table_ops.h"
+#include "domain/money.h"
+
+#include <chrono>
 
 namespace {
 
@@ -24,13 +28,25 @@ QString cashierNameOf(Connection &c, const Session &session) {
 }
 
 // The member's balance right after the checkout: the newest ledger row up to that instant.
-std::optional<double> balanceAfter(Connection &c, const QString &memberId, const QDateTime &at) {
-    auto &stmt = c.prepare(
+// Without one the wallet had not moved yet: the balance then is the opening balance, which
+// has no row of its own, read back from the first later row, or today's balance when the
+// wallet never moved at all.
+std::optional<double> balanceAfter(Connection &c, const Member &member, const QDateTime &at) {
+    auto &upTo = c.prepare(
         "SELECT \"balance_after\" FROM \"wallet_transactions\" WHERE \"member_id\" = ? "
         "AND \"created_at\" <= ? ORDER BY \"created_at\" DESC, rowid DESC LIMIT 1");
-    sql::bindAll(stmt, memberId, at);
-    if (!stmt.executeStep()) return std::nullopt;
-    return SqlValue<std::optional<double>>::read(stmt.getColumn(0));
+    sql::bindAll(upTo, member.id, at);
+    if (upTo.executeStep()) return SqlValue<std::optional<double>>::read(upTo.getColumn(0));
+    auto &later = c.prepare(
+        "SELECT \"balance_after\", \"amount\" FROM \"wallet_transactions\" "
+        "WHERE \"member_id\" = ? AND \"created_at\" > ? ORDER BY \"created_at\", rowid LIMIT 1");
+    sql::bindAll(later, member.id, at);
+    if (!later.executeStep()) return member.walletBalance;
+    const auto after = SqlValue<std::optional<double>>::read(later.getColumn(0));
+    const double amount = later.getColumn(1).getDouble();
+    // A row rebuilt from history has no balance: the one before it is not known either.
+    if (!after) return std::nullopt;
+    return moneyDifference(*after, amount);
 }
 
 }  // namespace
@@ -49,27 +65,34 @@ QFuture<Receipt> AppRepository::receiptFor(const QString &sessionId) {
         }
         receipt.startedAt = session.startedAt;
         receipt.endedAt = *session.endedAt;
-        receipt.playedSeconds = std::max<qint64>(0, session.startedAt.secsTo(*session.endedAt));
+        const SessionBill bill = billOf(
+            session,
+            sql::select(c, tables::orderItems,
+                        "WHERE \"session_id\" = ? ORDER BY \"created_at\", rowid", sessionId),
+            *session.endedAt);
+        receipt.playedSeconds =
+            std::chrono::duration_cast<std::chrono::seconds>(bill.played).count();
         receipt.hourlyRate = session.hourlyRateSnapshot;
         receipt.limitMinutes = session.limitMinutes;
-        receipt.timeCost = session.timeCost.value_or(0.0);
-        for (const OrderItem &item :
-             sql::select(c, tables::orderItems,
-                         "WHERE \"session_id\" = ? ORDER BY \"created_at\", rowid", sessionId)) {
-            receipt.lines.append(ReceiptLine{.quantity = item.quantity,
-                                             .name = item.nameSnapshot,
-                                             .amount = round2(item.quantity * item.unitPrice)});
+        for (const ItemLine &line : bill.itemLines) {
+            receipt.lines.append(
+                ReceiptLine{.quantity = line.quantity, .name = line.name, .amount = line.amount});
         }
+        // The figures the checkout stored are what was charged.
+        const Charge settled =
+            settledCharge(session.timeCost.value_or(0.0), session.ordersCost.value_or(0.0),
+                          session.totalCost, session.prepaidAmount);
+        receipt.timeCost = session.timeCost.value_or(0.0);
         receipt.ordersCost = session.ordersCost.value_or(0.0);
-        receipt.prepaid = round2(session.prepaidAmount);
-        receipt.total = session.totalCost.value_or(round2(receipt.timeCost + receipt.ordersCost));
-        receipt.collected = Pricing::pending(receipt.total, session.prepaidAmount);
+        receipt.prepaid = settled.paid;
+        receipt.total = settled.total;
+        receipt.collected = settled.pending;
         receipt.paymentMethod = session.paymentMethod.value_or(PaymentMethod::cash);
         receipt.cashierName = cashierNameOf(c, session);
         if (session.memberId) {
             if (const auto member = sql::maybeById(c, tables::members, *session.memberId)) {
                 receipt.memberName = member->name;
-                receipt.walletBalanceAfter = balanceAfter(c, member->id, *session.endedAt);
+                receipt.walletBalanceAfter = balanceAfter(c, *member, *session.endedAt);
             }
         }
         return receipt;

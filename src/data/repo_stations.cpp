@@ -4,6 +4,7 @@
 
 #include "data/table_ops.h"
 #include "data/validation.h"
+#include "data/wallet_moves.h"
 
 namespace {
 
@@ -86,14 +87,13 @@ QFuture<QString> AppRepository::startSession(const QString &stationId,
         const QDateTime at = now();
 
         if (prepaidAmount > 0 && fromWallet && memberId) {
-            const Member member = sql::byId(c, tables::members, *memberId);
             // The wallet may go below zero; the dialog warns before that.
-            const double newBalance = round2(member.walletBalance - prepaidAmount);
-            Member charged = copyWith(member, &Member::walletBalance, newBalance);
-            charged.updatedAt = at;
-            sql::replace(c, tables::members, charged);
-            _recordWalletTxn(c, WalletTxnKind::prepaid, *memberId, -prepaidAmount, newBalance,
-                             std::nullopt, station.name);
+            moveWallet(c, WalletMove{.memberId = *memberId,
+                                     .kind = WalletTxnKind::prepaid,
+                                     .amount = -prepaidAmount,
+                                     .cashierId = std::nullopt,
+                                     .description = station.name,
+                                     .at = at});
         }
 
         SessionsCompanion row;

@@ -6,13 +6,14 @@
 #include "data/sql_value.h"
 #include "data/table_ops.h"
 
-#include "domain/pricing.h"
+#include "domain/bill.h"
+#include "domain/money.h"
 
 namespace {
 
 void add(ShiftTally &tally, double amount) {
     ++tally.count;
-    tally.total = round2(tally.total + amount);
+    tally.total = addMoney(tally.total, amount);
 }
 
 // Checkouts of the window by method, each counted with what it collected: the part prepaid at
@@ -26,7 +27,7 @@ void readCheckouts(Connection &c, const Shift &shift, const QDateTime &until, Sh
         const auto method = SqlValue<std::optional<PaymentMethod>>::read(stmt.getColumn(0));
         const auto total = SqlValue<std::optional<double>>::read(stmt.getColumn(1));
         const double prepaid = SqlValue<double>::read(stmt.getColumn(2));
-        const double collected = Pricing::pending(total.value_or(0.0), prepaid);
+        const double collected = collectedAtCheckout(total.value_or(0.0), prepaid);
         switch (method.value_or(PaymentMethod::cash)) {
             case PaymentMethod::cash:
                 add(r.cashCheckouts, collected);
@@ -99,8 +100,8 @@ ShiftReport shiftFigures(Connection &c, const Shift &shift, const QDateTime &unt
     readPackages(c, shift, until, report);
     readWalletAdjustments(c, shift, until, report);
     // Wallet money and card payments never reach the drawer.
-    report.cashTaken = round2(report.cashCheckouts.total + report.cashPrepayments.total +
-                              report.cashPackages.total);
-    report.expectedCash = round2(shift.openingFloat + report.cashTaken);
+    report.cashTaken = sumMoney(
+        {report.cashCheckouts.total, report.cashPrepayments.total, report.cashPackages.total});
+    report.expectedCash = addMoney(shift.openingFloat, report.cashTaken);
     return report;
 }

@@ -2,7 +2,7 @@
 
 #include "data/connection.h"
 
-#include "domain/pricing.h"
+#include "domain/money.h"
 
 #include <QHash>
 
@@ -42,7 +42,7 @@ WalletCheck checkWalletBalances(Connection &c) {
         const double amount = rows.getColumn(1).getDouble();
         const auto reached = ledger.find(member);
         if (reached != ledger.end()) {
-            *reached = round2(*reached + amount);
+            *reached = addMoney(*reached, amount);
         } else if (!rows.getColumn(2).isNull()) {
             ledger.insert(member, rows.getColumn(2).getDouble());
         }

@@ -2,11 +2,6 @@
 
 #include <cmath>
 
-double round2(double amount) {
-    // Adding zero turns a negative zero (-0.004 rounded) into zero, which is what is stored.
-    return std::round(amount * 100) / 100 + 0.0;
-}
-
 namespace Pricing {
 
 // The factors are applied one by one rather than folded into a single expression, so that
@@ -32,12 +27,15 @@ double ordersTotal(const QList<OrderLine> &lines) {
 
 Charge charge(Elapsed elapsed, std::optional<qint64> limitMinutes, double hourlyRate,
               double ordersCost, double prepaid) {
-    const double time = sessionTimeCost(elapsed, limitMinutes, hourlyRate);
-    const double total = round2(time + ordersCost);
+    return charge(sessionTimeCost(elapsed, limitMinutes, hourlyRate), ordersCost, prepaid);
+}
+
+Charge charge(double timeCost, double ordersCost, double prepaid) {
+    const double total = round2(timeCost + ordersCost);
     return Charge{.ordersCost = round2(ordersCost),
                   .paid = round2(prepaid),
                   .pending = pending(total, prepaid),
-                  .timeCost = time,
+                  .timeCost = timeCost,
                   .total = total};
 }
 

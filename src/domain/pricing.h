@@ -1,13 +1,11 @@
 #pragma once
 
+#include "domain/money.h"
+
 #include <QList>
 
 #include <chrono>
 #include <optional>
-
-// Money is a double in the venue's one currency; round2 rounds it to cents, half away
-// from zero: round2(2.345) == 2.35, round2(-0.005) == -0.01; never a negative zero.
-double round2(double amount);
 
 // Elapsed play time, with microsecond resolution.
 using Elapsed = std::chrono::microseconds;
@@ -40,6 +38,9 @@ double ordersTotal(const QList<OrderLine> &lines);
 
 Charge charge(Elapsed elapsed, std::optional<qint64> limitMinutes, double hourlyRate,
               double ordersCost, double prepaid);
+
+// The same once the time is priced: the total, and what is left of it after `prepaid`.
+Charge charge(double timeCost, double ordersCost, double prepaid);
 
 // What a checkout collects of `total` when `prepaid` was paid at the start: the rest, never
 // less than nothing.

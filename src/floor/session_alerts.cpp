@@ -1,5 +1,6 @@
 #include "floor/session_alerts.h"
 
+#include "data/session_bill.h"
 #include "l10n/app_localizations.h"
 #include "util/when_done.h"
 
@@ -51,10 +52,10 @@ void SessionEndAlerts::check() {
     QSet<QString> stillLimited;
     QList<Session> justEnded;
     for (const Session &session : *sessions) {
-        if (!session.limitMinutes) continue;
+        const std::optional<QDateTime> end = bookedEnd(billInputOf(session, {}));
+        if (!end) continue;
         stillLimited.insert(session.id);
-        const QDateTime end = session.startedAt.addSecs(*session.limitMinutes * 60);
-        if (now < end) continue;
+        if (now < *end) continue;
         if (m_handled.contains(session.id)) continue;
         m_handled.insert(session.id);
         if (m_primed) justEnded.append(session);

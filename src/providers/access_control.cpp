@@ -26,7 +26,7 @@ QString SessionRole::nameOf(Role role) {
 
 // --- lock
 
-AppLocked::AppLocked(bool startLocked, PinSetting &pin, CurrentCashier &currentCashier,
+AppLocked::AppLocked(bool startLocked, PinSetting &pin, OptionalTextSetting &currentCashier,
                      SessionRole &role, QObject *parent)
     : QObject(parent),
       m_pin(pin),

@@ -7,7 +7,7 @@
 
 #include <optional>
 
-class CurrentCashier;
+class OptionalTextSetting;
 class PinSetting;
 
 // Who unlocked the application. Held in memory only: every start begins with none, so an
@@ -43,8 +43,8 @@ class AppLocked : public QObject {
     Q_PROPERTY(bool locked READ locked NOTIFY lockedChanged)
 public:
     // `startLocked` is the stored start_locked setting read at start.
-    AppLocked(bool startLocked, PinSetting &pin, CurrentCashier &currentCashier, SessionRole &role,
-              QObject *parent = nullptr);
+    AppLocked(bool startLocked, PinSetting &pin, OptionalTextSetting &currentCashier,
+              SessionRole &role, QObject *parent = nullptr);
 
     bool locked() const { return m_locked; }
 
@@ -69,7 +69,7 @@ private:
     void setLocked(bool locked);
 
     PinSetting &m_pin;
-    CurrentCashier &m_currentCashier;
+    OptionalTextSetting &m_currentCashier;
     SessionRole &m_role;
     bool m_locked;
 };

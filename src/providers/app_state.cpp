@@ -1,9 +1,9 @@
 #include "providers/app_state.h"
 
 #include "providers/session_alert_settings.h"
+#include "providers/startup_maintenance.h"
 #include "util/chime.h"
-
-#include <QPointer>
+#include "util/error_report.h"
 
 namespace {
 
@@ -23,13 +23,25 @@ AppState::AppState(std::shared_ptr<SettingsStore> store, QString databasePath, C
       m_databasePath(std::move(databasePath)),
       m_clock(std::move(clock)) {
     Q_ASSERT(m_store);
+#define PARLORBOX_MAKE_SETTING(name, Notifier, key, fallback, sensitive) \
+    m_##name = std::make_unique<Notifier>(m_store, settings::keys::name, this);
+#define PARLORBOX_MAKE_GROUP(name, Notifier) m_##name = std::make_unique<Notifier>(m_store, this);
+    PARLORBOX_SETTINGS(PARLORBOX_MAKE_SETTING, PARLORBOX_SETTINGS_SKIP, PARLORBOX_MAKE_GROUP)
+#undef PARLORBOX_MAKE_SETTING
+#undef PARLORBOX_MAKE_GROUP
 }
 
 AppState::~AppState() {
+    // The maintenance uses the repository and the store until it ends.
+    m_maintenance.waitForFinished();
     // Closing first lets every query run still queued finish while its value is alive; the
     // members then go in reverse order of declaration, the database last (or with the last
     // family value somebody still holds).
     if (m_database) m_database->close().waitForFinished();
+}
+
+void AppState::start() {
+    databaseStartupProvider()->start();
 }
 
 AppDatabase &AppState::database() {
@@ -40,10 +52,7 @@ AppDatabase &AppState::database() {
 DatabaseStartup *AppState::databaseStartupProvider() {
     return _lazy(m_databaseStartup, [&] {
         auto startup = std::make_unique<DatabaseStartup>(database(), repository(), m_store, this);
-        // The secrets are read once the opening is done: a file being upgraded has its table
-        // by then, and one with a problem is read once a backup has taken its place.
-        connect(startup.get(), &DatabaseStartup::readyReached, this,
-                [this] { accessSecretsProvider()->load(); });
+        connect(startup.get(), &DatabaseStartup::readyReached, this, &AppState::startFloorServices);
         return startup;
     });
 }
@@ -59,66 +68,9 @@ VenueClock *AppState::clockProvider() {
 
 // --- settings
 
-template <class T>
-T *AppState::setting(std::unique_ptr<T> &slot) {
-    return _lazy(slot, [&] { return std::make_unique<T>(m_store, this); });
-}
-
-ThemeModeSetting *AppState::themeModeProvider() {
-    return setting(m_themeMode);
-}
-
-LocaleSetting *AppState::localeProvider() {
-    return setting(m_locale);
-}
-
-VenueNameSetting *AppState::venueNameProvider() {
-    return setting(m_venueName);
-}
-
-CurrencySetting *AppState::currencyProvider() {
-    return setting(m_currency);
-}
-
-DefaultRateSetting *AppState::defaultRateProvider() {
-    return setting(m_defaultRate);
-}
-
-SessionEndSoundSetting *AppState::sessionEndSoundProvider() {
-    return setting(m_sessionEndSound);
-}
-
-SessionEndNotifySetting *AppState::sessionEndNotifyProvider() {
-    return setting(m_sessionEndNotify);
-}
-
-SidebarModeSetting *AppState::sidebarModeProvider() {
-    return setting(m_sidebarMode);
-}
-
-SidebarExpanded *AppState::sidebarExpandedProvider() {
-    return setting(m_sidebarExpanded);
-}
-
 PinSetting *AppState::pinProvider() {
     return _lazy(m_pin,
                  [&] { return std::make_unique<PinSetting>(*accessSecretsProvider(), this); });
-}
-
-AutoLockSetting *AppState::autoLockProvider() {
-    return setting(m_autoLock);
-}
-
-StartLockedSetting *AppState::startLockedProvider() {
-    return setting(m_startLocked);
-}
-
-CurrentCashier *AppState::currentCashierProvider() {
-    return setting(m_currentCashier);
-}
-
-MaintenanceConfigSetting *AppState::maintenanceConfigProvider() {
-    return setting(m_maintenanceConfig);
 }
 
 // --- access
@@ -162,31 +114,39 @@ SettingsDamage *AppState::settingsDamageProvider() {
 LanguageManager *AppState::languageProvider() {
     return _lazy(m_language, [&] {
         auto language = std::make_unique<LanguageManager>(this);
-        LocaleSetting *locale = localeProvider();
+        TextSetting *locale = localeProvider();
         language->setLanguage(locale->value());
-        connect(locale, &LocaleSetting::valueChanged, language.get(),
+        connect(locale, &TextSetting::valueChanged, language.get(),
                 [manager = language.get(), locale] { manager->setLanguage(locale->value()); });
         return language;
     });
 }
 
-SessionEndAlerts *AppState::sessionEndAlertsProvider() {
-    return _lazy(m_sessionEndAlerts, [&] {
-        SessionsModel *sessions = activeSessionsProvider();
-        StationsModel *stations = stationsProvider();
-        auto alerts = std::make_unique<SessionEndAlerts>(
-            repository(), m_clock,
-            [sessions]() -> std::optional<QList<Session>> {
-                if (sessions->status() != LiveStatus::Ready) return std::nullopt;
-                return sessions->items();
-            },
-            [stations] { return stations->items(); },
-            sessionAlertSettingsFrom(sessionEndSoundProvider(), sessionEndNotifyProvider(),
-                                     localeProvider(), currentCashierProvider()),
-            desktopNotifier(), std::make_unique<MediaChime>(), this);
-        alerts->start();
-        return alerts;
-    });
+// --- floor services
+
+void AppState::startFloorServices() {
+    if (m_sessionEndAlerts) return;
+    // Once the opening is done: a file being upgraded has its tables by then, and one with a
+    // problem is read once a backup has taken its place.
+    accessSecretsProvider()->load();
+    reportFailure(QStringLiteral("wallet_backfill"), repository().backfillWalletLedgerIfEmpty(),
+                  this);
+    m_maintenance = runStartupMaintenance(repository(), *m_store, m_clock());
+
+    SessionsModel *sessions = activeSessionsProvider();
+    StationsModel *stations = stationsProvider();
+    m_sessionEndAlerts = std::make_unique<SessionEndAlerts>(
+        repository(), m_clock,
+        [sessions]() -> std::optional<QList<Session>> {
+            if (sessions->status() != LiveStatus::Ready) return std::nullopt;
+            return sessions->items();
+        },
+        [stations] { return stations->items(); },
+        sessionAlertSettingsFrom(sessionEndSoundProvider(), sessionEndNotifyProvider(),
+                                 localeProvider(), currentCashierProvider()),
+        desktopNotifier(), std::make_unique<MediaChime>(), this);
+    m_sessionEndAlerts->start();
+    emit floorServicesStarted();
 }
 
 UpdateService *AppState::updateServiceProvider() {
@@ -291,17 +251,8 @@ ReportSummaryValue *AppState::reportSummaryProvider() {
 
 SessionsOfRange *AppState::reportSessionsProvider() {
     return _lazy(m_reportSessions, [&] {
-        return std::make_unique<SessionsOfRange>(
-            *reportRangeProvider(),
-            [repo = &repository()](const DateRangeSelection &range) {
-                const QDateTime from = range.from().value_or(reportingEpoch());
-                return std::make_unique<SessionsModel>(
-                    [repo, from, to = range.to()](qint64 limit) {
-                        return repo->watchClosedSessionsSince(from, to, limit);
-                    },
-                    kReportSessionsPage);
-            },
-            this);
+        return std::make_unique<SessionsOfRange>(*reportRangeProvider(), repository(),
+                                                 kReportSessionsPage, this);
     });
 }
 
@@ -322,56 +273,15 @@ TransactionsOfRange *AppState::transactionsProvider() {
 
 LogsOfRange *AppState::activityLogsProvider() {
     return _lazy(m_activityLogs, [&] {
-        return std::make_unique<LogsOfRange>(
-            *logRangeProvider(),
-            [repo = &repository()](const DateRangeSelection &range) {
-                return std::make_unique<ActivityLogsModel>(
-                    repo->watchLogs(range.from(), range.to()));
-            },
-            this);
+        return std::make_unique<LogsOfRange>(*logRangeProvider(), repository(), this);
     });
 }
 
 // --- families
 
-template <class T, class Make>
-std::shared_ptr<T> AppState::member(ValueFamily<T> &family, const QString &key, Make &&make) {
-    database();  // opened before the value, which keeps it
-    return family.get(key, m_database, std::forward<Make>(make));
-}
-
-std::shared_ptr<SessionValue> AppState::sessionProvider(const QString &sessionId) {
-    return member(m_sessions, sessionId, [&] {
-        return std::make_unique<SessionValue>(repository().watchSession(sessionId));
-    });
-}
-
-std::shared_ptr<OrderItemsModel> AppState::orderItemsProvider(const QString &sessionId) {
-    return member(m_orderItems, sessionId, [&] {
-        return std::make_unique<OrderItemsModel>(repository().watchOrderItems(sessionId));
-    });
-}
-
-std::shared_ptr<SessionsModel> AppState::memberSessionsProvider(const QString &memberId) {
-    return member(m_memberSessions, memberId, [&] {
-        return std::make_unique<SessionsModel>(
-            // The value may outlive the container; a page asked for after that reads nothing.
-            [repo = QPointer(&repository()), memberId](qint64 limit) -> Live<QList<Session>> {
-                return repo ? repo->watchMemberSessions(memberId, limit) : nullptr;
-            },
-            kMemberHistoryPage);
-    });
-}
-
-std::shared_ptr<WalletTransactionsModel> AppState::walletTransactionsProvider(
-    const QString &memberId) {
-    return member(m_walletTransactions, memberId, [&] {
-        return std::make_unique<WalletTransactionsModel>(
-            // The value may outlive the container; a page asked for after that reads nothing.
-            [repo = QPointer(&repository()),
-             memberId](qint64 limit) -> Live<QList<WalletTransaction>> {
-                return repo ? repo->watchWalletTransactions(memberId, limit) : nullptr;
-            },
-            kMemberHistoryPage);
+LiveFamilies *AppState::familiesProvider() {
+    return _lazy(m_families, [&] {
+        AppRepository &repo = repository();  // opens the database the values keep
+        return std::make_unique<LiveFamilies>(m_database, repo, this);
     });
 }

@@ -14,6 +14,7 @@
 #include "providers/derived/active_session_by_station.h"
 #include "providers/derived/members_by_id.h"
 #include "providers/derived/product_categories.h"
+#include "providers/live_families.h"
 #include "providers/maintenance_config.h"
 #include "providers/models/activity_logs_model.h"
 #include "providers/models/campaigns_model.h"
@@ -31,23 +32,44 @@
 #include "providers/ranges/transactions_of_range.h"
 #include "providers/settings.h"
 #include "providers/settings_damage.h"
+#include "providers/settings_list.h"
 #include "providers/settings_store.h"
 #include "providers/sign_in_throttle.h"
-#include "providers/value_family.h"
 #include "providers/values/active_shift_value.h"
 #include "providers/values/session_value.h"
 #include "providers/values/today_revenue.h"
 #include "providers/venue_clock.h"
 
+#include <QFuture>
 #include <QObject>
 #include <QString>
 
 #include <memory>
 
+// What the container makes of each row of the settings table: a notifier over its key, held
+// as a member, with a getter and a QML property of the same name.
+#define PARLORBOX_SETTING_PROPERTY(name, Notifier, key, fallback, sensitive) \
+    Q_PROPERTY(Notifier *name##Provider READ name##Provider CONSTANT)
+#define PARLORBOX_GROUP_PROPERTY(name, Notifier) \
+    Q_PROPERTY(Notifier *name##Provider READ name##Provider CONSTANT)
+#define PARLORBOX_SETTING_GETTER(name, Notifier, key, fallback, sensitive) \
+    Notifier *name##Provider() const {                                     \
+        return m_##name.get();                                             \
+    }
+#define PARLORBOX_GROUP_GETTER(name, Notifier) \
+    Notifier *name##Provider() const {         \
+        return m_##name.get();                 \
+    }
+#define PARLORBOX_SETTING_MEMBER(name, Notifier, key, fallback, sensitive) \
+    std::unique_ptr<Notifier> m_##name;
+#define PARLORBOX_GROUP_MEMBER(name, Notifier) std::unique_ptr<Notifier> m_##name;
+
 // The one state container of a run. It owns the database (opened on first use), the
-// repository over it, the settings notifiers, the lock and every live value but the
-// families'. Each of its own values is made the first time something asks for it and kept
-// until the container goes, so a screen that opens again finds the current value at once.
+// repository over it, the settings notifiers, the lock, the floor services and every live
+// value but the families'. The settings notifiers are made with it; each of its other values
+// is made the first time something asks for it and kept until the container goes, so a
+// screen that opens again finds the current value at once. Nothing starts because something
+// looked at it: start() opens the database and the floor services follow its readiness.
 // They are parented to the container (QML never takes them over) and destroyed before the
 // repository and the database, which closes last.
 //
@@ -64,23 +86,10 @@ class AppState : public QObject {
     Q_PROPERTY(AppRepository *repositoryProvider READ repositoryProvider CONSTANT)
     Q_PROPERTY(DatabaseStartup *databaseStartupProvider READ databaseStartupProvider CONSTANT)
     Q_PROPERTY(VenueClock *clockProvider READ clockProvider CONSTANT)
-    Q_PROPERTY(ThemeModeSetting *themeModeProvider READ themeModeProvider CONSTANT)
-    Q_PROPERTY(LocaleSetting *localeProvider READ localeProvider CONSTANT)
-    Q_PROPERTY(VenueNameSetting *venueNameProvider READ venueNameProvider CONSTANT)
-    Q_PROPERTY(CurrencySetting *currencyProvider READ currencyProvider CONSTANT)
-    Q_PROPERTY(DefaultRateSetting *defaultRateProvider READ defaultRateProvider CONSTANT)
-    Q_PROPERTY(
-        SessionEndSoundSetting *sessionEndSoundProvider READ sessionEndSoundProvider CONSTANT)
-    Q_PROPERTY(
-        SessionEndNotifySetting *sessionEndNotifyProvider READ sessionEndNotifyProvider CONSTANT)
-    Q_PROPERTY(SidebarModeSetting *sidebarModeProvider READ sidebarModeProvider CONSTANT)
-    Q_PROPERTY(SidebarExpanded *sidebarExpandedProvider READ sidebarExpandedProvider CONSTANT)
+    // One property per notifier of the settings table (themeModeProvider, currencyProvider, …).
+    PARLORBOX_SETTINGS(PARLORBOX_SETTING_PROPERTY, PARLORBOX_SETTINGS_SKIP,
+                       PARLORBOX_GROUP_PROPERTY)
     Q_PROPERTY(PinSetting *pinProvider READ pinProvider CONSTANT)
-    Q_PROPERTY(AutoLockSetting *autoLockProvider READ autoLockProvider CONSTANT)
-    Q_PROPERTY(StartLockedSetting *startLockedProvider READ startLockedProvider CONSTANT)
-    Q_PROPERTY(CurrentCashier *currentCashierProvider READ currentCashierProvider CONSTANT)
-    Q_PROPERTY(
-        MaintenanceConfigSetting *maintenanceConfigProvider READ maintenanceConfigProvider CONSTANT)
     Q_PROPERTY(LanguageManager *languageProvider READ languageProvider CONSTANT)
     Q_PROPERTY(AppLocked *appLockedProvider READ appLockedProvider CONSTANT)
     Q_PROPERTY(SessionRole *sessionRoleProvider READ sessionRoleProvider CONSTANT)
@@ -106,10 +115,13 @@ class AppState : public QObject {
     Q_PROPERTY(SessionsOfRange *reportSessionsProvider READ reportSessionsProvider CONSTANT)
     Q_PROPERTY(TransactionsOfRange *transactionsProvider READ transactionsProvider CONSTANT)
     Q_PROPERTY(LogsOfRange *activityLogsProvider READ activityLogsProvider CONSTANT)
-    Q_PROPERTY(SessionEndAlerts *sessionEndAlertsProvider READ sessionEndAlertsProvider CONSTANT)
+    Q_PROPERTY(SessionEndAlerts *sessionEndAlertsProvider READ sessionEndAlertsProvider NOTIFY
+                   floorServicesStarted)
+    Q_PROPERTY(UpdateService *updateServiceProvider READ updateServiceProvider CONSTANT)
     Q_PROPERTY(UpdateCheck *updateCheckProvider READ updateCheckProvider CONSTANT)
     Q_PROPERTY(UpdateDismissed *updateDismissedProvider READ updateDismissedProvider CONSTANT)
     Q_PROPERTY(AppVersion *appVersionProvider READ appVersionProvider CONSTANT)
+    Q_PROPERTY(LiveFamilies *familiesProvider READ familiesProvider CONSTANT)
 public:
     // `store` is the settings store loaded at start.
     explicit AppState(std::shared_ptr<SettingsStore> store,
@@ -121,28 +133,22 @@ public:
     AppDatabase &database();
     AppRepository &repository();
     AppRepository *repositoryProvider() { return &repository(); }
-    // The opening of the database, started by the first look at it: the screens stay on the
-    // start-up screen until it is ready.
+    // Opens the database. Once it is ready the floor services start, whatever the screens
+    // show: the admin PIN and the sign-in counts are read, the wallet ledger is filled in for
+    // a file from before it, the start-up maintenance runs and the session-end monitor begins.
+    // Called once per run, before the screens; later calls do nothing.
+    void start();
+    // The opening of the database (started by start()): the screens stay on the start-up
+    // screen until it is ready.
     DatabaseStartup *databaseStartupProvider();
     // The run's clock, replaceable in tests; screens that measure time read it too.
     const Clock &clock() const { return m_clock; }
     VenueClock *clockProvider();
 
-    // Settings
-    ThemeModeSetting *themeModeProvider();
-    LocaleSetting *localeProvider();
-    VenueNameSetting *venueNameProvider();
-    CurrencySetting *currencyProvider();
-    DefaultRateSetting *defaultRateProvider();
-    SessionEndSoundSetting *sessionEndSoundProvider();
-    SessionEndNotifySetting *sessionEndNotifyProvider();
-    SidebarModeSetting *sidebarModeProvider();
-    SidebarExpanded *sidebarExpandedProvider();
+    // Settings: one notifier per row of the settings table, made with the container (so the
+    // currency symbol of money formatting is the stored one from the start).
+    PARLORBOX_SETTINGS(PARLORBOX_SETTING_GETTER, PARLORBOX_SETTINGS_SKIP, PARLORBOX_GROUP_GETTER)
     PinSetting *pinProvider();
-    AutoLockSetting *autoLockProvider();
-    StartLockedSetting *startLockedProvider();
-    CurrentCashier *currentCashierProvider();
-    MaintenanceConfigSetting *maintenanceConfigProvider();
     // The installed translations, following the locale setting.
     LanguageManager *languageProvider();
 
@@ -187,8 +193,9 @@ public:
     TransactionsOfRange *transactionsProvider();
     LogsOfRange *activityLogsProvider();
 
-    // The session-end monitor, ticking from its first observation for the rest of the run.
-    SessionEndAlerts *sessionEndAlertsProvider();
+    // The session-end monitor, ticking from the moment the database is ready for the rest of
+    // the run; none before (floorServicesStarted says when it comes).
+    SessionEndAlerts *sessionEndAlertsProvider() const { return m_sessionEndAlerts.get(); }
 
     // The update check: the service, the result of one check per run (checked again on
     // demand), the banner's dismissal (memory only) and the running version.
@@ -197,23 +204,15 @@ public:
     UpdateDismissed *updateDismissedProvider();
     AppVersion *appVersionProvider();
 
-    // Families: one value per key while somebody holds it; a key observed again after its
-    // last handle went gets a new value, which starts loading from the current data.
-    std::shared_ptr<SessionValue> sessionProvider(const QString &sessionId);
-    std::shared_ptr<OrderItemsModel> orderItemsProvider(const QString &sessionId);
-    // A member's sessions and ledger are paged, newest first: a regular of many years opens at
-    // once and reads further as the list is scrolled.
-    static constexpr qint64 kMemberHistoryPage = 50;
-    std::shared_ptr<SessionsModel> memberSessionsProvider(const QString &memberId);
-    std::shared_ptr<WalletTransactionsModel> walletTransactionsProvider(const QString &memberId);
+    // The values per session or member, each shared while somebody holds it.
+    LiveFamilies *familiesProvider();
+
+signals:
+    // The database became ready and the floor services run (once per run).
+    void floorServicesStarted();
 
 private:
-    // The notifier in `slot`, made over the store on first use.
-    template <class T>
-    T *setting(std::unique_ptr<T> &slot);
-    // The value of `key` in `family`, made by `make` when nobody holds one.
-    template <class T, class Make>
-    std::shared_ptr<T> member(ValueFamily<T> &family, const QString &key, Make &&make);
+    void startFloorServices();
 
     // Declared in the order of dependence: members are destroyed in reverse, so every value
     // goes before the repository and the database it reads.
@@ -227,20 +226,8 @@ private:
     std::unique_ptr<AccessSecrets> m_accessSecrets;
     std::unique_ptr<VenueClock> m_clockObject;
 
-    std::unique_ptr<ThemeModeSetting> m_themeMode;
-    std::unique_ptr<LocaleSetting> m_locale;
-    std::unique_ptr<VenueNameSetting> m_venueName;
-    std::unique_ptr<CurrencySetting> m_currency;
-    std::unique_ptr<DefaultRateSetting> m_defaultRate;
-    std::unique_ptr<SessionEndSoundSetting> m_sessionEndSound;
-    std::unique_ptr<SessionEndNotifySetting> m_sessionEndNotify;
-    std::unique_ptr<SidebarModeSetting> m_sidebarMode;
-    std::unique_ptr<SidebarExpanded> m_sidebarExpanded;
+    PARLORBOX_SETTINGS(PARLORBOX_SETTING_MEMBER, PARLORBOX_SETTINGS_SKIP, PARLORBOX_GROUP_MEMBER)
     std::unique_ptr<PinSetting> m_pin;
-    std::unique_ptr<AutoLockSetting> m_autoLock;
-    std::unique_ptr<StartLockedSetting> m_startLocked;
-    std::unique_ptr<CurrentCashier> m_currentCashier;
-    std::unique_ptr<MaintenanceConfigSetting> m_maintenanceConfig;
 
     std::unique_ptr<LanguageManager> m_language;
     std::unique_ptr<SessionRole> m_sessionRole;
@@ -268,14 +255,13 @@ private:
     std::unique_ptr<TransactionsOfRange> m_transactions;
     std::unique_ptr<LogsOfRange> m_activityLogs;
 
+    // Swallows its own failures; waited for before the database closes.
+    QFuture<void> m_maintenance;
     std::unique_ptr<SessionEndAlerts> m_sessionEndAlerts;
     std::unique_ptr<UpdateService> m_updateService;
     std::unique_ptr<UpdateCheck> m_updateCheck;
     std::unique_ptr<UpdateDismissed> m_updateDismissed;
     std::unique_ptr<AppVersion> m_appVersion;
 
-    ValueFamily<SessionValue> m_sessions;
-    ValueFamily<OrderItemsModel> m_orderItems;
-    ValueFamily<SessionsModel> m_memberSessions;
-    ValueFamily<WalletTransactionsModel> m_walletTransactions;
+    std::unique_ptr<LiveFamilies> m_families;
 };

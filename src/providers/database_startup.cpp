@@ -29,6 +29,11 @@ DatabaseStartup::DatabaseStartup(AppDatabase &database, AppRepository &repositor
     connect(&m_database, &AppDatabase::fileGoneNoticed, this, &DatabaseStartup::onFileGone);
     m_fileCheck.setInterval(kFileCheckMs);
     connect(&m_fileCheck, &QTimer::timeout, this, [this] { m_database.checkFile(); });
+}
+
+void DatabaseStartup::start() {
+    if (m_started) return;
+    m_started = true;
     open();
 }
 

@@ -65,10 +65,13 @@ public:
     };
     Q_ENUM(Problem)
 
-    // Starts opening `database` at once. Every opening that succeeds leaves its file's path in
+    // Opens nothing until start(). Every opening that succeeds leaves its file's path in
     // `store`, so that a settings file tells, at a later start, that a venue was kept here.
     DatabaseStartup(AppDatabase &database, AppRepository &repository,
                     std::shared_ptr<SettingsStore> store, QObject *parent = nullptr);
+
+    // Starts opening the database; only the first call does anything.
+    void start();
 
     Phase phase() const { return m_phase; }
     bool ready() const { return m_phase == Phase::Ready; }
@@ -119,6 +122,7 @@ private:
     int m_step = 0;
     int m_steps = 0;
     Problem m_problem = Problem::None;
+    bool m_started = false;
     bool m_busy = false;
     QString m_restoreError;
     bool m_refusedByChecksum = false;

@@ -4,10 +4,9 @@
 
 #include <QPointer>
 
-SessionAlertSettings sessionAlertSettingsFrom(const SessionEndSoundSetting *sound,
-                                              const SessionEndNotifySetting *notify,
-                                              const LocaleSetting *locale,
-                                              const CurrentCashier *cashier) {
+SessionAlertSettings sessionAlertSettingsFrom(const BoolSetting *sound, const BoolSetting *notify,
+                                              const TextSetting *locale,
+                                              const OptionalTextSetting *cashier) {
     using namespace settings::keys;
     return SessionAlertSettings{
         .soundOn = [p = QPointer(sound)] { return p ? p->value() : sessionEndSound.fallback; },

@@ -4,8 +4,6 @@
 
 #include <utility>
 
-namespace keys = settings::keys;
-
 namespace {
 
 // Replaces the held value; true when observers must hear of it.
@@ -18,6 +16,16 @@ bool _replace(T &held, T value) {
     return true;
 }
 
+// What every plain setter does: observers hear of a change first, then the write starts (an
+// unchanged value is written too, so the file holds whatever was last chosen).
+template <class Notifier, class T, class K>
+void _assign(Notifier &notifier, T &held, T value, SettingsStore &store, const K &key) {
+    if (_replace(held, value)) {
+        emit notifier.valueChanged();
+    }
+    settings::write(store, key, value);
+}
+
 }  // namespace
 
 SettingNotifier::SettingNotifier(std::shared_ptr<SettingsStore> store, QObject *parent)
@@ -25,17 +33,81 @@ SettingNotifier::SettingNotifier(std::shared_ptr<SettingsStore> store, QObject *
     Q_ASSERT(m_store);
 }
 
+// --- the typed notifiers
+
+BoolSetting::BoolSetting(std::shared_ptr<SettingsStore> store, const Key &key, QObject *parent)
+    : SettingNotifier(std::move(store), parent),
+      m_key(key),
+      m_value(settings::read(this->store(), key)) {}
+
+void BoolSetting::set(bool on) {
+    _assign(*this, m_value, on, store(), m_key);
+}
+
+void BoolSetting::toggle() {
+    set(!m_value);
+}
+
+IntSetting::IntSetting(std::shared_ptr<SettingsStore> store, const Key &key, QObject *parent)
+    : SettingNotifier(std::move(store), parent),
+      m_key(key),
+      m_value(settings::read(this->store(), key)) {}
+
+void IntSetting::set(qint64 number) {
+    _assign(*this, m_value, number, store(), m_key);
+}
+
+RealSetting::RealSetting(std::shared_ptr<SettingsStore> store, const Key &key, QObject *parent)
+    : SettingNotifier(std::move(store), parent),
+      m_key(key),
+      m_value(settings::read(this->store(), key)) {}
+
+void RealSetting::set(double number) {
+    _assign(*this, m_value, number, store(), m_key);
+}
+
+TextSetting::TextSetting(std::shared_ptr<SettingsStore> store, const Key &key, QObject *parent)
+    : SettingNotifier(std::move(store), parent),
+      m_key(key),
+      m_value(settings::read(this->store(), key)) {}
+
+void TextSetting::set(const QString &text) {
+    const std::optional<QString> kept = stored(text);
+    const bool changed = _replace(m_value, kept.value_or(settings::fallbackOf(m_key)));
+    held(m_value);
+    if (changed) {
+        emit valueChanged();
+    }
+    if (kept) {
+        settings::write(store(), m_key, *kept);
+    } else {
+        settings::remove(store(), m_key);
+    }
+}
+
+OptionalTextSetting::OptionalTextSetting(std::shared_ptr<SettingsStore> store, const Key &key,
+                                         QObject *parent)
+    : SettingNotifier(std::move(store), parent),
+      m_key(key),
+      m_value(settings::read(this->store(), key)) {}
+
+void OptionalTextSetting::set(const std::optional<QString> &text) {
+    _assign(*this, m_value, text, store(), m_key);
+}
+
 // --- theme mode
 
-ThemeModeSetting::ThemeModeSetting(std::shared_ptr<SettingsStore> store, QObject *parent)
+ThemeModeSetting::ThemeModeSetting(std::shared_ptr<SettingsStore> store, const Key &key,
+                                   QObject *parent)
     : SettingNotifier(std::move(store), parent),
-      m_value(fromName(settings::read(this->store(), keys::themeMode))) {}
+      m_key(key),
+      m_value(fromName(settings::read(this->store(), key))) {}
 
 void ThemeModeSetting::set(ThemeMode mode) {
     if (_replace(m_value, mode)) {
         emit valueChanged();
     }
-    settings::write(store(), keys::themeMode, nameOf(mode));
+    settings::write(store(), m_key, nameOf(mode));
 }
 
 void ThemeModeSetting::toggle() {
@@ -63,148 +135,24 @@ ThemeModeSetting::ThemeMode ThemeModeSetting::fromName(const QString &name) {
     return ThemeMode::light;
 }
 
-// --- locale
-
-LocaleSetting::LocaleSetting(std::shared_ptr<SettingsStore> store, QObject *parent)
-    : SettingNotifier(std::move(store), parent),
-      m_value(settings::read(this->store(), keys::locale)) {}
-
-void LocaleSetting::set(const QString &code) {
-    if (_replace(m_value, code)) {
-        emit valueChanged();
-    }
-    settings::write(store(), keys::locale, code);
-}
-
 // --- venue name
 
-VenueNameSetting::VenueNameSetting(std::shared_ptr<SettingsStore> store, QObject *parent)
-    : SettingNotifier(std::move(store), parent),
-      m_value(settings::read(this->store(), keys::venueName)) {}
-
-void VenueNameSetting::set(const QString &name) {
-    const QString trimmed = name.trimmed();
-    if (_replace(m_value, trimmed)) {
-        emit valueChanged();
-    }
+std::optional<QString> VenueNameSetting::stored(const QString &name) const {
+    QString trimmed = name.trimmed();
     if (trimmed.isEmpty()) {
-        settings::remove(store(), keys::venueName);
-    } else {
-        settings::write(store(), keys::venueName, trimmed);
+        return std::nullopt;
     }
+    return trimmed;
 }
 
 // --- currency
 
-CurrencySetting::CurrencySetting(std::shared_ptr<SettingsStore> store, QObject *parent)
-    : SettingNotifier(std::move(store), parent),
-      m_value(settings::read(this->store(), keys::currencySymbol)) {
-    setCurrencySymbol(m_value);
+CurrencySetting::CurrencySetting(std::shared_ptr<SettingsStore> store, const Key &key,
+                                 QObject *parent)
+    : TextSetting(std::move(store), key, parent) {
+    setCurrencySymbol(value());
 }
 
-void CurrencySetting::set(const QString &symbol) {
-    const bool changed = _replace(m_value, symbol);
-    // Before the signal, so every amount redrawn on it already shows the new symbol.
+void CurrencySetting::held(const QString &symbol) {
     setCurrencySymbol(symbol);
-    if (changed) {
-        emit valueChanged();
-    }
-    settings::write(store(), keys::currencySymbol, symbol);
-}
-
-// --- default hourly rate
-
-DefaultRateSetting::DefaultRateSetting(std::shared_ptr<SettingsStore> store, QObject *parent)
-    : SettingNotifier(std::move(store), parent),
-      m_value(settings::read(this->store(), keys::defaultHourlyRate)) {}
-
-void DefaultRateSetting::set(double rate) {
-    if (_replace(m_value, rate)) {
-        emit valueChanged();
-    }
-    settings::write(store(), keys::defaultHourlyRate, rate);
-}
-
-// --- session-end alerts
-
-SessionEndSoundSetting::SessionEndSoundSetting(std::shared_ptr<SettingsStore> store,
-                                               QObject *parent)
-    : SettingNotifier(std::move(store), parent),
-      m_value(settings::read(this->store(), keys::sessionEndSound)) {}
-
-void SessionEndSoundSetting::set(bool on) {
-    if (_replace(m_value, on)) {
-        emit valueChanged();
-    }
-    settings::write(store(), keys::sessionEndSound, on);
-}
-
-SessionEndNotifySetting::SessionEndNotifySetting(std::shared_ptr<SettingsStore> store,
-                                                 QObject *parent)
-    : SettingNotifier(std::move(store), parent),
-      m_value(settings::read(this->store(), keys::sessionEndNotify)) {}
-
-void SessionEndNotifySetting::set(bool on) {
-    if (_replace(m_value, on)) {
-        emit valueChanged();
-    }
-    settings::write(store(), keys::sessionEndNotify, on);
-}
-
-// --- sidebar
-
-SidebarModeSetting::SidebarModeSetting(std::shared_ptr<SettingsStore> store, QObject *parent)
-    : SettingNotifier(std::move(store), parent),
-      m_value(settings::read(this->store(), keys::sidebarMode)) {}
-
-void SidebarModeSetting::set(const QString &mode) {
-    if (_replace(m_value, mode)) {
-        emit valueChanged();
-    }
-    settings::write(store(), keys::sidebarMode, mode);
-}
-
-SidebarExpanded::SidebarExpanded(std::shared_ptr<SettingsStore> store, QObject *parent)
-    : SettingNotifier(std::move(store), parent),
-      m_value(settings::read(this->store(), keys::sidebarExpanded)) {}
-
-void SidebarExpanded::toggle() {
-    m_value = !m_value;
-    emit valueChanged();
-    settings::write(store(), keys::sidebarExpanded, m_value);
-}
-
-// --- locking
-
-AutoLockSetting::AutoLockSetting(std::shared_ptr<SettingsStore> store, QObject *parent)
-    : SettingNotifier(std::move(store), parent),
-      m_value(settings::read(this->store(), keys::autoLockMinutes)) {}
-
-void AutoLockSetting::set(qint64 minutes) {
-    if (_replace(m_value, minutes)) {
-        emit valueChanged();
-    }
-    settings::write(store(), keys::autoLockMinutes, minutes);
-}
-
-StartLockedSetting::StartLockedSetting(std::shared_ptr<SettingsStore> store, QObject *parent)
-    : SettingNotifier(std::move(store), parent),
-      m_value(settings::read(this->store(), keys::startLocked)) {}
-
-void StartLockedSetting::set(bool on) {
-    if (_replace(m_value, on)) {
-        emit valueChanged();
-    }
-    settings::write(store(), keys::startLocked, on);
-}
-
-CurrentCashier::CurrentCashier(std::shared_ptr<SettingsStore> store, QObject *parent)
-    : SettingNotifier(std::move(store), parent),
-      m_value(settings::read(this->store(), keys::currentCashierId)) {}
-
-void CurrentCashier::set(const std::optional<QString> &id) {
-    if (_replace(m_value, id)) {
-        emit valueChanged();
-    }
-    settings::write(store(), keys::currentCashierId, id);
 }

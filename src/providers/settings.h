@@ -1,5 +1,6 @@
 #pragma once
 
+#include "providers/settings_list.h"
 #include "providers/settings_store.h"
 
 #include <QFuture>
@@ -11,10 +12,11 @@
 #include <optional>
 #include <type_traits>
 
-// The preferences: one table of keys with their types and the values a fresh installation
-// reads, then one notifier per group of keys. A notifier reads its key once when it is made
-// and holds the value; its setters change the value (observers see it before the setter
-// returns) and start the store write without waiting for it.
+// The preferences: the keys with their types and the values a fresh installation reads, made
+// from the table in settings_list.h, and the notifiers the state container holds over them. A
+// notifier reads its key once when it is made and holds the value; its setters change the
+// value (observers see it before the setter returns) and start the store write without
+// waiting for it.
 
 namespace settings {
 
@@ -31,34 +33,9 @@ struct Key {
 template <class T>
 struct OptionalKey {
     QStringView name;
+    std::nullopt_t fallback = std::nullopt;  // the table's default column: none
     bool sensitive = false;
 };
-
-namespace keys {
-inline constexpr Key<QStringView> themeMode{u"theme_mode", u"light"};
-inline constexpr Key<QStringView> locale{u"locale", u"en"};
-inline constexpr Key<QStringView> venueName{u"venue_name", u""};
-inline constexpr Key<QStringView> currencySymbol{u"currency_symbol", u"₺"};
-inline constexpr Key<double> defaultHourlyRate{u"default_hourly_rate", 0.0};
-inline constexpr Key<bool> sessionEndSound{u"session_end_sound", true};
-inline constexpr Key<bool> sessionEndNotify{u"session_end_notify", true};
-inline constexpr Key<QStringView> sidebarMode{u"sidebar_mode", u"classic"};
-inline constexpr Key<bool> sidebarExpanded{u"sidebar_expanded", false};
-inline constexpr Key<qint64> autoLockMinutes{u"auto_lock_minutes", 0};
-inline constexpr Key<bool> startLocked{u"start_locked", true};
-inline constexpr OptionalKey<QStringView> currentCashierId{u"current_cashier_id"};
-inline constexpr Key<bool> maintAuto{u"maint_auto", false};
-inline constexpr Key<bool> maintAutoBackup{u"maint_auto_backup", false};
-inline constexpr Key<QStringView> maintFreq{u"maint_freq", u"weekly"};
-inline constexpr Key<qint64> maintBackupRetention{u"maint_backup_retention", 10};
-inline constexpr Key<qint64> maintLogsRetention{u"maint_logs_retention", 90};
-// Milliseconds since the epoch; kept by the start-up maintenance alone.
-inline constexpr OptionalKey<qint64> maintLastRun{u"maint_last_run"};
-inline constexpr OptionalKey<qint64> maintLastBackup{u"maint_last_backup"};
-// The database file the last run opened; kept by the start-up alone. Every run with a venue
-// thus leaves a settings file, which tells a missing database file from a first start.
-inline constexpr OptionalKey<QStringView> databaseFile{u"database_file"};
-}  // namespace keys
 
 // Typed access through the table, so a key is always read and written with its own type.
 
@@ -156,15 +133,115 @@ private:
     std::shared_ptr<SettingsStore> m_store;
 };
 
+// The typed notifiers: one key's value, as `value` to QML, changed by set(). One written per
+// type, since moc reads no class a macro makes.
+
+class BoolSetting : public SettingNotifier {
+    Q_OBJECT
+    Q_PROPERTY(bool value READ value NOTIFY valueChanged)
+public:
+    using Key = settings::Key<bool>;
+    BoolSetting(std::shared_ptr<SettingsStore> store, const Key &key, QObject *parent = nullptr);
+    bool value() const { return m_value; }
+    Q_INVOKABLE void set(bool on);
+    Q_INVOKABLE void toggle();
+signals:
+    void valueChanged();
+
+private:
+    Key m_key;
+    bool m_value;
+};
+
+class IntSetting : public SettingNotifier {
+    Q_OBJECT
+    Q_PROPERTY(qint64 value READ value NOTIFY valueChanged)
+public:
+    using Key = settings::Key<qint64>;
+    IntSetting(std::shared_ptr<SettingsStore> store, const Key &key, QObject *parent = nullptr);
+    qint64 value() const { return m_value; }
+    Q_INVOKABLE void set(qint64 number);
+signals:
+    void valueChanged();
+
+private:
+    Key m_key;
+    qint64 m_value;
+};
+
+class RealSetting : public SettingNotifier {
+    Q_OBJECT
+    Q_PROPERTY(double value READ value NOTIFY valueChanged)
+public:
+    using Key = settings::Key<double>;
+    RealSetting(std::shared_ptr<SettingsStore> store, const Key &key, QObject *parent = nullptr);
+    double value() const { return m_value; }
+    Q_INVOKABLE void set(double number);
+signals:
+    void valueChanged();
+
+private:
+    Key m_key;
+    double m_value;
+};
+
+class TextSetting : public SettingNotifier {
+    Q_OBJECT
+    Q_PROPERTY(QString value READ value NOTIFY valueChanged)
+public:
+    using Key = settings::Key<QStringView>;
+    TextSetting(std::shared_ptr<SettingsStore> store, const Key &key, QObject *parent = nullptr);
+    const QString &value() const { return m_value; }
+    Q_INVOKABLE void set(const QString &text);
+signals:
+    void valueChanged();
+
+protected:
+    // The hooks of a text with a behaviour of its own.
+    // What set() stores for `text`, or none to remove the key. The value held is then what
+    // the next read of the store finds: the stored text, or the default.
+    virtual std::optional<QString> stored(const QString &text) const { return text; }
+    // Runs on every set(), with the value now held, before observers hear of a change.
+    virtual void held(const QString &value) {}
+
+private:
+    Key m_key;
+    QString m_value;
+};
+
+// A text absent until set. QML sees "" for none.
+class OptionalTextSetting : public SettingNotifier {
+    Q_OBJECT
+    Q_PROPERTY(QString value READ text NOTIFY valueChanged)
+public:
+    using Key = settings::OptionalKey<QStringView>;
+    OptionalTextSetting(std::shared_ptr<SettingsStore> store, const Key &key,
+                        QObject *parent = nullptr);
+    const std::optional<QString> &value() const { return m_value; }
+    QString text() const { return m_value.value_or(QString()); }
+    // None removes the key.
+    void set(const std::optional<QString> &text);
+signals:
+    void valueChanged();
+
+private:
+    Key m_key;
+    std::optional<QString> m_value;
+};
+
+// The settings with a behaviour of their own.
+
+// The stored text is the mode's name.
 class ThemeModeSetting : public SettingNotifier {
     Q_OBJECT
     Q_PROPERTY(ThemeMode value READ value NOTIFY valueChanged)
 public:
-    // The stored text is the mode's name.
     enum class ThemeMode { system, light, dark };
     Q_ENUM(ThemeMode)
 
-    explicit ThemeModeSetting(std::shared_ptr<SettingsStore> store, QObject *parent = nullptr);
+    using Key = settings::Key<QStringView>;
+    ThemeModeSetting(std::shared_ptr<SettingsStore> store, const Key &key,
+                     QObject *parent = nullptr);
 
     ThemeMode value() const { return m_value; }
     Q_INVOKABLE void set(ThemeMode mode);
@@ -179,169 +256,39 @@ signals:
     void valueChanged();
 
 private:
+    Key m_key;
     ThemeMode m_value;
 };
 
-// The interface language as a bare language code ("en", "ar", ...).
-class LocaleSetting : public SettingNotifier {
+// Stored trimmed; a name that is empty once trimmed removes the key.
+class VenueNameSetting : public TextSetting {
     Q_OBJECT
-    Q_PROPERTY(QString value READ value NOTIFY valueChanged)
 public:
-    explicit LocaleSetting(std::shared_ptr<SettingsStore> store, QObject *parent = nullptr);
-    const QString &value() const { return m_value; }
-    Q_INVOKABLE void set(const QString &code);
-signals:
-    void valueChanged();
+    using TextSetting::TextSetting;
 
-private:
-    QString m_value;
+protected:
+    std::optional<QString> stored(const QString &name) const override;
 };
 
-class VenueNameSetting : public SettingNotifier {
+// Keeps money formatting's process-wide symbol in step with the value, from the moment it is
+// made: the container makes it with itself, before any screen.
+class CurrencySetting : public TextSetting {
     Q_OBJECT
-    Q_PROPERTY(QString value READ value NOTIFY valueChanged)
 public:
-    explicit VenueNameSetting(std::shared_ptr<SettingsStore> store, QObject *parent = nullptr);
-    const QString &value() const { return m_value; }
-    // Stored trimmed; a name that is empty once trimmed removes the key.
-    Q_INVOKABLE void set(const QString &name);
-signals:
-    void valueChanged();
+    CurrencySetting(std::shared_ptr<SettingsStore> store, const Key &key,
+                    QObject *parent = nullptr);
 
-private:
-    QString m_value;
+protected:
+    // Before the signal, so every amount redrawn on it already shows the new symbol.
+    void held(const QString &symbol) override;
 };
 
-// Also keeps money formatting's process-wide symbol in step with the value.
-class CurrencySetting : public SettingNotifier {
-    Q_OBJECT
-    Q_PROPERTY(QString value READ value NOTIFY valueChanged)
-public:
-    explicit CurrencySetting(std::shared_ptr<SettingsStore> store, QObject *parent = nullptr);
-    const QString &value() const { return m_value; }
-    Q_INVOKABLE void set(const QString &symbol);
-signals:
-    void valueChanged();
-
-private:
-    QString m_value;
-};
-
-// The hourly rate a new station starts with; 0 means none.
-class DefaultRateSetting : public SettingNotifier {
-    Q_OBJECT
-    Q_PROPERTY(double value READ value NOTIFY valueChanged)
-public:
-    explicit DefaultRateSetting(std::shared_ptr<SettingsStore> store, QObject *parent = nullptr);
-    double value() const { return m_value; }
-    Q_INVOKABLE void set(double rate);
-signals:
-    void valueChanged();
-
-private:
-    double m_value;
-};
-
-class SessionEndSoundSetting : public SettingNotifier {
-    Q_OBJECT
-    Q_PROPERTY(bool value READ value NOTIFY valueChanged)
-public:
-    explicit SessionEndSoundSetting(std::shared_ptr<SettingsStore> store,
-                                    QObject *parent = nullptr);
-    bool value() const { return m_value; }
-    Q_INVOKABLE void set(bool on);
-signals:
-    void valueChanged();
-
-private:
-    bool m_value;
-};
-
-class SessionEndNotifySetting : public SettingNotifier {
-    Q_OBJECT
-    Q_PROPERTY(bool value READ value NOTIFY valueChanged)
-public:
-    explicit SessionEndNotifySetting(std::shared_ptr<SettingsStore> store,
-                                     QObject *parent = nullptr);
-    bool value() const { return m_value; }
-    Q_INVOKABLE void set(bool on);
-signals:
-    void valueChanged();
-
-private:
-    bool m_value;
-};
-
-// "classic" or "large".
-class SidebarModeSetting : public SettingNotifier {
-    Q_OBJECT
-    Q_PROPERTY(QString value READ value NOTIFY valueChanged)
-public:
-    explicit SidebarModeSetting(std::shared_ptr<SettingsStore> store, QObject *parent = nullptr);
-    const QString &value() const { return m_value; }
-    Q_INVOKABLE void set(const QString &mode);
-signals:
-    void valueChanged();
-
-private:
-    QString m_value;
-};
-
-class SidebarExpanded : public SettingNotifier {
-    Q_OBJECT
-    Q_PROPERTY(bool value READ value NOTIFY valueChanged)
-public:
-    explicit SidebarExpanded(std::shared_ptr<SettingsStore> store, QObject *parent = nullptr);
-    bool value() const { return m_value; }
-    Q_INVOKABLE void toggle();
-signals:
-    void valueChanged();
-
-private:
-    bool m_value;
-};
-
-// Minutes without input before the application locks; 0 turns it off.
-class AutoLockSetting : public SettingNotifier {
-    Q_OBJECT
-    Q_PROPERTY(qint64 value READ value NOTIFY valueChanged)
-public:
-    explicit AutoLockSetting(std::shared_ptr<SettingsStore> store, QObject *parent = nullptr);
-    qint64 value() const { return m_value; }
-    Q_INVOKABLE void set(qint64 minutes);
-signals:
-    void valueChanged();
-
-private:
-    qint64 m_value;
-};
-
-class StartLockedSetting : public SettingNotifier {
-    Q_OBJECT
-    Q_PROPERTY(bool value READ value NOTIFY valueChanged)
-public:
-    explicit StartLockedSetting(std::shared_ptr<SettingsStore> store, QObject *parent = nullptr);
-    bool value() const { return m_value; }
-    Q_INVOKABLE void set(bool on);
-signals:
-    void valueChanged();
-
-private:
-    bool m_value;
-};
-
-// The id of the signed-in cashier, none when nobody is. QML sees "" for none.
-class CurrentCashier : public SettingNotifier {
-    Q_OBJECT
-    Q_PROPERTY(QString cashierId READ cashierId NOTIFY valueChanged)
-public:
-    explicit CurrentCashier(std::shared_ptr<SettingsStore> store, QObject *parent = nullptr);
-    const std::optional<QString> &value() const { return m_value; }
-    QString cashierId() const { return m_value.value_or(QString()); }
-    void set(const std::optional<QString> &id);
-signals:
-    void valueChanged();
-
-private:
-    std::optional<QString> m_value;
-};
+namespace settings::keys {
+#define PARLORBOX_KEY_OF_SETTING(name, Notifier, key, fallback, sensitive) \
+    inline constexpr Notifier::Key name{key, fallback, sensitive};
+#define PARLORBOX_KEY(name, KeyType, key, fallback, sensitive) \
+    inline constexpr KeyType name{key, fallback, sensitive};
+PARLORBOX_SETTINGS(PARLORBOX_KEY_OF_SETTING, PARLORBOX_KEY, PARLORBOX_SETTINGS_SKIP)
+#undef PARLORBOX_KEY_OF_SETTING
+#undef PARLORBOX_KEY
+}  // namespace settings::keys

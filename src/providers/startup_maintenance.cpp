@@ -48,7 +48,7 @@ QFuture<void> backupJob(AppRepository &repository, SettingsStore &store, int kee
         repository.backupNow()
             .then([&repository, keep](QString) { return repository.pruneBackups(keep); })
             .unwrap()
-            .then(&store, [&store, nowMs](int) {
+            .then([&store, nowMs](int) {
                 settings::write(store, settings::keys::maintLastBackup, nowMs);
             });
     return swallowFailure(steps, "backup");
@@ -63,7 +63,7 @@ QFuture<void> maintenanceJob(AppRepository &repository, SettingsStore &store, in
                     .then([](int) {});
     }
     steps = steps.then(
-        &store, [&store, nowMs] { settings::write(store, settings::keys::maintLastRun, nowMs); });
+        [&store, nowMs] { settings::write(store, settings::keys::maintLastRun, nowMs); });
     return swallowFailure(steps, "maintenance");
 }
 

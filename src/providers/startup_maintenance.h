@@ -10,6 +10,8 @@ class SettingsStore;
 // start in the background. `now` is taken once: it decides which jobs are due and is what
 // the bookkeeping keys record. Every failure is written to the standard output and goes no
 // further; a failed job keeps its key, so it is tried again at the next start. The store is
-// read at once and written on its own thread; it and the repository must outlive the future.
+// read at once and written from the thread that finished the job before (its writes are
+// thread-safe), so waiting for the future never needs the caller's event loop; the store and
+// the repository must outlive the future.
 QFuture<void> runStartupMaintenance(AppRepository &repository, SettingsStore &store,
                                     QDateTime now = QDateTime::currentDateTime());

@@ -1,9 +1,8 @@
 #include "util/csv_export.h"
 
-#include "util/private_files.h"
-
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QUrl>
@@ -63,30 +62,38 @@ QString buildCsv(const QStringList &header, const QList<QStringList> &rows,
 }
 
 QString exportsFolder() {
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
-        .filePath(u"exports"_qs);
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+        .filePath(u"Parlorbox"_qs);
+}
+
+QUrl proposedExport(const QString &folder, const QString &fileName) {
+    QDir().mkpath(folder);
+    return QUrl::fromLocalFile(QDir(folder).filePath(fileName));
 }
 
 QString csvFileName(const QString &prefix, const QDateTime &at) {
     return prefix + u'_' + at.toLocalTime().toString(u"yyyyMMdd_HHmmss"_qs) + u".csv"_qs;
 }
 
-QString saveAndOpenCsv(const QString &prefix, const QString &csv, const QDateTime &at,
-                       const QString &folder) {
-    if (!private_files::makeFolder(folder))
+void saveCsvAs(const QString &path, const QString &csv) {
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QDir().mkpath(folder))
         throw std::runtime_error("cannot create the folder " + folder.toStdString());
-    const QString path = QDir(folder).filePath(csvFileName(prefix, at));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         throw std::runtime_error("cannot write " + path.toStdString() + ": " +
                                  file.errorString().toStdString());
-    // Members' names and money: for this user only.
-    private_files::restrict(file);
     file.write(csv.toUtf8());
     if (!file.commit())
         throw std::runtime_error("cannot write " + path.toStdString() + ": " +
                                  file.errorString().toStdString());
     // Without a desktop to open it, the file simply stays where it was written.
     QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+QString saveAndOpenCsv(const QString &prefix, const QString &csv, const QDateTime &at,
+                       const QString &folder) {
+    const QString path = QDir(folder).filePath(csvFileName(prefix, at));
+    saveCsvAs(path, csv);
     return path;
 }

@@ -5,10 +5,12 @@
 class QFileDevice;
 
 // What Parlorbox keeps on disk (the database with its PIN hashes, members and money, the
-// settings, backups, exports) is for the user who runs it alone: files 0600 and folders 0700,
-// set explicitly whatever the umask, as they are made. Files and folders left by earlier
-// releases are tightened at start. Folders that belong to the user (the documents folder, the
-// parents of the application's own folders) are never changed.
+// settings, backups) is for the user who runs it alone: files 0600 and folders 0700, set
+// explicitly whatever the umask, as they are made. Files and folders left by earlier
+// releases (the exports once kept beside the settings, too) are tightened at start. Folders
+// that belong to the user (the documents folder, the parents of the application's own
+// folders) are never changed, and neither is what the user saves through a save dialog (a
+// PDF, a CSV export): that is the user's document, made as the umask says.
 namespace private_files {
 
 // Creates `folder` with its missing parents, each one made here 0700 (as XDG asks of a

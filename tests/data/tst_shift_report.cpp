@@ -1,4 +1,5 @@
 #include "test_support.h"
+#include "venue_rows.h"
 
 #include "data/connection.h"
 #include "data/errors.h"
@@ -6,21 +7,14 @@
 
 #include <QtTest>
 
+#include <atomic>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-Shift shiftById(TestVenue &venue, const QString &id) {
-    return venue.onConnection([id](Connection &c) { return sql::byId(c, tables::shifts, id); });
-}
-
-Cashier createCashier(TestVenue &venue, const QString &name) {
-    const QString id = await(venue.repo->createCashier(name, std::nullopt));
-    return venue.onConnection([id](Connection &c) { return sql::byId(c, tables::cashiers, id); });
-}
 
 Campaign createCampaign(TestVenue &venue, double pay, double bonus) {
     const QString id = await(venue.repo->createCampaign(u"Pack %1"_s.arg(pay), pay, bonus));
@@ -117,6 +111,7 @@ private slots:
     void refusesAmountsThatAreNone_data();
     void refusesAmountsThatAreNone();
     void watchesTheShiftsOfRange();
+    void walletPrepaymentsFoundWhileTheClockMoves();
 };
 
 void TestShiftReport::countsMoneyByHowItCameIn() {
@@ -252,6 +247,40 @@ void TestShiftReport::watchesTheShiftsOfRange() {
     venue.clock.advance(600);
     await(venue.repo->closeShift(today, 5.0));
     QTRY_COMPARE(both->value()->front().countedCash, std::optional<double>(5.0));
+}
+
+void TestShiftReport::walletPrepaymentsFoundWhileTheClockMoves() {
+    // A real clock moves on while a transaction runs; this one moves a second at every read,
+    // so any two reads inside one operation fall in different stored seconds.
+    QTemporaryDir dir;
+    std::atomic<qint64> ms{QDateTime(QDate(2026, 3, 7), QTime(12, 0, 0)).toMSecsSinceEpoch()};
+    const Clock moving = [&ms] { return QDateTime::fromMSecsSinceEpoch(ms.fetch_add(1000)); };
+    AppDatabase db(dir.filePath(u"parlorbox.sqlite"_s));
+    {
+        AppRepository repo(db, moving, dir.filePath(u"backups"_s));
+        const QString cashier = await(repo.createCashier(u"Aylin"_s, std::nullopt));
+        const Cashier who = await(
+            db.run([cashier](Connection &c) { return sql::byId(c, tables::cashiers, cashier); }));
+        const QString shift = await(repo.openShift(who, 0.0));
+        const QString member = await(repo.createMember(u"Ada"_s, 100.0));
+        const QString table = await(repo.createStation(StationKind::billiards, u"T1"_s, 60.0));
+        const QString session = await(repo.startSession(table, 60, member, true, 40.0));
+
+        const ShiftReport report = await(repo.shiftReportFor(shift));
+        QCOMPARE(report.walletPrepayments, tally(1, 40.0));
+        QCOMPARE(report.cashPrepayments, tally(0, 0.0));
+        QCOMPARE(report.expectedCash, 0.0);
+
+        // The ledger row carries the instant of the session it paid for.
+        const auto [startedAt, paidAt] = await(db.run([session](Connection &c) {
+            return std::pair(sql::byId(c, tables::sessions, session).startedAt,
+                             sql::selectSingle(c, tables::walletTransactions, "WHERE \"kind\" = ?",
+                                               WalletTxnKind::prepaid)
+                                 .createdAt);
+        }));
+        QCOMPARE(paidAt, startedAt);
+    }
+    db.close().waitForFinished();
 }
 
 QTEST_GUILESS_MAIN(TestShiftReport)

@@ -66,6 +66,7 @@ declared() {  # field package…: each named in the field, none in the other
 }
 declared Depends libqt6quick6 libqt6multimedia6 libsodium23 libsqlite3-0 \
   qml6-module-qtquick-controls qml6-module-qtquick-layouts qt6-qpa-plugins \
+  qml6-module-qtquick-dialogs qml6-module-qt-labs-folderlistmodel \
   gstreamer1.0-plugins-good fonts-noto-core
 # Chinese and colour emoji are large and optional: recommended, not required.
 declared Recommends fonts-noto-cjk fonts-noto-color-emoji

@@ -34,7 +34,7 @@ struct Access {
     std::shared_ptr<SettingsStore> store;
     std::unique_ptr<AccessSecrets> secrets;
     std::unique_ptr<PinSetting> pin;
-    std::unique_ptr<CurrentCashier> currentCashier;
+    std::unique_ptr<OptionalTextSetting> currentCashier;
     std::unique_ptr<SessionRole> role;
     std::unique_ptr<AppLocked> locked;
     std::unique_ptr<AccessRights> rights;
@@ -53,7 +53,8 @@ struct Access {
         store->setString(QStringLiteral("current_cashier_id"), previousCashier);
         secrets = std::make_unique<AccessSecrets>(*venue.repo, store);
         pin = std::make_unique<PinSetting>(*secrets);
-        currentCashier = std::make_unique<CurrentCashier>(store);
+        currentCashier =
+            std::make_unique<OptionalTextSetting>(store, settings::keys::currentCashier);
         role = std::make_unique<SessionRole>();
         locked = std::make_unique<AppLocked>(startLocked, *pin, *currentCashier, *role);
         rights = std::make_unique<AccessRights>(*pin, *role);
@@ -143,7 +144,7 @@ void TestAccessControl::lockTable() {
     Access access(storedPin);
     QSignalSpy lockedChanges(access.locked.get(), &AppLocked::lockedChanged);
     QSignalSpy roleChanges(access.role.get(), &SessionRole::valueChanged);
-    QSignalSpy cashierChanges(access.currentCashier.get(), &CurrentCashier::valueChanged);
+    QSignalSpy cashierChanges(access.currentCashier.get(), &OptionalTextSetting::valueChanged);
     const std::optional<QString> pinBefore = access.pinInDatabase();
 
     bool returned = true;
@@ -161,7 +162,7 @@ void TestAccessControl::lockTable() {
     QCOMPARE(returned, result);
     QCOMPARE(access.locked->locked(), locked);
     QCOMPARE(access.role->value(), role);
-    QCOMPARE(access.currentCashier->cashierId(), cashierId);
+    QCOMPARE(access.currentCashier->text(), cashierId);
     const std::optional<QString> expectedStored =
         cashierId.isEmpty() ? std::nullopt : std::optional<QString>(cashierId);
     QCOMPARE(access.storedCashier(), expectedStored);  // cleared means the key is removed
@@ -181,11 +182,11 @@ void TestAccessControl::lockKeepsTheCurrentCashier() {
     access.locked->unlockAsCashier(cashier(QStringLiteral("c-normal"), false));
     QVERIFY(!access.locked->locked());
 
-    QSignalSpy cashierChanges(access.currentCashier.get(), &CurrentCashier::valueChanged);
+    QSignalSpy cashierChanges(access.currentCashier.get(), &OptionalTextSetting::valueChanged);
     access.locked->lock();
     QVERIFY(access.locked->locked());
     QCOMPARE(access.role->role(), SessionRole::Role::none);
-    QCOMPARE(access.currentCashier->cashierId(), u"c-normal"_qs);
+    QCOMPARE(access.currentCashier->text(), u"c-normal"_qs);
     QCOMPARE(access.storedCashier(), std::optional<QString>(u"c-normal"_qs));
     QCOMPARE(cashierChanges.count(), 0);
     QVERIFY(!access.rights->isAdmin());
@@ -237,7 +238,7 @@ void TestAccessControl::roleAndCashierAreSetBeforeTheLockFlag() {
         ++deliveries;
         QCOMPARE(access.locked->locked(), false);
         QCOMPARE(access.role->value(), role);
-        QCOMPARE(access.currentCashier->cashierId(), cashierId);
+        QCOMPARE(access.currentCashier->text(), cashierId);
         QCOMPARE(access.rights->isAdmin(), isAdmin);
     });
     if (operation == u"unlock") {

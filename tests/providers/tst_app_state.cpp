@@ -3,6 +3,7 @@
 #include "providers/app_state.h"
 #include "state_fixture.h"
 #include "test_support.h"
+#include "util/formatting.h"
 
 #include <QAbstractItemModelTester>
 #include <QFileInfo>
@@ -22,7 +23,12 @@ private slots:
     void sessionProviderForAnUnknownIdIsNone();
     void settingsNotifiersAreShared();
     void languageFollowsTheLocaleSetting();
+    void everySettingIsAPropertyOfTheContainer();
+    void moneyShowsTheStoredSymbolFromTheStart();
+    void nothingStartsBeforeStart();
     void sessionEndMonitorClosesPrepaidSessionsOverAtStart();
+    void sessionEndMonitorAnnouncesAndClosesWithoutScreens();
+    void startupMaintenanceRunsOnceTheDatabaseIsReady();
 };
 
 void TestAppState::valuesAreMadeOnceAndKept() {
@@ -53,30 +59,32 @@ void TestAppState::valuesAreMadeOnceAndKept() {
     // Everything is owned by the container, never by QML; a family value by its handles
     // alone, so that no parent can delete it under an observer.
     QCOMPARE(state.stationsProvider()->parent(), &state);
-    QCOMPARE(state.sessionProvider(u"x"_qs)->parent(), nullptr);
-    QCOMPARE(state.orderItemsProvider(u"x"_qs)->parent(), nullptr);
-    QCOMPARE(state.memberSessionsProvider(u"m"_qs)->parent(), nullptr);
-    QCOMPARE(state.walletTransactionsProvider(u"m"_qs)->parent(), nullptr);
+    QCOMPARE(state.familiesProvider(), state.familiesProvider());
+    QCOMPARE(state.familiesProvider()->parent(), &state);
+    QCOMPARE(state.familiesProvider()->sessionProvider(u"x"_qs)->parent(), nullptr);
+    QCOMPARE(state.familiesProvider()->orderItemsProvider(u"x"_qs)->parent(), nullptr);
+    QCOMPARE(state.familiesProvider()->memberSessionsProvider(u"m"_qs)->parent(), nullptr);
+    QCOMPARE(state.familiesProvider()->walletTransactionsProvider(u"m"_qs)->parent(), nullptr);
 }
 
 void TestAppState::familiesKeepOneValuePerKey() {
     StateVenue venue;
     AppState &state = *venue.state;
     // Held, as the pages hold them.
-    const auto sessionA = state.sessionProvider(u"a"_qs);
-    const auto sessionB = state.sessionProvider(u"b"_qs);
-    const auto itemsA = state.orderItemsProvider(u"a"_qs);
-    const auto itemsB = state.orderItemsProvider(u"b"_qs);
-    const auto memberSessions = state.memberSessionsProvider(u"m"_qs);
-    const auto ledgerM = state.walletTransactionsProvider(u"m"_qs);
-    const auto ledgerN = state.walletTransactionsProvider(u"n"_qs);
-    QCOMPARE(state.sessionProvider(u"a"_qs), sessionA);
+    const auto sessionA = state.familiesProvider()->sessionProvider(u"a"_qs);
+    const auto sessionB = state.familiesProvider()->sessionProvider(u"b"_qs);
+    const auto itemsA = state.familiesProvider()->orderItemsProvider(u"a"_qs);
+    const auto itemsB = state.familiesProvider()->orderItemsProvider(u"b"_qs);
+    const auto memberSessions = state.familiesProvider()->memberSessionsProvider(u"m"_qs);
+    const auto ledgerM = state.familiesProvider()->walletTransactionsProvider(u"m"_qs);
+    const auto ledgerN = state.familiesProvider()->walletTransactionsProvider(u"n"_qs);
+    QCOMPARE(state.familiesProvider()->sessionProvider(u"a"_qs), sessionA);
     QVERIFY(sessionA != sessionB);
-    QCOMPARE(state.orderItemsProvider(u"a"_qs), itemsA);
+    QCOMPARE(state.familiesProvider()->orderItemsProvider(u"a"_qs), itemsA);
     QVERIFY(itemsA != itemsB);
-    QCOMPARE(state.memberSessionsProvider(u"m"_qs), memberSessions);
+    QCOMPARE(state.familiesProvider()->memberSessionsProvider(u"m"_qs), memberSessions);
     QVERIFY(memberSessions.get() != state.activeSessionsProvider());
-    QCOMPARE(state.walletTransactionsProvider(u"m"_qs), ledgerM);
+    QCOMPARE(state.familiesProvider()->walletTransactionsProvider(u"m"_qs), ledgerM);
     QVERIFY(ledgerM != ledgerN);
 }
 
@@ -87,9 +95,10 @@ void TestAppState::qmlSeesTheValuesAsProperties() {
     QCOMPARE(state.property("todayRevenueProvider").value<TodayRevenue *>(),
              state.todayRevenueProvider());
     QCOMPARE(state.property("appLockedProvider").value<AppLocked *>(), state.appLockedProvider());
+    QCOMPARE(state.property("familiesProvider").value<LiveFamilies *>(), state.familiesProvider());
     // A family value reaches QML only through the view-model holding its handle: QML would
     // take over an object without a parent returned by an invokable.
-    const QMetaObject *meta = state.metaObject();
+    const QMetaObject *meta = state.familiesProvider()->metaObject();
     QCOMPARE(meta->indexOfMethod("sessionProvider(QString)"), -1);
     QCOMPARE(meta->indexOfMethod("orderItemsProvider(QString)"), -1);
     QCOMPARE(meta->indexOfMethod("memberSessionsProvider(QString)"), -1);
@@ -165,12 +174,14 @@ void TestAppState::familiesFollowTheirRows() {
     const QString member = await(repo.createMember(u"Ada"_qs, 20));
     const QString session = await(repo.startSession(station, std::nullopt, member, true, 5));
 
-    const std::shared_ptr<OrderItemsModel> items = venue.state->orderItemsProvider(session);
+    const std::shared_ptr<OrderItemsModel> items =
+        venue.state->familiesProvider()->orderItemsProvider(session);
     const std::shared_ptr<SessionsModel> memberSessions =
-        venue.state->memberSessionsProvider(member);
+        venue.state->familiesProvider()->memberSessionsProvider(member);
     const std::shared_ptr<WalletTransactionsModel> ledger =
-        venue.state->walletTransactionsProvider(member);
-    const std::shared_ptr<SessionValue> value = venue.state->sessionProvider(session);
+        venue.state->familiesProvider()->walletTransactionsProvider(member);
+    const std::shared_ptr<SessionValue> value =
+        venue.state->familiesProvider()->sessionProvider(session);
     QTRY_COMPARE(memberSessions->count(), 1);
     QTRY_COMPARE(ledger->count(), 1);  // the prepayment
     QTRY_VERIFY(value->exists());
@@ -190,7 +201,8 @@ void TestAppState::familiesFollowTheirRows() {
 
 void TestAppState::sessionProviderForAnUnknownIdIsNone() {
     StateVenue venue;
-    const std::shared_ptr<SessionValue> value = venue.state->sessionProvider(u"gone"_qs);
+    const std::shared_ptr<SessionValue> value =
+        venue.state->familiesProvider()->sessionProvider(u"gone"_qs);
     QTRY_COMPARE(value->status(), LiveStatus::Ready);
     QVERIFY(!value->exists());
     QCOMPARE(value->sessionId(), QString());
@@ -200,12 +212,12 @@ void TestAppState::settingsNotifiersAreShared() {
     StateVenue venue;
     QVERIFY(venue.secretsRead());
     AppState &state = *venue.state;
-    QSignalSpy cashierChanges(state.currentCashierProvider(), &CurrentCashier::valueChanged);
+    QSignalSpy cashierChanges(state.currentCashierProvider(), &OptionalTextSetting::valueChanged);
     Cashier lin;
     lin.id = u"c-lin"_qs;
     state.appLockedProvider()->unlockAsCashier(lin);
     QCOMPARE(cashierChanges.count(), 1);
-    QCOMPARE(state.currentCashierProvider()->cashierId(), u"c-lin"_qs);
+    QCOMPARE(state.currentCashierProvider()->text(), u"c-lin"_qs);
     QCOMPARE(state.sessionRoleProvider()->value(), u"cashier"_qs);
 
     QSignalSpy adminChanges(state.isAdminProvider(), &AccessRights::isAdminChanged);
@@ -234,6 +246,55 @@ void TestAppState::languageFollowsTheLocaleSetting() {
     QCOMPARE(venue.state->languageProvider()->language(), u"ar"_qs);
 }
 
+void TestAppState::everySettingIsAPropertyOfTheContainer() {
+    StateVenue venue;
+    AppState &state = *venue.state;
+    // Made with the container, over its store, and seen by QML under the getter's name.
+#define CHECK_PROPERTY(name, Notifier, ...)                                                 \
+    QVERIFY(state.name##Provider());                                                        \
+    QCOMPARE(state.property(#name "Provider").value<Notifier *>(), state.name##Provider()); \
+    QCOMPARE(state.name##Provider()->parent(), &state);
+    PARLORBOX_SETTINGS(CHECK_PROPERTY, PARLORBOX_SETTINGS_SKIP, CHECK_PROPERTY)
+#undef CHECK_PROPERTY
+
+    // A setting changed through the container is in its store.
+    state.defaultRateProvider()->set(42.5);
+    QCOMPARE(venue.store->getDouble(settings::keys::defaultRate.name.toString()), 42.5);
+}
+
+void TestAppState::moneyShowsTheStoredSymbolFromTheStart() {
+    QTemporaryDir dir;
+    const auto store = await(SettingsStore::load(dir.filePath(u"settings.json"_qs)));
+    store->setString(u"currency_symbol"_qs, u"€"_qs);
+    setCurrencySymbol(u"₺"_qs);
+    {
+        FakeClock clock;
+        AppState state(store, dir.filePath(u"parlorbox.sqlite"_qs), clock.clock());
+        // Nobody has read the currency setting: the container alone put its symbol in place.
+        QCOMPARE(money(5), u"€5,00"_qs);
+    }
+    setCurrencySymbol(u"₺"_qs);  // process-wide: never leak a test's symbol
+}
+
+void TestAppState::nothingStartsBeforeStart() {
+    StateVenue venue;
+    QSignalSpy started(venue.state.get(), &AppState::floorServicesStarted);
+    DatabaseStartup *startup = venue.state->databaseStartupProvider();
+    QTest::qWait(200);
+    QCOMPARE(startup->phase(), DatabaseStartup::Phase::Opening);
+    QVERIFY(!QFileInfo::exists(venue.databasePath()));
+    QCOMPARE(venue.state->sessionEndAlertsProvider(), nullptr);
+    QCOMPARE(started.count(), 0);
+
+    venue.state->start();
+    QTRY_VERIFY(startup->ready());
+    QTRY_COMPARE(started.count(), 1);
+    QVERIFY(venue.state->sessionEndAlertsProvider()->isRunning());
+    venue.state->start();  // a second call changes nothing
+    QTest::qWait(50);
+    QCOMPARE(started.count(), 1);
+}
+
 void TestAppState::sessionEndMonitorClosesPrepaidSessionsOverAtStart() {
     StateVenue venue;
     AppRepository &repo = venue.repo();
@@ -241,16 +302,61 @@ void TestAppState::sessionEndMonitorClosesPrepaidSessionsOverAtStart() {
     const QString session = await(repo.startSession(station, 30, std::nullopt, false, 30));
     venue.clock.advance(31 * 60);
 
-    // Observing the monitor starts it; the session ran out before its first check.
+    // Nothing but the start of the container: the session ran out before the monitor's first
+    // check, which closes it without announcing it.
+    venue.state->start();
+    QTRY_VERIFY(venue.state->sessionEndAlertsProvider());
     SessionEndAlerts *alerts = venue.state->sessionEndAlertsProvider();
-    QCOMPARE(venue.state->sessionEndAlertsProvider(), alerts);
-    QTRY_COMPARE(venue.state->activeSessionsProvider()->status(), LiveStatus::Ready);
-    alerts->check();
+    QSignalSpy messages(alerts, &SessionEndAlerts::inAppMessage);
+    QTRY_VERIFY(alerts->isPrimed());
     QTRY_COMPARE(venue.state->activeSessionsProvider()->items().size(), 0);
     const Session closed = await(repo.database().run(
         [session](Connection &c) { return sql::byId(c, tables::sessions, session); }));
     QCOMPARE(closed.paymentMethod, PaymentMethod::cash);
     QCOMPARE(closed.totalCost, std::optional<double>(30));
+    QCOMPARE(messages.count(), 0);
+}
+
+void TestAppState::sessionEndMonitorAnnouncesAndClosesWithoutScreens() {
+    StateVenue venue;
+    venue.state->sessionEndSoundProvider()->set(false);
+    AppRepository &repo = venue.repo();
+    const QString station = await(repo.createStation(StationKind::xbox, u"Xbox 1"_qs, 60));
+    const QString settled = await(repo.startSession(station, 30, std::nullopt, false, 30));
+
+    venue.state->start();
+    QTRY_VERIFY(venue.state->sessionEndAlertsProvider());
+    SessionEndAlerts *alerts = venue.state->sessionEndAlertsProvider();
+    QSignalSpy messages(alerts, &SessionEndAlerts::inAppMessage);
+    QSignalSpy closes(alerts, &SessionEndAlerts::autoCloseFinished);
+    QTRY_VERIFY(alerts->isPrimed());
+    QCOMPARE(messages.count(), 0);
+
+    venue.clock.advance(30 * 60);
+    QTRY_COMPARE(messages.count(), 1);
+    QCOMPARE(messages.at(0).at(0).toString(),
+             lookupAppLocalizations(u"en"_qs).text("notifSessionEndBody", {u"Xbox 1"_qs}));
+    QTRY_COMPARE(closes.count(), 1);
+    QCOMPARE(closes.at(0).at(0).toString(), settled);
+    QCOMPARE(closes.at(0).at(1).toBool(), true);
+    QTRY_COMPARE(venue.state->activeSessionsProvider()->items().size(), 0);
+    const Session closed = await(repo.database().run(
+        [settled](Connection &c) { return sql::byId(c, tables::sessions, settled); }));
+    QCOMPARE(closed.status, SessionStatus::closed);
+    QCOMPARE(closed.totalCost, std::optional<double>(30));
+}
+
+void TestAppState::startupMaintenanceRunsOnceTheDatabaseIsReady() {
+    StateVenue venue;
+    settings::write(*venue.store, settings::keys::maintAutoBackup, true);
+    venue.restart();
+    QCOMPARE(await(venue.repo().listBackups()).size(), 0);
+
+    venue.state->start();
+    const qint64 nowMs = venue.clock.now().toMSecsSinceEpoch();
+    QTRY_COMPARE(settings::read(*venue.store, settings::keys::maintLastBackup),
+                 std::optional<qint64>(nowMs));
+    QCOMPARE(await(venue.repo().listBackups()).size(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestAppState)

@@ -51,13 +51,13 @@ void orderAndCheckOut(StateVenue &venue, const Floor &floor) {
 std::shared_ptr<QObject> observe(AppState &state, Family family, const Floor &floor) {
     switch (family) {
         case Family::session:
-            return state.sessionProvider(floor.session);
+            return state.familiesProvider()->sessionProvider(floor.session);
         case Family::orderItems:
-            return state.orderItemsProvider(floor.session);
+            return state.familiesProvider()->orderItemsProvider(floor.session);
         case Family::memberSessions:
-            return state.memberSessionsProvider(floor.member);
+            return state.familiesProvider()->memberSessionsProvider(floor.member);
         case Family::walletTransactions:
-            return state.walletTransactionsProvider(floor.member);
+            return state.familiesProvider()->walletTransactionsProvider(floor.member);
     }
     return nullptr;
 }
@@ -150,7 +150,8 @@ void TestFamilyValues::closedSessionViewsLeaveNoQueries() {
     };
     std::vector<View> views;
     for (const QString &id : sessions) {
-        views.push_back({venue.state->sessionProvider(id), venue.state->orderItemsProvider(id)});
+        views.push_back({venue.state->familiesProvider()->sessionProvider(id),
+                         venue.state->familiesProvider()->orderItemsProvider(id)});
     }
     QCOMPARE(venue.state->database().liveQueryCount(), baseline + 400);
     for (int i = 0; i < 200; ++i) {
@@ -162,7 +163,8 @@ void TestFamilyValues::closedSessionViewsLeaveNoQueries() {
 
     // Pages closed again before their first result, as when the cashier clicks through.
     for (const QString &id : sessions) {
-        const View view{venue.state->sessionProvider(id), venue.state->orderItemsProvider(id)};
+        const View view{venue.state->familiesProvider()->sessionProvider(id),
+                        venue.state->familiesProvider()->orderItemsProvider(id)};
         QCOMPARE(venue.state->database().liveQueryCount(), baseline + 2);
     }
     QCOMPARE(venue.state->database().liveQueryCount(), baseline);
@@ -172,7 +174,7 @@ void TestFamilyValues::closedSessionViewsLeaveNoQueries() {
     await(repo.checkout(sessions.first(), PaymentMethod::cash, std::nullopt));
     QVERIFY(settle(venue.state->database()));
     QCOMPARE(venue.state->database().liveQueryCount(), baseline);
-    const auto reopened = venue.state->sessionProvider(sessions.first());
+    const auto reopened = venue.state->familiesProvider()->sessionProvider(sessions.first());
     QTRY_COMPARE(reopened->sessionStatus(), u"closed"_qs);
     QCOMPARE(venue.state->database().liveQueryCount(), baseline + 1);
 }

@@ -1,6 +1,5 @@
 #include "providers/settings_store.h"
 #include "test_support.h"
-#include "util/csv_export.h"
 #include "util/private_files.h"
 
 #include <QDesktopServices>
@@ -108,9 +107,7 @@ void TestPrivateFiles::writtenForTheUserAlone_data() {
     QTest::newRow("settings folder") << u"settings folder"_s << 0700;
     QTest::newRow("settings file") << u"settings"_s << 0600;
     QTest::newRow("settings file saved over an older one") << u"settings over"_s << 0600;
-    QTest::newRow("exports folder") << u"exports folder"_s << 0700;
-    QTest::newRow("CSV export") << u"csv"_s << 0600;
-    QTest::newRow("CSV export over one of the same second") << u"csv over"_s << 0600;
+    // Exports are the user's documents, saved where the user chooses: tst_csv_export.
 }
 
 void TestPrivateFiles::writtenForTheUserAlone() {
@@ -142,21 +139,11 @@ void TestPrivateFiles::writtenForTheUserAlone() {
         return;
     }
 
-    if (kind.startsWith(u"settings")) {
-        const QString file = dir.filePath(u"support/settings.json"_s);
-        if (kind == u"settings over") QVERIFY(makeFile(file, 0644, "{}"));
-        SettingsStore store(file);
-        await(store.setString(u"locale"_s, u"en"_s));
-        path = kind == u"settings folder" ? QFileInfo(file).absolutePath() : file;
-    } else {
-        const QString folder = dir.filePath(u"support/exports"_s);
-        const QDateTime at(QDate(2026, 3, 9), QTime(14, 5, 7));
-        if (kind == u"csv over") {
-            QVERIFY(makeFile(QDir(folder).filePath(csvFileName(u"parlorbox_logs"_s, at)), 0644));
-        }
-        const QString file = saveAndOpenCsv(u"parlorbox_logs"_s, u"\uFEFFsep=,\r\n"_s, at, folder);
-        path = kind == u"exports folder" ? folder : file;
-    }
+    const QString file = dir.filePath(u"support/settings.json"_s);
+    if (kind == u"settings over") QVERIFY(makeFile(file, 0644, "{}"));
+    SettingsStore store(file);
+    await(store.setString(u"locale"_s, u"en"_s));
+    path = kind == u"settings folder" ? QFileInfo(file).absolutePath() : file;
     const int found = modeOf(path);
     QVERIFY2(found == mode, qPrintable(path + u": "_s + octal(found)));
 }

@@ -16,10 +16,10 @@ private slots:
 void TestSessionAlertSettings::settingsReadFromNotifiers() {
     QTemporaryDir dir;
     auto store = std::make_shared<SettingsStore>(dir.filePath(QStringLiteral("settings.json")));
-    auto sound = std::make_unique<SessionEndSoundSetting>(store);
-    auto notify = std::make_unique<SessionEndNotifySetting>(store);
-    auto locale = std::make_unique<LocaleSetting>(store);
-    auto cashier = std::make_unique<CurrentCashier>(store);
+    auto sound = std::make_unique<BoolSetting>(store, settings::keys::sessionEndSound);
+    auto notify = std::make_unique<BoolSetting>(store, settings::keys::sessionEndNotify);
+    auto locale = std::make_unique<TextSetting>(store, settings::keys::locale);
+    auto cashier = std::make_unique<OptionalTextSetting>(store, settings::keys::currentCashier);
     const SessionAlertSettings read =
         sessionAlertSettingsFrom(sound.get(), notify.get(), locale.get(), cashier.get());
 

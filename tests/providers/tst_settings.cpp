@@ -1,6 +1,7 @@
 #include "providers/maintenance_config.h"
 #include "providers/settings.h"
 #include "providers/settings_store.h"
+#include "stdout_capture.h"
 #include "test_support.h"
 #include "util/formatting.h"
 
@@ -9,6 +10,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 
 namespace keys = settings::keys;
@@ -19,6 +21,12 @@ class TestSettings : public QObject {
 private slots:
     void init();
     void cleanup();
+
+    void everyRowReadsItsDefaultAndRoundTrips_data();
+    void everyRowReadsItsDefaultAndRoundTrips();
+    void everyKeyIsNamedOnce();
+    void theStoreNeverPrintsAValue_data();
+    void theStoreNeverPrintsAValue();
 
     void freshInstallReadsTheDefaults_data();
     void freshInstallReadsTheDefaults();
@@ -40,6 +48,8 @@ private slots:
 
 private:
     std::shared_ptr<SettingsStore> reload();
+    template <class Notifier>
+    void checkRow(const typename Notifier::Key &key);
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::shared_ptr<SettingsStore> m_store;
@@ -56,15 +66,15 @@ void storeMistypedValues(SettingsStore &s) {
     s.setInt(keys::themeMode.name.toString(), 2);
     s.setBool(keys::locale.name.toString(), true);
     s.setInt(keys::venueName.name.toString(), 7);
-    s.setDouble(keys::currencySymbol.name.toString(), 1.0);
-    s.setInt(keys::defaultHourlyRate.name.toString(), 120);  // an int is not a double
+    s.setDouble(keys::currency.name.toString(), 1.0);
+    s.setInt(keys::defaultRate.name.toString(), 120);  // an int is not a double
     s.setString(keys::sessionEndSound.name.toString(), u"false"_qs);
     s.setInt(keys::sessionEndNotify.name.toString(), 0);
     s.setBool(keys::sidebarMode.name.toString(), true);
     s.setString(keys::sidebarExpanded.name.toString(), u"true"_qs);
-    s.setDouble(keys::autoLockMinutes.name.toString(), 15.0);
+    s.setDouble(keys::autoLock.name.toString(), 15.0);
     s.setInt(keys::startLocked.name.toString(), 0);
-    s.setInt(keys::currentCashierId.name.toString(), 5);
+    s.setInt(keys::currentCashier.name.toString(), 5);
     s.setString(keys::maintAuto.name.toString(), u"true"_qs);
     s.setInt(keys::maintAutoBackup.name.toString(), 1);
     s.setBool(keys::maintFreq.name.toString(), true);
@@ -74,7 +84,44 @@ void storeMistypedValues(SettingsStore &s) {
     s.setString(keys::maintLastBackup.name.toString(), u"1"_qs);
 }
 
+// One check of a row of the settings table, run over the test's store.
+using RowCheck = std::function<void(TestSettings &)>;
+
+// What a fresh store reads for a row's key.
+template <class Notifier>
+auto defaultFor(const typename Notifier::Key &key) {
+    if constexpr (std::is_same_v<Notifier, ThemeModeSetting>) {
+        return ThemeModeSetting::fromName(key.fallback.toString());
+    } else if constexpr (std::is_same_v<Notifier, OptionalTextSetting>) {
+        return std::optional<QString>();
+    } else {
+        return settings::fallbackOf(key);
+    }
+}
+
+// A value that is not `value`, of its type.
+bool otherThan(bool value) {
+    return !value;
+}
+qint64 otherThan(qint64 value) {
+    return value + 7;
+}
+double otherThan(double value) {
+    return value + 12.5;
+}
+QString otherThan(const QString &value) {
+    return value + u"Ab"_qs;
+}
+std::optional<QString> otherThan(const std::optional<QString> &value) {
+    return value ? std::nullopt : std::optional(u"c-7"_qs);
+}
+ThemeMode otherThan(ThemeMode value) {
+    return value == ThemeMode::dark ? ThemeMode::light : ThemeMode::dark;
+}
+
 }  // namespace
+
+Q_DECLARE_METATYPE(RowCheck)
 
 void TestSettings::init() {
     m_dir = std::make_unique<QTemporaryDir>();
@@ -95,6 +142,95 @@ std::shared_ptr<SettingsStore> TestSettings::reload() {
     return m_store;
 }
 
+template <class Notifier>
+void TestSettings::checkRow(const typename Notifier::Key &key) {
+    using Value = std::decay_t<decltype(std::declval<Notifier>().value())>;
+    const Value fallback = defaultFor<Notifier>(key);
+    const Value chosen = otherThan(fallback);
+    {
+        Notifier fresh(m_store, key);
+        QCOMPARE(fresh.value(), fallback);
+        QSignalSpy changed(&fresh, &Notifier::valueChanged);
+        fresh.set(chosen);
+        QCOMPARE(fresh.value(), chosen);
+        QCOMPARE(changed.count(), 1);
+    }
+    QVERIFY(m_store->keys().contains(key.name.toString()));
+    reload();
+    Notifier next(m_store, key);
+    QCOMPARE(next.value(), chosen);
+    // The setter wrote its own key and nothing else.
+    QCOMPARE(m_store->keys(), QStringList{key.name.toString()});
+}
+
+void TestSettings::everyRowReadsItsDefaultAndRoundTrips_data() {
+    QTest::addColumn<RowCheck>("check");
+#define CHECK_ROW(name, Notifier, key, fallback, sensitive) \
+    QTest::newRow(#name) << RowCheck(                       \
+        [](TestSettings &test) { test.checkRow<Notifier>(keys::name); });
+    PARLORBOX_SETTINGS(CHECK_ROW, PARLORBOX_SETTINGS_SKIP, PARLORBOX_SETTINGS_SKIP)
+#undef CHECK_ROW
+}
+
+void TestSettings::everyRowReadsItsDefaultAndRoundTrips() {
+    QFETCH(RowCheck, check);
+    check(*this);
+}
+
+void TestSettings::everyKeyIsNamedOnce() {
+    QStringList names;
+#define NAME_OF(row, ...) names << keys::row.name.toString();
+    PARLORBOX_SETTINGS(NAME_OF, NAME_OF, PARLORBOX_SETTINGS_SKIP)
+#undef NAME_OF
+    for (const QString &name : names) {
+        QVERIFY2(names.count(name) == 1, qPrintable(name));
+    }
+}
+
+void TestSettings::theStoreNeverPrintsAValue_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("a malformed entry") << u"malformed"_qs;
+    QTest::newRow("a file that cannot be read") << u"damaged"_qs;
+    QTest::newRow("a save that fails") << u"save fails"_qs;
+}
+
+// The store's reports name keys and files, never a value, so a row marked sensitive may hold a
+// secret: whatever went wrong, its value is not printed.
+void TestSettings::theStoreNeverPrintsAValue() {
+    QFETCH(QString, how);
+    const QString secret = u"s3cret-8642"_qs;
+    const QString key = keys::venueName.name.toString();
+    const QString file = path(*m_dir);
+    m_store.reset();
+    StdoutCapture capture;
+    if (how == u"malformed") {
+        QFile raw(file);
+        QVERIFY(raw.open(QIODevice::WriteOnly));
+        raw.write(QStringLiteral(R"({"%1": {"t": "int", "v": "%2"}})").arg(key, secret).toUtf8());
+        raw.close();
+        m_store = await(SettingsStore::load(file));
+    } else if (how == u"damaged") {
+        QFile raw(file);
+        QVERIFY(raw.open(QIODevice::WriteOnly));
+        raw.write(QStringLiteral(R"({"%1": {"t": "string", "v": "%2")").arg(key, secret).toUtf8());
+        raw.close();
+        m_store = await(SettingsStore::load(file));
+    } else {
+        // A file stands where the store's folder should be.
+        QFile blocker(m_dir->filePath(u"blocker"_qs));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        auto store = await(SettingsStore::load(blocker.fileName() + u"/settings.json"_qs));
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error,
+                                 store->setString(key, secret).waitForFinished());
+        store->flush();
+        m_store = await(SettingsStore::load(file));
+    }
+    const QString said = capture.finish();
+    QVERIFY2(said.contains(u"settings_store: "_qs), qPrintable(said));  // it did say something
+    QVERIFY2(!said.contains(secret), qPrintable(said));
+}
+
 void TestSettings::freshInstallReadsTheDefaults_data() {
     QTest::addColumn<bool>("mistyped");
     QTest::newRow("empty store") << false;
@@ -109,21 +245,21 @@ void TestSettings::freshInstallReadsTheDefaults() {
     }
     setCurrencySymbol(u"$"_qs);  // the notifier must put the default back
 
-    QCOMPARE(ThemeModeSetting(m_store).value(), ThemeMode::light);
-    QCOMPARE(LocaleSetting(m_store).value(), u"en"_qs);
-    QCOMPARE(VenueNameSetting(m_store).value(), QString());
-    QCOMPARE(CurrencySetting(m_store).value(), u"₺"_qs);
+    QCOMPARE(ThemeModeSetting(m_store, keys::themeMode).value(), ThemeMode::light);
+    QCOMPARE(TextSetting(m_store, keys::locale).value(), u"en"_qs);
+    QCOMPARE(VenueNameSetting(m_store, keys::venueName).value(), QString());
+    QCOMPARE(CurrencySetting(m_store, keys::currency).value(), u"₺"_qs);
     QCOMPARE(currencySymbol(), u"₺"_qs);
-    QCOMPARE(DefaultRateSetting(m_store).value(), 0.0);
-    QCOMPARE(SessionEndSoundSetting(m_store).value(), true);
-    QCOMPARE(SessionEndNotifySetting(m_store).value(), true);
-    QCOMPARE(SidebarModeSetting(m_store).value(), u"classic"_qs);
-    QCOMPARE(SidebarExpanded(m_store).value(), false);
-    QCOMPARE(AutoLockSetting(m_store).value(), 0);
-    QCOMPARE(StartLockedSetting(m_store).value(), true);
-    const CurrentCashier cashier(m_store);
+    QCOMPARE(RealSetting(m_store, keys::defaultRate).value(), 0.0);
+    QCOMPARE(BoolSetting(m_store, keys::sessionEndSound).value(), true);
+    QCOMPARE(BoolSetting(m_store, keys::sessionEndNotify).value(), true);
+    QCOMPARE(TextSetting(m_store, keys::sidebarMode).value(), u"classic"_qs);
+    QCOMPARE(BoolSetting(m_store, keys::sidebarExpanded).value(), false);
+    QCOMPARE(IntSetting(m_store, keys::autoLock).value(), 0);
+    QCOMPARE(BoolSetting(m_store, keys::startLocked).value(), true);
+    const OptionalTextSetting cashier(m_store, keys::currentCashier);
     QCOMPARE(cashier.value(), std::nullopt);
-    QCOMPARE(cashier.cashierId(), QString());
+    QCOMPARE(cashier.text(), QString());
 
     const MaintenanceConfig config = MaintenanceConfigSetting(m_store).value();
     QCOMPARE(config.autoMaintenance, false);
@@ -138,18 +274,19 @@ void TestSettings::freshInstallReadsTheDefaults() {
 
 void TestSettings::valuesSurviveAReload() {
     {
-        ThemeModeSetting(m_store).set(ThemeMode::system);
-        LocaleSetting(m_store).set(u"ar"_qs);
-        VenueNameSetting(m_store).set(u"Pixel Lounge"_qs);
-        CurrencySetting(m_store).set(u"€"_qs);
-        DefaultRateSetting(m_store).set(87.5);
-        SessionEndSoundSetting(m_store).set(false);
-        SessionEndNotifySetting(m_store).set(false);
-        SidebarModeSetting(m_store).set(u"large"_qs);
-        SidebarExpanded(m_store).toggle();
-        AutoLockSetting(m_store).set(15);
-        StartLockedSetting(m_store).set(false);
-        CurrentCashier(m_store).set(u"3f2b8c1e-0000-4000-8000-000000000001"_qs);
+        ThemeModeSetting(m_store, keys::themeMode).set(ThemeMode::system);
+        TextSetting(m_store, keys::locale).set(u"ar"_qs);
+        VenueNameSetting(m_store, keys::venueName).set(u"Pixel Lounge"_qs);
+        CurrencySetting(m_store, keys::currency).set(u"€"_qs);
+        RealSetting(m_store, keys::defaultRate).set(87.5);
+        BoolSetting(m_store, keys::sessionEndSound).set(false);
+        BoolSetting(m_store, keys::sessionEndNotify).set(false);
+        TextSetting(m_store, keys::sidebarMode).set(u"large"_qs);
+        BoolSetting(m_store, keys::sidebarExpanded).toggle();
+        IntSetting(m_store, keys::autoLock).set(15);
+        BoolSetting(m_store, keys::startLocked).set(false);
+        OptionalTextSetting(m_store, keys::currentCashier)
+            .set(u"3f2b8c1e-0000-4000-8000-000000000001"_qs);
         MaintenanceConfigSetting maintenance(m_store);
         maintenance.setAutoMaintenance(true);
         maintenance.setAutoBackup(true);
@@ -159,18 +296,19 @@ void TestSettings::valuesSurviveAReload() {
         settings::write(*m_store, keys::maintLastRun, qint64(1772884800123));
     }
     reload();
-    QCOMPARE(ThemeModeSetting(m_store).value(), ThemeMode::system);
-    QCOMPARE(LocaleSetting(m_store).value(), u"ar"_qs);
-    QCOMPARE(VenueNameSetting(m_store).value(), u"Pixel Lounge"_qs);
-    QCOMPARE(CurrencySetting(m_store).value(), u"€"_qs);
-    QCOMPARE(DefaultRateSetting(m_store).value(), 87.5);
-    QCOMPARE(SessionEndSoundSetting(m_store).value(), false);
-    QCOMPARE(SessionEndNotifySetting(m_store).value(), false);
-    QCOMPARE(SidebarModeSetting(m_store).value(), u"large"_qs);
-    QCOMPARE(SidebarExpanded(m_store).value(), true);
-    QCOMPARE(AutoLockSetting(m_store).value(), 15);
-    QCOMPARE(StartLockedSetting(m_store).value(), false);
-    QCOMPARE(CurrentCashier(m_store).value(), u"3f2b8c1e-0000-4000-8000-000000000001"_qs);
+    QCOMPARE(ThemeModeSetting(m_store, keys::themeMode).value(), ThemeMode::system);
+    QCOMPARE(TextSetting(m_store, keys::locale).value(), u"ar"_qs);
+    QCOMPARE(VenueNameSetting(m_store, keys::venueName).value(), u"Pixel Lounge"_qs);
+    QCOMPARE(CurrencySetting(m_store, keys::currency).value(), u"€"_qs);
+    QCOMPARE(RealSetting(m_store, keys::defaultRate).value(), 87.5);
+    QCOMPARE(BoolSetting(m_store, keys::sessionEndSound).value(), false);
+    QCOMPARE(BoolSetting(m_store, keys::sessionEndNotify).value(), false);
+    QCOMPARE(TextSetting(m_store, keys::sidebarMode).value(), u"large"_qs);
+    QCOMPARE(BoolSetting(m_store, keys::sidebarExpanded).value(), true);
+    QCOMPARE(IntSetting(m_store, keys::autoLock).value(), 15);
+    QCOMPARE(BoolSetting(m_store, keys::startLocked).value(), false);
+    QCOMPARE(OptionalTextSetting(m_store, keys::currentCashier).value(),
+             u"3f2b8c1e-0000-4000-8000-000000000001"_qs);
     const MaintenanceConfig expected{.autoMaintenance = true,
                                      .autoBackup = true,
                                      .frequency = u"monthly"_qs,
@@ -181,9 +319,9 @@ void TestSettings::valuesSurviveAReload() {
 }
 
 void TestSettings::setterNotifiesWithTheNewValue() {
-    LocaleSetting locale(m_store);
+    TextSetting locale(m_store, keys::locale);
     QStringList seen;
-    connect(&locale, &LocaleSetting::valueChanged, this, [&] { seen << locale.value(); });
+    connect(&locale, &TextSetting::valueChanged, this, [&] { seen << locale.value(); });
     locale.set(u"fa"_qs);
     QCOMPARE(seen, QStringList{u"fa"_qs});
     QCOMPARE(m_store->getString(u"locale"_qs), u"fa"_qs);
@@ -198,7 +336,7 @@ void TestSettings::setterNotifiesWithTheNewValue() {
 }
 
 void TestSettings::venueNameIsTrimmed() {
-    VenueNameSetting venue(m_store);
+    VenueNameSetting venue(m_store, keys::venueName);
     venue.set(u"  Game Corner \t"_qs);
     QCOMPARE(venue.value(), u"Game Corner"_qs);
     QCOMPARE(m_store->getString(u"venue_name"_qs), u"Game Corner"_qs);
@@ -214,10 +352,10 @@ void TestSettings::blankVenueNameRemovesTheKey_data() {
 void TestSettings::blankVenueNameRemovesTheKey() {
     QFETCH(QString, blank);
     {
-        VenueNameSetting(m_store).set(u"Arcade"_qs);
+        VenueNameSetting(m_store, keys::venueName).set(u"Arcade"_qs);
         reload();
     }
-    VenueNameSetting venue(m_store);
+    VenueNameSetting venue(m_store, keys::venueName);
     QCOMPARE(venue.value(), u"Arcade"_qs);
     QSignalSpy spy(&venue, &VenueNameSetting::valueChanged);
     venue.set(blank);
@@ -226,7 +364,7 @@ void TestSettings::blankVenueNameRemovesTheKey() {
     QCOMPARE(m_store->getString(u"venue_name"_qs), std::nullopt);
     reload();
     QCOMPARE(m_store->getString(u"venue_name"_qs), std::nullopt);
-    QCOMPARE(VenueNameSetting(m_store).value(), QString());
+    QCOMPARE(VenueNameSetting(m_store, keys::venueName).value(), QString());
 }
 
 void TestSettings::themeToggle_data() {
@@ -243,7 +381,7 @@ void TestSettings::themeToggle() {
     QFETCH(ThemeMode, to);
     QFETCH(QString, stored);
     m_store->setString(u"theme_mode"_qs, ThemeModeSetting::nameOf(from));
-    ThemeModeSetting theme(m_store);
+    ThemeModeSetting theme(m_store, keys::themeMode);
     QCOMPARE(theme.value(), from);
     QSignalSpy spy(&theme, &ThemeModeSetting::valueChanged);
     theme.toggle();
@@ -251,7 +389,7 @@ void TestSettings::themeToggle() {
     QCOMPARE(spy.count(), 1);
     QCOMPARE(m_store->getString(u"theme_mode"_qs), stored);
     reload();
-    QCOMPARE(ThemeModeSetting(m_store).value(), to);
+    QCOMPARE(ThemeModeSetting(m_store, keys::themeMode).value(), to);
 }
 
 void TestSettings::unknownThemeTextReadsLight_data() {
@@ -264,12 +402,12 @@ void TestSettings::unknownThemeTextReadsLight_data() {
 void TestSettings::unknownThemeTextReadsLight() {
     QFETCH(QString, text);
     m_store->setString(u"theme_mode"_qs, text);
-    QCOMPARE(ThemeModeSetting(m_store).value(), ThemeMode::light);
+    QCOMPARE(ThemeModeSetting(m_store, keys::themeMode).value(), ThemeMode::light);
 }
 
 void TestSettings::sidebarExpandedToggles() {
-    SidebarExpanded sidebar(m_store);
-    QSignalSpy spy(&sidebar, &SidebarExpanded::valueChanged);
+    BoolSetting sidebar(m_store, keys::sidebarExpanded);
+    QSignalSpy spy(&sidebar, &BoolSetting::valueChanged);
     sidebar.toggle();
     QCOMPARE(sidebar.value(), true);
     QCOMPARE(m_store->getBool(u"sidebar_expanded"_qs), true);
@@ -280,11 +418,11 @@ void TestSettings::sidebarExpandedToggles() {
 }
 
 void TestSettings::currentCashierSetAndCleared() {
-    CurrentCashier cashier(m_store);
-    QSignalSpy spy(&cashier, &CurrentCashier::valueChanged);
+    OptionalTextSetting cashier(m_store, keys::currentCashier);
+    QSignalSpy spy(&cashier, &OptionalTextSetting::valueChanged);
     cashier.set(u"c-1"_qs);
     QCOMPARE(cashier.value(), u"c-1"_qs);
-    QCOMPARE(cashier.cashierId(), u"c-1"_qs);
+    QCOMPARE(cashier.text(), u"c-1"_qs);
     QCOMPARE(m_store->getString(u"current_cashier_id"_qs), u"c-1"_qs);
     cashier.set(std::nullopt);
     QCOMPARE(cashier.value(), std::nullopt);
@@ -294,7 +432,7 @@ void TestSettings::currentCashierSetAndCleared() {
 
 void TestSettings::currencyDrivesMoneyFormatting() {
     m_store->setString(u"currency_symbol"_qs, u"$"_qs);
-    CurrencySetting currency(m_store);
+    CurrencySetting currency(m_store, keys::currency);
     QCOMPARE(money(5), u"$5,00"_qs);  // the stored symbol, from the first read
 
     QString shownOnSignal;

@@ -2,6 +2,7 @@
 
 #include "data/app_database.h"
 #include "data/app_repository.h"
+#include "data/connection.h"
 
 #include <QDateTime>
 #include <QFuture>
@@ -19,6 +20,11 @@ T await(QFuture<T> future) {
 
 inline void await(QFuture<void> future) {
     future.waitForFinished();  // rethrows a stored exception
+}
+
+// A local date-time, for a test that names its instants.
+inline QDateTime at(int year, int month, int day, int hour = 0, int minute = 0, int second = 0) {
+    return QDateTime(QDate(year, month, day), QTime(hour, minute, second));
 }
 
 // A clock that stands still until a test moves it. Safe to read from the database thread.
@@ -77,3 +83,17 @@ struct TestVenue {
     }
     qint64 count(const std::string &sqlText);
 };
+
+// Makes the database refuse every new row of `table` until allowInserts, as a full disk or a
+// fault would: for the screens that must stay as they were when a write fails.
+inline void refuseInserts(AppDatabase &db, const std::string &table) {
+    await(db.run([table](Connection &c) {
+        c.database().exec("CREATE TRIGGER \"refuse_" + table + "\" BEFORE INSERT ON \"" + table +
+                          "\" BEGIN SELECT RAISE(ABORT, 'refused by the test'); END");
+    }));
+}
+
+inline void allowInserts(AppDatabase &db, const std::string &table) {
+    await(db.run(
+        [table](Connection &c) { c.database().exec("DROP TRIGGER \"refuse_" + table + "\""); }));
+}

@@ -96,6 +96,18 @@ struct UiDriver {
         return shown.value<QObject *>() && venue.waitFor(QStringLiteral("heroTimer"));
     }
 
+    // Accepts the save dialog `name` of the item `within` once it shows, as it stands (at the
+    // file it proposes); that file, or an empty URL when the dialog did not show.
+    QUrl acceptSaveDialog(const QString &within, const QString &name) {
+        QQuickItem *owner = venue.find(within);
+        auto *dialog = owner ? owner->findChild<QObject *>(name) : nullptr;
+        if (!dialog || !QTest::qWaitFor([&] { return dialog->property("visible").toBool(); }))
+            return {};
+        const QUrl file = dialog->property("selectedFile").toUrl();
+        QMetaObject::invokeMethod(dialog, "accept");
+        return file;
+    }
+
     // Waits until no toast is on screen, so that it covers nothing that is clicked next.
     bool toastGone() {
         return QTest::qWaitFor([&] { return !venue.find(QStringLiteral("toast")); }, 8000);

@@ -44,6 +44,8 @@ struct UiVenue {
         if (prepare) prepare(*store);
         state = std::make_unique<AppState>(store, dir.filePath(QStringLiteral("parlorbox.sqlite")),
                                            clock.clock());
+        // As the application starts: the database opens while the window comes up.
+        state->start();
         ui = std::make_unique<UiRoot>(*state);
         if (!ui->load()) qFatal("the root window did not load");
         resize(width, height);

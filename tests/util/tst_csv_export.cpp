@@ -3,11 +3,14 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QtTest>
 
 #include <stdexcept>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -37,6 +40,9 @@ private slots:
     void fileName_data();
     void fileName();
     void savesReplacesAndOpens();
+    void savedAsTheUsersDocument_data();
+    void savedAsTheUsersDocument();
+    void proposalMakesTheFolder();
     void unwritableFolderFails_data();
     void unwritableFolderFails();
 
@@ -147,6 +153,57 @@ void TstCsvExport::savesReplacesAndOpens() {
                                         "sep=,\r\nB\r\n"));
     QCOMPARE(m_opener.opened,
              (QList<QUrl>{QUrl::fromLocalFile(first), QUrl::fromLocalFile(first)}));
+}
+
+void TstCsvExport::savedAsTheUsersDocument_data() {
+    QTest::addColumn<int>("umask");
+    QTest::addColumn<int>("before");  // the mode of a file already at the path, 0 for none
+    QTest::addColumn<int>("file");
+    QTest::addColumn<int>("folder");
+    QTest::newRow("the usual umask") << 022 << 0 << 0644 << 0755;
+    QTest::newRow("a user who keeps files to themselves") << 077 << 0 << 0600 << 0700;
+    QTest::newRow("over a file the user made readable to all") << 077 << 0644 << 0644 << 0700;
+}
+
+// What the user saves through the save dialog is the user's own document, like any other the
+// desktop's programs write: the umask decides, not the modes of the files Parlorbox keeps.
+void TstCsvExport::savedAsTheUsersDocument() {
+    QFETCH(int, umask);
+    QFETCH(int, before);
+    QFETCH(int, file);
+    QFETCH(int, folder);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"Documents/Parlorbox/takings.csv"_qs);
+    const mode_t kept = ::umask(mode_t(umask));
+    if (before) {
+        QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+        QFile existing(path);
+        QVERIFY(existing.open(QIODevice::WriteOnly));
+        existing.close();
+        QVERIFY(::chmod(QFile::encodeName(path).constData(), mode_t(before)) == 0);
+    }
+    saveCsvAs(path, kStart + u"x\r\n"_qs);
+    ::umask(kept);
+
+    const auto modeOf = [](const QString &of) {
+        struct stat st {};
+        return ::stat(QFile::encodeName(of).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+    };
+    QCOMPARE(QString::number(modeOf(path), 8), QString::number(file, 8));
+    QCOMPARE(QString::number(modeOf(QFileInfo(path).absolutePath()), 8),
+             QString::number(folder, 8));
+    QCOMPARE(m_opener.opened, QList<QUrl>{QUrl::fromLocalFile(path)});
+}
+
+// The save dialog opens in the exports folder, so it is there before the dialog.
+void TstCsvExport::proposalMakesTheFolder() {
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(u"Documents/Parlorbox"_qs);
+    const QUrl proposed = proposedExport(folder, u"parlorbox_logs_20250309_140507.csv"_qs);
+    QCOMPARE(proposed,
+             QUrl::fromLocalFile(QDir(folder).filePath(u"parlorbox_logs_20250309_140507.csv"_qs)));
+    QVERIFY(QFileInfo(folder).isDir());
+    QVERIFY(!QFile::exists(proposed.toLocalFile()));
 }
 
 void TstCsvExport::unwritableFolderFails_data() {

@@ -550,6 +550,11 @@
         <extracomment>%1 = amount</extracomment>
         <translation>Cobrado: %1</translation>
     </message>
+    <message id="sessionClosedElsewhere">
+        <source>The session on %1 was checked out meanwhile</source>
+        <extracomment>Toast when an open session page closes itself because the session was checked out by the automatic close or another window. %1 = station name</extracomment>
+        <translation>La sesión de %1 se ha cobrado mientras tanto</translation>
+    </message>
     <message id="checkoutInsufficientBody">
         <source>Balance %1, due %2. How do you want to proceed?</source>
         <extracomment>%1 = balance, %2 = due</extracomment>
@@ -1688,6 +1693,38 @@
     <message id="printShiftShort">
         <source>Short</source>
         <translation>Faltante</translation>
+    </message>
+    <message id="printNoPrinter">
+        <source>No printer is set up on this computer. Add one in the system's printer settings, then try again.</source>
+        <translation>No hay ninguna impresora configurada en este equipo. Añada una en la configuración de impresoras del sistema y vuelva a intentarlo.</translation>
+    </message>
+    <message id="printPrinterGone">
+        <source>The printer “%1” is not available: it was removed or the printing service is not running. Check it in the system's printer settings, then try again.</source>
+        <extracomment>%1 = the printer's name</extracomment>
+        <translation>La impresora «%1» no está disponible: se eliminó o el servicio de impresión no está en marcha. Revísela en la configuración de impresoras del sistema y vuelva a intentarlo.</translation>
+    </message>
+    <message id="printPrinterStopped">
+        <source>The printer “%1” is paused. Resume it in the system's printer settings, then try again.</source>
+        <extracomment>%1 = the printer's name</extracomment>
+        <translation>La impresora «%1» está en pausa. Reanúdela en la configuración de impresoras del sistema y vuelva a intentarlo.</translation>
+    </message>
+    <message id="printNotStarted">
+        <source>Printing did not start. Check the printer, then try again.</source>
+        <translation>La impresión no se inició. Revise la impresora y vuelva a intentarlo.</translation>
+    </message>
+    <message id="printRetry">
+        <source>Try again</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message id="printSent">
+        <source>Sent to the printer “%1”</source>
+        <extracomment>%1 = the printer's name</extracomment>
+        <translation>Enviado a la impresora «%1»</translation>
+    </message>
+    <message id="printShiftOpenAsOf">
+        <source>Still open (figures as of %1)</source>
+        <extracomment>%1 = date and time of the figures</extracomment>
+        <translation>Aún abierto (cifras al %1)</translation>
     </message>
 </context>
 </TS>

@@ -550,6 +550,11 @@
         <extracomment>%1 = amount</extracomment>
         <translation>%1 دریافت شد</translation>
     </message>
+    <message id="sessionClosedElsewhere">
+        <source>The session on %1 was checked out meanwhile</source>
+        <extracomment>Toast when an open session page closes itself because the session was checked out by the automatic close or another window. %1 = station name</extracomment>
+        <translation>حساب سانس %1 در این فاصله تسویه شد</translation>
+    </message>
     <message id="checkoutInsufficientBody">
         <source>Balance %1, due %2. How do you want to proceed?</source>
         <extracomment>%1 = balance, %2 = due</extracomment>
@@ -1688,6 +1693,38 @@
     <message id="printShiftShort">
         <source>Short</source>
         <translation>کسری</translation>
+    </message>
+    <message id="printNoPrinter">
+        <source>No printer is set up on this computer. Add one in the system's printer settings, then try again.</source>
+        <translation>هیچ چاپگری روی این رایانه تنظیم نشده است. یک چاپگر در تنظیمات چاپگر سیستم اضافه کنید و دوباره تلاش کنید.</translation>
+    </message>
+    <message id="printPrinterGone">
+        <source>The printer “%1” is not available: it was removed or the printing service is not running. Check it in the system's printer settings, then try again.</source>
+        <extracomment>%1 = the printer's name</extracomment>
+        <translation>چاپگر «%1» در دسترس نیست: حذف شده یا سرویس چاپ اجرا نمی‌شود. آن را در تنظیمات چاپگر سیستم بررسی کنید و دوباره تلاش کنید.</translation>
+    </message>
+    <message id="printPrinterStopped">
+        <source>The printer “%1” is paused. Resume it in the system's printer settings, then try again.</source>
+        <extracomment>%1 = the printer's name</extracomment>
+        <translation>چاپگر «%1» متوقف شده است. کار آن را در تنظیمات چاپگر سیستم از سر بگیرید و دوباره تلاش کنید.</translation>
+    </message>
+    <message id="printNotStarted">
+        <source>Printing did not start. Check the printer, then try again.</source>
+        <translation>چاپ شروع نشد. چاپگر را بررسی کنید و دوباره تلاش کنید.</translation>
+    </message>
+    <message id="printRetry">
+        <source>Try again</source>
+        <translation>تلاش دوباره</translation>
+    </message>
+    <message id="printSent">
+        <source>Sent to the printer “%1”</source>
+        <extracomment>%1 = the printer's name</extracomment>
+        <translation>به چاپگر «%1» فرستاده شد</translation>
+    </message>
+    <message id="printShiftOpenAsOf">
+        <source>Still open (figures as of %1)</source>
+        <extracomment>%1 = date and time of the figures</extracomment>
+        <translation>هنوز باز است (ارقام تا %1)</translation>
     </message>
 </context>
 </TS>

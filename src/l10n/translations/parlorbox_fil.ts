@@ -550,6 +550,11 @@
         <extracomment>%1 = amount</extracomment>
         <translation>Nasingil ang %1</translation>
     </message>
+    <message id="sessionClosedElsewhere">
+        <source>The session on %1 was checked out meanwhile</source>
+        <extracomment>Toast when an open session page closes itself because the session was checked out by the automatic close or another window. %1 = station name</extracomment>
+        <translation>Na-checkout na ang session sa %1 habang nakabukas ito</translation>
+    </message>
     <message id="checkoutInsufficientBody">
         <source>Balance %1, due %2. How do you want to proceed?</source>
         <extracomment>%1 = balance, %2 = due</extracomment>
@@ -1688,6 +1693,38 @@
     <message id="printShiftShort">
         <source>Short</source>
         <translation>Kulang</translation>
+    </message>
+    <message id="printNoPrinter">
+        <source>No printer is set up on this computer. Add one in the system's printer settings, then try again.</source>
+        <translation>Walang printer na naka-set up sa computer na ito. Magdagdag ng printer sa mga setting ng printer ng system, saka subukang muli.</translation>
+    </message>
+    <message id="printPrinterGone">
+        <source>The printer “%1” is not available: it was removed or the printing service is not running. Check it in the system's printer settings, then try again.</source>
+        <extracomment>%1 = the printer's name</extracomment>
+        <translation>Hindi magamit ang printer na “%1”: inalis ito o hindi tumatakbo ang serbisyo ng pag-print. Tingnan ito sa mga setting ng printer ng system, saka subukang muli.</translation>
+    </message>
+    <message id="printPrinterStopped">
+        <source>The printer “%1” is paused. Resume it in the system's printer settings, then try again.</source>
+        <extracomment>%1 = the printer's name</extracomment>
+        <translation>Naka-pause ang printer na “%1”. Ituloy ito sa mga setting ng printer ng system, saka subukang muli.</translation>
+    </message>
+    <message id="printNotStarted">
+        <source>Printing did not start. Check the printer, then try again.</source>
+        <translation>Hindi nagsimula ang pag-print. Tingnan ang printer, saka subukang muli.</translation>
+    </message>
+    <message id="printRetry">
+        <source>Try again</source>
+        <translation>Subukang muli</translation>
+    </message>
+    <message id="printSent">
+        <source>Sent to the printer “%1”</source>
+        <extracomment>%1 = the printer's name</extracomment>
+        <translation>Naipadala sa printer na “%1”</translation>
+    </message>
+    <message id="printShiftOpenAsOf">
+        <source>Still open (figures as of %1)</source>
+        <extracomment>%1 = date and time of the figures</extracomment>
+        <translation>Hindi pa sarado (mga numero hanggang %1)</translation>
     </message>
 </context>
 </TS>

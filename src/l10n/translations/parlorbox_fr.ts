@@ -550,6 +550,11 @@
         <extracomment>%1 = amount</extracomment>
         <translation>Encaissé : %1</translation>
     </message>
+    <message id="sessionClosedElsewhere">
+        <source>The session on %1 was checked out meanwhile</source>
+        <extracomment>Toast when an open session page closes itself because the session was checked out by the automatic close or another window. %1 = station name</extracomment>
+        <translation>La session de %1 a été encaissée entre-temps</translation>
+    </message>
     <message id="checkoutInsufficientBody">
         <source>Balance %1, due %2. How do you want to proceed?</source>
         <extracomment>%1 = balance, %2 = due</extracomment>
@@ -1688,6 +1693,38 @@
     <message id="printShiftShort">
         <source>Short</source>
         <translation>Manque</translation>
+    </message>
+    <message id="printNoPrinter">
+        <source>No printer is set up on this computer. Add one in the system's printer settings, then try again.</source>
+        <translation>Aucune imprimante n'est configurée sur cet ordinateur. Ajoutez-en une dans les paramètres d'impression du système, puis réessayez.</translation>
+    </message>
+    <message id="printPrinterGone">
+        <source>The printer “%1” is not available: it was removed or the printing service is not running. Check it in the system's printer settings, then try again.</source>
+        <extracomment>%1 = the printer's name</extracomment>
+        <translation>L'imprimante « %1 » n'est pas disponible : elle a été supprimée ou le service d'impression ne fonctionne pas. Vérifiez-la dans les paramètres d'impression du système, puis réessayez.</translation>
+    </message>
+    <message id="printPrinterStopped">
+        <source>The printer “%1” is paused. Resume it in the system's printer settings, then try again.</source>
+        <extracomment>%1 = the printer's name</extracomment>
+        <translation>L'imprimante « %1 » est en pause. Relancez-la dans les paramètres d'impression du système, puis réessayez.</translation>
+    </message>
+    <message id="printNotStarted">
+        <source>Printing did not start. Check the printer, then try again.</source>
+        <translation>L'impression n'a pas démarré. Vérifiez l'imprimante, puis réessayez.</translation>
+    </message>
+    <message id="printRetry">
+        <source>Try again</source>
+        <translation>Réessayer</translation>
+    </message>
+    <message id="printSent">
+        <source>Sent to the printer “%1”</source>
+        <extracomment>%1 = the printer's name</extracomment>
+        <translation>Envoyé à l'imprimante « %1 »</translation>
+    </message>
+    <message id="printShiftOpenAsOf">
+        <source>Still open (figures as of %1)</source>
+        <extracomment>%1 = date and time of the figures</extracomment>
+        <translation>Encore en cours (chiffres au %1)</translation>
     </message>
 </context>
 </TS>

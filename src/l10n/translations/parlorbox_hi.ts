@@ -550,6 +550,11 @@
         <extracomment>%1 = amount</extracomment>
         <translation>%1 प्राप्त हुए</translation>
     </message>
+    <message id="sessionClosedElsewhere">
+        <source>The session on %1 was checked out meanwhile</source>
+        <extracomment>Toast when an open session page closes itself because the session was checked out by the automatic close or another window. %1 = station name</extracomment>
+        <translation>%1 का सेशन इस बीच चेकआउट हो गया</translation>
+    </message>
     <message id="checkoutInsufficientBody">
         <source>Balance %1, due %2. How do you want to proceed?</source>
         <extracomment>%1 = balance, %2 = due</extracomment>
@@ -1688,6 +1693,38 @@
     <message id="printShiftShort">
         <source>Short</source>
         <translation>कम</translation>
+    </message>
+    <message id="printNoPrinter">
+        <source>No printer is set up on this computer. Add one in the system's printer settings, then try again.</source>
+        <translation>इस कंप्यूटर पर कोई प्रिंटर सेट नहीं है। सिस्टम की प्रिंटर सेटिंग में एक प्रिंटर जोड़ें, फिर दोबारा कोशिश करें।</translation>
+    </message>
+    <message id="printPrinterGone">
+        <source>The printer “%1” is not available: it was removed or the printing service is not running. Check it in the system's printer settings, then try again.</source>
+        <extracomment>%1 = the printer's name</extracomment>
+        <translation>प्रिंटर “%1” उपलब्ध नहीं है: उसे हटा दिया गया है या प्रिंटिंग सेवा नहीं चल रही है। सिस्टम की प्रिंटर सेटिंग में जाँचें, फिर दोबारा कोशिश करें।</translation>
+    </message>
+    <message id="printPrinterStopped">
+        <source>The printer “%1” is paused. Resume it in the system's printer settings, then try again.</source>
+        <extracomment>%1 = the printer's name</extracomment>
+        <translation>प्रिंटर “%1” रुका हुआ है। सिस्टम की प्रिंटर सेटिंग में उसे फिर से चालू करें, फिर दोबारा कोशिश करें।</translation>
+    </message>
+    <message id="printNotStarted">
+        <source>Printing did not start. Check the printer, then try again.</source>
+        <translation>प्रिंट शुरू नहीं हुआ। प्रिंटर जाँचें, फिर दोबारा कोशिश करें।</translation>
+    </message>
+    <message id="printRetry">
+        <source>Try again</source>
+        <translation>दोबारा कोशिश करें</translation>
+    </message>
+    <message id="printSent">
+        <source>Sent to the printer “%1”</source>
+        <extracomment>%1 = the printer's name</extracomment>
+        <translation>प्रिंटर “%1” को भेजा गया</translation>
+    </message>
+    <message id="printShiftOpenAsOf">
+        <source>Still open (figures as of %1)</source>
+        <extracomment>%1 = date and time of the figures</extracomment>
+        <translation>अभी खुली है (%1 तक के आँकड़े)</translation>
     </message>
 </context>
 </TS>

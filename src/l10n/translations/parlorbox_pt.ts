@@ -550,6 +550,11 @@
         <extracomment>%1 = amount</extracomment>
         <translation>Recebido: %1</translation>
     </message>
+    <message id="sessionClosedElsewhere">
+        <source>The session on %1 was checked out meanwhile</source>
+        <extracomment>Toast when an open session page closes itself because the session was checked out by the automatic close or another window. %1 = station name</extracomment>
+        <translation>A conta da sessão em %1 foi fechada nesse meio-tempo</translation>
+    </message>
     <message id="checkoutInsufficientBody">
         <source>Balance %1, due %2. How do you want to proceed?</source>
         <extracomment>%1 = balance, %2 = due</extracomment>
@@ -1688,6 +1693,38 @@
     <message id="printShiftShort">
         <source>Short</source>
         <translation>Falta</translation>
+    </message>
+    <message id="printNoPrinter">
+        <source>No printer is set up on this computer. Add one in the system's printer settings, then try again.</source>
+        <translation>Nenhuma impressora está configurada neste computador. Adicione uma nas configurações de impressão do sistema e tente novamente.</translation>
+    </message>
+    <message id="printPrinterGone">
+        <source>The printer “%1” is not available: it was removed or the printing service is not running. Check it in the system's printer settings, then try again.</source>
+        <extracomment>%1 = the printer's name</extracomment>
+        <translation>A impressora “%1” não está disponível: foi removida ou o serviço de impressão não está em execução. Verifique-a nas configurações de impressão do sistema e tente novamente.</translation>
+    </message>
+    <message id="printPrinterStopped">
+        <source>The printer “%1” is paused. Resume it in the system's printer settings, then try again.</source>
+        <extracomment>%1 = the printer's name</extracomment>
+        <translation>A impressora “%1” está pausada. Retome-a nas configurações de impressão do sistema e tente novamente.</translation>
+    </message>
+    <message id="printNotStarted">
+        <source>Printing did not start. Check the printer, then try again.</source>
+        <translation>A impressão não começou. Verifique a impressora e tente novamente.</translation>
+    </message>
+    <message id="printRetry">
+        <source>Try again</source>
+        <translation>Tentar novamente</translation>
+    </message>
+    <message id="printSent">
+        <source>Sent to the printer “%1”</source>
+        <extracomment>%1 = the printer's name</extracomment>
+        <translation>Enviado para a impressora “%1”</translation>
+    </message>
+    <message id="printShiftOpenAsOf">
+        <source>Still open (figures as of %1)</source>
+        <extracomment>%1 = date and time of the figures</extracomment>
+        <translation>Ainda aberto (valores até %1)</translation>
     </message>
 </context>
 </TS>

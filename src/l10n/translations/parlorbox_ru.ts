@@ -550,6 +550,11 @@
         <extracomment>%1 = amount</extracomment>
         <translation>Получено %1</translation>
     </message>
+    <message id="sessionClosedElsewhere">
+        <source>The session on %1 was checked out meanwhile</source>
+        <extracomment>Toast when an open session page closes itself because the session was checked out by the automatic close or another window. %1 = station name</extracomment>
+        <translation>Расчёт по сессии на %1 тем временем выполнен</translation>
+    </message>
     <message id="checkoutInsufficientBody">
         <source>Balance %1, due %2. How do you want to proceed?</source>
         <extracomment>%1 = balance, %2 = due</extracomment>
@@ -1688,6 +1693,38 @@
     <message id="printShiftShort">
         <source>Short</source>
         <translation>Недостача</translation>
+    </message>
+    <message id="printNoPrinter">
+        <source>No printer is set up on this computer. Add one in the system's printer settings, then try again.</source>
+        <translation>На этом компьютере не настроен ни один принтер. Добавьте принтер в системных настройках печати и повторите попытку.</translation>
+    </message>
+    <message id="printPrinterGone">
+        <source>The printer “%1” is not available: it was removed or the printing service is not running. Check it in the system's printer settings, then try again.</source>
+        <extracomment>%1 = the printer's name</extracomment>
+        <translation>Принтер «%1» недоступен: он удалён или служба печати не запущена. Проверьте его в системных настройках печати и повторите попытку.</translation>
+    </message>
+    <message id="printPrinterStopped">
+        <source>The printer “%1” is paused. Resume it in the system's printer settings, then try again.</source>
+        <extracomment>%1 = the printer's name</extracomment>
+        <translation>Принтер «%1» приостановлен. Возобновите его работу в системных настройках печати и повторите попытку.</translation>
+    </message>
+    <message id="printNotStarted">
+        <source>Printing did not start. Check the printer, then try again.</source>
+        <translation>Печать не началась. Проверьте принтер и повторите попытку.</translation>
+    </message>
+    <message id="printRetry">
+        <source>Try again</source>
+        <translation>Повторить</translation>
+    </message>
+    <message id="printSent">
+        <source>Sent to the printer “%1”</source>
+        <extracomment>%1 = the printer's name</extracomment>
+        <translation>Отправлено на принтер «%1»</translation>
+    </message>
+    <message id="printShiftOpenAsOf">
+        <source>Still open (figures as of %1)</source>
+        <extracomment>%1 = date and time of the figures</extracomment>
+        <translation>Ещё открыта (данные на %1)</translation>
     </message>
 </context>
 </TS>

@@ -550,6 +550,11 @@
         <extracomment>%1 = amount</extracomment>
         <translation>รับเงินแล้ว %1</translation>
     </message>
+    <message id="sessionClosedElsewhere">
+        <source>The session on %1 was checked out meanwhile</source>
+        <extracomment>Toast when an open session page closes itself because the session was checked out by the automatic close or another window. %1 = station name</extracomment>
+        <translation>รอบเล่นของ %1 ชำระเงินไปแล้วในระหว่างนี้</translation>
+    </message>
     <message id="checkoutInsufficientBody">
         <source>Balance %1, due %2. How do you want to proceed?</source>
         <extracomment>%1 = balance, %2 = due</extracomment>
@@ -1688,6 +1693,38 @@
     <message id="printShiftShort">
         <source>Short</source>
         <translation>ขาด</translation>
+    </message>
+    <message id="printNoPrinter">
+        <source>No printer is set up on this computer. Add one in the system's printer settings, then try again.</source>
+        <translation>ยังไม่มีเครื่องพิมพ์ที่ตั้งค่าไว้ในคอมพิวเตอร์นี้ เพิ่มเครื่องพิมพ์ในการตั้งค่าเครื่องพิมพ์ของระบบ แล้วลองอีกครั้ง</translation>
+    </message>
+    <message id="printPrinterGone">
+        <source>The printer “%1” is not available: it was removed or the printing service is not running. Check it in the system's printer settings, then try again.</source>
+        <extracomment>%1 = the printer's name</extracomment>
+        <translation>เครื่องพิมพ์ “%1” ใช้งานไม่ได้: ถูกลบออกแล้ว หรือบริการการพิมพ์ไม่ได้ทำงาน ตรวจสอบในการตั้งค่าเครื่องพิมพ์ของระบบ แล้วลองอีกครั้ง</translation>
+    </message>
+    <message id="printPrinterStopped">
+        <source>The printer “%1” is paused. Resume it in the system's printer settings, then try again.</source>
+        <extracomment>%1 = the printer's name</extracomment>
+        <translation>เครื่องพิมพ์ “%1” หยุดชั่วคราวอยู่ ให้เครื่องพิมพ์ทำงานต่อในการตั้งค่าเครื่องพิมพ์ของระบบ แล้วลองอีกครั้ง</translation>
+    </message>
+    <message id="printNotStarted">
+        <source>Printing did not start. Check the printer, then try again.</source>
+        <translation>การพิมพ์ไม่ได้เริ่มขึ้น ตรวจสอบเครื่องพิมพ์ แล้วลองอีกครั้ง</translation>
+    </message>
+    <message id="printRetry">
+        <source>Try again</source>
+        <translation>ลองอีกครั้ง</translation>
+    </message>
+    <message id="printSent">
+        <source>Sent to the printer “%1”</source>
+        <extracomment>%1 = the printer's name</extracomment>
+        <translation>ส่งไปยังเครื่องพิมพ์ “%1” แล้ว</translation>
+    </message>
+    <message id="printShiftOpenAsOf">
+        <source>Still open (figures as of %1)</source>
+        <extracomment>%1 = date and time of the figures</extracomment>
+        <translation>ยังเปิดอยู่ (ตัวเลข ณ %1)</translation>
     </message>
 </context>
 </TS>

@@ -550,6 +550,11 @@
         <extracomment>%1 = amount</extracomment>
         <translation>Đã thu %1</translation>
     </message>
+    <message id="sessionClosedElsewhere">
+        <source>The session on %1 was checked out meanwhile</source>
+        <extracomment>Toast when an open session page closes itself because the session was checked out by the automatic close or another window. %1 = station name</extracomment>
+        <translation>Lượt chơi tại %1 vừa được thanh toán</translation>
+    </message>
     <message id="checkoutInsufficientBody">
         <source>Balance %1, due %2. How do you want to proceed?</source>
         <extracomment>%1 = balance, %2 = due</extracomment>
@@ -1688,6 +1693,38 @@
     <message id="printShiftShort">
         <source>Short</source>
         <translation>Thiếu</translation>
+    </message>
+    <message id="printNoPrinter">
+        <source>No printer is set up on this computer. Add one in the system's printer settings, then try again.</source>
+        <translation>Máy tính này chưa có máy in nào được thiết lập. Hãy thêm máy in trong phần cài đặt máy in của hệ thống rồi thử lại.</translation>
+    </message>
+    <message id="printPrinterGone">
+        <source>The printer “%1” is not available: it was removed or the printing service is not running. Check it in the system's printer settings, then try again.</source>
+        <extracomment>%1 = the printer's name</extracomment>
+        <translation>Máy in “%1” không dùng được: máy in đã bị gỡ bỏ hoặc dịch vụ in không chạy. Hãy kiểm tra trong phần cài đặt máy in của hệ thống rồi thử lại.</translation>
+    </message>
+    <message id="printPrinterStopped">
+        <source>The printer “%1” is paused. Resume it in the system's printer settings, then try again.</source>
+        <extracomment>%1 = the printer's name</extracomment>
+        <translation>Máy in “%1” đang tạm dừng. Hãy cho máy in chạy tiếp trong phần cài đặt máy in của hệ thống rồi thử lại.</translation>
+    </message>
+    <message id="printNotStarted">
+        <source>Printing did not start. Check the printer, then try again.</source>
+        <translation>Việc in chưa bắt đầu. Hãy kiểm tra máy in rồi thử lại.</translation>
+    </message>
+    <message id="printRetry">
+        <source>Try again</source>
+        <translation>Thử lại</translation>
+    </message>
+    <message id="printSent">
+        <source>Sent to the printer “%1”</source>
+        <extracomment>%1 = the printer's name</extracomment>
+        <translation>Đã gửi tới máy in “%1”</translation>
+    </message>
+    <message id="printShiftOpenAsOf">
+        <source>Still open (figures as of %1)</source>
+        <extracomment>%1 = date and time of the figures</extracomment>
+        <translation>Vẫn đang mở (số liệu tính đến %1)</translation>
     </message>
 </context>
 </TS>

@@ -550,6 +550,11 @@
         <extracomment>%1 = amount</extracomment>
         <translation>已收款 %1</translation>
     </message>
+    <message id="sessionClosedElsewhere">
+        <source>The session on %1 was checked out meanwhile</source>
+        <extracomment>Toast when an open session page closes itself because the session was checked out by the automatic close or another window. %1 = station name</extracomment>
+        <translation>%1 的场次已在别处结账</translation>
+    </message>
     <message id="checkoutInsufficientBody">
         <source>Balance %1, due %2. How do you want to proceed?</source>
         <extracomment>%1 = balance, %2 = due</extracomment>
@@ -1688,6 +1693,38 @@
     <message id="printShiftShort">
         <source>Short</source>
         <translation>短款</translation>
+    </message>
+    <message id="printNoPrinter">
+        <source>No printer is set up on this computer. Add one in the system's printer settings, then try again.</source>
+        <translation>这台电脑上没有设置打印机。请在系统的打印机设置中添加一台，然后重试。</translation>
+    </message>
+    <message id="printPrinterGone">
+        <source>The printer “%1” is not available: it was removed or the printing service is not running. Check it in the system's printer settings, then try again.</source>
+        <extracomment>%1 = the printer's name</extracomment>
+        <translation>打印机“%1”不可用：它已被删除，或者打印服务没有运行。请在系统的打印机设置中检查，然后重试。</translation>
+    </message>
+    <message id="printPrinterStopped">
+        <source>The printer “%1” is paused. Resume it in the system's printer settings, then try again.</source>
+        <extracomment>%1 = the printer's name</extracomment>
+        <translation>打印机“%1”已暂停。请在系统的打印机设置中恢复它，然后重试。</translation>
+    </message>
+    <message id="printNotStarted">
+        <source>Printing did not start. Check the printer, then try again.</source>
+        <translation>打印没有开始。请检查打印机，然后重试。</translation>
+    </message>
+    <message id="printRetry">
+        <source>Try again</source>
+        <translation>重试</translation>
+    </message>
+    <message id="printSent">
+        <source>Sent to the printer “%1”</source>
+        <extracomment>%1 = the printer's name</extracomment>
+        <translation>已发送到打印机“%1”</translation>
+    </message>
+    <message id="printShiftOpenAsOf">
+        <source>Still open (figures as of %1)</source>
+        <extracomment>%1 = date and time of the figures</extracomment>
+        <translation>进行中（数据截至 %1）</translation>
     </message>
 </context>
 </TS>

@@ -31,6 +31,7 @@ Item {
             host.showMessage(restored, true)
     }
 
+    // The monitor runs from C++ once the database is ready; this only shows what it says.
     Connections {
         target: App.state.sessionEndAlertsProvider
         function onInAppMessage(body) {

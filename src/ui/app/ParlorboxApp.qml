@@ -14,10 +14,6 @@ ApplicationWindow {
     id: window
 
     readonly property bool databaseReady: App.state.databaseStartupProvider.ready
-    // Observing the monitor starts the session-end alerts for the whole run, once there is a
-    // database to watch.
-    readonly property var sessionEndAlerts: databaseReady ? App.state.sessionEndAlertsProvider
-                                                          : null
     readonly property bool locked: App.state.appLockedProvider.locked
 
     title: "Parlorbox"

@@ -20,7 +20,8 @@ Rectangle {
         id: startup
 
         objectName: "startupScreenModel"
-        state: App.state
+        startup: App.state.databaseStartupProvider
+        language: App.state.languageProvider
     }
 
     Flickable {

@@ -4,27 +4,20 @@
 
 #include <cstdlib>
 
-void StartupScreenModel::componentComplete() {
-    DatabaseStartup *s = startup();
-    connect(s, &DatabaseStartup::changed, this, &StartupScreenModel::changed);
-    connect(s, &DatabaseStartup::backupsChanged, this,
-            [this, s] { m_backups.setItems(s->backups()); });
-    connect(m_state->languageProvider(), &LanguageManager::languageChanged, this,
-            &StartupScreenModel::changed);
-    m_backups.setItems(s->backups());
-}
-
-DatabaseStartup *StartupScreenModel::startup() const {
-    // Bindings may read before the state is set.
-    return m_state ? m_state->databaseStartupProvider() : nullptr;
+void StartupScreenModel::start() {
+    connect(m_startup, &DatabaseStartup::changed, this, &StartupScreenModel::changed);
+    connect(m_startup, &DatabaseStartup::backupsChanged, this,
+            [this] { m_backups.setItems(m_startup->backups()); });
+    connect(m_language, &LanguageManager::languageChanged, this, &StartupScreenModel::changed);
+    m_backups.setItems(m_startup->backups());
 }
 
 bool StartupScreenModel::preparing() const {
-    return startup() && startup()->phase() == DatabaseStartup::Phase::Preparing;
+    return m_startup && m_startup->phase() == DatabaseStartup::Phase::Preparing;
 }
 
 bool StartupScreenModel::problem() const {
-    return startup() && startup()->phase() == DatabaseStartup::Phase::Problem;
+    return m_startup && m_startup->phase() == DatabaseStartup::Phase::Problem;
 }
 
 QString StartupScreenModel::title() const {
@@ -37,7 +30,7 @@ QString StartupScreenModel::body() const {
     using Problem = DatabaseStartup::Problem;
     if (preparing()) return qtTrId("startupPreparingBody");
     if (!problem()) return {};
-    switch (startup()->problem()) {
+    switch (m_startup->problem()) {
         case Problem::None:
             return {};
         case Problem::Missing:
@@ -65,24 +58,24 @@ QString StartupScreenModel::body() const {
 QString StartupScreenModel::fileText() const {
     if (!problem()) return {};
     // Isolated, so that a path reads left to right inside a right-to-left sentence.
-    return qtTrId("startupFile").arg(QChar(0x2066) + startup()->path() + QChar(0x2069));
+    return qtTrId("startupFile").arg(QChar(0x2066) + m_startup->path() + QChar(0x2069));
 }
 
 QString StartupScreenModel::stepText() const {
     if (!preparing()) return {};
-    return qtTrId("startupStep").arg(startup()->step()).arg(startup()->steps());
+    return qtTrId("startupStep").arg(m_startup->step()).arg(m_startup->steps());
 }
 
 double StartupScreenModel::progress() const {
-    if (!preparing() || startup()->steps() <= 0) return 0;
+    if (!preparing() || m_startup->steps() <= 0) return 0;
     // Step k has begun: k - 1 are done.
-    return double(startup()->step() - 1) / startup()->steps();
+    return double(m_startup->step() - 1) / m_startup->steps();
 }
 
 QString StartupScreenModel::note() const {
     if (!problem()) return {};
     // No file to leave unchanged: where it may be instead.
-    if (startup()->problem() == DatabaseStartup::Problem::Missing)
+    if (m_startup->problem() == DatabaseStartup::Problem::Missing)
         return qtTrId("startupMissingNote");
     return qtTrId("startupUnchanged");
 }
@@ -90,26 +83,26 @@ QString StartupScreenModel::note() const {
 bool StartupScreenModel::canStartEmpty() const {
     using Problem = DatabaseStartup::Problem;
     return problem() &&
-           (startup()->problem() == Problem::Empty || startup()->problem() == Problem::Missing);
+           (m_startup->problem() == Problem::Empty || m_startup->problem() == Problem::Missing);
 }
 
 bool StartupScreenModel::busy() const {
-    return startup() && startup()->busy();
+    return m_startup && m_startup->busy();
 }
 
 QString StartupScreenModel::restoreError() const {
-    if (!startup()) return {};
-    const QString error = startup()->restoreError();
-    if (startup()->restoreRefusedByChecksum()) return qtTrId("maintChecksumMismatch");
+    if (!m_startup) return {};
+    const QString error = m_startup->restoreError();
+    if (m_startup->restoreRefusedByChecksum()) return qtTrId("maintChecksumMismatch");
     return error.isEmpty() ? error : qtTrId("startupRestoreFailed").arg(error);
 }
 
 void StartupScreenModel::restore(const QString &name) {
-    startup()->restore(name);
+    m_startup->restore(name);
 }
 
 void StartupScreenModel::startEmpty() {
-    startup()->startEmpty();
+    m_startup->startEmpty();
 }
 
 void StartupScreenModel::quit() {

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "providers/app_state.h"
+#include "l10n/language_manager.h"
+#include "providers/database_startup.h"
 #include "ui/settings/backup_list_model.h"
 
 #include <QtQml/qqmlparserstatus.h>
@@ -14,7 +15,10 @@ class StartupScreenModel : public QObject, public QQmlParserStatus {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
-    Q_PROPERTY(AppState *state MEMBER m_state REQUIRED)
+    // The opening of the database, which this screen shows until it is ready.
+    Q_PROPERTY(DatabaseStartup *startup MEMBER m_startup REQUIRED)
+    // The texts follow it.
+    Q_PROPERTY(LanguageManager *language MEMBER m_language REQUIRED)
     Q_PROPERTY(bool preparing READ preparing NOTIFY changed)
     Q_PROPERTY(bool problem READ problem NOTIFY changed)
     Q_PROPERTY(QString title READ title NOTIFY changed)
@@ -37,7 +41,9 @@ public:
     explicit StartupScreenModel(QObject *parent = nullptr) : QObject(parent) {}
 
     void classBegin() override {}
-    void componentComplete() override;
+    void componentComplete() override { start(); }
+    // Follows the opening, once the inputs are set.
+    void start();
 
     bool preparing() const;
     bool problem() const;
@@ -61,8 +67,7 @@ signals:
     void changed();
 
 private:
-    DatabaseStartup *startup() const;
-
-    AppState *m_state = nullptr;
+    DatabaseStartup *m_startup = nullptr;
+    LanguageManager *m_language = nullptr;
     BackupListModel m_backups;
 };

@@ -32,7 +32,12 @@ Dialog {
     CampaignBuyModel {
         id: buyModel
 
-        state: App.state
+        repository: App.state.repositoryProvider
+        campaigns: App.state.campaignsProvider
+        membersById: App.state.membersByIdProvider
+        currency: App.state.currencyProvider
+        currentCashier: App.state.currentCashierProvider
+        clock: App.state.clockProvider
         memberId: buyDialog.memberId
 
         onPurchased: message => {

@@ -11,7 +11,6 @@ Item {
     id: form
 
     property var sheet
-    property QtObject appState
     property string campaignId
 
     objectName: "campaignForm"
@@ -21,7 +20,9 @@ Item {
     CampaignFormModel {
         id: formModel
 
-        state: form.appState
+        repository: App.state.repositoryProvider
+        campaigns: App.state.campaignsProvider
+        clock: App.state.clockProvider
         campaignId: form.campaignId
 
         onSaved: form.sheet.close(true)

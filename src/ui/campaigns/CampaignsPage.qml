@@ -16,7 +16,11 @@ Item {
     CampaignsPageModel {
         id: campaignsModel
 
-        state: App.state
+        repository: App.state.repositoryProvider
+        campaigns: App.state.campaignsProvider
+        currency: App.state.currencyProvider
+        language: App.state.languageProvider
+        clock: App.state.clockProvider
         onWriteFailed: message => Toast.showFailure(page, message)
     }
 
@@ -31,7 +35,6 @@ Item {
         id: formComponent
 
         CampaignForm {
-            appState: App.state
             campaignId: page.pendingCampaignId
         }
     }

@@ -1,24 +1,17 @@
 #include "ui/campaigns/campaign_buy_model.h"
 
-#include "domain/pricing.h"
+#include "domain/money.h"
 #include "ui/common/failure_text.h"
 #include "util/formatting.h"
 
-CampaignBuyModel::CampaignBuyModel(AppState &state, const QString &memberId, QObject *parent)
-    : QObject(parent), m_state(&state), m_memberId(memberId) {
-    start();
-}
-
 void CampaignBuyModel::start() {
-    if (m_started || !m_state) return;
+    if (m_started) return;
     m_started = true;
-    CampaignsModel *campaigns = m_state->campaignsProvider();
     const auto onCampaigns = [this] { rebuildOffers(); };
-    connect(campaigns, &QAbstractItemModel::modelReset, this, onCampaigns);
-    connect(campaigns, &QAbstractItemModel::dataChanged, this, onCampaigns);
-    connect(m_state->membersByIdProvider(), &MembersById::changed, this,
-            &CampaignBuyModel::memberChanged);
-    connect(m_state->currencyProvider(), &CurrencySetting::valueChanged, this, [this] {
+    connect(m_campaigns, &QAbstractItemModel::modelReset, this, onCampaigns);
+    connect(m_campaigns, &QAbstractItemModel::dataChanged, this, onCampaigns);
+    connect(m_membersById, &MembersById::changed, this, &CampaignBuyModel::memberChanged);
+    connect(m_currency, &CurrencySetting::valueChanged, this, [this] {
         rebuildOffers();
         emit selectionChanged();
     });
@@ -34,7 +27,7 @@ QList<Campaign> CampaignBuyModel::sellable(const QList<Campaign> &campaigns, con
 }
 
 void CampaignBuyModel::rebuildOffers() {
-    QList<Campaign> offered = sellable(m_state->campaignsProvider()->items(), m_state->clock()());
+    QList<Campaign> offered = sellable(m_campaigns->items(), m_clock->now());
     // The chosen campaign stays chosen while it is offered, with its current figures.
     std::optional<Campaign> next;
     for (const Campaign &campaign : offered) {
@@ -53,7 +46,7 @@ void CampaignBuyModel::rebuildOffers() {
 }
 
 QString CampaignBuyModel::title() const {
-    const QString name = m_state ? m_state->membersByIdProvider()->nameOf(m_memberId) : QString();
+    const QString name = m_membersById ? m_membersById->nameOf(m_memberId) : QString();
     return qtTrId("campaignBuy") + QStringLiteral(" · ") + name;
 }
 
@@ -70,7 +63,7 @@ void CampaignBuyModel::setSelectedId(const QString &id) {
 QString CampaignBuyModel::creditText() const {
     if (!m_selected) return {};
     return qtTrId("campaignCredit")
-        .arg(money(round2(m_selected->payAmount + m_selected->bonusAmount)));
+        .arg(money(addMoney(m_selected->payAmount, m_selected->bonusAmount)));
 }
 
 void CampaignBuyModel::setMethod(Method value) {
@@ -93,8 +86,8 @@ bool CampaignBuyModel::buy() {
     m_failureText.clear();
     setBusy(true);
     const PaymentMethod method = m_method == Card ? PaymentMethod::card : PaymentMethod::cash;
-    QFuture<double> sale = m_state->repository().purchaseCampaign(
-        *m_selected, m_state->currentCashierProvider()->value(), m_memberId, method);
+    QFuture<double> sale =
+        m_repository->purchaseCampaign(*m_selected, m_currentCashier->value(), m_memberId, method);
     whenDone(this, sale, [this](QFuture<double> done) {
         // A failure is reported, says why and leaves the dialog as it was, ready for
         // another try.

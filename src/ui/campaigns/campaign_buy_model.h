@@ -1,7 +1,11 @@
 #pragma once
 
+#include "data/app_repository.h"
 #include "data/records.h"
-#include "providers/app_state.h"
+#include "providers/derived/members_by_id.h"
+#include "providers/models/campaigns_model.h"
+#include "providers/settings.h"
+#include "providers/venue_clock.h"
 #include "ui/campaigns/campaign_offers.h"
 
 #include <QtQml/qqmlparserstatus.h>
@@ -18,7 +22,16 @@ class CampaignBuyModel : public QObject, public QQmlParserStatus {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
-    Q_PROPERTY(AppState *state MEMBER m_state REQUIRED)
+    Q_PROPERTY(AppRepository *repository MEMBER m_repository REQUIRED)
+    Q_PROPERTY(CampaignsModel *campaigns MEMBER m_campaigns REQUIRED)
+    // The buyer's name.
+    Q_PROPERTY(MembersById *membersById MEMBER m_membersById REQUIRED)
+    // Its change writes every amount again.
+    Q_PROPERTY(CurrencySetting *currency MEMBER m_currency REQUIRED)
+    // Who takes the payment.
+    Q_PROPERTY(OptionalTextSetting *currentCashier MEMBER m_currentCashier REQUIRED)
+    // What is on sale now.
+    Q_PROPERTY(VenueClock *clock MEMBER m_clock REQUIRED)
     Q_PROPERTY(QString memberId MEMBER m_memberId REQUIRED)
     // "Buy package · Ada Lovelace".
     Q_PROPERTY(QString title READ title NOTIFY memberChanged)
@@ -40,8 +53,6 @@ public:
     Q_ENUM(Method)
 
     explicit CampaignBuyModel(QObject *parent = nullptr) : QObject(parent) {}
-    // For tests: starts at once.
-    CampaignBuyModel(AppState &state, const QString &memberId, QObject *parent = nullptr);
 
     void classBegin() override {}
     void componentComplete() override { start(); }
@@ -81,7 +92,12 @@ private:
     void rebuildOffers();
     void setBusy(bool value);
 
-    AppState *m_state = nullptr;
+    AppRepository *m_repository = nullptr;
+    CampaignsModel *m_campaigns = nullptr;
+    MembersById *m_membersById = nullptr;
+    CurrencySetting *m_currency = nullptr;
+    OptionalTextSetting *m_currentCashier = nullptr;
+    VenueClock *m_clock = nullptr;
     QString m_memberId;
     CampaignOffersModel m_offers;
     std::optional<Campaign> m_selected;

@@ -14,11 +14,6 @@ const QString isoDay = QStringLiteral("yyyy-MM-dd");
 
 }  // namespace
 
-CampaignFormModel::CampaignFormModel(AppState &state, const QString &existing, QObject *parent)
-    : QObject(parent), m_state(&state), m_campaignId(existing) {
-    start();
-}
-
 fieldCheck::Amount CampaignFormModel::payAmount(const QString &text) {
     return fieldCheck::amount(text, validation::AmountRule::positive);
 }
@@ -47,20 +42,19 @@ QDate CampaignFormModel::initialPickerDay(const std::optional<QDateTime> &validU
 }
 
 void CampaignFormModel::start() {
-    if (!m_state) return;
     if (m_campaignId.isEmpty()) {
         emit loaded();
         return;
     }
     // The list may still be on its way: fill the fields once it has the campaign.
-    CampaignsModel *campaigns = m_state->campaignsProvider();
-    connect(campaigns, &QAbstractItemModel::modelReset, this, &CampaignFormModel::fillFromCampaign);
+    connect(m_campaigns, &QAbstractItemModel::modelReset, this,
+            &CampaignFormModel::fillFromCampaign);
     fillFromCampaign();
 }
 
 void CampaignFormModel::fillFromCampaign() {
     if (m_existing) return;
-    for (const Campaign &campaign : m_state->campaignsProvider()->items()) {
+    for (const Campaign &campaign : m_campaigns->items()) {
         if (campaign.id == m_campaignId) m_existing = campaign;
     }
     if (!m_existing) return;
@@ -75,7 +69,7 @@ void CampaignFormModel::fillFromCampaign() {
 }
 
 QDateTime CampaignFormModel::now() const {
-    return m_state->clock()();
+    return m_clock->now();
 }
 
 QString CampaignFormModel::title() const {
@@ -115,15 +109,15 @@ QString CampaignFormModel::expiryText() const {
 }
 
 QString CampaignFormModel::pickerFirstDay() const {
-    return m_state ? firstPickableDay(now()).toString(isoDay) : QString();
+    return m_clock ? firstPickableDay(now()).toString(isoDay) : QString();
 }
 
 QString CampaignFormModel::pickerLastDay() const {
-    return m_state ? lastPickableDay(now()).toString(isoDay) : QString();
+    return m_clock ? lastPickableDay(now()).toString(isoDay) : QString();
 }
 
 QString CampaignFormModel::pickerInitialDay() const {
-    return m_state ? initialPickerDay(m_validUntil, now()).toString(isoDay) : QString();
+    return m_clock ? initialPickerDay(m_validUntil, now()).toString(isoDay) : QString();
 }
 
 void CampaignFormModel::pickDay(const QString &day) {
@@ -154,7 +148,7 @@ bool CampaignFormModel::save() {
     const std::optional<double> bonus = typedBonus.value;
     if (m_busy) return true;
     m_busy = true;
-    AppRepository &repo = m_state->repository();
+    AppRepository &repo = *m_repository;
     const auto done = [this](auto future) {
         m_busy = false;
         if (!succeededOrTold(QStringLiteral("campaigns"), future, m_failureText)) {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "data/app_repository.h"
 #include "data/records.h"
-#include "providers/app_state.h"
+#include "providers/models/campaigns_model.h"
+#include "providers/venue_clock.h"
 #include "ui/common/field_check.h"
 
 #include <QtQml/qqmlparserstatus.h>
@@ -20,7 +22,11 @@ class CampaignFormModel : public QObject, public QQmlParserStatus {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
-    Q_PROPERTY(AppState *state MEMBER m_state REQUIRED)
+    Q_PROPERTY(AppRepository *repository MEMBER m_repository REQUIRED)
+    // Where an edited campaign comes from.
+    Q_PROPERTY(CampaignsModel *campaigns MEMBER m_campaigns REQUIRED)
+    // Today, for the date picker.
+    Q_PROPERTY(VenueClock *clock MEMBER m_clock REQUIRED)
     // The campaign being edited; empty for a new one.
     Q_PROPERTY(QString campaignId MEMBER m_campaignId)
 
@@ -46,8 +52,6 @@ class CampaignFormModel : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QString pickerInitialDay READ pickerInitialDay NOTIFY dateChanged)
 public:
     explicit CampaignFormModel(QObject *parent = nullptr) : QObject(parent) {}
-    // For tests: starts at once; `existing` empty for a new campaign.
-    CampaignFormModel(AppState &state, const QString &existing, QObject *parent = nullptr);
 
     void classBegin() override {}
     void componentComplete() override { start(); }
@@ -106,7 +110,9 @@ private:
     void fillFromCampaign();
     QDateTime now() const;
 
-    AppState *m_state = nullptr;
+    AppRepository *m_repository = nullptr;
+    CampaignsModel *m_campaigns = nullptr;
+    VenueClock *m_clock = nullptr;
     QString m_campaignId;
     std::optional<Campaign> m_existing;
     QString m_name;

@@ -1,6 +1,10 @@
 #pragma once
 
-#include "providers/app_state.h"
+#include "data/app_repository.h"
+#include "l10n/language_manager.h"
+#include "providers/models/campaigns_model.h"
+#include "providers/settings.h"
+#include "providers/venue_clock.h"
 #include "ui/campaigns/campaign_cards.h"
 
 #include <QtQml/qqmlparserstatus.h>
@@ -14,7 +18,13 @@ class CampaignsPageModel : public QObject, public QQmlParserStatus {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
-    Q_PROPERTY(AppState *state MEMBER m_state REQUIRED)
+    Q_PROPERTY(AppRepository *repository MEMBER m_repository REQUIRED)
+    Q_PROPERTY(CampaignsModel *campaigns MEMBER m_campaigns REQUIRED)
+    // Their change writes every card again.
+    Q_PROPERTY(CurrencySetting *currency MEMBER m_currency REQUIRED)
+    Q_PROPERTY(LanguageManager *language MEMBER m_language REQUIRED)
+    // What each card is judged against.
+    Q_PROPERTY(VenueClock *clock MEMBER m_clock REQUIRED)
     // The list is still loading, or failed (with its message).
     Q_PROPERTY(bool loading READ loading NOTIFY listChanged)
     Q_PROPERTY(QString errorText READ errorText NOTIFY listChanged)
@@ -23,8 +33,6 @@ class CampaignsPageModel : public QObject, public QQmlParserStatus {
     Q_PROPERTY(CampaignCardsModel *cards READ cards CONSTANT)
 public:
     explicit CampaignsPageModel(QObject *parent = nullptr) : QObject(parent) {}
-    // For tests: starts at once.
-    explicit CampaignsPageModel(AppState &state, QObject *parent = nullptr);
 
     void classBegin() override {}
     void componentComplete() override { start(); }
@@ -48,7 +56,11 @@ private:
     void start();
     void rebuild();
 
-    AppState *m_state = nullptr;
+    AppRepository *m_repository = nullptr;
+    CampaignsModel *m_campaigns = nullptr;
+    CurrencySetting *m_currency = nullptr;
+    LanguageManager *m_language = nullptr;
+    VenueClock *m_clock = nullptr;
     CampaignCardsModel m_cards;
     bool m_started = false;
 };

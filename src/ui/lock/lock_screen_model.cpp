@@ -23,25 +23,7 @@ QString minutesAndSeconds(qint64 seconds) {
 
 }  // namespace
 
-LockScreenModel::LockScreenModel(const Inputs &inputs, QObject *parent)
-    : QObject(parent),
-      m_repository(inputs.repository),
-      m_cashiers(inputs.cashiers),
-      m_adminPin(inputs.adminPin),
-      m_venueName(inputs.venueName),
-      m_language(inputs.language),
-      m_lock(inputs.lock),
-      m_throttle(inputs.throttle),
-      m_clock(inputs.clock),
-      m_ticker(inputs.ticker),
-      m_activeShift(inputs.activeShift),
-      m_settingsDamage(inputs.settingsDamage) {
-    start();
-}
-
 void LockScreenModel::start() {
-    Q_ASSERT(m_repository && m_cashiers && m_adminPin && m_venueName && m_language && m_lock &&
-             m_throttle && m_clock && m_ticker && m_activeShift && m_settingsDamage);
     CashiersModel *cashiers = m_cashiers;
     connect(cashiers, &QAbstractItemModel::modelReset, this, &LockScreenModel::refresh);
     connect(cashiers, &QAbstractItemModel::dataChanged, this, &LockScreenModel::refresh);

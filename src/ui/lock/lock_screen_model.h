@@ -86,27 +86,12 @@ public:
     static inline const QString selectValue = QStringLiteral("__select");
     static inline const QString adminValue = QStringLiteral("__admin");
 
-    // What the lock screen reads and changes.
-    struct Inputs {
-        AppRepository *repository = nullptr;
-        CashiersModel *cashiers = nullptr;
-        PinSetting *adminPin = nullptr;
-        VenueNameSetting *venueName = nullptr;
-        LanguageManager *language = nullptr;
-        AppLocked *lock = nullptr;
-        SignInThrottle *throttle = nullptr;
-        VenueClock *clock = nullptr;
-        SecondTicker *ticker = nullptr;
-        ActiveShiftValue *activeShift = nullptr;
-        SettingsDamage *settingsDamage = nullptr;
-    };
-
-    // As QML makes it: the inputs arrive as properties before it starts.
     explicit LockScreenModel(QObject *parent = nullptr) : QObject(parent) {}
-    explicit LockScreenModel(const Inputs &inputs, QObject *parent = nullptr);
 
     void classBegin() override {}
     void componentComplete() override { start(); }
+    // Follows the inputs, once they are set (by QML, or by a test).
+    void start();
 
     const QVariantList &entries() const { return m_entries; }
     const QString &selected() const { return m_selected; }
@@ -158,7 +143,6 @@ signals:
     void failureTextChanged();
 
 private:
-    void start();
     QList<Cashier> offered() const;
     std::optional<Cashier> offeredCashier(const QString &id) const;
     // Recomputes everything derived from the inputs and announces what changed.

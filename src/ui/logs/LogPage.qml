@@ -34,7 +34,11 @@ Item {
     LogPageModel {
         id: logModel
 
-        state: App.state
+        logs: App.state.activityLogsProvider
+        range: App.state.logRangeProvider
+        language: App.state.languageProvider
+        currency: App.state.currencyProvider
+        clock: App.state.clockProvider
         onNotice: (message, icon) => {
             if (page.visible)
                 App.toastRequested(message, icon)

@@ -51,11 +51,21 @@ Flow {
         }
     }
 
+    SaveFileDialog {
+        id: exportDialog
+
+        objectName: "logExportDialog"
+        title: qsTrId("exportCsv")
+        nameFilters: ["CSV (*.csv)"]
+        defaultSuffix: "csv"
+        onChosen: file => toolbar.log.exportCsv(file)
+    }
+
     OutlinedButton {
         id: exportButton
 
         objectName: "logExport"
-        onClicked: toolbar.log.exportCsv()
+        onClicked: exportDialog.ask(toolbar.log.startExport())
         contentItem: Row {
             spacing: 6
 

@@ -7,25 +7,17 @@
 
 using namespace Qt::StringLiterals;
 
-LogPageModel::LogPageModel(AppState &state, QObject *parent) : QObject(parent), m_state(&state) {
-    start();
-}
-
 void LogPageModel::componentComplete() {
     start();
     // Queued, so it runs after the page's first build; dropped if the page went meanwhile.
     QMetaObject::invokeMethod(
-        this,
-        [this] {
-            if (m_state) m_state->logRangeProvider()->choosePreset(u"today"_s);
-        },
-        Qt::QueuedConnection);
+        this, [this] { m_range->choosePreset(u"today"_s); }, Qt::QueuedConnection);
 }
 
 void LogPageModel::start() {
-    if (m_started || !m_state) return;
+    if (m_started) return;
     m_started = true;
-    LanguageManager *language = m_state->languageProvider();
+    LanguageManager *language = m_language;
     connect(language, &LanguageManager::languageChanged, this, [this, language] {
         m_l10n.emplace(lookupAppLocalizations(language->language()));
         m_rows.setLocalizations(&*m_l10n);
@@ -34,10 +26,8 @@ void LogPageModel::start() {
     });
     m_l10n.emplace(lookupAppLocalizations(language->language()));
     m_rows.setLocalizations(&*m_l10n);
-    connect(m_state->currencyProvider(), &CurrencySetting::valueChanged, &m_rows,
-            &LogRowsModel::refreshTexts);
-    connect(m_state->activityLogsProvider(), &LogsOfRange::modelChanged, this,
-            &LogPageModel::followList);
+    connect(m_currency, &CurrencySetting::valueChanged, &m_rows, &LogRowsModel::refreshTexts);
+    connect(m_logs, &LogsOfRange::modelChanged, this, &LogPageModel::followList);
     followList();
     emit textsChanged();  // QML read the texts before there was a language
 }
@@ -45,7 +35,7 @@ void LogPageModel::start() {
 void LogPageModel::followList() {
     for (const QMetaObject::Connection &c : std::as_const(m_following)) disconnect(c);
     m_following.clear();
-    m_list = m_state->activityLogsProvider()->model();
+    m_list = m_logs->model();
     if (m_list) {
         const auto onRows = [this] { refilter(); };
         m_following = {
@@ -106,8 +96,18 @@ QString LogPageModel::errorText() const {
     return m_list && m_list->status() == LiveStatus::Error ? m_list->errorMessage() : QString();
 }
 
-QString LogPageModel::exportCsv() {
-    if (!m_state || !m_l10n) return {};
+QUrl LogPageModel::startExport() {
+    if (!m_started || !m_l10n) return {};
+    if (m_rows.entries().isEmpty()) {
+        emit notice(m_l10n->text("logEmpty"), QString());
+        return {};
+    }
+    return proposedExport(m_exportFolder.isEmpty() ? exportsFolder() : m_exportFolder,
+                          csvFileName(u"parlorbox_logs"_s, m_clock->now()));
+}
+
+QString LogPageModel::exportCsv(const QUrl &file) {
+    if (!m_started || !m_l10n) return {};
     const QList<ActivityLog> &entries = m_rows.entries();
     if (entries.isEmpty()) {
         emit notice(m_l10n->text("logEmpty"), QString());
@@ -117,8 +117,13 @@ QString LogPageModel::exportCsv() {
         buildCsv(logCsvHeader(*m_l10n), logCsvRows(entries, *m_l10n), {kLogCsvAmountColumn});
     QString path;
     try {
-        path = saveAndOpenCsv(u"parlorbox_logs"_s, csv, m_state->clock()(),
-                              m_exportFolder.isEmpty() ? exportsFolder() : m_exportFolder);
+        if (file.isEmpty()) {
+            path = saveAndOpenCsv(u"parlorbox_logs"_s, csv, m_clock->now(),
+                                  m_exportFolder.isEmpty() ? exportsFolder() : m_exportFolder);
+        } else {
+            path = file.toLocalFile();
+            saveCsvAs(path, csv);
+        }
     } catch (...) {
         reportError(u"log_page"_s, std::current_exception());
         return {};

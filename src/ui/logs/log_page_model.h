@@ -1,7 +1,11 @@
 #pragma once
 
 #include "l10n/app_localizations.h"
-#include "providers/app_state.h"
+#include "l10n/language_manager.h"
+#include "providers/ranges/logs_of_range.h"
+#include "providers/ranges/range_holder.h"
+#include "providers/settings.h"
+#include "providers/venue_clock.h"
 #include "ui/logs/log_rows.h"
 
 #include <QtQml/qqmlparserstatus.h>
@@ -10,6 +14,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QUrl>
 #include <QVariantList>
 
 #include <optional>
@@ -21,7 +26,14 @@ class LogPageModel : public QObject, public QQmlParserStatus {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
-    Q_PROPERTY(AppState *state MEMBER m_state REQUIRED)
+    // The entries of the log's range, and the range, which a new page sets to today.
+    Q_PROPERTY(LogsOfRange *logs MEMBER m_logs REQUIRED)
+    Q_PROPERTY(RangeHolder *range MEMBER m_range REQUIRED)
+    // The rows' texts follow both.
+    Q_PROPERTY(LanguageManager *language MEMBER m_language REQUIRED)
+    Q_PROPERTY(CurrencySetting *currency MEMBER m_currency REQUIRED)
+    // Dates the export's name.
+    Q_PROPERTY(VenueClock *clock MEMBER m_clock REQUIRED)
 
     // One of the values of `groups` ("all", "sessions", …).
     Q_PROPERTY(QString group READ group WRITE setGroup NOTIFY groupChanged)
@@ -34,12 +46,13 @@ class LogPageModel : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QString errorText READ errorText NOTIFY statusChanged)
 public:
     explicit LogPageModel(QObject *parent = nullptr) : QObject(parent) {}
-    // For tests: starts at once, and leaves the range as it is.
-    explicit LogPageModel(AppState &state, QObject *parent = nullptr);
 
     void classBegin() override {}
     // A new page starts the log on today, once it has been built, if it is still there.
     void componentComplete() override;
+    // Follows the range's list, once the inputs are set, and leaves the range as it is (a
+    // test starts the page so).
+    void start();
 
     QString group() const;
     void setGroup(const QString &group);
@@ -50,13 +63,18 @@ public:
     bool loading() const;
     QString errorText() const;
 
-    // Where exports are written; the application's export folder unless set.
+    // Where exports are proposed and named; the application's export folder unless set.
     void setExportFolder(const QString &folder) { m_exportFolder = folder; }
 
-    // Writes the entries shown as a CSV file and opens it; tells the outcome through `notice`.
-    // Returns the file's path, empty when nothing was written. A failure to write goes to the
+    // Begins an export: the file the save dialog proposes (its name for now in the export
+    // folder, made here when missing), or, with no entry shown, no file and a notice that
+    // says so.
+    Q_INVOKABLE QUrl startExport();
+    // Writes the entries shown as a CSV file to `file`, a local file URL (none: under its own
+    // name in the export folder), and opens it; tells the outcome through `notice`. Returns
+    // the file's path, empty when nothing was written. A failure to write goes to the
     // application's error output, with no notice.
-    Q_INVOKABLE QString exportCsv();
+    Q_INVOKABLE QString exportCsv(const QUrl &file = QUrl());
 
 signals:
     void groupChanged();
@@ -67,11 +85,14 @@ signals:
     void notice(const QString &message, const QString &icon);
 
 private:
-    void start();
     void followList();
     void refilter();
 
-    AppState *m_state = nullptr;
+    LogsOfRange *m_logs = nullptr;
+    RangeHolder *m_range = nullptr;
+    LanguageManager *m_language = nullptr;
+    CurrencySetting *m_currency = nullptr;
+    VenueClock *m_clock = nullptr;
     LogGroup m_group = LogGroup::all;
     QString m_query;
     LogRowsModel m_rows;

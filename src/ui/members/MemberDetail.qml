@@ -24,7 +24,11 @@ Item {
     MemberDetailModel {
         id: detailModel
 
-        state: App.state
+        families: App.state.familiesProvider
+        membersById: App.state.membersByIdProvider
+        stations: App.state.stationsProvider
+        currency: App.state.currencyProvider
+        language: App.state.languageProvider
     }
 
     Component.onDestruction: detailModel.release()

@@ -23,7 +23,8 @@ Dialog {
     MemberFormModel {
         id: formModel
 
-        state: App.state
+        repository: App.state.repositoryProvider
+        membersById: App.state.membersByIdProvider
         memberId: dialog.memberId
         onSaved: dialog.close()
         onDeleted: dialog.close()

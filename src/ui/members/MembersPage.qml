@@ -18,7 +18,12 @@ Item {
     MembersPageModel {
         id: pageModel
 
-        state: App.state
+        allMembers: App.state.membersProvider
+        activeSessions: App.state.activeSessionsProvider
+        todayRevenue: App.state.todayRevenueProvider
+        currency: App.state.currencyProvider
+        language: App.state.languageProvider
+        clock: App.state.clockProvider
     }
 
     function showMemberForm(memberId) {

@@ -23,7 +23,8 @@ Dialog {
     WalletDialogModel {
         id: walletModel
 
-        state: App.state
+        repository: App.state.repositoryProvider
+        currentCashier: App.state.currentCashierProvider
         memberId: dialog.memberId
         adding: dialog.adding
         onSaved: dialog.close()

@@ -6,37 +6,29 @@
 
 MemberDetailModel::MemberDetailModel(QObject *parent) : QObject(parent) {}
 
-MemberDetailModel::MemberDetailModel(AppState &state, const QString &memberId, QObject *parent)
-    : QObject(parent), m_state(&state), m_memberId(memberId) {
-    start();
-}
-
 MemberDetailModel::~MemberDetailModel() {
     release();
 }
 
 void MemberDetailModel::start() {
-    if (m_started || !m_state) return;
+    if (m_started) return;
     m_started = true;
-    connect(m_state->membersByIdProvider(), &MembersById::changed, this,
-            &MemberDetailModel::refreshMember);
-    StationsModel *stations = m_state->stationsProvider();
-    connect(stations, &QAbstractItemModel::modelReset, this,
+    connect(m_membersById, &MembersById::changed, this, &MemberDetailModel::refreshMember);
+    connect(m_stations, &QAbstractItemModel::modelReset, this,
             &MemberDetailModel::refreshStationNames);
-    connect(stations, &QAbstractItemModel::dataChanged, this,
+    connect(m_stations, &QAbstractItemModel::dataChanged, this,
             &MemberDetailModel::refreshStationNames);
-    connect(m_state->currencyProvider(), &CurrencySetting::valueChanged, this, [this] {
+    connect(m_currency, &CurrencySetting::valueChanged, this, [this] {
         m_ledger.refreshTexts();
         m_sessions.refreshTexts();
         emit memberChanged();
     });
-    LanguageManager *language = m_state->languageProvider();
-    connect(language, &LanguageManager::languageChanged, this, [this, language] {
-        m_l10n.emplace(lookupAppLocalizations(language->language()));
+    connect(m_language, &LanguageManager::languageChanged, this, [this] {
+        m_l10n.emplace(lookupAppLocalizations(m_language->language()));
         m_ledger.setLocalizations(&*m_l10n);
         m_sessions.setLocalizations(&*m_l10n);
     });
-    m_l10n.emplace(lookupAppLocalizations(language->language()));
+    m_l10n.emplace(lookupAppLocalizations(m_language->language()));
     m_ledger.setLocalizations(&*m_l10n);
     m_sessions.setLocalizations(&*m_l10n);
     refreshStationNames();
@@ -54,8 +46,8 @@ void MemberDetailModel::follow() {
     if (!m_started) return;
     release();
     if (!m_memberId.isEmpty()) {
-        m_ledgerSource = m_state->walletTransactionsProvider(m_memberId);
-        m_sessionsSource = m_state->memberSessionsProvider(m_memberId);
+        m_ledgerSource = m_families->walletTransactionsProvider(m_memberId);
+        m_sessionsSource = m_families->memberSessionsProvider(m_memberId);
         m_ledger.setSourceModel(m_ledgerSource.get());
         m_sessions.setSourceModel(m_sessionsSource.get());
     }
@@ -72,7 +64,7 @@ void MemberDetailModel::release() {
 
 void MemberDetailModel::refreshMember() {
     std::optional<Member> member;
-    if (m_state && !m_memberId.isEmpty()) member = m_state->membersByIdProvider()->find(m_memberId);
+    if (m_membersById && !m_memberId.isEmpty()) member = m_membersById->find(m_memberId);
     if (member == m_member) return;
     m_member = std::move(member);
     emit memberChanged();
@@ -80,8 +72,7 @@ void MemberDetailModel::refreshMember() {
 
 void MemberDetailModel::refreshStationNames() {
     QHash<QString, QString> names;
-    for (const Station &station : m_state->stationsProvider()->items())
-        names.insert(station.id, station.name);
+    for (const Station &station : m_stations->items()) names.insert(station.id, station.name);
     m_sessions.setStationNames(std::move(names));
 }
 

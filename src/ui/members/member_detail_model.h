@@ -1,7 +1,11 @@
 #pragma once
 
 #include "l10n/app_localizations.h"
-#include "providers/app_state.h"
+#include "l10n/language_manager.h"
+#include "providers/derived/members_by_id.h"
+#include "providers/live_families.h"
+#include "providers/models/stations_model.h"
+#include "providers/settings.h"
 #include "ui/members/member_history.h"
 
 #include <QtQml/qqmlparserstatus.h>
@@ -20,7 +24,14 @@ class MemberDetailModel : public QObject, public QQmlParserStatus {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
-    Q_PROPERTY(AppState *state MEMBER m_state REQUIRED)
+    // Where the member's ledger and sessions come from.
+    Q_PROPERTY(LiveFamilies *families MEMBER m_families REQUIRED)
+    Q_PROPERTY(MembersById *membersById MEMBER m_membersById REQUIRED)
+    // The names of the stations the member played on.
+    Q_PROPERTY(StationsModel *stations MEMBER m_stations REQUIRED)
+    // Its change writes every amount again.
+    Q_PROPERTY(CurrencySetting *currency MEMBER m_currency REQUIRED)
+    Q_PROPERTY(LanguageManager *language MEMBER m_language REQUIRED)
     Q_PROPERTY(QString memberId READ memberId WRITE setMemberId NOTIFY memberIdChanged)
 
     // False while the member list loads and after the member was deleted.
@@ -36,8 +47,6 @@ class MemberDetailModel : public QObject, public QQmlParserStatus {
     Q_PROPERTY(MemberSessionRowsModel *sessions READ sessions CONSTANT)
 public:
     explicit MemberDetailModel(QObject *parent = nullptr);
-    // For tests: starts at once.
-    MemberDetailModel(AppState &state, const QString &memberId, QObject *parent = nullptr);
     ~MemberDetailModel() override;
 
     void classBegin() override {}
@@ -70,7 +79,11 @@ private:
     void refreshMember();
     void refreshStationNames();
 
-    AppState *m_state = nullptr;
+    LiveFamilies *m_families = nullptr;
+    MembersById *m_membersById = nullptr;
+    StationsModel *m_stations = nullptr;
+    CurrencySetting *m_currency = nullptr;
+    LanguageManager *m_language = nullptr;
     QString m_memberId;
     std::optional<Member> m_member;
     std::shared_ptr<WalletTransactionsModel> m_ledgerSource;

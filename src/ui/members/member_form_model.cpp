@@ -5,15 +5,10 @@
 
 #include <cmath>
 
-MemberFormModel::MemberFormModel(AppState &state, const QString &existing, QObject *parent)
-    : QObject(parent), m_state(&state), m_memberId(existing) {
-    start();
-}
-
 void MemberFormModel::start() {
-    if (m_started || !m_state) return;
+    if (m_started) return;
     m_started = true;
-    if (!m_memberId.isEmpty()) m_existing = m_state->membersByIdProvider()->find(m_memberId);
+    if (!m_memberId.isEmpty()) m_existing = m_membersById->find(m_memberId);
     if (m_existing) {
         m_name = m_existing->name;
         m_phone = m_existing->phone.value_or(QString());
@@ -60,7 +55,7 @@ QString MemberFormModel::deleteQuestion() const {
 }
 
 void MemberFormModel::save() {
-    if (m_busy || !m_state) return;
+    if (m_busy || !m_repository) return;
     const fieldCheck::Text name = fieldCheck::name(m_name, validation::kNameLength);
     const fieldCheck::Text phoneText = fieldCheck::optionalText(m_phone, validation::kPhoneLength);
     // An edit has no opening balance.
@@ -76,7 +71,7 @@ void MemberFormModel::save() {
     if (!name.error.isEmpty() || !phoneText.error.isEmpty() || !balance.value) return;
     const std::optional<QString> phone =
         phoneText.value.isEmpty() ? std::nullopt : std::optional<QString>(phoneText.value);
-    AppRepository &repo = m_state->repository();
+    AppRepository &repo = *m_repository;
     setBusy(true);
     if (m_existing) {
         finish(repo.updateMember(m_existing->id, name.value, phone), &MemberFormModel::saved);
@@ -88,7 +83,7 @@ void MemberFormModel::save() {
 void MemberFormModel::deleteMember() {
     if (m_busy || !m_existing) return;
     setBusy(true);
-    finish(m_state->repository().deleteMember(m_existing->id), &MemberFormModel::deleted);
+    finish(m_repository->deleteMember(m_existing->id), &MemberFormModel::deleted);
 }
 
 template <class T>

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "data/app_repository.h"
 #include "data/records.h"
-#include "providers/app_state.h"
+#include "providers/derived/members_by_id.h"
 #include "ui/common/field_check.h"
 
 #include <QtQml/qqmlparserstatus.h>
@@ -18,7 +19,9 @@ class MemberFormModel : public QObject, public QQmlParserStatus {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
-    Q_PROPERTY(AppState *state MEMBER m_state REQUIRED)
+    Q_PROPERTY(AppRepository *repository MEMBER m_repository REQUIRED)
+    // Where an edited member comes from.
+    Q_PROPERTY(MembersById *membersById MEMBER m_membersById REQUIRED)
     // The member being edited; empty for a new one.
     Q_PROPERTY(QString memberId MEMBER m_memberId)
 
@@ -38,8 +41,6 @@ class MemberFormModel : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QString deleteQuestion READ deleteQuestion NOTIFY loaded)
 public:
     explicit MemberFormModel(QObject *parent = nullptr) : QObject(parent) {}
-    // For tests: starts at once; `existing` empty for a new member.
-    MemberFormModel(AppState &state, const QString &existing, QObject *parent = nullptr);
 
     void classBegin() override {}
     void componentComplete() override { start(); }
@@ -85,7 +86,8 @@ private:
     template <class T>
     void finish(QFuture<T> future, void (MemberFormModel::*done)());
 
-    AppState *m_state = nullptr;
+    AppRepository *m_repository = nullptr;
+    MembersById *m_membersById = nullptr;
     QString m_memberId;
     std::optional<Member> m_existing;
     QString m_name;

@@ -1,42 +1,36 @@
 #include "ui/members/members_page_model.h"
 
-#include "domain/pricing.h"
+#include "domain/bill.h"
+#include "domain/money.h"
 #include "l10n/elapsed_text.h"
 #include "util/formatting.h"
 
 #include <QSet>
 
-MembersPageModel::MembersPageModel(AppState &state, QObject *parent)
-    : QObject(parent), m_state(&state) {
-    start();
-}
-
 void MembersPageModel::start() {
-    if (m_started || !m_state) return;
+    if (m_started) return;
     m_started = true;
-    MembersModel *members = m_state->membersProvider();
     const auto onMembers = [this] {
         refilter();
         updateFigures();
     };
-    connect(members, &QAbstractItemModel::modelReset, this, onMembers);
-    connect(members, &QAbstractItemModel::dataChanged, this, onMembers);
-    connect(members, &LiveListModelBase::statusChanged, this, &MembersPageModel::listChanged);
-    SessionsModel *active = m_state->activeSessionsProvider();
-    connect(active, &QAbstractItemModel::modelReset, this, &MembersPageModel::updateFigures);
-    connect(active, &QAbstractItemModel::dataChanged, this, &MembersPageModel::updateFigures);
-    connect(m_state->todayRevenueProvider(), &TodayRevenue::valueChanged, this,
-            &MembersPageModel::figuresChanged);
-    connect(m_state->currencyProvider(), &CurrencySetting::valueChanged, this, [this] {
+    connect(m_allMembers, &QAbstractItemModel::modelReset, this, onMembers);
+    connect(m_allMembers, &QAbstractItemModel::dataChanged, this, onMembers);
+    connect(m_allMembers, &LiveListModelBase::statusChanged, this, &MembersPageModel::listChanged);
+    connect(m_activeSessions, &QAbstractItemModel::modelReset, this,
+            &MembersPageModel::updateFigures);
+    connect(m_activeSessions, &QAbstractItemModel::dataChanged, this,
+            &MembersPageModel::updateFigures);
+    connect(m_todayRevenue, &TodayRevenue::valueChanged, this, &MembersPageModel::figuresChanged);
+    connect(m_currency, &CurrencySetting::valueChanged, this, [this] {
         m_rows.refreshTexts();
         emit figuresChanged();
     });
-    LanguageManager *language = m_state->languageProvider();
-    connect(language, &LanguageManager::languageChanged, this, [this, language] {
-        m_l10n.emplace(lookupAppLocalizations(language->language()));
+    connect(m_language, &LanguageManager::languageChanged, this, [this] {
+        m_l10n.emplace(lookupAppLocalizations(m_language->language()));
         emit figuresChanged();
     });
-    m_l10n.emplace(lookupAppLocalizations(language->language()));
+    m_l10n.emplace(lookupAppLocalizations(m_language->language()));
     refilter();
     updateFigures();
 }
@@ -45,22 +39,23 @@ MemberFigures MembersPageModel::figures(const QList<Member> &members, const QLis
                                         const QDateTime &now) {
     MemberFigures f;
     f.members = int(members.size());
+    QList<double> balances;
     for (const Member &member : members) {
         if (member.walletBalance > 0) ++f.withBalance;
-        f.totalBalance += member.walletBalance;
+        balances.append(member.walletBalance);
     }
-    f.totalBalance = round2(f.totalBalance);
+    f.totalBalance = sumMoney(balances);
     QSet<QString> playing;
     for (const Session &session : active) {
         if (session.memberId) playing.insert(*session.memberId);
-        f.activePlaytime += std::chrono::milliseconds(session.startedAt.msecsTo(now));
+        f.activePlaytime += elapsedBetween(session.startedAt, now);
     }
     f.activeMembers = int(playing.size());
     return f;
 }
 
 bool MembersPageModel::loading() const {
-    return m_state && m_state->membersProvider()->status() == LiveStatus::Loading;
+    return m_allMembers && m_allMembers->status() == LiveStatus::Loading;
 }
 
 void MembersPageModel::setSearchText(const QString &text) {
@@ -88,17 +83,15 @@ void MembersPageModel::setSelectedMemberId(const QString &id) {
 }
 
 void MembersPageModel::refilter() {
-    if (!m_state) return;
-    m_rows.setMembers(
-        filterMembers(m_state->membersProvider()->items(), m_searchText, m_balanceFilter));
+    if (!m_started) return;
+    m_rows.setMembers(filterMembers(m_allMembers->items(), m_searchText, m_balanceFilter));
     m_rows.setSelectedId(m_selectedMemberId);
     emit listChanged();
 }
 
 void MembersPageModel::updateFigures() {
-    if (!m_state) return;
-    m_figures = figures(m_state->membersProvider()->items(),
-                        m_state->activeSessionsProvider()->items(), m_state->clock()());
+    if (!m_started) return;
+    m_figures = figures(m_allMembers->items(), m_activeSessions->items(), m_clock->now());
     emit figuresChanged();
 }
 
@@ -111,8 +104,7 @@ QString MembersPageModel::activeMembersText() const {
 }
 
 QString MembersPageModel::spentTodayText() const {
-    TodayRevenue *revenue = m_state ? m_state->todayRevenueProvider() : nullptr;
-    return money(revenue ? revenue->value() : 0.0);
+    return money(m_todayRevenue ? m_todayRevenue->value() : 0.0);
 }
 
 QString MembersPageModel::withBalanceText() const {

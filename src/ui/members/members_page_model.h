@@ -1,7 +1,12 @@
 #pragma once
 
 #include "l10n/app_localizations.h"
-#include "providers/app_state.h"
+#include "l10n/language_manager.h"
+#include "providers/models/members_model.h"
+#include "providers/models/sessions_model.h"
+#include "providers/settings.h"
+#include "providers/values/today_revenue.h"
+#include "providers/venue_clock.h"
 #include "ui/members/member_list.h"
 
 #include <QtQml/qqmlparserstatus.h>
@@ -31,7 +36,15 @@ class MembersPageModel : public QObject, public QQmlParserStatus {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
-    Q_PROPERTY(AppState *state MEMBER m_state REQUIRED)
+    // Every member; `members` shows those that pass the search and the filter.
+    Q_PROPERTY(MembersModel *allMembers MEMBER m_allMembers REQUIRED)
+    // Who is playing now, and for how long.
+    Q_PROPERTY(SessionsModel *activeSessions MEMBER m_activeSessions REQUIRED)
+    Q_PROPERTY(TodayRevenue *todayRevenue MEMBER m_todayRevenue REQUIRED)
+    // Its change writes every amount again.
+    Q_PROPERTY(CurrencySetting *currency MEMBER m_currency REQUIRED)
+    Q_PROPERTY(LanguageManager *language MEMBER m_language REQUIRED)
+    Q_PROPERTY(VenueClock *clock MEMBER m_clock REQUIRED)
 
     Q_PROPERTY(bool loading READ loading NOTIFY listChanged)
     Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY searchTextChanged)
@@ -54,8 +67,6 @@ public:
     static constexpr qreal sideBySideWidth = 820;
 
     explicit MembersPageModel(QObject *parent = nullptr) : QObject(parent) {}
-    // For tests: starts at once.
-    explicit MembersPageModel(AppState &state, QObject *parent = nullptr);
 
     void classBegin() override {}
     void componentComplete() override { start(); }
@@ -93,7 +104,12 @@ private:
     void refilter();
     void updateFigures();
 
-    AppState *m_state = nullptr;
+    MembersModel *m_allMembers = nullptr;
+    SessionsModel *m_activeSessions = nullptr;
+    TodayRevenue *m_todayRevenue = nullptr;
+    CurrencySetting *m_currency = nullptr;
+    LanguageManager *m_language = nullptr;
+    VenueClock *m_clock = nullptr;
     QString m_searchText;
     QString m_balanceFilter = QStringLiteral("all");
     QString m_selectedMemberId;

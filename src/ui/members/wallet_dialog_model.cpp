@@ -3,10 +3,6 @@
 #include "ui/common/failure_text.h"
 #include "util/formatting.h"
 
-WalletDialogModel::WalletDialogModel(AppState &state, const QString &memberId, bool adding,
-                                     QObject *parent)
-    : QObject(parent), m_state(&state), m_memberId(memberId), m_adding(adding) {}
-
 fieldCheck::Amount WalletDialogModel::walletAmount(const QString &text) {
     // The direction is the dialog's choice; the amount itself is more than nothing.
     return fieldCheck::amount(text, validation::AmountRule::positive);
@@ -23,7 +19,7 @@ QString WalletDialogModel::currencySymbol() const {
 }
 
 void WalletDialogModel::save() {
-    if (m_busy || !m_state) return;
+    if (m_busy || !m_repository) return;
     const fieldCheck::Amount typed = walletAmount(m_amountText);
     if (typed.error != m_amountError) {
         m_amountError = typed.error;
@@ -33,9 +29,9 @@ void WalletDialogModel::save() {
     const std::optional<double> amount = typed.value;
     m_failureText.clear();
     setBusy(true);
-    const std::optional<QString> cashier = m_state->currentCashierProvider()->value();
+    const std::optional<QString> cashier = m_currentCashier->value();
     const double signedAmount = m_adding ? *amount : -*amount;
-    whenDone(this, m_state->repository().adjustWallet(m_memberId, cashier, signedAmount),
+    whenDone(this, m_repository->adjustWallet(m_memberId, cashier, signedAmount),
              [this](QFuture<void> done) {
                  const bool written =
                      succeededOrTold(QStringLiteral("members"), done, m_failureText);

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "providers/app_state.h"
+#include "data/app_repository.h"
+#include "providers/settings.h"
 #include "ui/common/field_check.h"
 
 #include <QtQml/qqmlregistration.h>
@@ -15,7 +16,9 @@
 class WalletDialogModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(AppState *state MEMBER m_state REQUIRED)
+    Q_PROPERTY(AppRepository *repository MEMBER m_repository REQUIRED)
+    // Who moves the money.
+    Q_PROPERTY(OptionalTextSetting *currentCashier MEMBER m_currentCashier REQUIRED)
     Q_PROPERTY(QString memberId MEMBER m_memberId REQUIRED)
     // True adds, false deducts.
     Q_PROPERTY(bool adding MEMBER m_adding NOTIFY addingChanged)
@@ -27,9 +30,6 @@ class WalletDialogModel : public QObject {
     Q_PROPERTY(QString currencySymbol READ currencySymbol CONSTANT)
 public:
     explicit WalletDialogModel(QObject *parent = nullptr) : QObject(parent) {}
-    // For tests.
-    WalletDialogModel(AppState &state, const QString &memberId, bool adding,
-                      QObject *parent = nullptr);
 
     // The amount a text asks for: a number above 0 and up to the ceiling, "," read as ".";
     // otherwise the message that says what is wrong.
@@ -55,7 +55,8 @@ signals:
 private:
     void setBusy(bool busy);
 
-    AppState *m_state = nullptr;
+    AppRepository *m_repository = nullptr;
+    OptionalTextSetting *m_currentCashier = nullptr;
     QString m_memberId;
     bool m_adding = true;
     QString m_amountText;

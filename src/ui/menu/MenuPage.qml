@@ -16,7 +16,9 @@ Item {
     MenuPageModel {
         id: menuModel
 
-        state: App.state
+        products: App.state.productsProvider
+        categories: App.state.categoriesProvider
+        repository: App.state.repositoryProvider
         onWriteFailed: message => Toast.showFailure(page, message)
     }
 
@@ -35,7 +37,6 @@ Item {
         id: productFormComponent
 
         ProductForm {
-            appState: App.state
             productId: page.pendingProductId
         }
     }
@@ -43,7 +44,6 @@ Item {
         id: quickPriceComponent
 
         QuickPriceSheet {
-            appState: App.state
             productId: page.pendingProductId
         }
     }

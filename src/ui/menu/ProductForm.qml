@@ -12,7 +12,6 @@ Item {
     id: form
 
     property var sheet
-    property QtObject appState
     property string productId
     // Set once a suggestion is picked (or the suggestions put away with Escape), until the
     // category is typed again.
@@ -26,7 +25,9 @@ Item {
     ProductFormModel {
         id: formModel
 
-        state: form.appState
+        products: App.state.productsProvider
+        categories: App.state.categoriesProvider
+        repository: App.state.repositoryProvider
         productId: form.productId
 
         onSaved: form.sheet.close(true)

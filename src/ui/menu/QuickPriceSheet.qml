@@ -13,7 +13,6 @@ Item {
     id: sheetContent
 
     property var sheet
-    property QtObject appState
     property string productId
 
     objectName: "quickPriceSheet"
@@ -23,7 +22,8 @@ Item {
     QuickPriceModel {
         id: priceModel
 
-        state: sheetContent.appState
+        products: App.state.productsProvider
+        repository: App.state.repositoryProvider
         productId: sheetContent.productId
         onSaved: sheetContent.sheet.close(true)
     }

@@ -15,24 +15,18 @@ QString component() {
 
 }  // namespace
 
-MenuPageModel::MenuPageModel(AppState &state, QObject *parent) : QObject(parent), m_state(&state) {
-    start();
-}
-
 void MenuPageModel::start() {
-    if (!m_state || m_started) return;
+    if (m_started) return;
     m_started = true;
-    ProductsModel *products = m_state->productsProvider();
-    connect(products, &QAbstractItemModel::modelReset, this, &MenuPageModel::rebuild);
-    connect(products, &QAbstractItemModel::dataChanged, this, &MenuPageModel::rebuild);
-    connect(products, &LiveListModelBase::statusChanged, this, &MenuPageModel::rebuild);
-    connect(m_state->categoriesProvider(), &ProductCategories::valueChanged, this,
-            &MenuPageModel::rebuild);
+    connect(m_products, &QAbstractItemModel::modelReset, this, &MenuPageModel::rebuild);
+    connect(m_products, &QAbstractItemModel::dataChanged, this, &MenuPageModel::rebuild);
+    connect(m_products, &LiveListModelBase::statusChanged, this, &MenuPageModel::rebuild);
+    connect(m_categories, &ProductCategories::valueChanged, this, &MenuPageModel::rebuild);
     rebuild();
 }
 
-const QList<Product> &MenuPageModel::products() const {
-    return m_state->productsProvider()->items();
+const QList<Product> &MenuPageModel::allProducts() const {
+    return m_products->items();
 }
 
 QList<Product> MenuPageModel::visible(const QList<Product> &products, const QString &query,
@@ -79,15 +73,15 @@ QList<QList<Product>> MenuPageModel::groupsOf(const QList<Product> &visibleProdu
 }
 
 bool MenuPageModel::loading() const {
-    return m_state && m_state->productsProvider()->status() == LiveStatus::Loading;
+    return m_started && m_products->status() == LiveStatus::Loading;
 }
 
 QString MenuPageModel::errorText() const {
-    return m_state ? m_state->productsProvider()->errorMessage() : QString();
+    return m_started ? m_products->errorMessage() : QString();
 }
 
 bool MenuPageModel::noProducts() const {
-    return m_state && !loading() && errorText().isEmpty() && products().isEmpty();
+    return m_started && !loading() && errorText().isEmpty() && allProducts().isEmpty();
 }
 
 void MenuPageModel::setQuery(const QString &value) {
@@ -105,9 +99,9 @@ void MenuPageModel::setCategoryFilter(const QString &value) {
 }
 
 void MenuPageModel::rebuild() {
-    if (!m_state) return;
-    const QList<Product> &all = products();
-    m_tabs.setTabs(tabsOf(all, m_state->categoriesProvider()->value()));
+    if (!m_started) return;
+    const QList<Product> &all = allProducts();
+    m_tabs.setTabs(tabsOf(all, m_categories->value()));
     m_groups = groupsOf(visible(all, m_query, m_categoryFilter), m_categoryFilter);
     const bool grouped = m_categoryFilter == allTab;
     QList<MenuSection> sections;
@@ -128,7 +122,8 @@ void MenuPageModel::rebuild() {
 }
 
 std::optional<Product> MenuPageModel::product(const QString &id) const {
-    for (const Product &product : products()) {
+    if (!m_started) return std::nullopt;
+    for (const Product &product : allProducts()) {
         if (product.id == id) return product;
     }
     return std::nullopt;
@@ -143,7 +138,7 @@ void MenuPageModel::tellFailure(QFuture<T> future) {
 void MenuPageModel::toggleAvailable(const QString &productId) {
     const std::optional<Product> found = product(productId);
     if (!found) return;
-    tellFailure(m_state->repository().setProductAvailable(found->id, !found->available));
+    tellFailure(m_repository->setProductAvailable(found->id, !found->available));
 }
 
 void MenuPageModel::moveUp(const QString &productId) {
@@ -160,12 +155,12 @@ void MenuPageModel::swapWithNeighbour(const QString &productId, int step) {
             if (group.at(i).id != productId) continue;
             const qsizetype neighbour = i + step;
             if (neighbour < 0 || neighbour >= group.size()) return;
-            tellFailure(m_state->repository().swapProductOrder(group.at(i), group.at(neighbour)));
+            tellFailure(m_repository->swapProductOrder(group.at(i), group.at(neighbour)));
             return;
         }
     }
 }
 
 void MenuPageModel::deleteProduct(const QString &productId) {
-    tellFailure(m_state->repository().deleteProduct(productId));
+    tellFailure(m_repository->deleteProduct(productId));
 }

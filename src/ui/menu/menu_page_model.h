@@ -1,7 +1,9 @@
 #pragma once
 
+#include "data/app_repository.h"
 #include "data/records.h"
-#include "providers/app_state.h"
+#include "providers/derived/product_categories.h"
+#include "providers/models/products_model.h"
 #include "ui/menu/category_tabs.h"
 #include "ui/menu/menu_sections.h"
 
@@ -19,7 +21,10 @@ class MenuPageModel : public QObject, public QQmlParserStatus {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
-    Q_PROPERTY(AppState *state MEMBER m_state REQUIRED)
+    Q_PROPERTY(ProductsModel *products MEMBER m_products REQUIRED)
+    Q_PROPERTY(ProductCategories *categories MEMBER m_categories REQUIRED)
+    // Takes the card menu's commands.
+    Q_PROPERTY(AppRepository *repository MEMBER m_repository REQUIRED)
 
     // The product list is still loading, or failed (with its message).
     Q_PROPERTY(bool loading READ loading NOTIFY listChanged)
@@ -38,11 +43,11 @@ class MenuPageModel : public QObject, public QQmlParserStatus {
     Q_PROPERTY(MenuSectionsModel *sections READ sections CONSTANT)
 public:
     explicit MenuPageModel(QObject *parent = nullptr) : QObject(parent) {}
-    // For tests: starts at once.
-    explicit MenuPageModel(AppState &state, QObject *parent = nullptr);
 
     void classBegin() override {}
     void componentComplete() override { start(); }
+    // Follows the inputs, once they are set (by QML, or by a test).
+    void start();
 
     // The products whose name holds the trimmed query (any case) and that belong to the tab,
     // in their stored order.
@@ -83,14 +88,15 @@ signals:
     void writeFailed(const QString &message);
 
 private:
-    void start();
     void rebuild();
     void swapWithNeighbour(const QString &productId, int step);
     template <class T>
     void tellFailure(QFuture<T> future);
-    const QList<Product> &products() const;
+    const QList<Product> &allProducts() const;
 
-    AppState *m_state = nullptr;
+    ProductsModel *m_products = nullptr;
+    ProductCategories *m_categories = nullptr;
+    AppRepository *m_repository = nullptr;
     QString m_query;
     QString m_categoryFilter = QStringLiteral("all");
     CategoryTabsModel m_tabs;

@@ -9,27 +9,21 @@
 
 #include <cmath>
 
-ProductFormModel::ProductFormModel(AppState &state, const QString &existing, QObject *parent)
-    : QObject(parent), m_state(&state), m_productId(existing) {
-    start();
-}
-
 void ProductFormModel::start() {
-    if (!m_state || m_started) return;
+    if (m_started) return;
     m_started = true;
-    connect(m_state->categoriesProvider(), &ProductCategories::valueChanged, this,
+    connect(m_categories, &ProductCategories::valueChanged, this,
             &ProductFormModel::updateSuggestions);
     updateSuggestions();
     if (m_productId.isEmpty()) return;
     // The product list may still be on its way: fill the fields once it has the product.
-    ProductsModel *products = m_state->productsProvider();
-    connect(products, &QAbstractItemModel::modelReset, this, &ProductFormModel::fillFromProduct);
+    connect(m_products, &QAbstractItemModel::modelReset, this, &ProductFormModel::fillFromProduct);
     fillFromProduct();
 }
 
 void ProductFormModel::fillFromProduct() {
     if (m_existing) return;
-    for (const Product &product : m_state->productsProvider()->items()) {
+    for (const Product &product : m_products->items()) {
         if (product.id == m_productId) m_existing = product;
     }
     if (!m_existing) return;
@@ -55,7 +49,8 @@ QStringList ProductFormModel::suggestionsFor(const QStringList &categories, cons
 }
 
 void ProductFormModel::updateSuggestions() {
-    const QStringList matches = suggestionsFor(m_state->categoriesProvider()->value(), m_category);
+    if (!m_started) return;
+    const QStringList matches = suggestionsFor(m_categories->value(), m_category);
     if (matches == m_suggestions.stringList()) return;
     m_suggestions.setStringList(matches);
     emit suggestionsChanged();
@@ -174,7 +169,7 @@ bool ProductFormModel::save() {
     m_busy = true;
     const std::optional<QString> category =
         typedCategory.value.isEmpty() ? std::nullopt : std::optional<QString>(typedCategory.value);
-    AppRepository &repo = m_state->repository();
+    AppRepository &repo = *m_repository;
     const auto done = [this](auto future) {
         m_busy = false;
         if (!succeededOrTold(QStringLiteral("menu"), future, m_failureText)) {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "data/app_repository.h"
 #include "data/records.h"
-#include "providers/app_state.h"
+#include "providers/derived/product_categories.h"
+#include "providers/models/products_model.h"
 
 #include <QtQml/qqmlparserstatus.h>
 #include <QtQml/qqmlregistration.h>
@@ -20,7 +22,11 @@ class ProductFormModel : public QObject, public QQmlParserStatus {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
-    Q_PROPERTY(AppState *state MEMBER m_state REQUIRED)
+    // The menu's products, among them the one being edited.
+    Q_PROPERTY(ProductsModel *products MEMBER m_products REQUIRED)
+    // The categories the category field suggests.
+    Q_PROPERTY(ProductCategories *categories MEMBER m_categories REQUIRED)
+    Q_PROPERTY(AppRepository *repository MEMBER m_repository REQUIRED)
     // The product being edited; empty for a new one.
     Q_PROPERTY(QString productId MEMBER m_productId)
 
@@ -60,11 +66,11 @@ class ProductFormModel : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QString failureText READ failureText NOTIFY errorsChanged)
 public:
     explicit ProductFormModel(QObject *parent = nullptr) : QObject(parent) {}
-    // For tests: starts at once; `existing` empty for a new product.
-    ProductFormModel(AppState &state, const QString &existing, QObject *parent = nullptr);
 
     void classBegin() override {}
     void componentComplete() override { start(); }
+    // Fills the form, once the inputs are set (by QML, or by a test).
+    void start();
 
     // The categories among `categories` that hold the trimmed `text` in any case; all of
     // them for a blank text.
@@ -114,11 +120,12 @@ signals:
     void saved();
 
 private:
-    void start();
     void fillFromProduct();
     void updateSuggestions();
 
-    AppState *m_state = nullptr;
+    ProductsModel *m_products = nullptr;
+    ProductCategories *m_categories = nullptr;
+    AppRepository *m_repository = nullptr;
     QString m_productId;
     std::optional<Product> m_existing;
     QString m_name;

@@ -5,15 +5,9 @@
 #include "util/amount_input.h"
 #include "util/formatting.h"
 
-QuickPriceModel::QuickPriceModel(AppState &state, const QString &productId, QObject *parent)
-    : QObject(parent), m_state(&state), m_productId(productId) {
-    start();
-}
-
 void QuickPriceModel::start() {
-    if (!m_state) return;
     // Opened from a card, so the product is in the list the page shows.
-    for (const Product &product : m_state->productsProvider()->items()) {
+    for (const Product &product : m_products->items()) {
         if (product.id == m_productId) m_product = product;
     }
     if (!m_product) return;
@@ -53,8 +47,8 @@ bool QuickPriceModel::save() {
     }
     const Product &p = *m_product;
     whenDone(this,
-             m_state->repository().updateProduct(p.id, p.name, *price.value, p.category, p.emoji,
-                                                 p.colorValue, p.available),
+             m_repository->updateProduct(p.id, p.name, *price.value, p.category, p.emoji,
+                                         p.colorValue, p.available),
              [this](QFuture<void> done) {
                  m_busy = false;
                  if (!succeededOrTold(QStringLiteral("menu"), done, m_failureText)) {

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "data/app_repository.h"
 #include "data/records.h"
-#include "providers/app_state.h"
+#include "providers/models/products_model.h"
 
 #include <QtQml/qqmlparserstatus.h>
 #include <QtQml/qqmlregistration.h>
@@ -15,7 +16,9 @@ class QuickPriceModel : public QObject, public QQmlParserStatus {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
-    Q_PROPERTY(AppState *state MEMBER m_state REQUIRED)
+    // The menu's products, among them the one to price.
+    Q_PROPERTY(ProductsModel *products MEMBER m_products REQUIRED)
+    Q_PROPERTY(AppRepository *repository MEMBER m_repository REQUIRED)
     Q_PROPERTY(QString productId MEMBER m_productId REQUIRED)
 
     Q_PROPERTY(QString title READ title NOTIFY loaded)
@@ -27,11 +30,11 @@ class QuickPriceModel : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QString failureText READ failureText NOTIFY failureTextChanged)
 public:
     explicit QuickPriceModel(QObject *parent = nullptr) : QObject(parent) {}
-    // For tests: starts at once.
-    QuickPriceModel(AppState &state, const QString &productId, QObject *parent = nullptr);
 
     void classBegin() override {}
     void componentComplete() override { start(); }
+    // Reads the product, once the inputs are set (by QML, or by a test).
+    void start();
 
     QString title() const;
     QString currencySymbol() const;
@@ -53,9 +56,8 @@ signals:
     void saved();
 
 private:
-    void start();
-
-    AppState *m_state = nullptr;
+    ProductsModel *m_products = nullptr;
+    AppRepository *m_repository = nullptr;
     QString m_productId;
     std::optional<Product> m_product;
     QString m_priceText;

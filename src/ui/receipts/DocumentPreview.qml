@@ -6,8 +6,9 @@ import Parlorbox.Common
 import Parlorbox.Receipts
 
 // The content of a document's preview sheet: the title, the document on its paper (scrolled
-// when longer than the sheet), and "Save PDF" and "Print". Opened through ReceiptPreview and
-// ShiftReportPreview.
+// when longer than the sheet), why the last print or save did not go out (with a retry for a
+// print), and "Save PDF" (through a save dialog) and "Print". Opened through ReceiptPreview
+// and ShiftReportPreview.
 Item {
     id: preview
 
@@ -27,8 +28,22 @@ Item {
 
     DocumentPreviewModel {
         id: viewModel
-        state: App.state
+        repository: App.state.repositoryProvider
+        venueName: App.state.venueNameProvider
+        language: App.state.languageProvider
+        currency: App.state.currencyProvider
+        clock: App.state.clockProvider
         onToastRequested: (message, icon) => App.toastRequested(message, icon)
+    }
+
+    SaveFileDialog {
+        id: saveDialog
+
+        objectName: "receiptSaveDialog"
+        title: qsTrId("printSavePdf")
+        nameFilters: ["PDF (*.pdf)"]
+        defaultSuffix: "pdf"
+        onChosen: file => viewModel.savePdf(file)
     }
 
     ColumnLayout {
@@ -87,6 +102,12 @@ Item {
             }
         }
 
+        FailureNote {
+            objectName: "receiptFailure"
+            Layout.fillWidth: true
+            text: viewModel.failure
+        }
+
         RowLayout {
             Layout.fillWidth: true
             spacing: 8
@@ -95,10 +116,16 @@ Item {
                 Layout.fillWidth: true
             }
             OutlinedButton {
+                objectName: "receiptPrintRetry"
+                visible: viewModel.canRetry
+                text: qsTrId("printRetry")
+                onClicked: viewModel.retry()
+            }
+            OutlinedButton {
                 objectName: "receiptSavePdf"
                 text: qsTrId("printSavePdf")
                 enabled: viewModel.ready
-                onClicked: viewModel.savePdf()
+                onClicked: saveDialog.ask(viewModel.pdfSuggestion())
             }
             Button {
                 objectName: "receiptPrint"

@@ -1,37 +1,62 @@
 #include "ui/receipts/document_preview_model.h"
 
 #include "l10n/app_localizations.h"
-#include "ui/receipts/document_output.h"
+#include "ui/common/failure_text.h"
 #include "ui/receipts/receipt_document.h"
 #include "ui/receipts/shift_report_document.h"
 #include "util/csv_export.h"
 #include "util/error_report.h"
 #include "util/when_done.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 
-#include <optional>
+#include <stdexcept>
 #include <utility>
 
 namespace {
 const QString kComponent = QStringLiteral("receipts");
 const QString kDownloadDoneIcon = QStringLiteral("\uf091");  // download_done
+const QString kPrintIcon = QStringLiteral("\ue8ad");         // print
+
+PrinterChoice chooseInDialog(QPrinter &printer, const QString &title) {
+    // With no queue the dialog offers nothing but Qt's "print to file" into the home folder.
+    if (QPrinterInfo::availablePrinterNames().isEmpty()) return PrinterChoice::noPrinter;
+    QPrintDialog dialog(&printer);
+    dialog.setWindowTitle(title);
+    // A file is what Save PDF is for, into a folder the user picks; here a printer prints.
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+    return dialog.exec() == QDialog::Accepted ? PrinterChoice::chosen : PrinterChoice::cancelled;
+}
+
+// A name put into a sentence keeps its own direction: a Latin queue name inside Arabic text.
+QString isolated(const QString &name) {
+    return QChar(0x2068) + name + QChar(0x2069);
+}
+
+// The printer a toast names: the queue, or the file a printer writes to.
+QString printerShownName(const QPrinter &printer) {
+    if (!printer.printerName().isEmpty()) return printer.printerName();
+    return QFileInfo(printer.outputFileName()).fileName();
+}
+
 }  // namespace
 
 DocumentPreviewModel::DocumentPreviewModel(QObject *parent)
-    : QObject(parent), m_exportFolder(exportsFolder()) {}
+    : QObject(parent), m_exportFolder(exportsFolder()), m_choosePrinter(chooseInDialog) {}
 
-DocumentPreviewModel::DocumentPreviewModel(AppState &state, QObject *parent)
-    : QObject(parent), m_state(&state), m_exportFolder(exportsFolder()) {}
+DocumentPreviewModel::~DocumentPreviewModel() = default;
 
 QString DocumentPreviewModel::html() const {
     return m_document ? m_document->html(PaperLayout::sheet) : QString();
 }
 
 void DocumentPreviewModel::showReceipt(const QString &sessionId) {
-    if (!m_state) return;
-    whenDone(this, m_state->repository().receiptFor(sessionId), [this](QFuture<Receipt> done) {
+    if (!m_repository) return;
+    whenDone(this, m_repository->receiptFor(sessionId), [this](QFuture<Receipt> done) {
         if (!succeeded(kComponent, done)) return;
         show(
             [receipt = done.result(), this](const AppLocalizations &l10n) {
@@ -42,10 +67,10 @@ void DocumentPreviewModel::showReceipt(const QString &sessionId) {
 }
 
 void DocumentPreviewModel::showShiftReport(const QString &shiftId, const QVariant &countedCash) {
-    if (!m_state) return;
+    if (!m_repository) return;
     std::optional<double> counted;
     if (countedCash.isValid() && !countedCash.isNull()) counted = countedCash.toDouble();
-    whenDone(this, m_state->repository().shiftReportFor(shiftId),
+    whenDone(this, m_repository->shiftReportFor(shiftId),
              [this, counted](QFuture<ShiftReport> done) {
                  if (!succeeded(kComponent, done)) return;
                  show(
@@ -58,7 +83,7 @@ void DocumentPreviewModel::showShiftReport(const QString &shiftId, const QVarian
 }
 
 QString DocumentPreviewModel::venueName() const {
-    const QString &name = m_state->venueNameProvider()->value();
+    const QString &name = m_venueName->value();
     return name.isEmpty() ? QStringLiteral("Parlorbox") : name;
 }
 
@@ -72,44 +97,110 @@ void DocumentPreviewModel::show(Maker make, const char *titleKey) {
 void DocumentPreviewModel::followLanguage() {
     if (m_following) return;
     m_following = true;
-    connect(m_state->languageProvider(), &LanguageManager::languageChanged, this,
-            &DocumentPreviewModel::rebuild);
-    connect(m_state->currencyProvider(), &CurrencySetting::valueChanged, this,
-            &DocumentPreviewModel::rebuild);
+    connect(m_language, &LanguageManager::languageChanged, this, &DocumentPreviewModel::rebuild);
+    connect(m_currency, &CurrencySetting::valueChanged, this, &DocumentPreviewModel::rebuild);
 }
 
 void DocumentPreviewModel::rebuild() {
     if (!m_make) return;
-    const AppLocalizations l10n = lookupAppLocalizations(m_state->languageProvider()->language());
+    const AppLocalizations l10n = lookupAppLocalizations(m_language->language());
     m_document = m_make(l10n);
     m_title = l10n.text(m_titleKey);
     emit documentChanged();
+    // A failure on show is told in the new language too.
+    if (m_printFailure || m_saveFailure) emit failureChanged();
+}
+
+QString DocumentPreviewModel::failure() const {
+    if (m_saveFailure) return failureText(m_saveFailure);
+    if (!m_printFailure || !m_language) return QString();
+    const AppLocalizations l10n = lookupAppLocalizations(m_language->language());
+    const QString printer = isolated(m_printFailure->printer());
+    switch (m_printFailure->reason()) {
+        case PrintFailure::Reason::noPrinter:
+            return l10n.text("printNoPrinter");
+        case PrintFailure::Reason::gone:
+            return l10n.text("printPrinterGone", {printer});
+        case PrintFailure::Reason::stopped:
+            return l10n.text("printPrinterStopped", {printer});
+        case PrintFailure::Reason::notStarted:
+            break;
+    }
+    return l10n.text("printNotStarted");
+}
+
+void DocumentPreviewModel::setFailure(std::optional<PrintFailure> print, std::exception_ptr save) {
+    const bool had = m_printFailure || m_saveFailure;
+    m_printFailure = std::move(print);
+    m_saveFailure = std::move(save);
+    if (had || m_printFailure || m_saveFailure) emit failureChanged();
 }
 
 void DocumentPreviewModel::print() {
     if (!m_document) return;
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(m_title);
-    QPrintDialog dialog(&printer);
-    dialog.setWindowTitle(m_title);
-    if (dialog.exec() != QDialog::Accepted) return;
-    try {
-        paintDocument(*m_document, printer);
-    } catch (...) {
-        reportError(kComponent, std::current_exception());
+    // One printer for the preview's prints: the dialog opens on the queue and paper of the
+    // last one.
+    if (!m_printer) m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    m_printer->setDocName(m_title);
+    switch (m_choosePrinter(*m_printer, m_title)) {
+        case PrinterChoice::cancelled:
+            return;
+        case PrinterChoice::noPrinter: {
+            const PrintFailure failure(PrintFailure::Reason::noPrinter, QString());
+            reportError(kComponent, std::make_exception_ptr(failure));
+            setFailure(failure, nullptr);
+            return;
+        }
+        case PrinterChoice::chosen:
+            printOnChosen();
+            return;
     }
 }
 
-void DocumentPreviewModel::savePdf() {
-    if (!m_document) return;
-    QString path;
-    try {
-        path = ::savePdf(*m_document, m_state->clock()(), m_exportFolder);
-    } catch (...) {
-        reportError(kComponent, std::current_exception());
+void DocumentPreviewModel::retry() {
+    if (!m_printFailure) return;
+    if (m_printFailure->reason() == PrintFailure::Reason::noPrinter || !m_printer) {
+        print();
         return;
     }
-    const AppLocalizations l10n = lookupAppLocalizations(m_state->languageProvider()->language());
+    printOnChosen();
+}
+
+void DocumentPreviewModel::printOnChosen() {
+    if (!m_document || !m_printer) return;
+    try {
+        printDocument(*m_document, *m_printer);
+    } catch (const PrintFailure &failure) {
+        reportError(kComponent, std::current_exception());
+        setFailure(failure, nullptr);
+        return;
+    }
+    setFailure(std::nullopt, nullptr);
+    const QString printer = printerShownName(*m_printer);
+    const AppLocalizations l10n = lookupAppLocalizations(m_language->language());
+    emit toastRequested(l10n.text("printSent", {isolated(printer)}), kPrintIcon);
+    emit printed(printer);
+}
+
+QUrl DocumentPreviewModel::pdfSuggestion() {
+    if (!m_document) return {};
+    return proposedExport(m_exportFolder, pdfFileName(m_document->filePrefix(), m_clock->now()));
+}
+
+void DocumentPreviewModel::savePdf(const QUrl &file) {
+    if (!m_document) return;
+    const QString path = file.toLocalFile();
+    try {
+        if (path.isEmpty())
+            throw std::runtime_error("cannot save to " + file.toString().toStdString());
+        savePdfAs(*m_document, path);
+    } catch (...) {
+        reportError(kComponent, std::current_exception());
+        setFailure(std::nullopt, std::current_exception());
+        return;
+    }
+    setFailure(std::nullopt, nullptr);
+    const AppLocalizations l10n = lookupAppLocalizations(m_language->language());
     emit toastRequested(l10n.text("exportSaved", {path}), kDownloadDoneIcon);
     emit saved(path);
 }

@@ -1,6 +1,7 @@
 #include "ui/receipts/shift_report_document.h"
 
-#include "domain/pricing.h"
+#include "domain/bill.h"
+#include "domain/money.h"
 #include "ui/receipts/document_html.h"
 #include "util/formatting.h"
 
@@ -32,11 +33,11 @@ ShiftReportDocument::ShiftReportDocument(ShiftReport report, std::optional<doubl
               l10n.text("printShiftOpeningFloat"),  l10n.text("printShiftCashTaken"),
               l10n.text("printShiftExpected"),      l10n.text("printShiftCounted"),
               l10n.text("printShiftDifference"),    l10n.text("printShiftOver"),
-              l10n.text("printShiftShort")} {}
+              l10n.text("printShiftShort"),         l10n.text("printShiftOpenAsOf")} {}
 
 std::optional<double> ShiftReportDocument::difference() const {
     if (!m_counted) return std::nullopt;
-    return round2(*m_counted - m_report.expectedCash);
+    return moneyDifference(*m_counted, m_report.expectedCash);
 }
 
 QString ShiftReportDocument::html(PaperLayout layout) const {
@@ -47,9 +48,15 @@ QString ShiftReportDocument::html(PaperLayout layout) const {
 
     doc.row(m_texts.cashier, r.shift.cashierName);
     doc.row(m_texts.startTime, formatDateTime(r.shift.openedAt));
-    doc.row(m_texts.endTime, formatDateTime(r.until));
-    doc.row(m_texts.duration,
-            formatDuration(std::chrono::seconds(r.shift.openedAt.secsTo(r.until))));
+    // A closed shift ends where it was closed, however much later it is printed; an open one
+    // has no end yet, only figures up to now.
+    const std::optional<QDateTime> &closed = r.shift.closedAt;
+    const QDateTime end = closed.value_or(r.until);
+    // The date and time read left to right inside a right-to-left sentence too.
+    const QString asOf = QChar(0x2066) + formatDateTime(end) + QChar(0x2069);
+    doc.row(m_texts.endTime,
+            closed ? formatDateTime(*closed) : substituteArguments(m_texts.openAsOf, {asOf}));
+    doc.row(m_texts.duration, formatDuration(elapsedBetween(r.shift.openedAt, end)));
 
     doc.rule();
     doc.row(m_texts.cashCheckouts, tally(r.cashCheckouts));

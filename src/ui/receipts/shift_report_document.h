@@ -8,9 +8,10 @@
 
 #include <optional>
 
-// The end-of-shift report on paper: the shift's cashier, start, end and length, what came in
-// by each way of paying, the opening float and the expected cash, and with a count the
-// counted cash and the difference (over or short).
+// The end-of-shift report on paper: the shift's cashier, start, end (its stored close, or
+// "still open" with the instant of the figures) and length, what came in by each way of
+// paying, the opening float and the expected cash, and with a count the counted cash and the
+// difference (over or short).
 class ShiftReportDocument : public PrintableDocument {
 public:
     // Without a counted amount the count stored with the shift is shown, if there is one.
@@ -32,6 +33,7 @@ private:
     struct Texts {
         QString title, cashier, startTime, endTime, duration, cashCheckouts, cardCheckouts,
             walletCheckouts, cashPrepaid, walletPrepaid, cashPackages, cardPackages, topUps,
-            deductions, openingFloat, cashTaken, expected, counted, difference, over, shortBy;
+            deductions, openingFloat, cashTaken, expected, counted, difference, over, shortBy,
+            openAsOf;
     } m_texts;
 };

@@ -22,13 +22,20 @@ Item {
     ReportsPageModel {
         id: pageModel
 
-        state: App.state
+        summaryValue: App.state.reportSummaryProvider
+        sessionsOfRange: App.state.reportSessionsProvider
+        stationList: App.state.stationsProvider
+        cashierList: App.state.cashiersProvider
+        membersById: App.state.membersByIdProvider
+        language: App.state.languageProvider
     }
 
     ShiftsPanelModel {
         id: shiftsModel
 
-        state: App.state
+        repository: App.state.repositoryProvider
+        range: App.state.reportRangeProvider
+        language: App.state.languageProvider
     }
 
     ListView {

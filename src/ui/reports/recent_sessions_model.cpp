@@ -1,5 +1,6 @@
 #include "ui/reports/recent_sessions_model.h"
 
+#include "domain/bill.h"
 #include "l10n/app_localizations.h"
 #include "l10n/elapsed_text.h"
 #include "providers/models/sessions_model.h"
@@ -35,7 +36,7 @@ SessionRowTexts sessionRowTexts(const AppLocalizations &l10n, const Session &ses
         session.memberId ? nameIn(names.members, *session.memberId) : l10n.text("walkIn");
     texts.cashier = session.cashierId ? nameIn(names.cashiers, *session.cashierId) : kNone;
     if (session.endedAt) {
-        const auto length = std::chrono::milliseconds(session.startedAt.msecsTo(*session.endedAt));
+        const Elapsed length = elapsedBetween(session.startedAt, *session.endedAt);
         texts.duration = elapsedText(l10n, length);
         texts.date = formatDateTime(*session.endedAt);
     } else {

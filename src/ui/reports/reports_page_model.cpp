@@ -1,16 +1,9 @@
 #include "ui/reports/reports_page_model.h"
 
-#include "l10n/language_manager.h"
-#include "providers/app_state.h"
 #include "util/formatting.h"
 
-ReportsPageModel::ReportsPageModel(AppState &state, QObject *parent) : QObject(parent) {
-    m_state = &state;
-    start();
-}
-
 void ReportsPageModel::start() {
-    if (m_started || !m_state) return;
+    if (m_started) return;
     m_started = true;
     followLanguage();
 
@@ -21,25 +14,24 @@ void ReportsPageModel::start() {
         connect(names, &QAbstractItemModel::rowsRemoved, this, &ReportsPageModel::refreshNames);
         connect(names, &QAbstractItemModel::dataChanged, this, &ReportsPageModel::refreshNames);
     };
-    watchNames(m_state->stationsProvider());
-    watchNames(m_state->cashiersProvider());
-    connect(m_state->membersByIdProvider(), &MembersById::changed, this,
-            &ReportsPageModel::refreshNames);
+    watchNames(m_stationList);
+    watchNames(m_cashierList);
+    connect(m_membersById, &MembersById::changed, this, &ReportsPageModel::refreshNames);
     refreshNames();
 
-    ReportSummaryValue *summary = m_state->reportSummaryProvider();
+    ReportSummaryValue *summary = m_summaryValue;
     connect(summary, &LiveValue::valueChanged, this,
             [this, summary] { setSummary(summary->value()); });
     setSummary(summary->value());
     // A new range brings a new list of sessions.
-    SessionsOfRange *sessions = m_state->reportSessionsProvider();
+    SessionsOfRange *sessions = m_sessionsOfRange;
     connect(sessions, &SessionsOfRange::modelChanged, this,
             [this, sessions] { m_sessions.setSessions(sessions->model()); });
     m_sessions.setSessions(sessions->model());
 }
 
 void ReportsPageModel::followLanguage() {
-    LanguageManager *language = m_state->languageProvider();
+    LanguageManager *language = m_language;
     connect(language, &LanguageManager::languageChanged, this, [this, language] {
         m_l10n.emplace(lookupAppLocalizations(language->language()));
         m_sessions.setLocalizations(&*m_l10n);
@@ -59,15 +51,13 @@ void ReportsPageModel::setSummary(const ReportSummary &summary) {
 
 void ReportsPageModel::refreshNames() {
     SessionNames names;
-    for (const Station &s : m_state->stationsProvider()->items())
-        names.stations.insert(s.id, s.name);
-    for (const Cashier &c : m_state->cashiersProvider()->items())
-        names.cashiers.insert(c.id, c.name);
-    const auto &members = m_state->membersByIdProvider()->map();
+    for (const Station &s : m_stationList->items()) names.stations.insert(s.id, s.name);
+    for (const Cashier &c : m_cashierList->items()) names.cashiers.insert(c.id, c.name);
+    const auto &members = m_membersById->map();
     for (auto it = members.begin(); it != members.end(); ++it)
         names.members.insert(it.key(), it->name);
     m_sessions.setNames(std::move(names));
-    m_cashiers.setRows(cashierRows(m_summary.byCashier, m_state->cashiersProvider()->items()));
+    m_cashiers.setRows(cashierRows(m_summary.byCashier, m_cashierList->items()));
 }
 
 void ReportsPageModel::rebuildRows() {
@@ -75,8 +65,8 @@ void ReportsPageModel::rebuildRows() {
     m_methods.setRows(methodRows(*m_l10n, m_summary.byMethod));
     m_kinds.setRows(kindRows(*m_l10n, m_summary.revenueByKind));
     m_products.setRows(topProductRows(m_summary.productSales));
-    m_cashiers.setRows(cashierRows(
-        m_summary.byCashier, m_state ? m_state->cashiersProvider()->items() : QList<Cashier>()));
+    m_cashiers.setRows(cashierRows(m_summary.byCashier,
+                                   m_cashierList ? m_cashierList->items() : QList<Cashier>()));
 }
 
 QString ReportsPageModel::revenueText() const {

@@ -2,6 +2,12 @@
 
 #include "data/report_summary.h"
 #include "l10n/app_localizations.h"
+#include "l10n/language_manager.h"
+#include "providers/derived/members_by_id.h"
+#include "providers/models/cashiers_model.h"
+#include "providers/models/stations_model.h"
+#include "providers/ranges/report_summary_value.h"
+#include "providers/ranges/sessions_of_range.h"
 #include "ui/reports/recent_sessions_model.h"
 #include "ui/reports/report_rows.h"
 
@@ -14,8 +20,6 @@
 
 #include <optional>
 
-#include "providers/app_state.h"
-
 // The reports page: the five figures, the rows of its panels, the chart's buckets and the
 // sessions of the range, all as texts ready to show. Worked out again whenever the summary,
 // the names it shows or the language change.
@@ -23,7 +27,14 @@ class ReportsPageModel : public QObject, public QQmlParserStatus {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
-    Q_PROPERTY(AppState *state MEMBER m_state REQUIRED)
+    // The figures of the reports' range and its closed sessions.
+    Q_PROPERTY(ReportSummaryValue *summaryValue MEMBER m_summaryValue REQUIRED)
+    Q_PROPERTY(SessionsOfRange *sessionsOfRange MEMBER m_sessionsOfRange REQUIRED)
+    // The names the rows show, which may change while the page is open.
+    Q_PROPERTY(StationsModel *stationList MEMBER m_stationList REQUIRED)
+    Q_PROPERTY(CashiersModel *cashierList MEMBER m_cashierList REQUIRED)
+    Q_PROPERTY(MembersById *membersById MEMBER m_membersById REQUIRED)
+    Q_PROPERTY(LanguageManager *language MEMBER m_language REQUIRED)
 
     Q_PROPERTY(bool empty READ empty NOTIFY summaryChanged)
     Q_PROPERTY(QString revenueText READ revenueText NOTIFY summaryChanged)
@@ -43,11 +54,11 @@ public:
     static constexpr qreal wideWidth = 900;
 
     explicit ReportsPageModel(QObject *parent = nullptr) : QObject(parent) {}
-    // For tests: starts at once.
-    explicit ReportsPageModel(AppState &state, QObject *parent = nullptr);
 
     void classBegin() override {}
     void componentComplete() override { start(); }
+    // Follows the inputs, once they are set (by QML, or by a test).
+    void start();
 
     Q_INVOKABLE static bool wide(qreal width) { return width >= wideWidth; }
 
@@ -73,12 +84,16 @@ signals:
     void summaryChanged();
 
 private:
-    void start();
     void followLanguage();
     void rebuildRows();
     void refreshNames();
 
-    AppState *m_state = nullptr;
+    ReportSummaryValue *m_summaryValue = nullptr;
+    SessionsOfRange *m_sessionsOfRange = nullptr;
+    StationsModel *m_stationList = nullptr;
+    CashiersModel *m_cashierList = nullptr;
+    MembersById *m_membersById = nullptr;
+    LanguageManager *m_language = nullptr;
     ReportSummary m_summary;
     std::optional<AppLocalizations> m_l10n;
     ReportRowsModel m_methods;

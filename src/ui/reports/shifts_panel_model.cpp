@@ -1,8 +1,6 @@
 #include "ui/reports/shifts_panel_model.h"
 
-#include "domain/pricing.h"
-#include "l10n/language_manager.h"
-#include "providers/app_state.h"
+#include "domain/money.h"
 #include "providers/ranges/date_range.h"
 #include "util/formatting.h"
 
@@ -32,7 +30,7 @@ ShiftRowTexts shiftRowTexts(const Shift &shift) {
     texts.counted = shift.countedCash ? money(*shift.countedCash) : kNone;
     texts.difference = kNone;
     if (shift.expectedCash && shift.countedCash) {
-        const double difference = round2(*shift.countedCash - *shift.expectedCash);
+        const double difference = moneyDifference(*shift.countedCash, *shift.expectedCash);
         texts.differenceOff = difference != 0;
         if (difference > 0) {
             texts.difference = QStringLiteral("+") + money(difference);
@@ -45,26 +43,18 @@ ShiftRowTexts shiftRowTexts(const Shift &shift) {
     return texts;
 }
 
-ShiftsPanelModel::ShiftsPanelModel(AppState &state, QObject *parent)
-    : QAbstractListModel(parent), m_state(&state) {
-    start();
-}
-
 void ShiftsPanelModel::start() {
-    if (m_started || !m_state) return;
+    if (m_started) return;
     m_started = true;
-    connect(m_state->reportRangeProvider(), &RangeHolder::valueChanged, this,
-            &ShiftsPanelModel::remake);
-    connect(m_state->languageProvider(), &LanguageManager::languageChanged, this,
-            &ShiftsPanelModel::relabel);
+    connect(m_range, &RangeHolder::valueChanged, this, &ShiftsPanelModel::remake);
+    connect(m_language, &LanguageManager::languageChanged, this, &ShiftsPanelModel::relabel);
     remake();
 }
 
 void ShiftsPanelModel::remake() {
-    const DateRangeSelection &range = m_state->reportRangeProvider()->value();
+    const DateRangeSelection &range = m_range->value();
     // The old range's query goes with its connection.
-    m_query =
-        m_state->repository().watchShiftsSince(range.from().value_or(reportingEpoch()), range.to());
+    m_query = m_repository->watchShiftsSince(range.from().value_or(reportingEpoch()), range.to());
     connect(m_query.get(), &LiveQueryBase::updated, this, &ShiftsPanelModel::refresh);
     refresh();
 }
@@ -74,48 +64,42 @@ void ShiftsPanelModel::refresh() {
     const QList<Shift> latest = m_query->state() == LiveQueryBase::State::ready
                                     ? m_query->value().value_or(QList<Shift>())
                                     : QList<Shift>();
-    if (latest == m_shifts) return;
-    const int before = count();
-    beginResetModel();
-    m_shifts = latest;
-    m_rows.clear();
-    for (const Shift &shift : m_shifts) m_rows.append(shiftRowTexts(shift));
-    endResetModel();
-    if (before != count()) emit countChanged();
+    QList<ShiftsPanelRow> next;
+    for (const Shift &shift : latest) next.append({shift, shiftRowTexts(shift)});
+    setRows(std::move(next));
 }
 
 void ShiftsPanelModel::relabel() {
-    for (qsizetype i = 0; i < m_shifts.size(); ++i) m_rows[i] = shiftRowTexts(m_shifts.at(i));
-    if (!m_rows.isEmpty()) emit dataChanged(index(0), index(count() - 1));
+    QList<ShiftsPanelRow> next = rows();
+    for (ShiftsPanelRow &row : next) row.texts = shiftRowTexts(row.shift);
+    setRows(std::move(next));
 }
 
-int ShiftsPanelModel::rowCount(const QModelIndex &parent) const {
-    return parent.isValid() ? 0 : count();
+QList<Shift> ShiftsPanelModel::shifts() const {
+    QList<Shift> list;
+    for (const ShiftsPanelRow &row : rows()) list.append(row.shift);
+    return list;
 }
 
-QVariant ShiftsPanelModel::data(const QModelIndex &index, int role) const {
-    if (!index.isValid() || index.row() >= m_rows.size()) return {};
-    const ShiftRowTexts &row = m_rows.at(index.row());
+QVariant ShiftsPanelModel::rowData(const ShiftsPanelRow &row, int role) const {
     switch (role) {
         case CashierRole:
-            return row.cashier;
+            return row.texts.cashier;
         case TimesRole:
-            return row.times;
+            return row.texts.times;
         case ExpectedRole:
-            return row.expected;
+            return row.texts.expected;
         case CountedRole:
-            return row.counted;
+            return row.texts.counted;
         case DifferenceRole:
-            return row.difference;
+            return row.texts.difference;
         case DifferenceOffRole:
-            return row.differenceOff;
+            return row.texts.differenceOff;
+        case ShiftIdRole:
+            return row.shift.id;
+        case ClosedRole:
+            return row.shift.closedAt.has_value();
         default:
             return {};
     }
-}
-
-QHash<int, QByteArray> ShiftsPanelModel::roleNames() const {
-    return {{CashierRole, "cashier"},       {TimesRole, "times"},
-            {ExpectedRole, "expected"},     {CountedRole, "counted"},
-            {DifferenceRole, "difference"}, {DifferenceOffRole, "differenceOff"}};
 }

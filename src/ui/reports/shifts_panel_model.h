@@ -2,14 +2,14 @@
 
 #include "data/app_repository.h"
 #include "data/records.h"
+#include "l10n/language_manager.h"
+#include "providers/models/keyed_rows_model.h"
+#include "providers/ranges/range_holder.h"
 
 #include <QtQml/qqmlparserstatus.h>
 #include <QtQml/qqmlregistration.h>
-#include <QAbstractListModel>
 #include <QList>
 #include <QString>
-
-class AppState;
 
 // The texts of one row of the reports' shifts panel.
 struct ShiftRowTexts {
@@ -26,14 +26,29 @@ struct ShiftRowTexts {
 // count and the difference.
 ShiftRowTexts shiftRowTexts(const Shift &shift);
 
+// One row of the panel: a shift and its texts.
+struct ShiftsPanelRow {
+    Shift shift;
+    ShiftRowTexts texts;
+    bool operator==(const ShiftsPanelRow &) const = default;
+};
+
+inline const QString &shiftIdOf(const ShiftsPanelRow &row) {
+    return row.shift.id;
+}
+
 // The shifts opened in the reports' range, latest first, as the shifts panel lists them. The
 // list is read anew whenever the range changes.
-class ShiftsPanelModel : public QAbstractListModel, public QQmlParserStatus {
+using ShiftsPanelModelRows = KeyedRowsModel<ShiftsPanelRow, &shiftIdOf>;
+
+class ShiftsPanelModel : public ShiftsPanelModelRows, public QQmlParserStatus {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
-    Q_PROPERTY(AppState *state MEMBER m_state REQUIRED)
-    Q_PROPERTY(int count READ count NOTIFY countChanged)
+    Q_PROPERTY(AppRepository *repository MEMBER m_repository REQUIRED)
+    // The reports' range.
+    Q_PROPERTY(RangeHolder *range MEMBER m_range REQUIRED)
+    Q_PROPERTY(LanguageManager *language MEMBER m_language REQUIRED)
 public:
     enum Role {
         CashierRole = Qt::UserRole + 1,
@@ -42,34 +57,31 @@ public:
         CountedRole,
         DifferenceRole,
         DifferenceOffRole,
+        ShiftIdRole,
+        ClosedRole,  // closed, so its report can be printed again
     };
+    Q_ENUM(Role)
 
-    explicit ShiftsPanelModel(QObject *parent = nullptr) : QAbstractListModel(parent) {}
-    // For tests: starts at once.
-    explicit ShiftsPanelModel(AppState &state, QObject *parent = nullptr);
+    explicit ShiftsPanelModel(QObject *parent = nullptr) : ShiftsPanelModelRows(parent) {}
 
     void classBegin() override {}
     void componentComplete() override { start(); }
+    // Follows the range, once the inputs are set (by QML, or by a test).
+    void start();
 
-    int count() const { return int(m_shifts.size()); }
-    const QList<Shift> &shifts() const { return m_shifts; }
+    QList<Shift> shifts() const;
 
-    int rowCount(const QModelIndex &parent = {}) const override;
-    QVariant data(const QModelIndex &index, int role) const override;
-    QHash<int, QByteArray> roleNames() const override;
-
-signals:
-    void countChanged();
+protected:
+    QVariant rowData(const ShiftsPanelRow &row, int role) const override;
 
 private:
-    void start();
     void remake();
     void refresh();
     void relabel();
 
-    AppState *m_state = nullptr;
+    AppRepository *m_repository = nullptr;
+    RangeHolder *m_range = nullptr;
+    LanguageManager *m_language = nullptr;
     Live<QList<Shift>> m_query;
-    QList<Shift> m_shifts;
-    QList<ShiftRowTexts> m_rows;
     bool m_started = false;
 };

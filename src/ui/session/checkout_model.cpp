@@ -1,6 +1,6 @@
 #include "ui/session/checkout_model.h"
 
-#include "domain/pricing.h"
+#include "domain/money.h"
 #include "util/formatting.h"
 
 CheckoutModel::CheckoutModel(double total, double due, std::optional<double> balance,
@@ -55,7 +55,7 @@ void CheckoutModel::setMethod(Method method) {
 }
 
 double CheckoutModel::balanceAfter() const {
-    return round2(m_balance.value_or(0.0) - m_due);
+    return moneyDifference(m_balance.value_or(0.0), m_due);
 }
 
 bool CheckoutModel::walletShort() const {

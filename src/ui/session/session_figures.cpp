@@ -1,5 +1,6 @@
 #include "ui/session/session_figures.h"
 
+#include "data/session_bill.h"
 #include "util/formatting.h"
 
 #include <QRegularExpression>
@@ -7,17 +8,12 @@
 #include <algorithm>
 #include <chrono>
 
-Elapsed elapsedSince(const QDateTime &startedAt, const QDateTime &now) {
-    const qint64 ms = std::max<qint64>(0, startedAt.msecsTo(now));
-    return std::chrono::duration_cast<Elapsed>(std::chrono::milliseconds(ms));
-}
-
-HeroFigures heroFigures(const Session &session, double ordersTotal, const QDateTime &now) {
+HeroFigures heroFigures(const Session &session, const QList<OrderItem> &orders,
+                        const QDateTime &now) {
+    const SessionBill bill = billOf(session, orders, now);
     HeroFigures figures;
-    figures.elapsed = clampToLimit(elapsedSince(session.startedAt, now), session.limitMinutes);
-    figures.charge =
-        Pricing::charge(figures.elapsed, session.limitMinutes, session.hourlyRateSnapshot,
-                        ordersTotal, session.prepaidAmount);
+    figures.elapsed = clampToLimit(bill.played, session.limitMinutes);
+    figures.charge = bill.charge;
     if (session.limitMinutes && *session.limitMinutes >= 1) {
         const double seconds = std::chrono::duration<double>(figures.elapsed).count();
         figures.progress = std::clamp(seconds / double(*session.limitMinutes * 60), 0.0, 1.0);
@@ -28,9 +24,8 @@ HeroFigures heroFigures(const Session &session, double ordersTotal, const QDateT
     return figures;
 }
 
-Charge barCharge(const Session &session, double ordersTotal, const QDateTime &now) {
-    return Pricing::charge(elapsedSince(session.startedAt, now), session.limitMinutes,
-                           session.hourlyRateSnapshot, ordersTotal, session.prepaidAmount);
+Charge barCharge(const Session &session, const QList<OrderItem> &orders, const QDateTime &now) {
+    return billOf(session, orders, now).charge;
 }
 
 QString initials(const QString &name) {

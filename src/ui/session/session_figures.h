@@ -1,9 +1,10 @@
 #pragma once
 
 #include "data/records.h"
-#include "domain/pricing.h"
+#include "domain/bill.h"
 
 #include <QDateTime>
+#include <QList>
 #include <QString>
 
 // How close a booked session is to its end, as the line along the hero panel shows it.
@@ -17,14 +18,11 @@ struct HeroFigures {
     LimitLevel level = LimitLevel::none;
 };
 
-// Time on the station so far; a start stamped in the future counts as none.
-Elapsed elapsedSince(const QDateTime &startedAt, const QDateTime &now);
+HeroFigures heroFigures(const Session &session, const QList<OrderItem> &orders,
+                        const QDateTime &now);
 
-HeroFigures heroFigures(const Session &session, double ordersTotal, const QDateTime &now);
-
-// The checkout bar's charge: the time goes in as it is, since a booked session is billed for
-// its whole length anyway.
-Charge barCharge(const Session &session, double ordersTotal, const QDateTime &now);
+// The checkout bar's charge: the session's bill were it closed now.
+Charge barCharge(const Session &session, const QList<OrderItem> &orders, const QDateTime &now);
 
 // What an avatar shows for a name: "Table Nine" -> "TN", "moon" -> "MO", nothing -> "?".
 QString initials(const QString &name);

@@ -1,10 +1,13 @@
 #include "ui/session/session_page_model.h"
 
+#include "data/session_bill.h"
 #include "ui/base/app_theme.h"
 #include "ui/common/failure_text.h"
 #include "ui/session/checkout_model.h"
 #include "util/formatting.h"
 #include "util/when_done.h"
+
+#include <utility>
 
 namespace {
 const QString component = QStringLiteral("session_page");
@@ -12,30 +15,46 @@ const QString component = QStringLiteral("session_page");
 
 SessionPageModel::SessionPageModel(QObject *parent) : QObject(parent) {}
 
-SessionPageModel::SessionPageModel(AppState &state, SecondTicker &ticker, const QString &sessionId,
-                                   QObject *parent)
-    : QObject(parent), m_state(&state), m_ticker(&ticker), m_sessionId(sessionId) {
-    componentComplete();
-}
-
 SessionPageModel::~SessionPageModel() = default;
 
 void SessionPageModel::componentComplete() {
-    if (!m_state || !m_ticker) return;
-    m_session = m_state->sessionProvider(m_sessionId);
-    m_orderItems = m_state->orderItemsProvider(m_sessionId);
+    m_session = m_families->sessionProvider(m_sessionId);
+    m_orderItems = m_families->orderItemsProvider(m_sessionId);
     connect(m_session.get(), &LiveValue::valueChanged, this, &SessionPageModel::refresh);
     connect(m_session.get(), &LiveValue::statusChanged, this, &SessionPageModel::refresh);
+    connect(m_session.get(), &LiveValue::valueChanged, this, &SessionPageModel::noticeClosing);
     connect(m_orderItems.get(), &QAbstractItemModel::modelReset, this, &SessionPageModel::refresh);
     connect(m_orderItems.get(), &QAbstractItemModel::dataChanged, this, &SessionPageModel::refresh);
     connect(m_orderItems.get(), &LiveListModelBase::countChanged, this, &SessionPageModel::refresh);
-    StationsModel *stations = m_state->stationsProvider();
-    connect(stations, &QAbstractItemModel::modelReset, this, &SessionPageModel::changed);
-    connect(stations, &QAbstractItemModel::dataChanged, this, &SessionPageModel::changed);
-    connect(m_state->membersByIdProvider(), &MembersById::changed, this,
-            &SessionPageModel::refresh);
+    connect(m_stations, &QAbstractItemModel::modelReset, this, &SessionPageModel::changed);
+    connect(m_stations, &QAbstractItemModel::dataChanged, this, &SessionPageModel::changed);
+    connect(m_membersById, &MembersById::changed, this, &SessionPageModel::refresh);
     connect(m_ticker, &SecondTicker::ticked, this, &SessionPageModel::figuresChanged);
     refresh();
+    noticeClosing();
+}
+
+void SessionPageModel::noticeClosing() {
+    const Session *session = current();
+    // Gone altogether (its station was deleted) is not a close: the page says it is missing.
+    if (!session) return;
+    if (session->status == SessionStatus::active) {
+        m_seenRunning = true;
+        return;
+    }
+    if (!std::exchange(m_seenRunning, false) || m_checkedOutHere) return;
+    // Whose close it was, the checkout under way tells when it ends.
+    if (m_checkingOut) {
+        m_closedDuringCheckout = true;
+        return;
+    }
+    tellClosedElsewhere();
+}
+
+void SessionPageModel::tellClosedElsewhere() {
+    // The station's name keeps its own direction inside the sentence.
+    const QString station = QChar(0x2068) + stationName() + QChar(0x2069);
+    emit closedElsewhere(qtTrId("sessionClosedElsewhere").arg(station));
 }
 
 void SessionPageModel::refresh() {
@@ -76,7 +95,7 @@ QString SessionPageModel::errorMessage() const {
 
 QString SessionPageModel::stationName() const {
     if (const Session *session = current()) {
-        for (const Station &station : m_state->stationsProvider()->items()) {
+        for (const Station &station : m_stations->items()) {
             if (station.id == session->stationId) return station.name;
         }
     }
@@ -86,7 +105,7 @@ QString SessionPageModel::stationName() const {
 std::optional<Member> SessionPageModel::member() const {
     const Session *session = current();
     if (!session || !session->memberId) return std::nullopt;
-    return m_state->membersByIdProvider()->find(*session->memberId);
+    return m_membersById->find(*session->memberId);
 }
 
 QString SessionPageModel::memberName() const {
@@ -121,9 +140,7 @@ bool SessionPageModel::balanceNegative() const {
 }
 
 double SessionPageModel::ordersTotal() const {
-    QList<OrderLine> lines;
-    for (const OrderItem &item : m_lines.items()) lines.append({item.quantity, item.unitPrice});
-    return Pricing::ordersTotal(lines);
+    return ordersCostOf(m_lines.items());
 }
 
 QString SessionPageModel::ordersTotalText() const {
@@ -137,13 +154,13 @@ QString SessionPageModel::ordersHeading() const {
 HeroFigures SessionPageModel::hero() const {
     const Session *session = current();
     if (!session || !m_ticker) return {};
-    return heroFigures(*session, ordersTotal(), m_ticker->now());
+    return heroFigures(*session, m_lines.items(), m_ticker->now());
 }
 
 Charge SessionPageModel::barFigures() const {
     const Session *session = current();
     if (!session || !m_ticker) return {};
-    return barCharge(*session, ordersTotal(), m_ticker->now());
+    return barCharge(*session, m_lines.items(), m_ticker->now());
 }
 
 QString SessionPageModel::startedText() const {
@@ -210,28 +227,28 @@ void SessionPageModel::tellFailure(QFuture<T> future) {
 void SessionPageModel::assignMember(const QString &memberId) {
     const std::optional<QString> member =
         memberId.isEmpty() ? std::nullopt : std::optional(memberId);
-    tellFailure(m_state->repository().assignMember(m_sessionId, member));
+    tellFailure(m_repository->assignMember(m_sessionId, member));
 }
 
 void SessionPageModel::addProduct(const QString &productId, int quantity) {
-    for (const Product &product : m_state->productsProvider()->items()) {
+    for (const Product &product : m_products->items()) {
         if (product.id != productId) continue;
-        tellFailure(m_state->repository().addOrderItem(m_sessionId, product.name, quantity,
-                                                       product.price, product.id));
+        tellFailure(m_repository->addOrderItem(m_sessionId, product.name, quantity, product.price,
+                                               product.id));
         return;
     }
 }
 
 void SessionPageModel::addCustomItem(const QString &name, int quantity, double price) {
-    tellFailure(m_state->repository().addOrderItem(m_sessionId, name, quantity, price));
+    tellFailure(m_repository->addOrderItem(m_sessionId, name, quantity, price));
 }
 
 void SessionPageModel::removeOrderItem(const QString &itemId) {
-    tellFailure(m_state->repository().removeOrderItem(itemId));
+    tellFailure(m_repository->removeOrderItem(itemId));
 }
 
 void SessionPageModel::lowerOrderItem(const QString &itemId) {
-    tellFailure(m_state->repository().lowerOrderItem(itemId));
+    tellFailure(m_repository->lowerOrderItem(itemId));
 }
 
 bool SessionPageModel::lowerTakesTheLine(const QString &itemId) const {
@@ -253,18 +270,25 @@ QString SessionPageModel::removeQuestion(const QString &itemId) const {
 void SessionPageModel::checkout(int method) {
     if (m_checkingOut) return;
     const PaymentMethod paid = CheckoutModel::paymentMethod(CheckoutModel::Method(method));
-    const std::optional<QString> cashier = m_state->currentCashierProvider()->value();
+    const std::optional<QString> cashier = m_currentCashier->value();
     m_checkingOut = true;
     emit checkingOutChanged();
-    whenDone(this, m_state->repository().checkout(m_sessionId, paid, cashier),
+    whenDone(this, m_repository->checkout(m_sessionId, paid, cashier),
              [this](QFuture<Charge> done) {
                  m_checkingOut = false;
                  emit checkingOutChanged();
+                 const bool closedMeanwhile = std::exchange(m_closedDuringCheckout, false);
                  QString failure;
                  if (!succeededOrTold(component, done, failure)) {
+                     // Closed elsewhere first: that is what the counter needs to hear.
+                     if (closedMeanwhile) {
+                         tellClosedElsewhere();
+                         return;
+                     }
                      emit checkoutFailed(failure);
                      return;
                  }
+                 m_checkedOutHere = true;
                  emit checkedOut(qtTrId("checkoutDone").arg(money(done.result().total)));
              });
 }

@@ -1,6 +1,11 @@
 #pragma once
 
-#include "providers/app_state.h"
+#include "data/app_repository.h"
+#include "providers/derived/members_by_id.h"
+#include "providers/live_families.h"
+#include "providers/models/products_model.h"
+#include "providers/models/stations_model.h"
+#include "providers/settings.h"
 #include "ui/base/second_ticker.h"
 #include "ui/session/order_lines_model.h"
 #include "ui/session/session_figures.h"
@@ -23,7 +28,15 @@ class SessionPageModel : public QObject, public QQmlParserStatus {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
-    Q_PROPERTY(AppState *state MEMBER m_state REQUIRED)
+    Q_PROPERTY(AppRepository *repository MEMBER m_repository REQUIRED)
+    // Where the session and its orders come from.
+    Q_PROPERTY(LiveFamilies *families MEMBER m_families REQUIRED)
+    Q_PROPERTY(StationsModel *stations MEMBER m_stations REQUIRED)
+    Q_PROPERTY(MembersById *membersById MEMBER m_membersById REQUIRED)
+    // What an order of a product costs.
+    Q_PROPERTY(ProductsModel *products MEMBER m_products REQUIRED)
+    // Who takes the payment at checkout.
+    Q_PROPERTY(OptionalTextSetting *currentCashier MEMBER m_currentCashier REQUIRED)
     Q_PROPERTY(SecondTicker *ticker MEMBER m_ticker REQUIRED)
     Q_PROPERTY(QString sessionId MEMBER m_sessionId REQUIRED)
 
@@ -74,9 +87,6 @@ public:
     Q_ENUM(Level)
 
     explicit SessionPageModel(QObject *parent = nullptr);
-    // Ready to use, for tests.
-    SessionPageModel(AppState &state, SecondTicker &ticker, const QString &sessionId,
-                     QObject *parent = nullptr);
     ~SessionPageModel() override;
 
     void classBegin() override {}
@@ -146,19 +156,36 @@ signals:
     void checkingOutChanged();
     // A member's assignment or an order change failed; `message` says why.
     void writeFailed(const QString &message);
+    // The session was closed by someone else (the session-end monitor, another window's
+    // checkout) while the page showed it: nothing here can change it any more, and `message`
+    // tells the counter so. Not for the page's own checkout.
+    void closedElsewhere(const QString &message);
 
 private:
     void refresh();
     const Session *current() const;
+    // Tells of a close that came from elsewhere, once the session was seen running.
+    void noticeClosing();
+    void tellClosedElsewhere();
     // The failure of a change nothing waits for is told through writeFailed.
     template <class T>
     void tellFailure(QFuture<T> future);
 
-    AppState *m_state = nullptr;
+    AppRepository *m_repository = nullptr;
+    LiveFamilies *m_families = nullptr;
+    StationsModel *m_stations = nullptr;
+    MembersById *m_membersById = nullptr;
+    ProductsModel *m_products = nullptr;
+    OptionalTextSetting *m_currentCashier = nullptr;
     SecondTicker *m_ticker = nullptr;
     QString m_sessionId;
     std::shared_ptr<SessionValue> m_session;
     std::shared_ptr<OrderItemsModel> m_orderItems;
     OrderLinesModel m_lines;
     bool m_checkingOut = false;
+    // The session was seen running; it closed while this page's own checkout ran; this page
+    // closed it.
+    bool m_seenRunning = false;
+    bool m_closedDuringCheckout = false;
+    bool m_checkedOutHere = false;
 };

@@ -15,7 +15,10 @@ Column {
         id: aboutModel
 
         objectName: "aboutSettingsModel"
-        state: App.state
+        appVersion: App.state.appVersionProvider
+        updateService: App.state.updateServiceProvider
+        updateCheck: App.state.updateCheckProvider
+        updateDismissed: App.state.updateDismissedProvider
         // The overlay hides the group when it closes; a check ending after that says nothing.
         shown: group.visible
         onToastRequested: (message, icon) => App.toastRequested(message, icon)

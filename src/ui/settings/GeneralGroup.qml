@@ -18,7 +18,11 @@ Column {
         id: generalModel
 
         objectName: "generalSettingsModel"
-        state: App.state
+        localeSetting: App.state.localeProvider
+        sidebarModeSetting: App.state.sidebarModeProvider
+        themeModeSetting: App.state.themeModeProvider
+        sessionEndNotifySetting: App.state.sessionEndNotifyProvider
+        sessionEndSoundSetting: App.state.sessionEndSoundProvider
     }
 
     SettingsPanel {

@@ -14,7 +14,9 @@ Column {
         id: maintenance
 
         objectName: "maintenanceSectionModel"
-        state: App.state
+        repository: App.state.repositoryProvider
+        config: App.state.maintenanceConfigProvider
+        language: App.state.languageProvider
         onToastRequested: (message, icon) => App.toastRequested(message, icon)
         onWriteFailed: message => Toast.showFailure(section, message)
         onRestored: restartDialogComponent.createObject(section.Window.window.contentItem, {

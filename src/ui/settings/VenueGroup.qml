@@ -15,7 +15,10 @@ Column {
         id: venueModel
 
         objectName: "venueSettingsModel"
-        state: App.state
+        venueNameSetting: App.state.venueNameProvider
+        currencySetting: App.state.currencyProvider
+        defaultRateSetting: App.state.defaultRateProvider
+        language: App.state.languageProvider
         onCustomSymbolRequested: group.openCustomCurrency()
     }
 

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "providers/app_state.h"
+#include "cloud/app_version.h"
+#include "cloud/update_check.h"
+#include "cloud/update_dismissed.h"
+#include "cloud/update_service.h"
 
 #include <QtQml/qqmlparserstatus.h>
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QUrl>
-
-class UpdateService;
 
 // The about group: the version, the manual update check, and who makes the product (fixed
 // when the application is built).
@@ -17,7 +17,12 @@ class AboutSettingsModel : public QObject, public QQmlParserStatus {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
-    Q_PROPERTY(AppState *state MEMBER m_state REQUIRED)
+    Q_PROPERTY(AppVersion *appVersion MEMBER m_appVersion REQUIRED)
+    // Answers the manual check; a release it finds is checked again for the banner, whose
+    // dismissal it lifts.
+    Q_PROPERTY(UpdateService *updateService MEMBER m_updateService REQUIRED)
+    Q_PROPERTY(UpdateCheck *updateCheck MEMBER m_updateCheck REQUIRED)
+    Q_PROPERTY(UpdateDismissed *updateDismissed MEMBER m_updateDismissed REQUIRED)
     // Whether the group is on screen; a check that ends while it is not says nothing.
     Q_PROPERTY(bool shown MEMBER m_shown NOTIFY shownChanged)
 
@@ -28,11 +33,9 @@ class AboutSettingsModel : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QString supportEmail READ supportEmail CONSTANT)
 public:
     explicit AboutSettingsModel(QObject *parent = nullptr) : QObject(parent) {}
-    // For tests: `service` answers the checks.
-    AboutSettingsModel(AppState &state, UpdateService &service, QObject *parent = nullptr);
 
     void classBegin() override {}
-    // QML read the version before the state was handed in.
+    // QML read the version before the inputs were handed in.
     void componentComplete() override { emit versionChanged(); }
 
     static QString company();
@@ -46,9 +49,9 @@ public:
     QString version() const;
     QString websiteHost() const { return hostOf(website()); }
 
-    // Answers the checks with `service` instead of the run's own (tests point it at a local
-    // server).
-    void useUpdateService(UpdateService *service) { m_service = service; }
+    // Answers the checks with `service` instead of the one handed in (tests point it at a
+    // local server).
+    void useUpdateService(UpdateService *service) { m_updateService = service; }
 
     // Asks the download server for a newer release: a found one is announced again by the
     // banner and its download opened; none is said by a toast.
@@ -62,9 +65,9 @@ signals:
     void toastRequested(const QString &message, const QString &icon);
 
 private:
-    UpdateService &service() const;
-
-    AppState *m_state = nullptr;
-    QPointer<UpdateService> m_service;
+    AppVersion *m_appVersion = nullptr;
+    UpdateService *m_updateService = nullptr;
+    UpdateCheck *m_updateCheck = nullptr;
+    UpdateDismissed *m_updateDismissed = nullptr;
     bool m_shown = true;
 };

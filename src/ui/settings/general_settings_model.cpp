@@ -12,23 +12,19 @@ QVariantMap segment(const QString &value, const QString &labelKey) {
 
 }  // namespace
 
-GeneralSettingsModel::GeneralSettingsModel(AppState &state, QObject *parent)
-    : QObject(parent), m_state(&state) {
-    wire();
-}
-
-void GeneralSettingsModel::wire() {
-    connect(m_state->localeProvider(), &LocaleSetting::valueChanged, this,
-            &GeneralSettingsModel::languageChanged);
-    connect(m_state->sidebarModeProvider(), &SidebarModeSetting::valueChanged, this,
+void GeneralSettingsModel::start() {
+    if (m_started) return;
+    m_started = true;
+    connect(m_locale, &TextSetting::valueChanged, this, &GeneralSettingsModel::languageChanged);
+    connect(m_sidebarMode, &TextSetting::valueChanged, this,
             &GeneralSettingsModel::menuStyleChanged);
-    connect(m_state->themeModeProvider(), &ThemeModeSetting::valueChanged, this,
+    connect(m_themeMode, &ThemeModeSetting::valueChanged, this,
             &GeneralSettingsModel::themeChanged);
-    connect(m_state->sessionEndNotifyProvider(), &SessionEndNotifySetting::valueChanged, this,
+    connect(m_sessionEndNotify, &BoolSetting::valueChanged, this,
             &GeneralSettingsModel::sessionEndNotifyChanged);
-    connect(m_state->sessionEndSoundProvider(), &SessionEndSoundSetting::valueChanged, this,
+    connect(m_sessionEndSound, &BoolSetting::valueChanged, this,
             &GeneralSettingsModel::sessionEndSoundChanged);
-    // QML read the values before the state was handed in.
+    // QML read the values before the settings were handed in.
     emit languageChanged();
     emit menuStyleChanged();
     emit themeChanged();
@@ -68,54 +64,54 @@ QString GeneralSettingsModel::languageValue(const QString &code) {
 }
 
 QString GeneralSettingsModel::language() const {
-    if (!m_state) return QString();
-    return languageValue(m_state->localeProvider()->value());
+    if (!m_started) return QString();
+    return languageValue(m_locale->value());
 }
 
 QString GeneralSettingsModel::menuStyle() const {
-    if (!m_state) return QString();
-    return m_state->sidebarModeProvider()->value();
+    if (!m_started) return QString();
+    return m_sidebarMode->value();
 }
 
 QString GeneralSettingsModel::theme() const {
-    if (!m_state) return QString();
-    return ThemeModeSetting::nameOf(m_state->themeModeProvider()->value());
+    if (!m_started) return QString();
+    return ThemeModeSetting::nameOf(m_themeMode->value());
 }
 
 bool GeneralSettingsModel::sessionEndNotify() const {
-    if (!m_state) return false;
-    return m_state->sessionEndNotifyProvider()->value();
+    if (!m_started) return false;
+    return m_sessionEndNotify->value();
 }
 
 bool GeneralSettingsModel::sessionEndSound() const {
-    if (!m_state) return false;
-    return m_state->sessionEndSoundProvider()->value();
+    if (!m_started) return false;
+    return m_sessionEndSound->value();
 }
 
 void GeneralSettingsModel::chooseLanguage(const QString &code) {
     if (!languageCodes().contains(code)) return;
-    m_state->localeProvider()->set(code);
+    m_locale->set(code);
 }
 
 void GeneralSettingsModel::chooseMenuStyle(const QString &style) {
     if (style != QLatin1String("classic") && style != QLatin1String("large")) return;
-    m_state->sidebarModeProvider()->set(style);
+    m_sidebarMode->set(style);
 }
 
 void GeneralSettingsModel::chooseTheme(const QString &name) {
     using Mode = ThemeModeSetting::ThemeMode;
     for (const Mode mode : {Mode::light, Mode::dark, Mode::system}) {
         if (ThemeModeSetting::nameOf(mode) == name) {
-            m_state->themeModeProvider()->set(mode);
+            m_themeMode->set(mode);
             return;
         }
     }
 }
 
 void GeneralSettingsModel::setSessionEndNotify(bool on) {
-    m_state->sessionEndNotifyProvider()->set(on);
+    m_sessionEndNotify->set(on);
 }
 
 void GeneralSettingsModel::setSessionEndSound(bool on) {
-    m_state->sessionEndSoundProvider()->set(on);
+    m_sessionEndSound->set(on);
 }

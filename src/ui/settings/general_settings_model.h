@@ -1,6 +1,6 @@
 #pragma once
 
-#include "providers/app_state.h"
+#include "providers/settings.h"
 
 #include <QtQml/qqmlparserstatus.h>
 #include <QtQml/qqmlregistration.h>
@@ -15,7 +15,11 @@ class GeneralSettingsModel : public QObject, public QQmlParserStatus {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
-    Q_PROPERTY(AppState *state MEMBER m_state REQUIRED)
+    Q_PROPERTY(TextSetting *localeSetting MEMBER m_locale REQUIRED)
+    Q_PROPERTY(TextSetting *sidebarModeSetting MEMBER m_sidebarMode REQUIRED)
+    Q_PROPERTY(ThemeModeSetting *themeModeSetting MEMBER m_themeMode REQUIRED)
+    Q_PROPERTY(BoolSetting *sessionEndNotifySetting MEMBER m_sessionEndNotify REQUIRED)
+    Q_PROPERTY(BoolSetting *sessionEndSoundSetting MEMBER m_sessionEndSound REQUIRED)
 
     // [{ value: code, label: native name }] in the picker's order.
     Q_PROPERTY(QVariantList languageItems READ languageItems CONSTANT)
@@ -30,11 +34,11 @@ class GeneralSettingsModel : public QObject, public QQmlParserStatus {
     Q_PROPERTY(bool sessionEndSound READ sessionEndSound NOTIFY sessionEndSoundChanged)
 public:
     explicit GeneralSettingsModel(QObject *parent = nullptr) : QObject(parent) {}
-    // For tests: wired at once.
-    explicit GeneralSettingsModel(AppState &state, QObject *parent = nullptr);
 
     void classBegin() override {}
-    void componentComplete() override { wire(); }
+    void componentComplete() override { start(); }
+    // Follows the settings, once they are set (by QML, or by a test).
+    void start();
 
     // The language codes the picker offers, in its order.
     static const QStringList &languageCodes();
@@ -65,7 +69,10 @@ signals:
     void sessionEndSoundChanged();
 
 private:
-    void wire();
-
-    AppState *m_state = nullptr;
+    TextSetting *m_locale = nullptr;
+    TextSetting *m_sidebarMode = nullptr;
+    ThemeModeSetting *m_themeMode = nullptr;
+    BoolSetting *m_sessionEndNotify = nullptr;
+    BoolSetting *m_sessionEndSound = nullptr;
+    bool m_started = false;
 };

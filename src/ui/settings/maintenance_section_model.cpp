@@ -44,12 +44,6 @@ QVariantMap job(const char *key, const char *labelKey, const QString &icon) {
 
 }  // namespace
 
-MaintenanceSectionModel::MaintenanceSectionModel(AppState &state, FreeSpaceProbe probe,
-                                                 QObject *parent)
-    : QObject(parent), m_state(&state), m_freeSpaceProbe(std::move(probe)) {
-    start();
-}
-
 std::optional<qint64> MaintenanceSectionModel::storageFreeSpace(const QString &folder) {
     const QStorageInfo storage(folder);
     if (!storage.isValid() || !storage.isReady()) return std::nullopt;
@@ -61,9 +55,9 @@ qint64 MaintenanceSectionModel::lowSpaceThreshold(qint64 databaseBytes) {
 }
 
 void MaintenanceSectionModel::start() {
-    if (m_started || !m_state) return;
+    if (m_started) return;
     m_started = true;
-    LanguageManager *language = m_state->languageProvider();
+    LanguageManager *language = m_language;
     m_l10n.emplace(lookupAppLocalizations(language->language()));
     connect(language, &LanguageManager::languageChanged, this, [this, language] {
         m_l10n.emplace(lookupAppLocalizations(language->language()));
@@ -71,9 +65,9 @@ void MaintenanceSectionModel::start() {
         emit statusChanged();
         emit holdingChanged();
     });
-    connect(m_state->maintenanceConfigProvider(), &MaintenanceConfigSetting::valueChanged, this,
+    connect(m_config, &MaintenanceConfigSetting::valueChanged, this,
             &MaintenanceSectionModel::configChanged);
-    // Bindings made before the state arrived read empty values.
+    // Bindings made before the inputs arrived read empty values.
     emit configChanged();
     emit textsChanged();
     emit statusChanged();
@@ -89,23 +83,23 @@ QString MaintenanceSectionModel::holdingText() const {
 }
 
 bool MaintenanceSectionModel::autoBackup() const {
-    return m_state && m_state->maintenanceConfigProvider()->value().autoBackup;
+    return m_started && m_config->value().autoBackup;
 }
 
 bool MaintenanceSectionModel::autoMaintenance() const {
-    return m_state && m_state->maintenanceConfigProvider()->value().autoMaintenance;
+    return m_started && m_config->value().autoMaintenance;
 }
 
 QString MaintenanceSectionModel::frequency() const {
-    return m_state ? m_state->maintenanceConfigProvider()->value().frequency : QString();
+    return m_started ? m_config->value().frequency : QString();
 }
 
 int MaintenanceSectionModel::backupRetention() const {
-    return m_state ? int(m_state->maintenanceConfigProvider()->value().backupRetention) : 0;
+    return m_started ? int(m_config->value().backupRetention) : 0;
 }
 
 int MaintenanceSectionModel::logsRetentionDays() const {
-    return m_state ? int(m_state->maintenanceConfigProvider()->value().logsRetentionDays) : 0;
+    return m_started ? int(m_config->value().logsRetentionDays) : 0;
 }
 
 QVariantList MaintenanceSectionModel::frequencyChoices() const {
@@ -167,28 +161,28 @@ int MaintenanceSectionModel::listHeight() const {
 }
 
 void MaintenanceSectionModel::setAutoBackup(bool on) {
-    if (m_state) m_state->maintenanceConfigProvider()->setAutoBackup(on);
+    if (m_started) m_config->setAutoBackup(on);
 }
 
 void MaintenanceSectionModel::setAutoMaintenance(bool on) {
-    if (m_state) m_state->maintenanceConfigProvider()->setAutoMaintenance(on);
+    if (m_started) m_config->setAutoMaintenance(on);
 }
 
 void MaintenanceSectionModel::setFrequency(const QString &frequency) {
-    if (m_state) m_state->maintenanceConfigProvider()->setFrequency(frequency);
+    if (m_started) m_config->setFrequency(frequency);
 }
 
 void MaintenanceSectionModel::setBackupRetention(int count) {
-    if (m_state) m_state->maintenanceConfigProvider()->setBackupRetention(count);
+    if (m_started) m_config->setBackupRetention(count);
 }
 
 void MaintenanceSectionModel::setLogsRetentionDays(int days) {
-    if (m_state) m_state->maintenanceConfigProvider()->setLogsRetentionDays(days);
+    if (m_started) m_config->setLogsRetentionDays(days);
 }
 
 void MaintenanceSectionModel::refresh() {
-    if (!m_state) return;
-    AppRepository &repo = m_state->repository();
+    if (!m_started) return;
+    AppRepository &repo = *m_repository;
     // Both queue on the one database thread, so the list arrives after the size.
     QFuture<QList<BackupEntry>> backups = repo.listBackups();
     whenDone(this, repo.databaseSizeBytes(), [this, backups](QFuture<qint64> size) {
@@ -198,7 +192,7 @@ void MaintenanceSectionModel::refresh() {
             // The disk of the database, which a full disk stops writing first.
             m_freeSpace =
                 m_freeSpaceProbe
-                    ? m_freeSpaceProbe(QFileInfo(m_state->database().path()).absolutePath())
+                    ? m_freeSpaceProbe(QFileInfo(m_repository->database().path()).absolutePath())
                     : std::nullopt;
             m_backups.setItems(listed.result());
             emit statusChanged();
@@ -208,8 +202,8 @@ void MaintenanceSectionModel::refresh() {
 }
 
 void MaintenanceSectionModel::runJob(const QString &key) {
-    if (!m_state) return;
-    AppRepository &repo = m_state->repository();
+    if (!m_started) return;
+    AppRepository &repo = *m_repository;
     if (key == u"backupNow") {
         const int keep = backupRetention();
         runGuarded(
@@ -273,8 +267,8 @@ void MaintenanceSectionModel::runGuarded(const std::function<QFuture<void>()> &j
 }
 
 void MaintenanceSectionModel::deleteBackup(const QString &name) {
-    if (!m_state) return;
-    whenDone(this, m_state->repository().deleteBackup(name), [this](QFuture<void> done) {
+    if (!m_started) return;
+    whenDone(this, m_repository->deleteBackup(name), [this](QFuture<void> done) {
         if (succeeded(kComponent, done))
             emit toastRequested(text("maintBackupDeleted"), kDeleteIcon);
         refresh();
@@ -282,11 +276,11 @@ void MaintenanceSectionModel::deleteBackup(const QString &name) {
 }
 
 void MaintenanceSectionModel::restoreBackup(const QString &name) {
-    if (!m_state) return;
+    if (!m_started) return;
     // The writer closes for good and the file is copied: nothing reaches the database until
     // the copy is done.
     setHolding("maintHoldRestore");
-    whenDone(this, m_state->repository().restoreBackup(name), [this](QFuture<RestoreReport> done) {
+    whenDone(this, m_repository->restoreBackup(name), [this](QFuture<RestoreReport> done) {
         setHolding(nullptr);
         std::optional<RestoreReport> report;
         try {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "data/app_repository.h"
 #include "l10n/app_localizations.h"
-#include "providers/app_state.h"
+#include "l10n/language_manager.h"
+#include "providers/maintenance_config.h"
 #include "ui/settings/backup_list_model.h"
 
 #include <QtQml/qqmlparserstatus.h>
@@ -21,7 +23,10 @@ class MaintenanceSectionModel : public QObject, public QQmlParserStatus {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
-    Q_PROPERTY(AppState *state MEMBER m_state REQUIRED)
+    Q_PROPERTY(AppRepository *repository MEMBER m_repository REQUIRED)
+    // The schedule.
+    Q_PROPERTY(MaintenanceConfigSetting *config MEMBER m_config REQUIRED)
+    Q_PROPERTY(LanguageManager *language MEMBER m_language REQUIRED)
     Q_PROPERTY(bool autoBackup READ autoBackup NOTIFY configChanged)
     Q_PROPERTY(bool autoMaintenance READ autoMaintenance NOTIFY configChanged)
     Q_PROPERTY(QString frequency READ frequency NOTIFY configChanged)
@@ -71,12 +76,12 @@ public:
     static qint64 lowSpaceThreshold(qint64 databaseBytes);
 
     explicit MaintenanceSectionModel(QObject *parent = nullptr) : QObject(parent) {}
-    // For tests: starts (and reads the figures) at once; `probe` stands for the disk.
-    explicit MaintenanceSectionModel(AppState &state, FreeSpaceProbe probe = storageFreeSpace,
-                                     QObject *parent = nullptr);
 
     void classBegin() override {}
     void componentComplete() override { start(); }
+    // Follows the inputs and reads the figures, once the inputs are set (by QML, or by a
+    // test).
+    void start();
 
     bool autoBackup() const;
     bool autoMaintenance() const;
@@ -91,7 +96,8 @@ public:
     QString holdingText() const;
     QString statusText() const;
     std::optional<qint64> freeSpace() const { return m_freeSpace; }
-    // Another disk to ask from the next refresh on (the screenshot tour shows a full one).
+    // Another disk to ask from the next refresh on (tests, and the screenshot tour shows a full
+    // one).
     void setFreeSpaceProbe(FreeSpaceProbe probe) { m_freeSpaceProbe = std::move(probe); }
     QString freeSpaceText() const;
     bool freeSpaceLow() const;
@@ -137,7 +143,6 @@ signals:
     void refreshed();
 
 private:
-    void start();
     // Runs a job under the busy guard: its done message on success, then in every case busy
     // cleared and the figures read again; a failure is reported after that. A job that holds
     // the database names the text shown meanwhile.
@@ -147,7 +152,9 @@ private:
     void setHolding(const char *key);
     QString text(const char *key, const QStringList &args = {}) const;
 
-    AppState *m_state = nullptr;
+    AppRepository *m_repository = nullptr;
+    MaintenanceConfigSetting *m_config = nullptr;
+    LanguageManager *m_language = nullptr;
     std::optional<AppLocalizations> m_l10n;
     BackupListModel m_backups;
     std::optional<qint64> m_databaseSize;

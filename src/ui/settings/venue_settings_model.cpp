@@ -1,7 +1,5 @@
 #include "ui/settings/venue_settings_model.h"
 
-#include "l10n/language_manager.h"
-
 #include <QVariantMap>
 
 #include <array>
@@ -38,24 +36,21 @@ QVariantMap entry(const QString &value, const QString &label) {
 
 }  // namespace
 
-VenueSettingsModel::VenueSettingsModel(AppState &state, QObject *parent)
-    : QObject(parent), m_state(&state) {
-    wire();
-}
-
-void VenueSettingsModel::wire() {
-    connect(m_state->venueNameProvider(), &VenueNameSetting::valueChanged, this,
+void VenueSettingsModel::start() {
+    if (m_started) return;
+    m_started = true;
+    connect(m_venueName, &VenueNameSetting::valueChanged, this,
             &VenueSettingsModel::venueNameChanged);
-    connect(m_state->currencyProvider(), &CurrencySetting::valueChanged, this, [this] {
+    connect(m_currency, &CurrencySetting::valueChanged, this, [this] {
         emit currencyChanged();
         emit currencyItemsChanged();
     });
-    connect(m_state->defaultRateProvider(), &DefaultRateSetting::valueChanged, this,
+    connect(m_defaultRate, &RealSetting::valueChanged, this,
             &VenueSettingsModel::rateChanged);
     // The custom entry's label is a translated text.
-    connect(m_state->languageProvider(), &LanguageManager::languageChanged, this,
+    connect(m_language, &LanguageManager::languageChanged, this,
             &VenueSettingsModel::currencyItemsChanged);
-    // QML read the values before the state was handed in.
+    // QML read the values before the settings were handed in.
     emit venueNameChanged();
     emit currencyChanged();
     emit currencyItemsChanged();
@@ -102,19 +97,19 @@ fieldCheck::Amount VenueSettingsModel::parseRate(const QString &text) {
 }
 
 QString VenueSettingsModel::venueName() const {
-    if (!m_state) return QString();
-    return m_state->venueNameProvider()->value();
+    if (!m_started) return QString();
+    return m_venueName->value();
 }
 
 QString VenueSettingsModel::venueSubtitle() const {
-    if (!m_state) return QString();
-    const QString &name = m_state->venueNameProvider()->value();
+    if (!m_started) return QString();
+    const QString &name = m_venueName->value();
     return name.isEmpty() ? QStringLiteral("Parlorbox") : name;
 }
 
 QString VenueSettingsModel::currencySymbol() const {
-    if (!m_state) return QString();
-    return m_state->currencyProvider()->value();
+    if (!m_started) return QString();
+    return m_currency->value();
 }
 
 QVariantList VenueSettingsModel::currencyItems() const {
@@ -131,24 +126,24 @@ QString VenueSettingsModel::customSymbolText() const {
 }
 
 QString VenueSettingsModel::rateText() const {
-    if (!m_state) return QString();
-    return rateText(m_state->defaultRateProvider()->value());
+    if (!m_started) return QString();
+    return rateText(m_defaultRate->value());
 }
 
 void VenueSettingsModel::saveVenueName(const QString &name) {
-    m_state->venueNameProvider()->set(name);
+    m_venueName->set(name);
 }
 
 void VenueSettingsModel::chooseCurrency(const QString &value) {
     if (value == customValue) {
         emit customSymbolRequested();
     } else if (isListedCurrency(value)) {
-        m_state->currencyProvider()->set(value);
+        m_currency->set(value);
     }
 }
 
 void VenueSettingsModel::confirmCustomSymbol(const QString &input) {
-    if (const auto symbol = customSymbolFrom(input)) m_state->currencyProvider()->set(*symbol);
+    if (const auto symbol = customSymbolFrom(input)) m_currency->set(*symbol);
 }
 
 void VenueSettingsModel::saveRate(const QString &text) {
@@ -159,5 +154,5 @@ void VenueSettingsModel::saveRate(const QString &text) {
         emit rateErrorChanged();
     }
     // What is wrong stays in the field with its message; the stored rate is kept.
-    if (rate.value) m_state->defaultRateProvider()->set(*rate.value);
+    if (rate.value) m_defaultRate->set(*rate.value);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "providers/app_state.h"
+#include "l10n/language_manager.h"
+#include "providers/settings.h"
 #include "ui/common/field_check.h"
 
 #include <QtQml/qqmlparserstatus.h>
@@ -17,7 +18,11 @@ class VenueSettingsModel : public QObject, public QQmlParserStatus {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
-    Q_PROPERTY(AppState *state MEMBER m_state REQUIRED)
+    Q_PROPERTY(VenueNameSetting *venueNameSetting MEMBER m_venueName REQUIRED)
+    Q_PROPERTY(CurrencySetting *currencySetting MEMBER m_currency REQUIRED)
+    Q_PROPERTY(RealSetting *defaultRateSetting MEMBER m_defaultRate REQUIRED)
+    // The custom entry's label follows it.
+    Q_PROPERTY(LanguageManager *language MEMBER m_language REQUIRED)
 
     Q_PROPERTY(QString venueName READ venueName NOTIFY venueNameChanged)
     // The name, or the product's name while the venue has none.
@@ -44,11 +49,11 @@ public:
     Q_ENUM(Limits)
 
     explicit VenueSettingsModel(QObject *parent = nullptr) : QObject(parent) {}
-    // For tests: wired at once.
-    explicit VenueSettingsModel(AppState &state, QObject *parent = nullptr);
 
     void classBegin() override {}
-    void componentComplete() override { wire(); }
+    void componentComplete() override { start(); }
+    // Follows the settings, once they are set (by QML, or by a test).
+    void start();
 
     // Whether the symbol is one of the listed currencies.
     static bool isListedCurrency(const QString &symbol);
@@ -92,8 +97,10 @@ signals:
     void customSymbolRequested();
 
 private:
-    void wire();
-
-    AppState *m_state = nullptr;
+    VenueNameSetting *m_venueName = nullptr;
+    CurrencySetting *m_currency = nullptr;
+    RealSetting *m_defaultRate = nullptr;
+    LanguageManager *m_language = nullptr;
+    bool m_started = false;
     QString m_rateError;
 };

@@ -5,7 +5,7 @@
 void CashierChipModel::componentComplete() {
     connect(m_activeShift, &ActiveShiftValue::valueChanged, this, &CashierChipModel::changed);
     connect(m_role, &SessionRole::valueChanged, this, &CashierChipModel::changed);
-    connect(m_currentCashier, &CurrentCashier::valueChanged, this, &CashierChipModel::changed);
+    connect(m_currentCashier, &OptionalTextSetting::valueChanged, this, &CashierChipModel::changed);
     connect(m_language, &LanguageManager::languageChanged, this, &CashierChipModel::changed);
     emit changed();
 }

@@ -19,7 +19,7 @@ class CashierChipModel : public QObject, public QQmlParserStatus {
     Q_PROPERTY(AppRepository *repository MEMBER m_repository REQUIRED)
     Q_PROPERTY(ActiveShiftValue *activeShift MEMBER m_activeShift REQUIRED)
     Q_PROPERTY(SessionRole *role MEMBER m_role REQUIRED)
-    Q_PROPERTY(CurrentCashier *currentCashier MEMBER m_currentCashier REQUIRED)
+    Q_PROPERTY(OptionalTextSetting *currentCashier MEMBER m_currentCashier REQUIRED)
     Q_PROPERTY(AppLocked *lock MEMBER m_lock REQUIRED)
     Q_PROPERTY(LanguageManager *language MEMBER m_language REQUIRED)
 
@@ -56,7 +56,7 @@ private:
     AppRepository *m_repository = nullptr;
     ActiveShiftValue *m_activeShift = nullptr;
     SessionRole *m_role = nullptr;
-    CurrentCashier *m_currentCashier = nullptr;
+    OptionalTextSetting *m_currentCashier = nullptr;
     AppLocked *m_lock = nullptr;
     LanguageManager *m_language = nullptr;
 };

@@ -5,8 +5,8 @@
 
 ShellModel::ShellModel(QObject *parent) : QObject(parent) {}
 
-ShellModel::ShellModel(AccessRights &rights, AutoLockSetting &autoLock, PinSetting &pin,
-                       AppLocked &lock, VenueClock &clock, QObject *parent)
+ShellModel::ShellModel(AccessRights &rights, IntSetting &autoLock, PinSetting &pin, AppLocked &lock,
+                       VenueClock &clock, QObject *parent)
     : QObject(parent),
       m_rights(&rights),
       m_autoLock(&autoLock),

@@ -22,7 +22,7 @@ class ShellModel : public QObject, public QQmlParserStatus {
     Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     Q_PROPERTY(AccessRights *rights MEMBER m_rights REQUIRED)
-    Q_PROPERTY(AutoLockSetting *autoLock MEMBER m_autoLock REQUIRED)
+    Q_PROPERTY(IntSetting *autoLock MEMBER m_autoLock REQUIRED)
     Q_PROPERTY(PinSetting *pin MEMBER m_pin REQUIRED)
     Q_PROPERTY(AppLocked *lock MEMBER m_lock REQUIRED)
     Q_PROPERTY(VenueClock *clock MEMBER m_clock REQUIRED)
@@ -39,7 +39,7 @@ public:
 
     // As QML makes it: the dependencies arrive as properties before it starts.
     explicit ShellModel(QObject *parent = nullptr);
-    ShellModel(AccessRights &rights, AutoLockSetting &autoLock, PinSetting &pin, AppLocked &lock,
+    ShellModel(AccessRights &rights, IntSetting &autoLock, PinSetting &pin, AppLocked &lock,
                VenueClock &clock, QObject *parent = nullptr);
 
     void classBegin() override {}
@@ -76,7 +76,7 @@ private:
     void onRightsChanged();
 
     AccessRights *m_rights = nullptr;
-    AutoLockSetting *m_autoLock = nullptr;
+    IntSetting *m_autoLock = nullptr;
     PinSetting *m_pin = nullptr;
     AppLocked *m_lock = nullptr;
     VenueClock *m_clock = nullptr;

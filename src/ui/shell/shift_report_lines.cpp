@@ -1,6 +1,7 @@
 #include "ui/shell/shift_report_lines.h"
 
-#include "domain/pricing.h"
+#include "domain/bill.h"
+#include "domain/money.h"
 #include "util/formatting.h"
 
 #include <algorithm>
@@ -17,8 +18,7 @@ QString tally(const ShiftTally &t) {
 
 QList<ShiftReportLine> shiftReportLines(const ShiftReport &report) {
     const Shift &shift = report.shift;
-    const auto length =
-        std::chrono::milliseconds(std::max<qint64>(0, shift.openedAt.msecsTo(report.until)));
+    const Elapsed length = elapsedBetween(shift.openedAt, report.until);
     return {
         {qtTrId("colCashier"), shift.cashierName},
         {qtTrId("shiftStarted"), formatDateTime(shift.openedAt)},
@@ -41,7 +41,7 @@ QList<ShiftReportLine> shiftReportLines(const ShiftReport &report) {
 
 CashDifference cashDifference(double expected, std::optional<double> counted) {
     if (!counted) return {QStringLiteral("—"), false};
-    const double difference = round2(*counted - expected);
+    const double difference = moneyDifference(*counted, expected);
     if (difference > 0) return {qtTrId("shiftOver").arg(money(difference)), true};
     if (difference < 0) return {qtTrId("shiftShort").arg(money(-difference)), true};
     return {qtTrId("shiftEven"), false};

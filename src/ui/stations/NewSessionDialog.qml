@@ -11,7 +11,6 @@ Item {
     id: dialog
 
     property var sheet
-    property QtObject appState
     property string stationId
 
     objectName: "newSessionDialog"
@@ -21,7 +20,9 @@ Item {
     NewSessionModel {
         id: sessionModel
 
-        state: dialog.appState
+        repository: App.state.repositoryProvider
+        stations: App.state.stationsProvider
+        members: App.state.membersProvider
         stationId: dialog.stationId
         onStarted: id => dialog.sheet.close(id)
     }

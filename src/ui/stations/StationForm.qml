@@ -11,7 +11,6 @@ Item {
     id: form
 
     property var sheet
-    property QtObject appState
     property string stationId
 
     objectName: "stationForm"
@@ -21,7 +20,9 @@ Item {
     StationFormModel {
         id: formModel
 
-        state: form.appState
+        repository: App.state.repositoryProvider
+        stations: App.state.stationsProvider
+        defaultRate: App.state.defaultRateProvider
         stationId: form.stationId
 
         onSaved: form.sheet.close(true)

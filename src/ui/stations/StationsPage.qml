@@ -16,7 +16,15 @@ Item {
     StationsPageModel {
         id: floorModel
 
-        state: App.state
+        repository: App.state.repositoryProvider
+        stations: App.state.stationsProvider
+        activeSessions: App.state.activeSessionsProvider
+        inUse: App.state.activeSessionByStationProvider
+        families: App.state.familiesProvider
+        membersById: App.state.membersByIdProvider
+        todayRevenue: App.state.todayRevenueProvider
+        currency: App.state.currencyProvider
+        language: App.state.languageProvider
         ticker: Ticker
         onWriteFailed: message => Toast.showFailure(page, message)
     }
@@ -50,7 +58,6 @@ Item {
         id: stationFormComponent
 
         StationForm {
-            appState: App.state
             stationId: page.pendingStationId
         }
     }
@@ -58,7 +65,6 @@ Item {
         id: newSessionComponent
 
         NewSessionDialog {
-            appState: App.state
             stationId: page.newSessionStationId
         }
     }

@@ -1,6 +1,6 @@
 #include "ui/stations/new_session_model.h"
 
-#include "domain/pricing.h"
+#include "domain/bill.h"
 #include "ui/common/failure_text.h"
 #include "ui/common/field_check.h"
 #include "ui/common/station_kind_ui.h"
@@ -14,30 +14,23 @@ constexpr int chipMinutes[] = {30, 60, 90, 120};
 
 }  // namespace
 
-NewSessionModel::NewSessionModel(AppState &state, const QString &stationId, QObject *parent)
-    : QObject(parent), m_state(&state), m_stationId(stationId) {
-    load();
-}
-
 void NewSessionModel::load() {
-    if (m_loaded || !m_state) return;
+    if (m_loaded) return;
     m_loaded = true;
     // The rate is the station's current one, also while the dialog is open.
-    StationsModel *stations = m_state->stationsProvider();
-    const auto findStation = [this, stations] {
+    const auto findStation = [this] {
         m_station.reset();
-        for (const Station &station : stations->items()) {
+        for (const Station &station : m_stations->items()) {
             if (station.id == m_stationId) m_station = station;
         }
         emit changed();
     };
-    connect(stations, &QAbstractItemModel::modelReset, this, findStation);
-    connect(stations, &QAbstractItemModel::dataChanged, this, findStation);
+    connect(m_stations, &QAbstractItemModel::modelReset, this, findStation);
+    connect(m_stations, &QAbstractItemModel::dataChanged, this, findStation);
     findStation();
     // New members appear in the list; a chosen member keeps their latest name.
-    MembersModel *members = m_state->membersProvider();
-    connect(members, &QAbstractItemModel::modelReset, this, &NewSessionModel::changed);
-    connect(members, &QAbstractItemModel::dataChanged, this, &NewSessionModel::changed);
+    connect(m_members, &QAbstractItemModel::modelReset, this, &NewSessionModel::changed);
+    connect(m_members, &QAbstractItemModel::dataChanged, this, &NewSessionModel::changed);
     emit changed();
 }
 
@@ -107,7 +100,7 @@ void NewSessionModel::setPrepaidText(const QString &value) {
 }
 
 double NewSessionModel::bookedAmount() const {
-    return round2(m_limitMinutes / 60.0 * rate());
+    return bookedPrice(m_limitMinutes, rate());
 }
 
 fieldCheck::Amount NewSessionModel::checkedPrepaid() const {
@@ -140,9 +133,9 @@ void NewSessionModel::setMemberFilter(const QString &value) {
 QVariantList NewSessionModel::memberEntries() const {
     QVariantList list{QVariantMap{{QStringLiteral("value"), QString()},
                                   {QStringLiteral("label"), qtTrId("walkIn")}}};
-    if (!m_state) return list;
+    if (!m_members) return list;
     const QString filter = m_memberFilter.trimmed();
-    for (const Member &member : m_state->membersProvider()->items()) {
+    for (const Member &member : m_members->items()) {
         if (!filter.isEmpty() && !member.name.contains(filter, Qt::CaseInsensitive)) continue;
         // The balance beside the name: a short wallet shows before it is chosen.
         list.append(QVariantMap{{QStringLiteral("value"), member.id},
@@ -155,8 +148,8 @@ QVariantList NewSessionModel::memberEntries() const {
 
 void NewSessionModel::chooseMember(const QString &memberId) {
     m_member.reset();
-    if (m_state && !memberId.isEmpty()) {
-        for (const Member &member : m_state->membersProvider()->items()) {
+    if (m_members && !memberId.isEmpty()) {
+        for (const Member &member : m_members->items()) {
             if (member.id == memberId) m_member = member;
         }
     }
@@ -187,16 +180,14 @@ void NewSessionModel::startSession() {
         m_timed ? std::optional<qint64>(m_limitMinutes) : std::nullopt;
     const std::optional<QString> member =
         m_member ? std::optional<QString>(m_member->id) : std::nullopt;
-    whenDone(
-        this,
-        m_state->repository().startSession(m_station->id, limit, member, m_useWallet, *prepaid),
-        [this](QFuture<QString> done) {
-            m_starting = false;
-            if (!succeededOrTold(QStringLiteral("stations"), done, m_failureText)) {
-                // The dialog stays open as it was, and says why.
-                emit changed();
-                return;
-            }
-            emit started(done.result());
-        });
+    whenDone(this, m_repository->startSession(m_station->id, limit, member, m_useWallet, *prepaid),
+             [this](QFuture<QString> done) {
+                 m_starting = false;
+                 if (!succeededOrTold(QStringLiteral("stations"), done, m_failureText)) {
+                     // The dialog stays open as it was, and says why.
+                     emit changed();
+                     return;
+                 }
+                 emit started(done.result());
+             });
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "data/app_repository.h"
 #include "data/records.h"
-#include "providers/app_state.h"
+#include "providers/models/members_model.h"
+#include "providers/models/stations_model.h"
 #include "ui/common/field_check.h"
 
 #include <QtQml/qqmlparserstatus.h>
@@ -18,7 +20,11 @@ class NewSessionModel : public QObject, public QQmlParserStatus {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
-    Q_PROPERTY(AppState *state MEMBER m_state REQUIRED)
+    Q_PROPERTY(AppRepository *repository MEMBER m_repository REQUIRED)
+    // The station's current rate, also while the dialog is open.
+    Q_PROPERTY(StationsModel *stations MEMBER m_stations REQUIRED)
+    // Who the session may be billed to.
+    Q_PROPERTY(MembersModel *members MEMBER m_members REQUIRED)
     Q_PROPERTY(QString stationId MEMBER m_stationId REQUIRED)
 
     Q_PROPERTY(QString stationName READ stationName NOTIFY changed)
@@ -52,8 +58,6 @@ class NewSessionModel : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QString failureText READ failureText NOTIFY changed)
 public:
     explicit NewSessionModel(QObject *parent = nullptr) : QObject(parent) {}
-    // For tests: starts at once.
-    NewSessionModel(AppState &state, const QString &stationId, QObject *parent = nullptr);
 
     void classBegin() override {}
     void componentComplete() override { load(); }
@@ -111,7 +115,9 @@ private:
     double bookedAmount() const;
     fieldCheck::Amount checkedPrepaid() const;
 
-    AppState *m_state = nullptr;
+    AppRepository *m_repository = nullptr;
+    StationsModel *m_stations = nullptr;
+    MembersModel *m_members = nullptr;
     QString m_stationId;
     std::optional<Station> m_station;
     bool m_timed = false;

@@ -1,15 +1,12 @@
 #include "ui/stations/station_cards.h"
 
-#include "domain/pricing.h"
+#include "data/session_bill.h"
 #include "l10n/elapsed_text.h"
 #include "ui/common/station_kind_ui.h"
 #include "util/formatting.h"
 
-#include <QMetaEnum>
-
 #include <algorithm>
 #include <chrono>
-#include <utility>
 
 namespace {
 
@@ -35,19 +32,17 @@ StationCard idle(const Station &station) {
     return card;
 }
 
-StationCard running(const Station &station, const Session &session, double ordersTotal,
+StationCard running(const Station &station, const Session &session, const QList<OrderItem> &orders,
                     const QDateTime &now, const QString &memberName, const AppLocalizations &l10n) {
     using std::chrono::microseconds;
-    using std::chrono::milliseconds;
     using std::chrono::minutes;
     StationCard card = idle(station);
     card.running = true;
     card.sessionId = session.id;
-    const microseconds elapsed =
-        clampToLimit(milliseconds(session.startedAt.msecsTo(now)), session.limitMinutes);
-    const Charge charge = Pricing::charge(elapsed, session.limitMinutes, session.hourlyRateSnapshot,
-                                          ordersTotal, session.prepaidAmount);
-    card.figure = money(charge.total);
+    const BillInput input = billInputOf(session, orders);
+    const SessionBill bill = billOf(input, now);
+    const microseconds elapsed = clampToLimit(bill.played, session.limitMinutes);
+    card.figure = money(bill.charge.total);
     card.usedText = elapsedText(l10n, elapsed);
     card.startText = formatClock(session.startedAt);
     card.memberText = memberName.isEmpty() ? qtTrId("walkIn") : memberName;
@@ -60,7 +55,7 @@ StationCard running(const Station &station, const Session &session, double order
         card.barFill = card.progress > 0.0 ? card.progress : 0.02;
         card.progressHigh = card.progress > 0.85;
         card.remainingText = elapsedText(l10n, std::max(limit - elapsed, microseconds(0)));
-        card.endText = formatClock(session.startedAt.addSecs(*session.limitMinutes * 60));
+        card.endText = formatClock(bookedEnd(input).value_or(session.startedAt));
     } else {
         card.remainingText = noTime;
         card.endText = noTime;
@@ -70,7 +65,7 @@ StationCard running(const Station &station, const Session &session, double order
 
 }  // namespace StationCards
 
-QList<int> StationCardsModel::changedRoles(const StationCard &was, const StationCard &is) {
+QList<int> StationCardsModel::changedRoles(const StationCard &was, const StationCard &is) const {
     QList<int> roles;
     auto check = [&](auto field, Role role) {
         if (!(was.*field == is.*field)) roles.append(role);
@@ -96,38 +91,7 @@ QList<int> StationCardsModel::changedRoles(const StationCard &was, const Station
     return roles;
 }
 
-void StationCardsModel::setCards(QList<StationCard> cards) {
-    const bool sameStations =
-        cards.size() == m_cards.size() &&
-        std::equal(cards.begin(), cards.end(), m_cards.begin(),
-                   [](const StationCard &a, const StationCard &b) {
-                       return a.stationId == b.stationId && a.running == b.running;
-                   });
-    if (sameStations) {
-        const QList<StationCard> old = std::exchange(m_cards, std::move(cards));
-        for (int i = 0; i < m_cards.size(); ++i) {
-            // A running card changes a few figures a second: naming them spares every other
-            // binding of the card.
-            const QList<int> roles = changedRoles(old.at(i), m_cards.at(i));
-            if (!roles.isEmpty()) emit dataChanged(index(i), index(i), roles);
-        }
-        return;
-    }
-    const qsizetype before = m_cards.size();
-    beginResetModel();
-    m_cards = std::move(cards);
-    endResetModel();
-    if (m_cards.size() != before) emit countChanged();
-}
-
-int StationCardsModel::rowCount(const QModelIndex &parent) const {
-    return parent.isValid() ? 0 : int(m_cards.size());
-}
-
-QVariant StationCardsModel::data(const QModelIndex &index, int role) const {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
-        return {};
-    const StationCard &card = m_cards.at(index.row());
+QVariant StationCardsModel::rowData(const StationCard &card, int role) const {
     switch (Role(role)) {
         case StationIdRole:
             return card.stationId;
@@ -167,17 +131,4 @@ QVariant StationCardsModel::data(const QModelIndex &index, int role) const {
             return card.memberText;
     }
     return {};
-}
-
-QHash<int, QByteArray> StationCardsModel::roleNames() const {
-    // "StationIdRole" is the role "stationId".
-    QHash<int, QByteArray> names;
-    const QMetaEnum roles = QMetaEnum::fromType<Role>();
-    for (int i = 0; i < roles.keyCount(); ++i) {
-        QByteArray key = roles.key(i);
-        key.chop(4);
-        key[0] = char(QChar::toLower(uint(key[0])));
-        names.insert(roles.value(i), key);
-    }
-    return names;
 }

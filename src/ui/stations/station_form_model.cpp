@@ -6,29 +6,22 @@
 #include "util/amount_input.h"
 #include "util/formatting.h"
 
-StationFormModel::StationFormModel(AppState &state, const QString &existing, QObject *parent)
-    : QObject(parent), m_state(&state), m_stationId(existing) {
-    start();
-}
-
 void StationFormModel::start() {
-    if (!m_state) return;
     if (m_stationId.isEmpty()) {
-        const double fallback = m_state->defaultRateProvider()->value();
+        const double fallback = m_defaultRate->value();
         m_rateText = fallback > 0 ? amountText(fallback) : QString();
         emit loaded();
         emit fieldsChanged();
         return;
     }
     // The station list may still be on its way: fill the fields once it has the station.
-    StationsModel *stations = m_state->stationsProvider();
-    connect(stations, &QAbstractItemModel::modelReset, this, &StationFormModel::fillFromStation);
+    connect(m_stations, &QAbstractItemModel::modelReset, this, &StationFormModel::fillFromStation);
     fillFromStation();
 }
 
 void StationFormModel::fillFromStation() {
     if (m_existing) return;
-    for (const Station &station : m_state->stationsProvider()->items()) {
+    for (const Station &station : m_stations->items()) {
         if (station.id == m_stationId) m_existing = station;
     }
     if (!m_existing) return;
@@ -91,7 +84,7 @@ bool StationFormModel::save() {
     if (m_busy) return true;
     m_busy = true;
     const StationKind kind = stationKindFromName(m_kind).value_or(StationKind::playstation);
-    AppRepository &repo = m_state->repository();
+    AppRepository &repo = *m_repository;
     const auto done = [this](auto future) {
         m_busy = false;
         if (!succeededOrTold(QStringLiteral("stations"), future, m_failureText)) {
@@ -117,7 +110,7 @@ void StationFormModel::deleteStation() {
     m_busy = true;
     m_failureText.clear();
     emit errorsChanged();
-    whenDone(this, m_state->repository().deleteStation(m_existing->id), [this](QFuture<void> f) {
+    whenDone(this, m_repository->deleteStation(m_existing->id), [this](QFuture<void> f) {
         m_busy = false;
         if (!succeededOrTold(QStringLiteral("stations"), f, m_failureText)) {
             emit errorsChanged();

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "data/app_repository.h"
 #include "data/records.h"
-#include "providers/app_state.h"
+#include "providers/models/stations_model.h"
+#include "providers/settings.h"
 
 #include <QtQml/qqmlparserstatus.h>
 #include <QtQml/qqmlregistration.h>
@@ -17,7 +19,11 @@ class StationFormModel : public QObject, public QQmlParserStatus {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
-    Q_PROPERTY(AppState *state MEMBER m_state REQUIRED)
+    Q_PROPERTY(AppRepository *repository MEMBER m_repository REQUIRED)
+    // Where an edited station comes from.
+    Q_PROPERTY(StationsModel *stations MEMBER m_stations REQUIRED)
+    // The rate a new station starts with.
+    Q_PROPERTY(RealSetting *defaultRate MEMBER m_defaultRate REQUIRED)
     // The station being edited; empty for a new one.
     Q_PROPERTY(QString stationId MEMBER m_stationId)
 
@@ -38,8 +44,6 @@ class StationFormModel : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QString deleteQuestion READ deleteQuestion NOTIFY loaded)
 public:
     explicit StationFormModel(QObject *parent = nullptr) : QObject(parent) {}
-    // For tests: starts at once; `existing` empty for a new station.
-    StationFormModel(AppState &state, const QString &existing, QObject *parent = nullptr);
 
     void classBegin() override {}
     void componentComplete() override { start(); }
@@ -76,7 +80,9 @@ private:
     void start();
     void fillFromStation();
 
-    AppState *m_state = nullptr;
+    AppRepository *m_repository = nullptr;
+    StationsModel *m_stations = nullptr;
+    RealSetting *m_defaultRate = nullptr;
     QString m_stationId;
     std::optional<Station> m_existing;
     QString m_name;

@@ -1,6 +1,6 @@
 #include "ui/stations/stations_page_model.h"
 
-#include "domain/pricing.h"
+#include "data/session_bill.h"
 #include "ui/common/failure_text.h"
 #include "ui/common/station_kind_ui.h"
 #include "util/formatting.h"
@@ -28,37 +28,27 @@ QString countedLabel(const QString &label, int count) {
 
 }  // namespace
 
-StationsPageModel::StationsPageModel(AppState &state, SecondTicker &ticker, QObject *parent)
-    : QObject(parent), m_state(&state), m_ticker(&ticker) {
-    start();
-}
-
 StationsPageModel::~StationsPageModel() = default;
 
 void StationsPageModel::start() {
-    if (m_started || !m_state || !m_ticker) return;
+    if (m_started) return;
     m_started = true;
-    StationsModel *stations = m_state->stationsProvider();
     const auto onData = [this] { rebuild(); };
-    connect(stations, &QAbstractItemModel::modelReset, this, onData);
-    connect(stations, &QAbstractItemModel::dataChanged, this, onData);
-    connect(stations, &LiveListModelBase::statusChanged, this, onData);
-    connect(m_state->activeSessionByStationProvider(), &ActiveSessionByStation::changed, this,
-            onData);
+    connect(m_stations, &QAbstractItemModel::modelReset, this, onData);
+    connect(m_stations, &QAbstractItemModel::dataChanged, this, onData);
+    connect(m_stations, &LiveListModelBase::statusChanged, this, onData);
+    connect(m_inUse, &ActiveSessionByStation::changed, this, onData);
     // The figures read the active list itself; the map above is built from it.
-    SessionsModel *active = m_state->activeSessionsProvider();
-    connect(active, &QAbstractItemModel::modelReset, this, onData);
-    connect(active, &QAbstractItemModel::dataChanged, this, onData);
-    connect(m_state->membersByIdProvider(), &MembersById::changed, this, onData);
-    connect(m_state->todayRevenueProvider(), &TodayRevenue::valueChanged, this,
-            &StationsPageModel::updateFigures);
-    connect(m_state->currencyProvider(), &CurrencySetting::valueChanged, this, onData);
-    LanguageManager *language = m_state->languageProvider();
-    connect(language, &LanguageManager::languageChanged, this, [this, language] {
-        m_l10n.emplace(lookupAppLocalizations(language->language()));
+    connect(m_activeSessions, &QAbstractItemModel::modelReset, this, onData);
+    connect(m_activeSessions, &QAbstractItemModel::dataChanged, this, onData);
+    connect(m_membersById, &MembersById::changed, this, onData);
+    connect(m_todayRevenue, &TodayRevenue::valueChanged, this, &StationsPageModel::updateFigures);
+    connect(m_currency, &CurrencySetting::valueChanged, this, onData);
+    connect(m_language, &LanguageManager::languageChanged, this, [this] {
+        m_l10n.emplace(lookupAppLocalizations(m_language->language()));
         rebuild();
     });
-    m_l10n.emplace(lookupAppLocalizations(language->language()));
+    m_l10n.emplace(lookupAppLocalizations(m_language->language()));
     connect(m_ticker, &SecondTicker::ticked, this, &StationsPageModel::tick);
     rebuild();
 }
@@ -71,37 +61,30 @@ bool StationsPageModel::passes(const Station &station, bool used, const QString 
 }
 
 FloorFigures StationsPageModel::figures(int stationCount, const QList<Session> &activeSessions,
-                                        const QHash<QString, double> &ordersTotals, double revenue,
-                                        const QDateTime &now) {
-    using std::chrono::milliseconds;
+                                        const QHash<QString, QList<OrderItem>> &orders,
+                                        double revenue, const QDateTime &now) {
     FloorFigures f;
     f.stations = stationCount;
     f.revenue = revenue;
+    QList<Charge> charges;
     for (const Session &session : activeSessions) {
-        const double orders = ordersTotals.value(session.id, 0.0);
-        const double time =
-            Pricing::sessionTimeCost(milliseconds(session.startedAt.msecsTo(now)),
-                                     session.limitMinutes, session.hourlyRateSnapshot);
-        const double total = round2(time + orders);
-        const double prepaid = round2(session.prepaidAmount);
-        f.paid += prepaid;
-        f.pending += round2(std::max(0.0, total - prepaid));
-        f.total += total;
+        charges.append(billOf(session, orders.value(session.id), now).charge);
     }
-    f.paid = round2(f.paid);
-    f.pending = round2(f.pending);
-    f.total = round2(f.total);
+    const Charge running = sumCharges(charges);
+    f.paid = running.paid;
+    f.pending = running.pending;
+    f.total = running.total;
     return f;
 }
 
 void StationsPageModel::followOrders() {
     QHash<QString, std::shared_ptr<OrderItemsModel>> kept;
-    for (const Session &session : m_state->activeSessionsProvider()->items()) {
+    for (const Session &session : m_activeSessions->items()) {
         if (auto held = m_orders.take(session.id)) {
             kept.insert(session.id, std::move(held));
             continue;
         }
-        auto orders = m_state->orderItemsProvider(session.id);
+        auto orders = m_families->orderItemsProvider(session.id);
         OrderItemsModel *model = orders.get();
         // A change of one session's orders only moves the running figures.
         const auto onOrders = [this] { rebuildRunning(); };
@@ -114,19 +97,16 @@ void StationsPageModel::followOrders() {
     m_orders = std::move(kept);
 }
 
-double StationsPageModel::ordersTotal(const QString &sessionId) const {
+QList<OrderItem> StationsPageModel::ordersOf(const QString &sessionId) const {
     const auto held = m_orders.constFind(sessionId);
-    if (held == m_orders.cend()) return 0.0;
-    QList<OrderLine> lines;
-    for (const OrderItem &item : (*held)->items()) lines.append({item.quantity, item.unitPrice});
-    return Pricing::ordersTotal(lines);
+    return held == m_orders.cend() ? QList<OrderItem>() : (*held)->items();
 }
 
 void StationsPageModel::rebuild() {
     if (!m_started) return;
     followOrders();
-    const QList<Station> &stations = m_state->stationsProvider()->items();
-    const ActiveSessionByStation &byStation = *m_state->activeSessionByStationProvider();
+    const QList<Station> &stations = m_stations->items();
+    const ActiveSessionByStation &byStation = *m_inUse;
 
     // The counts of each filter ignore the other one.
     int used = 0;
@@ -179,12 +159,12 @@ void StationsPageModel::tick() {
 void StationsPageModel::rebuildRunning() {
     if (!m_started) return;
     const QDateTime now = m_ticker->now();
-    const MembersById &members = *m_state->membersByIdProvider();
+    const MembersById &members = *m_membersById;
     QList<StationCard> cards;
     for (const auto &[station, session] : std::as_const(m_running)) {
         const QString member = session.memberId ? members.nameOf(*session.memberId) : QString();
         cards.append(
-            StationCards::running(station, session, ordersTotal(session.id), now, member, *m_l10n));
+            StationCards::running(station, session, ordersOf(session.id), now, member, *m_l10n));
     }
     m_inUseCards.setCards(std::move(cards));
     updateFigures();
@@ -192,12 +172,12 @@ void StationsPageModel::rebuildRunning() {
 
 void StationsPageModel::updateFigures() {
     if (!m_started) return;
-    const QList<Session> &active = m_state->activeSessionsProvider()->items();
-    QHash<QString, double> totals;
-    for (const Session &session : active) totals.insert(session.id, ordersTotal(session.id));
-    FloorFigures next = figures(int(m_state->stationsProvider()->items().size()), active, totals,
-                                m_state->todayRevenueProvider()->value(), m_ticker->now());
-    next.inUse = m_state->activeSessionByStationProvider()->count();
+    const QList<Session> &active = m_activeSessions->items();
+    QHash<QString, QList<OrderItem>> orders;
+    for (const Session &session : active) orders.insert(session.id, ordersOf(session.id));
+    FloorFigures next = figures(int(m_stations->items().size()), active, orders,
+                                m_todayRevenue->value(), m_ticker->now());
+    next.inUse = m_inUse->count();
     next.occupancy =
         next.stations > 0 ? int(std::lround(double(next.inUse) / next.stations * 100.0)) : 0;
     m_figures = next;
@@ -205,17 +185,16 @@ void StationsPageModel::updateFigures() {
 }
 
 bool StationsPageModel::loading() const {
-    return m_state && m_state->stationsProvider()->status() == LiveStatus::Loading;
+    return m_stations && m_stations->status() == LiveStatus::Loading;
 }
 
 QString StationsPageModel::errorText() const {
-    if (!m_state || m_state->stationsProvider()->status() != LiveStatus::Error) return {};
-    return m_state->stationsProvider()->errorMessage();
+    if (!m_stations || m_stations->status() != LiveStatus::Error) return {};
+    return m_stations->errorMessage();
 }
 
 bool StationsPageModel::noStations() const {
-    return m_state && m_state->stationsProvider()->status() == LiveStatus::Ready &&
-           m_state->stationsProvider()->items().isEmpty();
+    return m_stations && m_stations->status() == LiveStatus::Ready && m_stations->items().isEmpty();
 }
 
 void StationsPageModel::setStatusFilter(const QString &value) {
@@ -265,14 +244,14 @@ QString StationsPageModel::totalText() const {
 }
 
 std::optional<Station> StationsPageModel::station(const QString &id) const {
-    if (!m_state) return std::nullopt;
-    for (const Station &s : m_state->stationsProvider()->items()) {
+    if (!m_stations) return std::nullopt;
+    for (const Station &s : m_stations->items()) {
         if (s.id == id) return s;
     }
     return std::nullopt;
 }
 
 void StationsPageModel::deleteStation(const QString &stationId) {
-    tellFailure(QStringLiteral("stations"), m_state->repository().deleteStation(stationId), this,
+    tellFailure(QStringLiteral("stations"), m_repository->deleteStation(stationId), this,
                 [this](const QString &message) { emit writeFailed(message); });
 }

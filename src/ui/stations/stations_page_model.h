@@ -1,8 +1,16 @@
 #pragma once
 
+#include "data/app_repository.h"
 #include "data/records.h"
 #include "l10n/app_localizations.h"
-#include "providers/app_state.h"
+#include "l10n/language_manager.h"
+#include "providers/derived/active_session_by_station.h"
+#include "providers/derived/members_by_id.h"
+#include "providers/live_families.h"
+#include "providers/models/sessions_model.h"
+#include "providers/models/stations_model.h"
+#include "providers/settings.h"
+#include "providers/values/today_revenue.h"
 #include "ui/base/second_ticker.h"
 #include "ui/stations/station_cards.h"
 
@@ -37,7 +45,18 @@ class StationsPageModel : public QObject, public QQmlParserStatus {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
-    Q_PROPERTY(AppState *state MEMBER m_state REQUIRED)
+    Q_PROPERTY(AppRepository *repository MEMBER m_repository REQUIRED)
+    Q_PROPERTY(StationsModel *stations MEMBER m_stations REQUIRED)
+    // The running sessions, and which station each one runs on.
+    Q_PROPERTY(SessionsModel *activeSessions MEMBER m_activeSessions REQUIRED)
+    Q_PROPERTY(ActiveSessionByStation *inUse MEMBER m_inUse REQUIRED)
+    // The running sessions' orders.
+    Q_PROPERTY(LiveFamilies *families MEMBER m_families REQUIRED)
+    Q_PROPERTY(MembersById *membersById MEMBER m_membersById REQUIRED)
+    Q_PROPERTY(TodayRevenue *todayRevenue MEMBER m_todayRevenue REQUIRED)
+    // Its change writes every amount again.
+    Q_PROPERTY(CurrencySetting *currency MEMBER m_currency REQUIRED)
+    Q_PROPERTY(LanguageManager *language MEMBER m_language REQUIRED)
     Q_PROPERTY(SecondTicker *ticker MEMBER m_ticker REQUIRED)
 
     // The station list is still loading, or failed (with its message).
@@ -70,16 +89,14 @@ class StationsPageModel : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QString totalText READ totalText NOTIFY figuresChanged)
 public:
     explicit StationsPageModel(QObject *parent = nullptr) : QObject(parent) {}
-    // For tests: starts at once.
-    StationsPageModel(AppState &state, SecondTicker &ticker, QObject *parent = nullptr);
     ~StationsPageModel() override;
 
     void classBegin() override {}
     void componentComplete() override { start(); }
 
-    // The figures of the floor at `now`; `ordersTotals` by session id (missing: no orders).
+    // The figures of the floor at `now`; `orders` by session id (missing: no orders).
     static FloorFigures figures(int stationCount, const QList<Session> &activeSessions,
-                                const QHash<QString, double> &ordersTotals, double revenue,
+                                const QHash<QString, QList<OrderItem>> &orders, double revenue,
                                 const QDateTime &now);
     // Whether a station passes both filters.
     static bool passes(const Station &station, bool inUse, const QString &statusFilter,
@@ -124,7 +141,7 @@ private:
     void start();
     // Follows the orders of exactly the running sessions.
     void followOrders();
-    double ordersTotal(const QString &sessionId) const;
+    QList<OrderItem> ordersOf(const QString &sessionId) const;
     // Everything from the current data.
     void rebuild();
     // Only what moves with time: running cards and figures.
@@ -132,7 +149,15 @@ private:
     void rebuildRunning();
     void updateFigures();
 
-    AppState *m_state = nullptr;
+    AppRepository *m_repository = nullptr;
+    StationsModel *m_stations = nullptr;
+    SessionsModel *m_activeSessions = nullptr;
+    ActiveSessionByStation *m_inUse = nullptr;
+    LiveFamilies *m_families = nullptr;
+    MembersById *m_membersById = nullptr;
+    TodayRevenue *m_todayRevenue = nullptr;
+    CurrencySetting *m_currency = nullptr;
+    LanguageManager *m_language = nullptr;
     SecondTicker *m_ticker = nullptr;
     QString m_statusFilter = QStringLiteral("all");
     QString m_kindFilter = QStringLiteral("all");

@@ -7,7 +7,7 @@ import Parlorbox.Common
 import Parlorbox.Transactions
 
 // The money movements of a date range: checkouts, wallet adjustments and package sales, with a
-// search, their count and total, and their export as a CSV file.
+// search, their count and total, and their export as a CSV file where the save dialog says.
 Item {
     id: page
 
@@ -17,12 +17,26 @@ Item {
     TransactionsPageModel {
         id: pageModel
 
-        state: App.state
+        transactions: App.state.transactionsProvider
+        repository: App.state.repositoryProvider
+        language: App.state.languageProvider
+        currency: App.state.currencyProvider
+        clock: App.state.clockProvider
         // An export that ends after the page was left tells nothing.
         onToastRequested: (message, icon) => {
             if (page.visible)
                 Toast.show(page, message, icon)
         }
+    }
+
+    SaveFileDialog {
+        id: exportDialog
+
+        objectName: "txnExportDialog"
+        title: qsTrId("exportCsv")
+        nameFilters: ["CSV (*.csv)"]
+        defaultSuffix: "csv"
+        onChosen: file => pageModel.exportCsv(file)
     }
 
     ColumnLayout {
@@ -85,7 +99,7 @@ Item {
                         color: AppTheme.dark ? AppTheme.onPrimaryContainer : AppTheme.status.accent
                     }
                 }
-                onClicked: pageModel.exportCsv()
+                onClicked: exportDialog.ask(pageModel.startExport())
             }
         }
 

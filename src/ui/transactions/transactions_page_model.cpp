@@ -20,20 +20,15 @@ constexpr int kAmountColumn = 3;
 TransactionsPageModel::TransactionsPageModel(QObject *parent)
     : QObject(parent), m_exportFolder(exportsFolder()) {}
 
-TransactionsPageModel::TransactionsPageModel(AppState &state, QObject *parent)
-    : QObject(parent), m_state(&state), m_exportFolder(exportsFolder()) {
-    start();
-}
-
 TransactionsPageModel::~TransactionsPageModel() {
     // The views let go of the rows before the list underneath may go.
     m_rows.setSourceModel(nullptr);
 }
 
 void TransactionsPageModel::start() {
-    if (m_started || !m_state) return;
+    if (m_started) return;
     m_started = true;
-    LanguageManager *language = m_state->languageProvider();
+    LanguageManager *language = m_language;
     m_l10n.emplace(lookupAppLocalizations(language->language()));
     m_rows.setLocalizations(&*m_l10n);
     connect(language, &LanguageManager::languageChanged, this, [this, language] {
@@ -43,14 +38,13 @@ void TransactionsPageModel::start() {
         applySearch();
         emit totalsChanged();
     });
-    connect(m_state->currencyProvider(), &CurrencySetting::valueChanged, this, [this] {
+    connect(m_currency, &CurrencySetting::valueChanged, this, [this] {
         m_rows.refreshTexts();
         emit totalsChanged();
     });
-    TransactionsOfRange *transactions = m_state->transactionsProvider();
-    connect(transactions, &TransactionsOfRange::modelChanged, this,
+    connect(m_transactions, &TransactionsOfRange::modelChanged, this,
             &TransactionsPageModel::followModel);
-    connect(transactions, &TransactionsOfRange::totalsChanged, this,
+    connect(m_transactions, &TransactionsOfRange::totalsChanged, this,
             &TransactionsPageModel::totalsChanged);
     applySearch();
     followModel();
@@ -66,12 +60,11 @@ void TransactionsPageModel::setQuery(const QString &query) {
 
 void TransactionsPageModel::applySearch() {
     if (!m_started) return;
-    m_state->transactionsProvider()->setSearch(
-        {m_query.trimmed(), transactionTypesLabelled(*m_l10n, m_query)});
+    m_transactions->setSearch({m_query.trimmed(), transactionTypesLabelled(*m_l10n, m_query)});
 }
 
 void TransactionsPageModel::followModel() {
-    ActivityLogsModel *model = m_state->transactionsProvider()->model();
+    ActivityLogsModel *model = m_transactions->model();
     if (m_rows.sourceModel()) disconnect(m_rows.sourceModel(), nullptr, this, nullptr);
     m_rows.setSourceModel(model);
     connect(model, &LiveListModelBase::statusChanged, this, &TransactionsPageModel::statusChanged);
@@ -80,29 +73,28 @@ void TransactionsPageModel::followModel() {
 }
 
 bool TransactionsPageModel::loading() const {
-    const ActivityLogsModel *model = m_started ? m_state->transactionsProvider()->model() : nullptr;
+    const ActivityLogsModel *model = m_started ? m_transactions->model() : nullptr;
     return !model || model->status() == LiveStatus::Loading;
 }
 
 QString TransactionsPageModel::errorMessage() const {
-    const ActivityLogsModel *model = m_started ? m_state->transactionsProvider()->model() : nullptr;
+    const ActivityLogsModel *model = m_started ? m_transactions->model() : nullptr;
     return model && model->status() == LiveStatus::Error ? model->errorMessage() : QString();
 }
 
 bool TransactionsPageModel::empty() const {
-    const ActivityLogsModel *model = m_started ? m_state->transactionsProvider()->model() : nullptr;
+    const ActivityLogsModel *model = m_started ? m_transactions->model() : nullptr;
     return model && model->status() == LiveStatus::Ready && model->count() == 0;
 }
 
 QString TransactionsPageModel::countText() const {
     if (!m_started) return QString();
-    return QString::number(m_state->transactionsProvider()->totals().count);
+    return QString::number(m_transactions->totals().count);
 }
 
 QString TransactionsPageModel::totalText() const {
     if (!m_started) return QString();
-    return m_l10n->text("labelTotal") + QStringLiteral(": ") +
-           money(m_state->transactionsProvider()->totals().sum);
+    return m_l10n->text("labelTotal") + QStringLiteral(": ") + money(m_transactions->totals().sum);
 }
 
 void TransactionsPageModel::setExporting(bool exporting) {
@@ -111,14 +103,24 @@ void TransactionsPageModel::setExporting(bool exporting) {
     emit exportingChanged();
 }
 
-void TransactionsPageModel::exportCsv() {
+QUrl TransactionsPageModel::startExport() {
+    if (!m_started || m_exporting) return {};
+    if (empty()) {
+        emit toastRequested(m_l10n->text("reportNoData"), kInfoIcon);
+        return {};
+    }
+    return proposedExport(m_exportFolder, csvFileName(kFilePrefix, m_clock->now()));
+}
+
+void TransactionsPageModel::exportCsv(const QUrl &file) {
     if (!m_started || m_exporting) return;
     setExporting(true);
-    const TransactionsOfRange *transactions = m_state->transactionsProvider();
+    m_exportPath = file.isEmpty() ? QString() : file.toLocalFile();
+    const TransactionsOfRange *transactions = m_transactions;
     const DateRangeSelection range = transactions->range().value();
     // One read of every match: the list may have loaded only its first page.
     QFuture<QList<ActivityLog>> read =
-        m_state->repository().findTransactions(range.from(), range.to(), transactions->search());
+        m_repository->findTransactions(range.from(), range.to(), transactions->search());
     whenDone(this, std::move(read), [this](QFuture<QList<ActivityLog>> done) {
         if (!succeeded(kComponent, done)) {
             setExporting(false);
@@ -156,7 +158,12 @@ void TransactionsPageModel::writeCsv(const QString &csv) {
     // belongs to this thread.
     QString path;
     try {
-        path = saveAndOpenCsv(kFilePrefix, csv, m_state->clock()(), m_exportFolder);
+        if (m_exportPath.isEmpty()) {
+            path = saveAndOpenCsv(kFilePrefix, csv, m_clock->now(), m_exportFolder);
+        } else {
+            path = m_exportPath;
+            saveCsvAs(path, csv);
+        }
     } catch (...) {
         reportError(kComponent, std::current_exception());
         return;

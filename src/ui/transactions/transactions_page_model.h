@@ -1,13 +1,18 @@
 #pragma once
 
+#include "data/app_repository.h"
 #include "l10n/app_localizations.h"
-#include "providers/app_state.h"
+#include "l10n/language_manager.h"
+#include "providers/ranges/transactions_of_range.h"
+#include "providers/settings.h"
+#include "providers/venue_clock.h"
 #include "ui/transactions/transaction_rows.h"
 
 #include <QtQml/qqmlparserstatus.h>
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QString>
+#include <QUrl>
 
 #include <optional>
 
@@ -18,7 +23,15 @@ class TransactionsPageModel : public QObject, public QQmlParserStatus {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
-    Q_PROPERTY(AppState *state MEMBER m_state REQUIRED)
+    // The money movements of the page's range that the search keeps.
+    Q_PROPERTY(TransactionsOfRange *transactions MEMBER m_transactions REQUIRED)
+    // Reads every match for an export.
+    Q_PROPERTY(AppRepository *repository MEMBER m_repository REQUIRED)
+    // The rows' texts follow both.
+    Q_PROPERTY(LanguageManager *language MEMBER m_language REQUIRED)
+    Q_PROPERTY(CurrencySetting *currency MEMBER m_currency REQUIRED)
+    // Dates the export's name.
+    Q_PROPERTY(VenueClock *clock MEMBER m_clock REQUIRED)
     Q_PROPERTY(QString query READ query WRITE setQuery NOTIFY queryChanged)
     Q_PROPERTY(TransactionRowsModel *rows READ rows CONSTANT)
     Q_PROPERTY(bool loading READ loading NOTIFY statusChanged)
@@ -31,12 +44,12 @@ class TransactionsPageModel : public QObject, public QQmlParserStatus {
     Q_PROPERTY(bool exporting READ exporting NOTIFY exportingChanged)
 public:
     explicit TransactionsPageModel(QObject *parent = nullptr);
-    // For tests: starts at once.
-    explicit TransactionsPageModel(AppState &state, QObject *parent = nullptr);
     ~TransactionsPageModel() override;
 
     void classBegin() override {}
     void componentComplete() override { start(); }
+    // Follows the range's list, once the inputs are set (by QML, or by a test).
+    void start();
 
     const QString &query() const { return m_query; }
     void setQuery(const QString &query);
@@ -49,11 +62,16 @@ public:
     QString totalText() const;
     bool exporting() const { return m_exporting; }
 
+    // Begins an export: the file the save dialog proposes (its name for now in the exports
+    // folder, made here when missing), or, when the list shows nothing, no file and a toast
+    // that says so.
+    Q_INVOKABLE QUrl startExport();
     // Writes every transaction the search keeps in the range (not only the rows loaded so
-    // far) to a CSV file and opens it; tells the outcome through toastRequested. A failure to
-    // write goes to the error report, with no toast.
-    Q_INVOKABLE void exportCsv();
-    // Where exportCsv() writes; the exports folder unless a test chose another.
+    // far) to `file`, a local file URL (none: under its own name in the exports folder), and
+    // opens it; tells the outcome through toastRequested. A failure to write goes to the
+    // error report, with no toast.
+    Q_INVOKABLE void exportCsv(const QUrl &file = QUrl());
+    // Where exports are proposed and named; the exports folder unless a test chose another.
     void setExportFolder(const QString &folder) { m_exportFolder = folder; }
 
 signals:
@@ -66,17 +84,21 @@ signals:
     void exported(const QString &path);
 
 private:
-    void start();
     void applySearch();
     void followModel();
     void setExporting(bool exporting);
     void writeCsv(const QString &csv);
 
-    AppState *m_state = nullptr;
+    TransactionsOfRange *m_transactions = nullptr;
+    AppRepository *m_repository = nullptr;
+    LanguageManager *m_language = nullptr;
+    CurrencySetting *m_currency = nullptr;
+    VenueClock *m_clock = nullptr;
     QString m_query;
     TransactionRowsModel m_rows;
     std::optional<AppLocalizations> m_l10n;
     QString m_exportFolder;
+    QString m_exportPath;  // the file of the export under way; empty: named in the folder
     bool m_started = false;
     bool m_exporting = false;
 };

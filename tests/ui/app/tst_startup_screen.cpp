@@ -67,6 +67,7 @@ struct StartVenue {
     }
 
     void show() {
+        state->start();
         ui = std::make_unique<UiRoot>(*state);
         if (!ui->load()) qFatal("the root window did not load");
         ui->window()->resize(1280, 800);

@@ -1,6 +1,6 @@
-#include "../../providers/state_fixture.h"
 #include "field_messages.h"
 #include "live_settle.h"
+#include "live_venue.h"
 #include "stdout_capture.h"
 #include "ui/campaigns/campaign_buy_model.h"
 #include "ui/campaigns/campaign_cards.h"
@@ -17,10 +17,10 @@
 namespace {
 
 // A venue whose campaign and member lists are observed from the start, as on screen.
-struct CampaignVenue : StateVenue {
+struct CampaignVenue : LiveVenue {
     CampaignVenue() {
-        state->campaignsProvider();
-        state->membersByIdProvider();
+        campaigns();
+        membersById();
     }
 
     // A campaign made one second after the previous one, so the list's order is certain.
@@ -29,17 +29,29 @@ struct CampaignVenue : StateVenue {
         clock.advance(1);
         return await(repo().createCampaign(name, pay, bonus, validUntil, active));
     }
-    void settle() { QVERIFY(::settle(state->database())); }
+    void settle() { QVERIFY(settled()); }
 
-    qint64 count(const std::string &sqlText) {
-        return await(state->database().run([sqlText](Connection &c) -> qint64 {
-            return c.database().execAndGet(sqlText).getInt64();
-        }));
+    CampaignsPageModel &page() {
+        return viewModel<CampaignsPageModel>({{"repository", repository()},
+                                              {"campaigns", campaigns()},
+                                              {"currency", currency()},
+                                              {"language", language()},
+                                              {"clock", venueClock()}});
     }
-    double real(const std::string &sqlText) {
-        return await(state->database().run([sqlText](Connection &c) -> double {
-            return c.database().execAndGet(sqlText).getDouble();
-        }));
+    CampaignBuyModel &buy(const QString &memberId) {
+        return viewModel<CampaignBuyModel>({{"repository", repository()},
+                                            {"campaigns", campaigns()},
+                                            {"membersById", membersById()},
+                                            {"currency", currency()},
+                                            {"currentCashier", currentCashier()},
+                                            {"clock", venueClock()},
+                                            {"memberId", memberId}});
+    }
+    CampaignFormModel &form(const QString &campaignId) {
+        return viewModel<CampaignFormModel>({{"repository", repository()},
+                                             {"campaigns", campaigns()},
+                                             {"clock", venueClock()},
+                                             {"campaignId", campaignId}});
     }
 };
 
@@ -199,10 +211,10 @@ void TstCampaignModels::validityEndsAtTheMinute() {
     v.settle();
     v.clock.set(QDateTime(v.clock.now().date(), at));
 
-    CampaignsPageModel page(*v.state);
+    CampaignsPageModel &page = v.page();
     QCOMPARE(page.cards()->count(), 1);
     QCOMPARE(page.cards()->cards().first().status, status);
-    CampaignBuyModel buy(*v.state, memberId);
+    CampaignBuyModel &buy = v.buy(memberId);
     QCOMPARE(offeredNames(buy), offered ? QStringList{"Today"} : QStringList{});
     QCOMPARE(buy.noneOffered(), !offered);
     QCOMPARE(buy.canBuy(), offered);
@@ -242,7 +254,7 @@ void TstCampaignModels::onlySellableCampaignsAreOffered() {
                       active.at(i));
     }
     v.settle();
-    CampaignBuyModel buy(*v.state, memberId);
+    CampaignBuyModel &buy = v.buy(memberId);
     QAbstractItemModelTester tester(buy.offers());
     QCOMPARE(offeredNames(buy), offered);
     QCOMPARE(buy.noneOffered(), offered.isEmpty());
@@ -258,7 +270,7 @@ void TstCampaignModels::firstOfferIsChosenWithItsCredit() {
     v.addCampaign(QStringLiteral("Stale"), 50, 50, v.clock.now().addSecs(-1));
     v.settle();
 
-    CampaignBuyModel buy(*v.state, memberId);
+    CampaignBuyModel &buy = v.buy(memberId);
     QCOMPARE(buy.title(), QStringLiteral("Buy package · Ada Lovelace"));
     QCOMPARE(offeredNames(buy), (QStringList{"Gold", "Small"}));
     QCOMPARE(buy.selectedId(), gold);
@@ -285,7 +297,7 @@ void TstCampaignModels::selectionFollowsTheList() {
     const QString first = v.addCampaign(QStringLiteral("First"), 100, 0);
     const QString second = v.addCampaign(QStringLiteral("Second"), 200, 20);
     v.settle();
-    CampaignBuyModel buy(*v.state, memberId);
+    CampaignBuyModel &buy = v.buy(memberId);
     QCOMPARE(buy.selectedId(), second);
     buy.setSelectedId(first);
     QSignalSpy selection(&buy, &CampaignBuyModel::selectionChanged);
@@ -321,7 +333,7 @@ void TstCampaignModels::selectionFollowsTheList() {
 
 void TstCampaignModels::pageTogglesAndDeletes() {
     CampaignVenue v;
-    CampaignsPageModel page(*v.state);
+    CampaignsPageModel &page = v.page();
     QAbstractItemModelTester tester(page.cards());
     v.settle();
     QVERIFY(page.noCampaigns());
@@ -449,7 +461,7 @@ void TstCampaignModels::saveRefusesInvalidFields() {
     QFETCH(QString, bonus);
     QFETCH(QStringList, errors);
     CampaignVenue v;
-    CampaignFormModel form(*v.state, QString());
+    CampaignFormModel &form = v.form(QString());
     QSignalSpy saved(&form, &CampaignFormModel::saved);
     form.setName(name);
     form.setPayText(pay);
@@ -475,7 +487,7 @@ void TstCampaignModels::savedBonusAndActive() {
     QFETCH(bool, active);
     QFETCH(double, stored);
     CampaignVenue v;
-    CampaignFormModel form(*v.state, QString());
+    CampaignFormModel &form = v.form(QString());
     QVERIFY(!form.editing());
     QCOMPARE(form.title(), QStringLiteral("Add campaign"));
     QVERIFY(form.active());  // on for a new campaign
@@ -509,7 +521,7 @@ void TstCampaignModels::pickedDayEndsAt2359() {
     QFETCH(QDate, date);
     QFETCH(QString, expiry);
     CampaignVenue v;
-    CampaignFormModel form(*v.state, QString());
+    CampaignFormModel &form = v.form(QString());
     QCOMPARE(form.expiryText(), QStringLiteral("No expiry"));
     QVERIFY(!form.hasDate());
     form.pickDay(day);
@@ -567,7 +579,7 @@ void TstCampaignModels::pickerBounds() {
     const QString id = v.addCampaign(QStringLiteral("C"), 10, 0, validUntil);
     v.settle();
     v.clock.set(now);
-    CampaignFormModel form(*v.state, id);
+    CampaignFormModel &form = v.form(id);
     QCOMPARE(form.pickerFirstDay(), first.toString(Qt::ISODate));
     QCOMPARE(form.pickerLastDay(), last.toString(Qt::ISODate));
     QCOMPARE(form.pickerInitialDay(), initial.toString(Qt::ISODate));
@@ -595,7 +607,7 @@ void TstCampaignModels::formFillsFromTheCampaign() {
     const QDateTime end = CampaignFormModel::endOfDay(QDate(2026, 6, 1));
     const QString id = v.addCampaign(QStringLiteral("Gold"), pay, bonus, end, active);
     // Made before the list arrives: it fills itself once the campaign is there.
-    CampaignFormModel form(*v.state, id);
+    CampaignFormModel &form = v.form(id);
     v.settle();
     QVERIFY(form.editing());
     QCOMPARE(form.title(), QStringLiteral("Edit campaign"));
@@ -622,7 +634,7 @@ void TstCampaignModels::secondBuyWhileTheFirstRunsBooksOnce() {
     const QString memberId = await(v.repo().createMember(QStringLiteral("Ada"), 30.0));
     v.addCampaign(QStringLiteral("Gold"), 1000, 200);
     v.settle();
-    CampaignBuyModel buy(*v.state, memberId);
+    CampaignBuyModel &buy = v.buy(memberId);
     buy.setMethod(CampaignBuyModel::Card);
     QSignalSpy purchased(&buy, &CampaignBuyModel::purchased);
 
@@ -651,7 +663,7 @@ void TstCampaignModels::failedPurchaseReportsAndAllowsAnotherTry() {
     CampaignVenue v;
     v.addCampaign(QStringLiteral("Gold"), 1000, 200);
     v.settle();
-    CampaignBuyModel buy(*v.state, QStringLiteral("no-such-member"));
+    CampaignBuyModel &buy = v.buy(QStringLiteral("no-such-member"));
     QSignalSpy purchased(&buy, &CampaignBuyModel::purchased);
     QSignalSpy busy(&buy, &CampaignBuyModel::busyChanged);
     StdoutCapture capture;

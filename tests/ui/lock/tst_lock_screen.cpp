@@ -5,6 +5,7 @@
 #include "stdout_capture.h"
 #include "ui/lock/lock_screen_model.h"
 #include "ui_fixture.h"
+#include "view_model_inputs.h"
 
 #include <QSignalSpy>
 #include <QTemporaryFile>
@@ -51,7 +52,7 @@ private:
     void start() {
         state = std::make_unique<AppState>(store, dir.filePath(QStringLiteral("parlorbox.sqlite")),
                                            clock.clock());
-        state->databaseStartupProvider();
+        state->start();
         if (!QTest::qWaitFor([this] { return state->pinProvider()->known(); }, 10000))
             qFatal("the admin PIN was not read");
     }
@@ -89,21 +90,19 @@ SecondTicker *tickerOf(AppState &state) {
     return ticker ? ticker : new SecondTicker(state.clock(), &state);
 }
 
-// The lock screen's inputs, taken from the container as the screen hands them over.
-LockScreenModel::Inputs inputsOf(AppState &state) {
-    return LockScreenModel::Inputs{
-        .repository = &state.repository(),
-        .cashiers = state.cashiersProvider(),
-        .adminPin = state.pinProvider(),
-        .venueName = state.venueNameProvider(),
-        .language = state.languageProvider(),
-        .lock = state.appLockedProvider(),
-        .throttle = state.signInThrottleProvider(),
-        .clock = state.clockProvider(),
-        .ticker = tickerOf(state),
-        .activeShift = state.activeShiftProvider(),
-        .settingsDamage = state.settingsDamageProvider(),
-    };
+// The lock screen with its inputs, taken from the container as the screen hands them over.
+LockScreenModel &openLock(LockScreenModel &model, AppState &state) {
+    return withInputs(model, {{"repository", &state.repository()},
+                              {"cashiers", state.cashiersProvider()},
+                              {"adminPin", state.pinProvider()},
+                              {"venueName", state.venueNameProvider()},
+                              {"language", state.languageProvider()},
+                              {"lock", state.appLockedProvider()},
+                              {"throttle", state.signInThrottleProvider()},
+                              {"clock", state.clockProvider()},
+                              {"ticker", tickerOf(state)},
+                              {"activeShift", state.activeShiftProvider()},
+                              {"settingsDamage", state.settingsDamageProvider()}});
 }
 
 QStringList labels(const LockScreenModel &model) {
@@ -202,7 +201,8 @@ private slots:
 
 void TstLockScreen::entriesOfferActiveCashiersBetweenSelectAndAdmin() {
     StateOnly v;
-    LockScreenModel model(inputsOf(*v.state));
+    LockScreenModel model;
+    openLock(model, *v.state);
     QCOMPARE(labels(model), QStringList({"Select Cashier", "Admin"}));
     QCOMPARE(values(model), QStringList({noChoice, adminChoice}));
     QCOMPARE(model.selected(), noChoice);
@@ -243,7 +243,8 @@ void TstLockScreen::pinFieldVisibility() {
     QFETCH(bool, visible);
 
     StateOnly v(withAdminPin(adminPinSet ? hashPin(adminPin) : QString()));
-    LockScreenModel model(inputsOf(*v.state));
+    LockScreenModel model;
+    openLock(model, *v.state);
     const QMap<QString, QString> ids = {
         {QStringLiteral("cashier"), createCashier(*v.state, QStringLiteral("Ann"))},
         {QStringLiteral("pinned"),
@@ -259,7 +260,8 @@ void TstLockScreen::pinFieldVisibility() {
 
 void TstLockScreen::choosingStartsAfresh() {
     StateOnly v(withAdminPin(hashPin(adminPin)));
-    LockScreenModel model(inputsOf(*v.state));
+    LockScreenModel model;
+    openLock(model, *v.state);
     QVERIFY(!model.canSignIn());
 
     model.choose(adminChoice);
@@ -294,7 +296,8 @@ void TstLockScreen::choosingStartsAfresh() {
 
 void TstLockScreen::editingClearsTheError() {
     StateOnly v(withAdminPin(hashPin(adminPin)));
-    LockScreenModel model(inputsOf(*v.state));
+    LockScreenModel model;
+    openLock(model, *v.state);
     model.choose(adminChoice);
     model.setPin(QStringLiteral("0000"));
     QSignalSpy wrongChanged(&model, &LockScreenModel::wrongPinChanged);
@@ -361,7 +364,8 @@ void TstLockScreen::signIn() {
 
     StateOnly v(withAdminPin(storedAdminPin));
     AppState &state = *v.state;
-    LockScreenModel model(inputsOf(state));
+    LockScreenModel model;
+    openLock(model, state);
     QVERIFY(state.appLockedProvider()->locked());
 
     QString cashierId;
@@ -384,14 +388,15 @@ void TstLockScreen::signIn() {
     if (wrongPin) QVERIFY(model.pin().isEmpty());
     QCOMPARE(shiftRows(state), shifts);
     if (unlocked && role == u"cashier") {
-        QCOMPARE(state.currentCashierProvider()->cashierId(), cashierId);
+        QCOMPARE(state.currentCashierProvider()->text(), cashierId);
         QTRY_COMPARE(state.activeShiftProvider()->cashierName(), QStringLiteral("Mia"));
     }
 }
 
 void TstLockScreen::busyWhileACashierSignsIn() {
     StateOnly v;
-    LockScreenModel model(inputsOf(*v.state));
+    LockScreenModel model;
+    openLock(model, *v.state);
     const QString mia = createCashier(*v.state, QStringLiteral("Mia"), QStringLiteral("4321"));
     QTRY_COMPARE(model.entries().size(), 3);
     model.choose(mia);
@@ -414,7 +419,8 @@ void TstLockScreen::signingInAgainResumesTheOpenShift() {
     const QString mia = createCashier(state, QStringLiteral("Mia"));
 
     auto signInAsMia = [&] {
-        LockScreenModel model(inputsOf(state));
+        LockScreenModel model;
+        openLock(model, state);
         QTRY_COMPARE(model.entries().size(), 3);
         model.choose(mia);
         model.tryUnlock();
@@ -430,13 +436,14 @@ void TstLockScreen::signingInAgainResumesTheOpenShift() {
     if (QTest::currentTestFailed()) return;
     QCOMPARE(shiftRows(state), qint64(1));
     QCOMPARE(state.activeShiftProvider()->shiftId(), shiftId);
-    QCOMPARE(state.currentCashierProvider()->cashierId(), mia);
+    QCOMPARE(state.currentCashierProvider()->text(), mia);
 }
 
 void TstLockScreen::failedShiftOpeningKeepsTheLock() {
     StateOnly v;
     AppState &state = *v.state;
-    LockScreenModel model(inputsOf(state));
+    LockScreenModel model;
+    openLock(model, state);
     const QString mia = createCashier(state, QStringLiteral("Mia"));
     QTRY_COMPARE(model.entries().size(), 3);
     execute(state,
@@ -477,7 +484,8 @@ void TstLockScreen::modelGoneMidSignIn() {
 
     StateOnly v;
     AppState &state = *v.state;
-    auto model = std::make_unique<LockScreenModel>(inputsOf(state));
+    auto model = std::make_unique<LockScreenModel>();
+    openLock(*model, state);
     const QString mia = createCashier(state, QStringLiteral("Mia"), cashierPin);
     QTRY_COMPARE(model->entries().size(), 3);
     model->choose(mia);
@@ -507,7 +515,8 @@ void TstLockScreen::title() {
     StateOnly v([&](SettingsStore &s) {
         if (!venueName.isEmpty()) s.setString(QStringLiteral("venue_name"), venueName);
     });
-    LockScreenModel model(inputsOf(*v.state));
+    LockScreenModel model;
+    openLock(model, *v.state);
     QCOMPARE(model.title(), title);
 
     QSignalSpy titleChanged(&model, &LockScreenModel::titleChanged);
@@ -520,7 +529,8 @@ void TstLockScreen::title() {
 
 void TstLockScreen::entriesFollowTheLanguage() {
     StateOnly v;
-    LockScreenModel model(inputsOf(*v.state));
+    LockScreenModel model;
+    openLock(model, *v.state);
     QCOMPARE(labels(model), QStringList({"Select Cashier", "Admin"}));
     QSignalSpy entriesChanged(&model, &LockScreenModel::entriesChanged);
 
@@ -541,7 +551,8 @@ void TstLockScreen::fiveWrongPinsLockTheAccountOut() {
 
     StateOnly v(withAdminPin(hashPin(adminPin)));
     AppState &state = *v.state;
-    LockScreenModel model(inputsOf(state));
+    LockScreenModel model;
+    openLock(model, state);
     SignInThrottle &throttle = *state.signInThrottleProvider();
     const bool cashier = choice == u"cashier";
     const QString account = cashier ? createCashier(state, QStringLiteral("Mia"), miaPin)
@@ -602,7 +613,8 @@ void TstLockScreen::fiveWrongPinsLockTheAccountOut() {
 void TstLockScreen::anotherAccountSignsInMeanwhile() {
     StateOnly v(withAdminPin(hashPin(adminPin)));
     AppState &state = *v.state;
-    LockScreenModel model(inputsOf(state));
+    LockScreenModel model;
+    openLock(model, state);
     const QString mia = createCashier(state, QStringLiteral("Mia"), miaPin);
     QTRY_COMPARE(model.entries().size(), 3);
     for (int i = 0; i < 5; ++i)
@@ -617,7 +629,7 @@ void TstLockScreen::anotherAccountSignsInMeanwhile() {
     model.setPin(miaPin);
     model.tryUnlock();
     QTRY_VERIFY(!state.appLockedProvider()->locked());
-    QCOMPARE(state.currentCashierProvider()->cashierId(), mia);
+    QCOMPARE(state.currentCashierProvider()->text(), mia);
     QVERIFY(state.signInThrottleProvider()->isBlocked(SignInThrottle::adminAccount, v.clock.now()));
 }
 
@@ -643,7 +655,8 @@ void TstLockScreen::lockOutFromAnEarlierRunHolds() {
                                .arg(seventh + 120'000)));
     v.restart();
 
-    LockScreenModel model(inputsOf(*v.state));
+    LockScreenModel model;
+    openLock(model, *v.state);
     QTRY_COMPARE(model.entries().size(), 3);
     model.choose(mia);
     QCOMPARE(model.blocked(), blocked);
@@ -664,8 +677,9 @@ void TstLockScreen::nobodySignsInBeforeThePinIsRead() {
     const auto store = await(SettingsStore::load(dir.filePath(QStringLiteral("settings.json"))));
     AppState state(store, dir.filePath(QStringLiteral("parlorbox.sqlite")), clock.clock());
     DatabaseGate gate(state.database());
-    state.databaseStartupProvider();
-    LockScreenModel model(inputsOf(state));
+    state.start();
+    LockScreenModel model;
+    openLock(model, state);
 
     model.choose(adminChoice);
     QVERIFY(model.pinFieldVisible());
@@ -767,7 +781,7 @@ void TstLockScreen::cashierSignsInWithTheButtonAlone() {
     QVERIFY(!state.appLockedProvider()->locked());
     QCOMPARE(state.sessionRoleProvider()->value(), QStringLiteral("cashier"));
     QVERIFY(!state.isAdminProvider()->isAdmin());
-    QCOMPARE(state.currentCashierProvider()->cashierId(), mia);
+    QCOMPARE(state.currentCashierProvider()->text(), mia);
     QTRY_VERIFY(state.activeShiftProvider()->exists());
     QCOMPARE(state.activeShiftProvider()->cashierName(), QStringLiteral("Mia"));
     QCOMPARE(state.activeShiftProvider()->cashierId().toString(), mia);
@@ -901,7 +915,8 @@ void TstLockScreen::openingFloatReading() {
 
 void TstLockScreen::openingFloatOnlyForANewShift() {
     StateOnly v;
-    LockScreenModel model(inputsOf(*v.state));
+    LockScreenModel model;
+    openLock(model, *v.state);
     const QString mia = createCashier(*v.state, QStringLiteral("Mia"));
     const QString bo = createCashier(*v.state, QStringLiteral("Bo"), miaPin);
     QTRY_COMPARE(model.entries().size(), 4);
@@ -956,7 +971,8 @@ void TstLockScreen::signInOpensTheShiftWithTheFloat() {
 
     StateOnly v;
     AppState &state = *v.state;
-    LockScreenModel model(inputsOf(state));
+    LockScreenModel model;
+    openLock(model, state);
     const QString mia = createCashier(state, QStringLiteral("Mia"), pin);
     QTRY_COMPARE(model.entries().size(), 3);
     model.choose(mia);

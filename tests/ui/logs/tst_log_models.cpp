@@ -1,14 +1,18 @@
-#include "../../providers/state_fixture.h"
 #include "data/table_ops.h"
 #include "l10n/app_localizations.h"
 #include "l10n/log_type_label.h"
 #include "live_settle.h"
+#include "providers/ranges/logs_of_range.h"
+#include "providers/settings.h"
+#include "providers/venue_clock.h"
+#include "screen_venue.h"
 #include "stdout_capture.h"
 #include "ui/logs/log_page_model.h"
 #include "ui/logs/log_presentation.h"
 #include "ui/logs/log_rows.h"
 #include "util/csv_export.h"
 #include "util/formatting.h"
+#include "view_model_inputs.h"
 
 #include <QAbstractItemModelTester>
 #include <QDesktopServices>
@@ -68,9 +72,25 @@ QString rowText(LogRowsModel &rows, int row, int role) {
     return rows.data(rows.index(row), role).toString();
 }
 
-void writeLog(StateVenue &venue, const ActivityLog &log) {
-    await(venue.state->database().run(
-        [log](Connection &c) { sql::insertRecord(c, tables::activityLogs, log); }));
+// The log's range and its entries as the application makes them, and what else the page reads.
+struct LogVenue : ScreenVenue {
+    LogRange range{clock.clock()};
+    LogsOfRange logs{range, *repo};
+    CurrencySetting currency{store, settings::keys::currency};
+    VenueClock venueClock{clock.clock()};
+
+    // The page, handed what the log page hands it; it leaves the range as it is.
+    LogPageModel &open(LogPageModel &page) {
+        return withInputs(page, {{"logs", &logs},
+                                 {"range", &range},
+                                 {"language", &language},
+                                 {"currency", &currency},
+                                 {"clock", &venueClock}});
+    }
+};
+
+void writeLog(TestVenue &venue, const ActivityLog &log) {
+    await(venue.db->run([log](Connection &c) { sql::insertRecord(c, tables::activityLogs, log); }));
 }
 
 // The bytes of a file, byte order mark included.
@@ -329,9 +349,9 @@ void TstLogModels::csvRowsAsShown() {
 }
 
 void TstLogModels::pageFollowsTheRangeGroupAndSearch() {
-    StateVenue venue;
-    venue.state->languageProvider();
-    LogPageModel page(*venue.state);
+    LogVenue venue;
+    LogPageModel page;
+    venue.open(page);
     QAbstractItemModelTester tester(page.rows(),
                                     QAbstractItemModelTester::FailureReportingMode::QtTest);
     QSignalSpy status(&page, &LogPageModel::statusChanged);
@@ -357,7 +377,7 @@ void TstLogModels::pageFollowsTheRangeGroupAndSearch() {
 
     // A new range makes a new list; the group and the search stay.
     status.clear();
-    venue.state->logRangeProvider()->choosePreset(u"today"_s);
+    venue.range.choosePreset(u"today"_s);
     QVERIFY(status.count() > 0);
     QTRY_VERIFY(!page.loading());
     QTRY_COMPARE(shownIds(*page.rows()), QStringList{u"top-up"_s});
@@ -380,10 +400,10 @@ void TstLogModels::pageFollowsTheRangeGroupAndSearch() {
 }
 
 void TstLogModels::exportWritesTheRowsShown() {
-    StateVenue venue;
-    venue.state->languageProvider();
+    LogVenue venue;
     QTemporaryDir folder;
-    LogPageModel page(*venue.state);
+    LogPageModel page;
+    venue.open(page);
     page.setExportFolder(folder.path());
     const QDateTime now = venue.clock.now();
     writeLog(venue, entry(u"a"_s, LogType::walletAdjust, u"Ada"_s, -12.5, now.addSecs(-60)));
@@ -405,10 +425,10 @@ void TstLogModels::exportWritesTheRowsShown() {
 }
 
 void TstLogModels::exportWithNothingShownWritesNothing() {
-    StateVenue venue;
-    venue.state->languageProvider();
+    LogVenue venue;
     QTemporaryDir folder;
-    LogPageModel page(*venue.state);
+    LogPageModel page;
+    venue.open(page);
     page.setExportFolder(folder.path());
     writeLog(venue, entry(u"a"_s, LogType::shiftOpen, u"Mia"_s, {}, venue.clock.now()));
     QTRY_COMPARE(page.rows()->count(), 1);
@@ -424,15 +444,15 @@ void TstLogModels::exportWithNothingShownWritesNothing() {
 }
 
 void TstLogModels::exportFailureGoesToTheErrorOutput() {
-    StateVenue venue;
-    venue.state->languageProvider();
+    LogVenue venue;
     QTemporaryDir folder;
     // A file where the folder should be: the folder cannot be made.
     const QString blocked = folder.filePath(u"blocked"_s);
     QFile file(blocked);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.close();
-    LogPageModel page(*venue.state);
+    LogPageModel page;
+    venue.open(page);
     page.setExportFolder(blocked + u"/exports"_s);
     writeLog(venue, entry(u"a"_s, LogType::orderAdd, u"Cola"_s, 3.0, venue.clock.now()));
     QTRY_COMPARE(page.rows()->count(), 1);
@@ -446,10 +466,11 @@ void TstLogModels::exportFailureGoesToTheErrorOutput() {
 }
 
 void TstLogModels::labelsFollowTheLanguage() {
-    StateVenue venue;
-    LanguageManager *language = venue.state->languageProvider();
+    LogVenue venue;
+    LanguageManager *language = &venue.language;
     language->setLanguage(u"en"_s);
-    LogPageModel page(*venue.state);
+    LogPageModel page;
+    venue.open(page);
     writeLog(venue, entry(u"a"_s, LogType::sessionCheckout, u"PS5"_s, 20.0, venue.clock.now()));
     QTRY_COMPARE(page.rows()->count(), 1);
     page.setQuery(u"abrechnung"_s);
@@ -467,12 +488,12 @@ void TstLogModels::labelsFollowTheLanguage() {
 }
 
 void TstLogModels::onlyTheNewestThousandAreListedAndSearched() {
-    StateVenue venue;
-    venue.state->languageProvider();
-    LogPageModel page(*venue.state);
+    LogVenue venue;
+    LogPageModel page;
+    venue.open(page);
     const QDateTime start = venue.clock.now().addSecs(-2000);
     // 1001 entries of one day, a second apart; the first is the oldest.
-    await(venue.state->database().run([start](Connection &c) {
+    await(venue.db->run([start](Connection &c) {
         for (int i = 0; i <= 1000; ++i) {
             sql::insertRecord(c, tables::activityLogs,
                               entry(u"e%1"_s.arg(i), LogType::orderAdd, u"Order %1"_s.arg(i), 1.0,

@@ -9,6 +9,7 @@
 
 #include <QtQuickTest/quicktest.h>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFile>
 #include <QStandardPaths>
 #include <QtTest>
@@ -133,6 +134,9 @@ void TstLogPage::groupSearchExportAndTheRange() {
 
     // The export holds what is shown, and the file is handed to the desktop.
     QVERIFY(ui.clickWhenShown(u"logExport"_s));
+    QCOMPARE(
+        ui.acceptSaveDialog(u"page_navLogs"_s, u"logExportDialog"_s),
+        QUrl::fromLocalFile(QDir(exportsFolder()).filePath(csvFileName(u"parlorbox_logs"_s, now))));
     QTRY_VERIFY(ui.text(u"toastMessage"_s).startsWith(u"Exported: "_s));
     const QString path = ui.text(u"toastMessage"_s).mid(QStringLiteral("Exported: ").size());
     QVERIFY(path.endsWith(csvFileName(u"parlorbox_logs"_s, now)));

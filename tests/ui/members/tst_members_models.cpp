@@ -1,6 +1,7 @@
-#include "../../providers/state_fixture.h"
+#include "database_gates.h"
 #include "field_messages.h"
 #include "live_settle.h"
+#include "live_venue.h"
 #include "ui/members/member_detail_model.h"
 #include "ui/members/member_form_model.h"
 #include "ui/members/member_history.h"
@@ -41,16 +42,38 @@ Session running(const QString &id, std::optional<QString> memberId, const QDateT
 }
 
 // A venue with the translations in place, as the screens see it.
-struct MembersVenue : StateVenue {
+struct MembersVenue : LiveVenue {
     MembersVenue() {
-        state->languageProvider();
-        state->membersProvider();
+        language();
+        members();
     }
-    void settle() { QVERIFY(::settle(state->database())); }
-    qint64 count(const std::string &sqlText) {
-        return await(state->database().run([sqlText](Connection &c) -> qint64 {
-            return c.database().execAndGet(sqlText).getInt64();
-        }));
+    void settle() { QVERIFY(settled()); }
+
+    MembersPageModel &page() {
+        return viewModel<MembersPageModel>({{"allMembers", members()},
+                                            {"activeSessions", activeSessions()},
+                                            {"todayRevenue", todayRevenue()},
+                                            {"currency", currency()},
+                                            {"language", language()},
+                                            {"clock", venueClock()}});
+    }
+    MemberDetailModel &detail(const QString &memberId) {
+        return viewModel<MemberDetailModel>({{"families", families()},
+                                             {"membersById", membersById()},
+                                             {"stations", stations()},
+                                             {"currency", currency()},
+                                             {"language", language()},
+                                             {"memberId", memberId}});
+    }
+    MemberFormModel &form(const QString &memberId) {
+        return viewModel<MemberFormModel>(
+            {{"repository", repository()}, {"membersById", membersById()}, {"memberId", memberId}});
+    }
+    WalletDialogModel &wallet(const QString &memberId, bool adding) {
+        return viewModel<WalletDialogModel>({{"repository", repository()},
+                                             {"currentCashier", currentCashier()},
+                                             {"memberId", memberId},
+                                             {"adding", adding}});
     }
 };
 
@@ -183,7 +206,7 @@ void TstMembersModels::walletAmount() {
 
     // The dialog says what is wrong and books nothing for a refused amount.
     const QString id = await(venue.repo().createMember(u"Ada"_s, 10));
-    WalletDialogModel dialog(*venue.state, id, true);
+    WalletDialogModel &dialog = venue.wallet(id, true);
     QSignalSpy saved(&dialog, &WalletDialogModel::saved);
     dialog.setAmountText(text);
     dialog.save();
@@ -243,7 +266,7 @@ void TstMembersModels::memberFormSaysWhatIsWrong() {
     QFETCH(QString, balance);
     QFETCH(QStringList, errors);
     MembersVenue venue;
-    MemberFormModel form(*venue.state, QString());
+    MemberFormModel &form = venue.form(QString());
     QSignalSpy saved(&form, &MemberFormModel::saved);
     form.setName(name);
     form.setPhone(phone);
@@ -271,7 +294,7 @@ void TstMembersModels::deleteQuestionWarnsOfMoneyLeft() {
     MembersVenue venue;
     const QString id = await(venue.repo().createMember(u"Ada"_s, balance));
     venue.settle();
-    MemberFormModel form(*venue.state, id);
+    MemberFormModel &form = venue.form(id);
     QString expected = u"Delete Ada? This can't be undone."_s;
     if (warns) {
         expected += u"\n\nThis member has a wallet balance of %1. Deleting discards it."_s.arg(
@@ -308,7 +331,7 @@ void TstMembersModels::pageListFollowsWritesAndSelection() {
     MembersVenue venue;
     const QString ada = await(venue.repo().createMember(u"Ada"_s, 10, u"0555"_s));
     await(venue.repo().createMember(u"Bob"_s, 0));
-    MembersPageModel page(*venue.state);
+    MembersPageModel &page = venue.page();
     QTRY_COMPARE(page.members()->count(), 2);
     QCOMPARE(page.totalMembersText(), u"2"_s);
     QCOMPARE(page.withBalanceText(), u"1"_s);
@@ -340,7 +363,7 @@ void TstMembersModels::pageListFollowsWritesAndSelection() {
 
 void TstMembersModels::formRegistersAndEdits() {
     MembersVenue venue;
-    MemberFormModel form(*venue.state, QString());
+    MemberFormModel &form = venue.form(QString());
     QVERIFY(!form.editing());
     QSignalSpy saved(&form, &MemberFormModel::saved);
     form.setName(u"   "_s);
@@ -364,13 +387,13 @@ void TstMembersModels::formRegistersAndEdits() {
     QCOMPARE(form.balanceError(), QString());
     QVERIFY(saved.wait());
     venue.settle();
-    const QList<Member> members = venue.state->membersProvider()->items();
+    const QList<Member> members = venue.members()->items();
     QCOMPARE(members.size(), 1);
     QCOMPARE(members.at(0).name, u"Deniz"_s);
     QCOMPARE(members.at(0).phone, std::nullopt);
     QCOMPARE(members.at(0).walletBalance, 0.0);
 
-    MemberFormModel edit(*venue.state, members.at(0).id);
+    MemberFormModel &edit = venue.form(members.at(0).id);
     QVERIFY(edit.editing());
     QCOMPARE(edit.name(), u"Deniz"_s);
     QSignalSpy edited(&edit, &MemberFormModel::saved);
@@ -378,8 +401,7 @@ void TstMembersModels::formRegistersAndEdits() {
     edit.save();
     QVERIFY(edited.wait());
     venue.settle();
-    QCOMPARE(venue.state->membersProvider()->items().at(0).phone,
-             std::optional<QString>(u"0555 12"_s));
+    QCOMPARE(venue.members()->items().at(0).phone, std::optional<QString>(u"0555 12"_s));
 
     QSignalSpy deleted(&edit, &MemberFormModel::deleted);
     edit.deleteMember();
@@ -390,12 +412,12 @@ void TstMembersModels::formRegistersAndEdits() {
 void TstMembersModels::walletSaveTwiceWhileWaitingBooksOnce() {
     MembersVenue venue;
     const QString id = await(venue.repo().createMember(u"Ada"_s, 10));
-    WalletDialogModel dialog(*venue.state, id, false);
+    WalletDialogModel &dialog = venue.wallet(id, false);
     QSignalSpy saved(&dialog, &WalletDialogModel::saved);
     dialog.setAmountText(u"25"_s);
     {
         // The database is busy (a compaction, say) while the button is pressed twice.
-        DatabaseGate gate(venue.state->database());
+        DatabaseGate gate(venue.database());
         dialog.save();
         QVERIFY(dialog.busy());
         dialog.save();
@@ -404,22 +426,22 @@ void TstMembersModels::walletSaveTwiceWhileWaitingBooksOnce() {
     QVERIFY(!dialog.busy());
     venue.settle();
     QCOMPARE(venue.count("SELECT COUNT(*) FROM wallet_transactions"), 1);
-    QCOMPARE(venue.state->membersProvider()->items().at(0).walletBalance, -15.0);
+    QCOMPARE(venue.members()->items().at(0).walletBalance, -15.0);
 }
 
 void TstMembersModels::detailFollowsItsMemberAndPagesTheLedger() {
     MembersVenue venue;
     const QString id = await(venue.repo().createMember(u"Regular"_s, 0));
-    const qint64 moves = AppState::kMemberHistoryPage + 10;
+    const qint64 moves = LiveFamilies::kMemberHistoryPage + 10;
     for (qint64 i = 1; i <= moves; ++i) {
         venue.clock.advance(60);
         await(venue.repo().adjustWallet(id, std::nullopt, 1));
     }
-    MemberDetailModel detail(*venue.state, id);
+    MemberDetailModel &detail = venue.detail(id);
     QTRY_VERIFY(detail.found());
     QCOMPARE(detail.balanceText(), money(double(moves)));
     // The newest page first; the rest as the list is scrolled.
-    QTRY_COMPARE(detail.ledger()->count(), int(AppState::kMemberHistoryPage));
+    QTRY_COMPARE(detail.ledger()->count(), int(LiveFamilies::kMemberHistoryPage));
     QVERIFY(detail.ledger()->hasMore());
     QCOMPARE(detail.ledger()->index(0, 0).data(LedgerRowsModel::SubtitleRole).toString(),
              formatDateTime(venue.clock.now()) + u"  ·  Balance: "_s + money(double(moves)));

@@ -1,8 +1,8 @@
-#include "../../providers/state_fixture.h"
 #include "field_messages.h"
 #include "l10n/language_manager.h"
 #include "live_settle.h"
 #include "stdout_capture.h"
+#include "test_support.h"
 #include "ui/base/app_theme.h"
 #include "ui/menu/menu_page_model.h"
 #include "ui/menu/product_cards.h"
@@ -10,6 +10,7 @@
 #include "ui/menu/product_look.h"
 #include "ui/menu/quick_price_model.h"
 #include "util/formatting.h"
+#include "view_model_inputs.h"
 
 #include <QAbstractItemModelTester>
 #include <QtTest>
@@ -19,10 +20,26 @@
 namespace {
 
 // A menu over a real database; the page observes the products from the start.
-struct Menu : StateVenue {
-    Menu() {
-        state->productsProvider();
-        state->categoriesProvider();
+struct Menu : TestVenue {
+    ProductsModel products{repo->watchProducts()};
+    ProductCategories categories{products.query()};
+
+    // The page, the quick-price sheet and the product form, handed what the menu page hands
+    // them.
+    MenuPageModel &open(MenuPageModel &page) {
+        return withInputs(
+            page,
+            {{"products", &products}, {"categories", &categories}, {"repository", repo.get()}});
+    }
+    QuickPriceModel &open(QuickPriceModel &sheet, const QString &productId) {
+        return withInputs(
+            sheet, {{"products", &products}, {"repository", repo.get()}, {"productId", productId}});
+    }
+    ProductFormModel &open(ProductFormModel &form, const QString &productId = QString()) {
+        return withInputs(form, {{"products", &products},
+                                 {"categories", &categories},
+                                 {"repository", repo.get()},
+                                 {"productId", productId}});
     }
 
     // "Name=Category" for a product with a category, a plain "Name" for one without.
@@ -31,33 +48,29 @@ struct Menu : StateVenue {
         const QString name = eq < 0 ? spec : spec.left(eq);
         const std::optional<QString> category =
             eq < 0 ? std::nullopt : std::optional<QString>(spec.mid(eq + 1));
-        return await(repo().createProduct(name, price, category, std::nullopt));
+        return await(repo->createProduct(name, price, category, std::nullopt));
     }
     void addAll(const QStringList &specs) {
         for (const QString &spec : specs) add(spec);
     }
-    void settle() { QVERIFY(::settle(state->database())); }
+    void settle() { QVERIFY(::settle(*db)); }
 
     // name → sort order, straight from the database.
     QMap<QString, qint64> sortOrders() {
-        return await(state->database().run([](Connection &c) {
+        return onConnection([](Connection &c) {
             QMap<QString, qint64> orders;
             SQLite::Statement query(c.database(), "SELECT name, sort_order FROM products");
             while (query.executeStep())
                 orders.insert(QString::fromStdString(query.getColumn(0).getString()),
                               query.getColumn(1).getInt64());
             return orders;
-        }));
+        });
     }
     Product stored(const QString &id) {
-        for (const Product &p : state->productsProvider()->items()) {
+        for (const Product &p : products.items()) {
             if (p.id == id) return p;
         }
         return {};
-    }
-    qint64 count(const std::string &sql) {
-        return await(state->database().run(
-            [sql](Connection &c) -> qint64 { return c.database().execAndGet(sql).getInt64(); }));
     }
 };
 
@@ -210,7 +223,8 @@ void TstMenuModels::tabsAndSections() {
     QFETCH(QString, cards);
     QFETCH(bool, noResults);
     Menu menu;
-    MenuPageModel page(*menu.state);
+    MenuPageModel page;
+    menu.open(page);
     QAbstractItemModelTester tabsTester(page.tabs());
     QAbstractItemModelTester sectionsTester(page.sections());
     menu.addAll(products);
@@ -242,7 +256,8 @@ void TstMenuModels::tabsAndSections() {
 
 void TstMenuModels::uncategorizedTabComesAndGoes() {
     Menu menu;
-    MenuPageModel page(*menu.state);
+    MenuPageModel page;
+    menu.open(page);
     menu.settle();
     QVERIFY(page.noProducts());
     QVERIFY(!page.noResults());
@@ -257,8 +272,8 @@ void TstMenuModels::uncategorizedTabComesAndGoes() {
     QCOMPARE(sectionNames(page), QStringLiteral("Water"));
 
     // The last product without a category gets one: the tab goes, the choice stays.
-    await(menu.repo().updateProduct(water, "Water", 2.5, QStringLiteral("Drinks"), std::nullopt,
-                                    std::nullopt, true));
+    await(menu.repo->updateProduct(water, "Water", 2.5, QStringLiteral("Drinks"), std::nullopt,
+                                   std::nullopt, true));
     menu.settle();
     QCOMPARE(tabValues(page), (QStringList{"all", "Drinks"}));
     QCOMPARE(::tabCounts(page), (QList<int>{2, 2}));
@@ -275,7 +290,8 @@ void TstMenuModels::uncategorizedTabComesAndGoes() {
 
 void TstMenuModels::searchKeepsFullTabCounts() {
     Menu menu;
-    MenuPageModel page(*menu.state);
+    MenuPageModel page;
+    menu.open(page);
     menu.addAll({"Cola=Drinks", "Tea=Drinks", "Cake=Snacks"});
     menu.settle();
     QSignalSpy filters(&page, &MenuPageModel::filtersChanged);
@@ -343,7 +359,8 @@ void TstMenuModels::moveSwapsWithTheNeighbourInItsGrid() {
     QFETCH(int, step);
     QFETCH(QString, neighbour);
     Menu menu;
-    MenuPageModel page(*menu.state);
+    MenuPageModel page;
+    menu.open(page);
     QHash<QString, QString> ids;
     for (const QString &spec : {"A1=Alpha", "B1=Beta", "A2=Alpha", "A3=Alpha", "B2=Beta"})
         ids.insert(spec.left(2), menu.add(spec));
@@ -373,7 +390,8 @@ void TstMenuModels::moveSwapsWithTheNeighbourInItsGrid() {
 
 void TstMenuModels::availabilityAndDeleteGoToTheDatabase() {
     Menu menu;
-    MenuPageModel page(*menu.state);
+    MenuPageModel page;
+    menu.open(page);
     const QString cola = menu.add("Cola=Drinks");
     menu.add("Tea=Drinks");
     menu.settle();
@@ -472,11 +490,12 @@ void TstMenuModels::quickPrice() {
     QFETCH(QString, error);
     const bool written = error.isEmpty();
     Menu menu;
-    const QString id = await(menu.repo().createProduct("Cola", 12.0, QStringLiteral(" Drinks "),
-                                                       QStringLiteral("🥤"), 0xFF3B82F6, false));
+    const QString id = await(menu.repo->createProduct("Cola", 12.0, QStringLiteral(" Drinks "),
+                                                      QStringLiteral("🥤"), 0xFF3B82F6, false));
     menu.settle();
     const Product before = menu.stored(id);
-    QuickPriceModel sheet(*menu.state, id);
+    QuickPriceModel sheet;
+    menu.open(sheet, id);
     QCOMPARE(sheet.title(), QStringLiteral("Quick price · Cola"));
     QCOMPARE(sheet.priceText(), QStringLiteral("12.0"));
 
@@ -557,7 +576,8 @@ void TstMenuModels::formValidation() {
     QFETCH(QStringList, errors);
     const bool valid = errors == QStringList{QString(), QString(), QString()};
     Menu menu;
-    ProductFormModel form(*menu.state, QString());
+    ProductFormModel form;
+    menu.open(form);
     QSignalSpy saved(&form, &ProductFormModel::saved);
     QVERIFY(!form.editing());
     QVERIFY(form.available());
@@ -581,7 +601,8 @@ void TstMenuModels::formValidation() {
 // however much the form was handed.
 void TstMenuModels::previewTakesNoMoreThanAName() {
     Menu menu;
-    ProductFormModel form(*menu.state, QString());
+    ProductFormModel form;
+    menu.open(form);
     form.setName(QString(10000, u'n'));
     form.setCategory(QString(10000, u'c'));
     QCOMPARE(form.previewName(), QString(120, u'n'));
@@ -593,7 +614,8 @@ void TstMenuModels::previewTakesNoMoreThanAName() {
 void TstMenuModels::formSavesTrimmedChoicesAndEditsInPlace() {
     Menu menu;
     menu.add("Cola=Drinks");
-    ProductFormModel form(*menu.state, QString());
+    ProductFormModel form;
+    menu.open(form);
     QSignalSpy saved(&form, &ProductFormModel::saved);
     form.setName("  Tea  ");
     form.setCategory("  Hot  ");
@@ -607,7 +629,7 @@ void TstMenuModels::formSavesTrimmedChoicesAndEditsInPlace() {
     QVERIFY(saved.wait());
     menu.settle();
     QString id;
-    for (const Product &p : menu.state->productsProvider()->items()) {
+    for (const Product &p : menu.products.items()) {
         if (p.name == "Tea") id = p.id;
     }
     QVERIFY(!id.isEmpty());
@@ -620,7 +642,8 @@ void TstMenuModels::formSavesTrimmedChoicesAndEditsInPlace() {
     QCOMPARE(tea.sortOrder, 2);
 
     // Editing starts from the stored product and clears what is emptied.
-    ProductFormModel edit(*menu.state, id);
+    ProductFormModel edit;
+    menu.open(edit, id);
     QSignalSpy editSaved(&edit, &ProductFormModel::saved);
     QVERIFY(edit.editing());
     QCOMPARE(edit.name(), QStringLiteral("Tea"));
@@ -651,10 +674,11 @@ void TstMenuModels::formSavesTrimmedChoicesAndEditsInPlace() {
 
 void TstMenuModels::formStaysWhenSavingFails() {
     Menu menu;
-    ProductFormModel form(*menu.state, QString());
+    ProductFormModel form;
+    menu.open(form);
     QSignalSpy saved(&form, &ProductFormModel::saved);
     // The database refuses the write, as a full disk or a fault would.
-    refuseInserts(*menu.state, "products");
+    refuseInserts(*menu.db, "products");
     form.setName("Tea");
     form.setPriceText("2");
     StdoutCapture capture;
@@ -666,7 +690,7 @@ void TstMenuModels::formStaysWhenSavingFails() {
     // The fields are as they were, and once the database takes the write they save.
     QCOMPARE(form.name(), QStringLiteral("Tea"));
     QCOMPARE(form.priceText(), QStringLiteral("2"));
-    allowInserts(*menu.state, "products");
+    allowInserts(*menu.db, "products");
     QVERIFY(form.save());
     QVERIFY(saved.wait());
     QCOMPARE(menu.count("SELECT COUNT(*) FROM products WHERE name = 'Tea' AND price = 2"), 1);
@@ -728,7 +752,8 @@ void TstMenuModels::preview() {
     QFETCH(QString, shownCategory);
     QFETCH(QString, shownPrice);
     Menu menu;
-    ProductFormModel form(*menu.state, QString());
+    ProductFormModel form;
+    menu.open(form);
     form.setName(name);
     form.setCategory(category);
     form.setIconIndex(icon);
@@ -743,7 +768,8 @@ void TstMenuModels::preview() {
 
 void TstMenuModels::automaticColourFollowsTheNameOnceTheCategoryIsCleared() {
     Menu menu;
-    ProductFormModel form(*menu.state, QString());
+    ProductFormModel form;
+    menu.open(form);
     QSignalSpy changed(&form, &ProductFormModel::fieldsChanged);
     form.setCategory("Drinks");
     form.setName("c");
@@ -786,7 +812,8 @@ void TstMenuModels::suggestionsFollowTheCategoryField() {
     Menu menu;
     menu.addAll({"Cola=Drinks", "Chips= Snacks", "Water"});
     menu.settle();
-    ProductFormModel form(*menu.state, QString());
+    ProductFormModel form;
+    menu.open(form);
     QSignalSpy suggestionsChanged(&form, &ProductFormModel::suggestionsChanged);
     QAbstractItemModelTester tester(form.suggestions());
     QCOMPARE(form.suggestions()->stringList(), (QStringList{"Drinks", "Snacks"}));

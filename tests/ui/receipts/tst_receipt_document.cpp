@@ -54,6 +54,34 @@ QString walkInAtTable(TestVenue &venue) {
     return session;
 }
 
+QPageSize mmPage(double width, double height) {
+    return QPageSize(QSizeF(width, height), QPageSize::Millimeter, {}, QPageSize::ExactMatch);
+}
+
+// The queues the print dialog may hand over, as CUPS describes their drivers.
+QueuePaper queueOf(const QString &kind) {
+    QueuePaper queue;
+    if (kind == u"office") {
+        // An office printer: sheets only.
+        queue.sizes = {QPageSize(QPageSize::A4), QPageSize(QPageSize::Letter),
+                       QPageSize(QPageSize::A5)};
+        queue.defaultSize = QPageSize(QPageSize::A4);
+        queue.anySize = false;
+    } else if (kind == u"fixed roll") {
+        // A receipt printer whose driver lists two 80 mm lengths and takes nothing else.
+        queue.sizes = {mmPage(80, 297), mmPage(80, 3276)};
+        queue.defaultSize = mmPage(80, 297);
+        queue.anySize = false;
+    } else if (kind == u"custom roll") {
+        // A receipt printer whose driver takes any length up to the roll's.
+        queue.sizes = {mmPage(80, 297), mmPage(58, 297)};
+        queue.defaultSize = mmPage(80, 297);
+        queue.anySize = true;
+        queue.largestMm = QSizeF(80, 3276);
+    }
+    return queue;
+}
+
 QString writePdfFile(const PrintableDocument &document, const QPageSize &paper,
                      const QString &path) {
     QFile file(path);
@@ -77,6 +105,8 @@ private slots:
     void layoutFollowsThePaperWidth();
     void printerGetsTheLayoutOfItsPaper_data();
     void printerGetsTheLayoutOfItsPaper();
+    void printerQueueDecidesThePage_data();
+    void printerQueueDecidesThePage();
 };
 
 void TstReceiptDocument::receiptReadsBackFromThePdf_data() {
@@ -295,6 +325,99 @@ void TstReceiptDocument::printerGetsTheLayoutOfItsPaper() {
     // A roll is cut where the receipt ends; a sheet keeps its length.
     QCOMPARE(height < paperMm.height() - 50, roll);
     QVERIFY(!pdfLines(path).filter(u"Wallet balance after"_qs).isEmpty());
+}
+
+void TstReceiptDocument::printerQueueDecidesThePage_data() {
+    QTest::addColumn<QString>("queue");
+    QTest::addColumn<QSizeF>("printerPageMm");  // what the printer holds after the dialog
+    QTest::addColumn<double>("widthMm");        // the page that goes to the queue
+    QTest::addColumn<double>("heightMm");       // 0: as long as the receipt
+    QTest::addColumn<bool>("roll");
+
+    QTest::newRow("A4 office printer")
+        << u"office"_qs << QSizeF(210, 297) << 210.0 << 297.0 << false;
+    // Qt keeps the page of the queue before when the dialog switches queues, and the dialog's
+    // paper choice does not reach a driver of fixed sizes.
+    QTest::newRow("fixed 80 mm driver, A4 left from the queue before")
+        << u"fixed roll"_qs << QSizeF(210, 297) << 80.0 << 297.0 << true;
+    QTest::newRow("fixed 80 mm driver, 80 mm chosen")
+        << u"fixed roll"_qs << QSizeF(80, 297) << 80.0 << 297.0 << true;
+    QTest::newRow("fixed 80 mm driver, the long roll chosen")
+        << u"fixed roll"_qs << QSizeF(80, 3276) << 80.0 << 297.0 << true;
+    QTest::newRow("fixed 80 mm driver, as the driver rounds it")
+        << u"fixed roll"_qs << QSizeF(79.6, 297.2) << 80.0 << 297.0 << true;
+    QTest::newRow("custom-size roll driver, 80 mm")
+        << u"custom roll"_qs << QSizeF(80, 297) << 80.0 << 0.0 << true;
+    QTest::newRow("custom-size roll driver, 58 mm")
+        << u"custom roll"_qs << QSizeF(58, 297) << 58.0 << 0.0 << true;
+    QTest::newRow("custom-size roll driver, A4 left from the queue before")
+        << u"custom roll"_qs << QSizeF(210, 297) << 80.0 << 0.0 << true;
+}
+
+// What Print sends to the queue the dialog chose, read back from the page the printer
+// wrote: its size, the size of the type and the width of the column.
+void TstReceiptDocument::printerQueueDecidesThePage() {
+    QFETCH(QString, queue);
+    QFETCH(QSizeF, printerPageMm);
+    QFETCH(double, widthMm);
+    QFETCH(double, heightMm);
+    QFETCH(bool, roll);
+
+    ReceiptVenue venue;
+    const ReceiptDocument document(await(venue.repo->receiptFor(venue.sessionId)), u"Cue"_qs,
+                                   lookupAppLocalizations(u"en"_qs));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"printed.pdf"_qs);
+    // The printable margins a driver gives: a few millimetres on a roll, more on a sheet.
+    const double marginMm = queue == u"office" ? 6.0 : 4.0;
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        printer.setPageSize(mmPage(printerPageMm.width(), printerPageMm.height()));
+        printer.setPageMargins(QMarginsF(marginMm, marginMm, marginMm, marginMm),
+                               QPageLayout::Millimeter);
+        paintDocument(document, printer, queueOf(queue));
+    }
+
+    const QStringList sizes = pdfPageSizes(path);
+    QCOMPARE(sizes.size(), 1);
+    const double mmPerPoint = 25.4 / 72.0;
+    const double width = sizes.first().section(u" x "_qs, 0, 0).toDouble() * mmPerPoint;
+    const double height = sizes.first().section(u" x "_qs, 1, 1).toDouble() * mmPerPoint;
+    QVERIFY2(qAbs(width - widthMm) < 1.0, qPrintable(sizes.first()));
+    if (heightMm > 0)
+        QVERIFY2(qAbs(height - heightMm) < 1.0, qPrintable(sizes.first()));
+    else
+        QVERIFY2(height > 40 && height < 150, qPrintable(sizes.first()));  // cut after the text
+
+    // The last line, "Wallet balance after payment   ₺62,95": its first word and its amount.
+    const QList<PdfWord> words = pdfWords(path);
+    std::optional<PdfWord> value;
+    for (const PdfWord &word : words)
+        if (word.text == u"₺62,95") value = word;
+    QVERIFY2(value, "the wallet line is not on the first page");
+    std::optional<PdfWord> label;
+    for (const PdfWord &word : words) {
+        if (qAbs(word.box.top() - value->box.top()) > 1.0) continue;
+        if (!label || word.box.left() < label->box.left()) label = word;
+    }
+    QCOMPARE(label->text, u"Wallet"_qs);
+    // Rolls print 8 pt type, sheets 10.5 pt; a sheet shrunk onto a roll came out near 4 pt.
+    const double typeHeight = label->box.height();
+    if (roll)
+        QVERIFY2(typeHeight > 8.0 && typeHeight < 12.0, qPrintable(QString::number(typeHeight)));
+    else
+        QVERIFY2(typeHeight > 11.0, qPrintable(QString::number(typeHeight)));
+    // A roll's one column spans the printable width; a sheet's stays at receipt width.
+    const double printableMm = widthMm - 2 * marginMm;
+    const double columnMm = (value->box.right() - label->box.left()) * mmPerPoint;
+    const QString column = u"%1 mm of %2"_qs.arg(columnMm).arg(printableMm);
+    if (roll)
+        QVERIFY2(columnMm > 0.9 * printableMm && columnMm <= printableMm + 0.5, qPrintable(column));
+    else
+        QVERIFY2(columnMm > 0.45 * printableMm && columnMm < 0.75 * printableMm,
+                 qPrintable(column));
 }
 
 QTEST_MAIN(TstReceiptDocument)

@@ -6,6 +6,7 @@
 #include "util/formatting.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -42,8 +43,12 @@ QStringList linesOf(const ShiftReportDocument &document, const QString &path) {
 }
 
 bool onOneLine(const QStringList &lines, const QString &label, const QString &value) {
-    for (const QString &line : lines)
+    // The isolates around a value inside a sentence read back as marks of their own.
+    static const QRegularExpression isolates(u"[\\x{2066}-\\x{2069}]"_qs);
+    for (QString line : lines) {
+        line.remove(isolates);
         if (line.contains(label) && line.contains(value)) return true;
+    }
     return false;
 }
 
@@ -55,6 +60,8 @@ private slots:
     void initTestCase() { setCurrencySymbol(QStringLiteral("₺")); }
     void countedCashShowsTheDifference_data();
     void countedCashShowsTheDifference();
+    void endIsTheStoredClose_data();
+    void endIsTheStoredClose();
 };
 
 void TstShiftReportDocument::countedCashShowsTheDifference_data() {
@@ -100,6 +107,38 @@ void TstShiftReportDocument::countedCashShowsTheDifference() {
         QVERIFY2(onOneLine(lines, u"Difference"_qs, difference), qPrintable(all));
         QCOMPARE(*document.difference(), *counted - 80.0);
     }
+}
+
+void TstShiftReportDocument::endIsTheStoredClose_data() {
+    QTest::addColumn<bool>("close");
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<QString>("length");
+    // Opened at 12:00, closed (or not) at 13:30, printed at 16:00.
+    QTest::newRow("closed, printed later") << true << u"07.03.2026 13:30"_qs << u"01:30:00"_qs;
+    QTest::newRow("still open") << false << u"Still open (figures as of 07.03.2026 16:00)"_qs
+                                << u"04:00:00"_qs;
+}
+
+void TstShiftReportDocument::endIsTheStoredClose() {
+    QFETCH(bool, close);
+    QFETCH(QString, end);
+    QFETCH(QString, length);
+
+    ShiftVenue venue;
+    if (close) await(venue.repo->closeShift(venue.shiftId, 80.0));
+    venue.clock.advance(150 * 60);
+    const ShiftReport report = await(venue.repo->shiftReportFor(venue.shiftId));
+    const ShiftReportDocument document(report, std::nullopt, u"Cue"_qs,
+                                       lookupAppLocalizations(u"en"_qs));
+
+    QTemporaryDir dir;
+    const QStringList lines = linesOf(document, dir.filePath(u"shift.pdf"_qs));
+    const QString all = lines.join(u'\n');
+    QVERIFY2(onOneLine(lines, u"End time"_qs, end), qPrintable(all));
+    QVERIFY2(onOneLine(lines, u"Duration"_qs, length), qPrintable(all));
+    if (close) QVERIFY2(!all.contains(u"16:00"_qs), qPrintable(all));
+    // The figures are those of the shift either way.
+    QVERIFY2(onOneLine(lines, u"Expected cash"_qs, u"₺80,00"_qs), qPrintable(all));
 }
 
 QTEST_MAIN(TstShiftReportDocument)

@@ -1,12 +1,18 @@
-#include "../../providers/state_fixture.h"
 #include "l10n/app_localizations.h"
 #include "l10n/elapsed_text.h"
 #include "live_settle.h"
+#include "providers/derived/members_by_id.h"
+#include "providers/models/cashiers_model.h"
+#include "providers/models/stations_model.h"
+#include "providers/ranges/report_summary_value.h"
+#include "providers/ranges/sessions_of_range.h"
+#include "screen_venue.h"
 #include "ui/reports/bar_chart_painter.h"
 #include "ui/reports/recent_sessions_model.h"
 #include "ui/reports/report_rows.h"
 #include "ui/reports/reports_page_model.h"
 #include "util/formatting.h"
+#include "view_model_inputs.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -33,6 +39,30 @@ Cashier cashier(const QString &id, const QString &name) {
     c.name = name;
     return c;
 }
+
+// The sessions a page of the table holds.
+constexpr qint64 kPage = 100;
+
+// The reports' range with its figures and closed sessions as the application makes them, and
+// the lists the rows take their names from.
+struct ReportsVenue : ScreenVenue {
+    ReportRange range{clock.clock()};
+    ReportSummaryValue summary{*repo, range};
+    SessionsOfRange sessions{range, *repo, kPage};
+    StationsModel stations{repo->watchStations()};
+    CashiersModel cashiers{repo->watchCashiers()};
+    MembersById membersById{repo->watchMembers()};
+
+    // The page, handed what the reports page hands it.
+    ReportsPageModel &open(ReportsPageModel &page) {
+        return withInputs(page, {{"summaryValue", &summary},
+                                 {"sessionsOfRange", &sessions},
+                                 {"stationList", &stations},
+                                 {"cashierList", &cashiers},
+                                 {"membersById", &membersById},
+                                 {"language", &language}});
+    }
+};
 
 Session closedSession(const QDateTime &start, qint64 seconds) {
     Session s;
@@ -302,8 +332,8 @@ void TstReportsModels::sessionRowTexts() {
 // The page model over a real venue: what the database sums, named from the live lists, in
 // the chosen language.
 void TstReportsModels::pageFollowsTheRangeNamesAndLanguage() {
-    StateVenue venue;
-    AppRepository &repo = venue.repo();
+    ReportsVenue venue;
+    AppRepository &repo = *venue.repo;
     const QString ps = await(repo.createStation(StationKind::playstation, u"PS 1"_s, 60));
     const QString pool = await(repo.createStation(StationKind::billiards, u"Pool"_s, 90));
     const QString ayla = await(repo.createCashier(u"Ayla"_s, std::nullopt));
@@ -315,10 +345,11 @@ void TstReportsModels::pageFollowsTheRangeNamesAndLanguage() {
     venue.clock.advance(60 * 60);
     await(repo.checkout(second, PaymentMethod::card, std::nullopt));  // 60 min on 90/h: 90
 
-    ReportsPageModel page(*venue.state);
+    ReportsPageModel page;
+    venue.open(page);
     QAbstractItemModelTester sessionsTester(page.sessions());
     QSignalSpy changed(&page, &ReportsPageModel::summaryChanged);
-    QVERIFY(settle(venue.state->database()));
+    QVERIFY(settle(*venue.db));
     QTRY_VERIFY(!page.empty());
     QTRY_COMPARE(page.sessions()->count(), 2);
 
@@ -339,13 +370,13 @@ void TstReportsModels::pageFollowsTheRangeNamesAndLanguage() {
 
     // A renamed cashier is renamed in the table and the session rows.
     await(repo.updateCashier(ayla, u"Ayla K."_s));
-    QVERIFY(settle(venue.state->database()));
+    QVERIFY(settle(*venue.db));
     QTRY_COMPARE(page.sessions()->texts(1).cashier, u"Ayla K."_s);
     QCOMPARE(page.cashiers()->rows().last().name, u"Ayla K."_s);
 
     // Another language: every text made here follows.
     changed.clear();
-    venue.state->localeProvider()->set(u"de"_s);
+    venue.language.setLanguage(u"de"_s);
     QTRY_VERIFY(!changed.isEmpty());
     const AppLocalizations german = lookupAppLocalizations(u"de"_s);
     QCOMPARE(page.averageDurationText(),
@@ -356,8 +387,8 @@ void TstReportsModels::pageFollowsTheRangeNamesAndLanguage() {
 
     // Today only, in a range where nothing closed: the page is empty again.
     venue.clock.advance(24 * 3600);
-    venue.state->reportRangeProvider()->choosePreset(u"today"_s);
-    QVERIFY(settle(venue.state->database()));
+    venue.range.choosePreset(u"today"_s);
+    QVERIFY(settle(*venue.db));
     QTRY_VERIFY(page.empty());
     QTRY_COMPARE(page.sessions()->count(), 0);
     QCOMPARE(page.revenueText(), u"₺0,00"_s);
@@ -365,22 +396,23 @@ void TstReportsModels::pageFollowsTheRangeNamesAndLanguage() {
 
 // The table shows the first page of sessions and reads the next one when the view asks.
 void TstReportsModels::sessionTableReadsMoreOnRequest() {
-    StateVenue venue;
-    AppRepository &repo = venue.repo();
+    ReportsVenue venue;
+    AppRepository &repo = *venue.repo;
     const QString ps = await(repo.createStation(StationKind::playstation, u"PS 1"_s, 60));
-    const int total = int(AppState::kReportSessionsPage) + 5;
+    const int total = int(kPage) + 5;
     for (int i = 0; i < total; ++i) {
         const QString id = await(repo.startSession(ps, std::nullopt, std::nullopt, false, 0));
         venue.clock.advance(60);
         await(repo.checkout(id, PaymentMethod::cash, std::nullopt));
     }
-    ReportsPageModel page(*venue.state);
-    QVERIFY(settle(venue.state->database()));
-    QTRY_COMPARE(page.sessions()->count(), int(AppState::kReportSessionsPage));
+    ReportsPageModel page;
+    venue.open(page);
+    QVERIFY(settle(*venue.db));
+    QTRY_COMPARE(page.sessions()->count(), int(kPage));
     QVERIFY(page.sessions()->canFetchMore(QModelIndex()));
     QSignalSpy inserted(page.sessions(), &QAbstractItemModel::rowsInserted);
     page.sessions()->fetchMore(QModelIndex());
-    QVERIFY(settle(venue.state->database()));
+    QVERIFY(settle(*venue.db));
     QTRY_COMPARE(page.sessions()->count(), total);
     QCOMPARE(inserted.size(), 1);  // the older rows follow; the shown ones stay
     QCOMPARE(page.sessions()->texts(total - 1).station, u"PS 1"_s);

@@ -1,9 +1,12 @@
-#include "../../providers/state_fixture.h"
 #include "data/connection.h"
 #include "data/table_ops.h"
+#include "l10n/language_manager.h"
 #include "live_settle.h"
+#include "providers/ranges/range_holder.h"
+#include "test_support.h"
 #include "ui/reports/shifts_panel_model.h"
 #include "util/formatting.h"
+#include "view_model_inputs.h"
 
 #include <QAbstractItemModelTester>
 #include <QtTest>
@@ -30,9 +33,8 @@ Shift shiftOf(std::optional<QDateTime> closedAt, std::optional<double> expected,
     return shift;
 }
 
-Cashier cashierById(AppState &state, const QString &id) {
-    return await(
-        state.database().run([id](Connection &c) { return sql::byId(c, tables::cashiers, id); }));
+Cashier cashierById(TestVenue &venue, const QString &id) {
+    return venue.onConnection([id](Connection &c) { return sql::byId(c, tables::cashiers, id); });
 }
 
 }  // namespace
@@ -46,12 +48,12 @@ private slots:
     void listsTheRangesShiftsLatestFirst();
 
 private:
-    StateVenue m_venue;  // for the English texts
+    LanguageManager m_language;  // installs the English texts
 };
 
 void TstShiftsPanel::initTestCase() {
     setCurrencySymbol(u"₺"_s);
-    m_venue.state->languageProvider();  // made on first use; it installs the texts
+    m_language.setLanguage(u"en"_s);
 }
 
 void TstShiftsPanel::rowTexts_data() {
@@ -89,10 +91,10 @@ void TstShiftsPanel::rowTexts() {
 }
 
 void TstShiftsPanel::listsTheRangesShiftsLatestFirst() {
-    StateVenue v;
-    AppRepository &repo = v.repo();
-    const Cashier mia = cashierById(*v.state, await(repo.createCashier(u"Mia"_s, std::nullopt)));
-    const Cashier bo = cashierById(*v.state, await(repo.createCashier(u"Bo"_s, std::nullopt)));
+    TestVenue v;
+    AppRepository &repo = *v.repo;
+    const Cashier mia = cashierById(v, await(repo.createCashier(u"Mia"_s, std::nullopt)));
+    const Cashier bo = cashierById(v, await(repo.createCashier(u"Bo"_s, std::nullopt)));
     // Three days ago, closed with a count; today, Bo's, still open.
     v.clock.advance(-3 * 24 * 3600);
     const QString old = await(repo.openShift(mia, 10.0));
@@ -101,7 +103,9 @@ void TstShiftsPanel::listsTheRangesShiftsLatestFirst() {
     v.clock.advance(3 * 24 * 3600 - 3600);
     await(repo.openShift(bo, 0.0));
 
-    ShiftsPanelModel model(*v.state);
+    ReportRange range(v.clock.clock());
+    ShiftsPanelModel model;
+    withInputs(model, {{"repository", &repo}, {"range", &range}, {"language", &m_language}});
     QAbstractItemModelTester tester(&model);
     QTRY_COMPARE(model.count(), 2);
     QCOMPARE(model.data(model.index(0), ShiftsPanelModel::CashierRole).toString(), u"Bo"_s);
@@ -113,7 +117,7 @@ void TstShiftsPanel::listsTheRangesShiftsLatestFirst() {
     QVERIFY(model.data(model.index(1), ShiftsPanelModel::DifferenceOffRole).toBool());
 
     // Today alone holds only Bo's shift.
-    v.state->reportRangeProvider()->choosePreset(u"today"_s);
+    range.choosePreset(u"today"_s);
     QTRY_COMPARE(model.count(), 1);
     QCOMPARE(model.data(model.index(0), ShiftsPanelModel::CashierRole).toString(), u"Bo"_s);
 

@@ -34,6 +34,16 @@ Session runningSession(std::optional<qint64> limitMinutes, double rate = 60.0,
     return s;
 }
 
+// Orders that come to `total`: one line of it.
+QList<OrderItem> ordersOf(double total) {
+    if (total == 0.0) return {};
+    OrderItem item;
+    item.nameSnapshot = QStringLiteral("Snack");
+    item.quantity = 1;
+    item.unitPrice = total;
+    return {item};
+}
+
 }  // namespace
 
 class TstSessionModels : public QObject {
@@ -279,7 +289,7 @@ void TstSessionModels::heroFigures() {
     QFETCH(LimitLevel, level);
     QFETCH(double, pending);
     const Session session = runningSession(60, 60.0, 5.0);
-    const HeroFigures figures = ::heroFigures(session, 2.0, start.addSecs(secondsIn));
+    const HeroFigures figures = ::heroFigures(session, ordersOf(2.0), start.addSecs(secondsIn));
     QCOMPARE(formatDuration(figures.elapsed), timer);
     QCOMPARE(figures.progress, progress);
     QCOMPARE(figures.level, level);
@@ -288,8 +298,8 @@ void TstSessionModels::heroFigures() {
 
 void TstSessionModels::barPricesTheBookedLengthPastTheLimit() {
     const Session session = runningSession(60, 60.0, 0.0);
-    const Charge atNinety = barCharge(session, 4.0, start.addSecs(54 * 60));
-    const Charge past = barCharge(session, 4.0, start.addSecs(90 * 60));
+    const Charge atNinety = barCharge(session, ordersOf(4.0), start.addSecs(54 * 60));
+    const Charge past = barCharge(session, ordersOf(4.0), start.addSecs(90 * 60));
     QCOMPARE(atNinety.timeCost, 60.0);
     QCOMPARE(past.timeCost, 60.0);
     QCOMPARE(past.total, 64.0);
@@ -298,13 +308,13 @@ void TstSessionModels::barPricesTheBookedLengthPastTheLimit() {
 
 void TstSessionModels::openSessionHasNoLimitLine() {
     const Session session = runningSession(std::nullopt, 60.0);
-    const HeroFigures figures = ::heroFigures(session, 0.0, start.addSecs(2 * 3600 + 30));
+    const HeroFigures figures = ::heroFigures(session, ordersOf(0.0), start.addSecs(2 * 3600 + 30));
     QCOMPARE(formatDuration(figures.elapsed), QStringLiteral("02:00:30"));
     QCOMPARE(figures.level, LimitLevel::none);
     QCOMPARE(figures.progress, 0.0);
-    QCOMPARE(barCharge(session, 0.0, start.addSecs(3600)).timeCost, 60.0);
+    QCOMPARE(barCharge(session, ordersOf(0.0), start.addSecs(3600)).timeCost, 60.0);
     // A start stamped after now counts as no time yet.
-    QCOMPARE(::heroFigures(session, 0.0, start.addSecs(-30)).elapsed, Elapsed(0));
+    QCOMPARE(::heroFigures(session, ordersOf(0.0), start.addSecs(-30)).elapsed, Elapsed(0));
 }
 
 void TstSessionModels::quantityStepsAndFloor() {

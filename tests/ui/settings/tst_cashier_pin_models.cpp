@@ -1,6 +1,9 @@
-#include "../../providers/state_fixture.h"
 #include "data/pin.h"
 #include "live_settle.h"
+#include "providers/access_control.h"
+#include "providers/access_secrets.h"
+#include "providers/models/cashiers_model.h"
+#include "screen_venue.h"
 #include "stdout_capture.h"
 #include "ui/settings/auto_lock_choices.h"
 #include "ui/settings/cashier_dialog_model.h"
@@ -22,16 +25,27 @@ QString message(const char *key) {
     return *key ? qtTrId(key) : QString();
 }
 
-// A venue with the translations in place and the cashier list followed, as the screens see it.
-struct CashierVenue : StateVenue {
+// A venue with the translations in place, the cashier list followed and the admin PIN read,
+// as the screens see it.
+struct CashierVenue : ScreenVenue {
+    CashiersModel cashierList{repo->watchCashiers()};
+    std::unique_ptr<AccessSecrets> secrets;
+    std::unique_ptr<PinSetting> pin;
+
     CashierVenue() {
-        state->languageProvider();
-        state->cashiersProvider();
-        if (!secretsRead()) qFatal("the admin PIN was not read");
+        if (!readSecrets()) qFatal("the admin PIN was not read");
     }
-    void settle() { QVERIFY(::settle(state->database())); }
-    CashiersModel &cashiers() { return *state->cashiersProvider(); }
-    PinSetting &adminPin() { return *state->pinProvider(); }
+    // Reads the admin PIN and the sign-in counts from the database anew, as a start does.
+    bool readSecrets() {
+        pin.reset();
+        secrets = std::make_unique<AccessSecrets>(*repo, store);
+        pin = std::make_unique<PinSetting>(*secrets);
+        secrets->load();
+        return QTest::qWaitFor([this] { return pin->known(); }, 10000);
+    }
+    void settle() { QVERIFY(::settle(*db)); }
+    CashiersModel &cashiers() { return cashierList; }
+    PinSetting &adminPin() { return *pin; }
 
     std::optional<Cashier> cashierNamed(const QString &name) {
         for (const Cashier &c : cashiers().items()) {
@@ -45,7 +59,7 @@ struct CashierVenue : StateVenue {
         return out;
     }
     QString addCashier(const QString &name, std::optional<QString> pin, bool isAdmin = false) {
-        const QString id = await(repo().createCashier(name, std::move(pin), isAdmin));
+        const QString id = await(repo->createCashier(name, std::move(pin), isAdmin));
         settle();
         return id;
     }
@@ -140,7 +154,7 @@ private slots:
         const QString kept = u"123456789012"_s;
         QCOMPARE(pinEntry::cut(typed), kept);
 
-        CashierDialogModel cashier(venue.repo(), venue.cashiers(), QString());
+        CashierDialogModel cashier(*venue.repo, venue.cashiers(), QString());
         QSignalSpy cashierPin(&cashier, &CashierDialogModel::pinChanged);
         cashier.setPin(typed);
         QCOMPARE(cashier.pin(), kept);
@@ -265,9 +279,8 @@ private slots:
             venue.adminPin().set(stored.mid(5));
         } else {
             // As an older release left it, moved into the database as it was.
-            await(venue.repo().setSecret(u"app_pin"_s, stored));
-            venue.restart();
-            QVERIFY(venue.secretsRead());
+            await(venue.repo->setSecret(u"app_pin"_s, stored));
+            QVERIFY(venue.readSecrets());
         }
         QVERIFY(venue.adminPin().isSet());
         QFuture<bool> outcome = RemovePinDialogModel::removeIfMatches(venue.adminPin(), typed);
@@ -286,7 +299,7 @@ private slots:
 
     void newCashier() {
         CashierVenue venue;
-        CashierDialogModel model(venue.repo(), venue.cashiers(), QString());
+        CashierDialogModel model(*venue.repo, venue.cashiers(), QString());
         QVERIFY(!model.editing());
         QSignalSpy saved(&model, &CashierDialogModel::saved);
 
@@ -327,7 +340,7 @@ private slots:
         CashierVenue venue;
         const QString id = venue.addCashier(u"Mia"_s, u"1111"_s, true);
 
-        CashierDialogModel model(venue.repo(), venue.cashiers(), id);
+        CashierDialogModel model(*venue.repo, venue.cashiers(), id);
         QVERIFY(model.editing());
         QCOMPARE(model.name(), u"Mia"_s);
         QVERIFY(model.isAdmin());
@@ -349,10 +362,10 @@ private slots:
     // so.
     void refusedCashierIsReported() {
         CashierVenue venue;
-        CashierDialogModel model(venue.repo(), venue.cashiers(), QString());
+        CashierDialogModel model(*venue.repo, venue.cashiers(), QString());
         QSignalSpy saved(&model, &CashierDialogModel::saved);
         // The database refuses the write, as a full disk or a fault would.
-        refuseInserts(*venue.state, "cashiers");
+        refuseInserts(*venue.db, "cashiers");
         model.setName(u"Mia"_s);
         model.setPin(u"1234"_s);
         StdoutCapture capture;
@@ -373,7 +386,7 @@ private slots:
         CashierVenue venue;
         QAbstractItemModelTester tester(&venue.cashiers(),
                                         QAbstractItemModelTester::FailureReportingMode::QtTest);
-        CashierRowsModel rows(venue.repo());
+        CashierRowsModel rows(*venue.repo);
         const QString zoe = venue.addCashier(u"Zoe"_s, std::nullopt);
         const QString ali = venue.addCashier(u"Ali"_s, u"1234"_s, true);
         QCOMPARE(venue.names(), (QStringList{u"Ali"_s, u"Zoe"_s}));
@@ -414,7 +427,7 @@ private slots:
         CashierVenue venue;
         AutoLockChoices choices;
         QSignalSpy relabelled(&choices, &AutoLockChoices::itemsChanged);
-        choices.setLanguage(venue.state->languageProvider());
+        choices.setLanguage(&venue.language);
         QCOMPARE(relabelled.count(), 1);
         const QVariantList items = choices.items();
         QCOMPARE(items.size(), 4);
@@ -427,7 +440,7 @@ private slots:
         QCOMPARE(values, (QList<qint64>{0, 5, 15, 30}));
         QCOMPARE(labels.at(0), qtTrId("autoLockOff"));
         QCOMPARE(labels.at(2), qtTrId("autoLockMinutes").arg(15));
-        venue.state->localeProvider()->set(u"ar"_s);
+        venue.language.setLanguage(u"ar"_s);
         QTRY_VERIFY(relabelled.count() >= 2);
         QCOMPARE(choices.items().at(1).toMap().value(u"label"_s).toString(),
                  qtTrId("autoLockMinutes").arg(5));

@@ -1,10 +1,12 @@
 #include "field_messages.h"
-#include "providers/app_state.h"
+#include "l10n/language_manager.h"
+#include "providers/settings.h"
 #include "providers/settings_store.h"
 #include "test_support.h"
 #include "ui/settings/about_settings_model.h"
 #include "ui/settings/general_settings_model.h"
 #include "ui/settings/venue_settings_model.h"
+#include "view_model_inputs.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -16,18 +18,56 @@
 
 namespace {
 
-// A settings store in a temporary folder, filled by `prepare`, and the state container over it.
+std::shared_ptr<SettingsStore> storeIn(const QTemporaryDir &dir,
+                                       const std::function<void(SettingsStore &)> &prepare) {
+    auto store = await(SettingsStore::load(dir.filePath(QStringLiteral("settings.json"))));
+    if (prepare) prepare(*store);
+    return store;
+}
+
+// The settings of both groups over a store in a temporary folder, filled by `prepare` before
+// they read it, and the interface language following the locale as the application's does.
 struct Venue {
     QTemporaryDir dir;
-    FakeClock clock;
     std::shared_ptr<SettingsStore> store;
-    std::unique_ptr<AppState> state;
+    TextSetting locale;
+    TextSetting sidebarMode;
+    ThemeModeSetting themeMode;
+    BoolSetting sessionEndNotify;
+    BoolSetting sessionEndSound;
+    VenueNameSetting venueName;
+    CurrencySetting currency;
+    RealSetting defaultRate;
+    LanguageManager language;
 
-    explicit Venue(const std::function<void(SettingsStore &)> &prepare = {}) {
-        store = await(SettingsStore::load(dir.filePath(QStringLiteral("settings.json"))));
-        if (prepare) prepare(*store);
-        state = std::make_unique<AppState>(store, dir.filePath(QStringLiteral("parlorbox.sqlite")),
-                                           clock.clock());
+    explicit Venue(const std::function<void(SettingsStore &)> &prepare = {})
+        : store(storeIn(dir, prepare)),
+          locale(store, settings::keys::locale),
+          sidebarMode(store, settings::keys::sidebarMode),
+          themeMode(store, settings::keys::themeMode),
+          sessionEndNotify(store, settings::keys::sessionEndNotify),
+          sessionEndSound(store, settings::keys::sessionEndSound),
+          venueName(store, settings::keys::venueName),
+          currency(store, settings::keys::currency),
+          defaultRate(store, settings::keys::defaultRate) {
+        language.setLanguage(locale.value());
+        QObject::connect(&locale, &TextSetting::valueChanged, &language,
+                         [this] { language.setLanguage(locale.value()); });
+    }
+
+    // The groups, handed what the settings page hands them.
+    GeneralSettingsModel &open(GeneralSettingsModel &model) {
+        return withInputs(model, {{"localeSetting", &locale},
+                                  {"sidebarModeSetting", &sidebarMode},
+                                  {"themeModeSetting", &themeMode},
+                                  {"sessionEndNotifySetting", &sessionEndNotify},
+                                  {"sessionEndSoundSetting", &sessionEndSound}});
+    }
+    VenueSettingsModel &open(VenueSettingsModel &model) {
+        return withInputs(model, {{"venueNameSetting", &venueName},
+                                  {"currencySetting", &currency},
+                                  {"defaultRateSetting", &defaultRate},
+                                  {"language", &language}});
     }
 };
 
@@ -113,23 +153,25 @@ void TstGeneralVenueModels::languageValue() {
 void TstGeneralVenueModels::storedUnknownLanguageShowsEnglish() {
     Venue venue(
         [](SettingsStore &s) { s.setString(QStringLiteral("locale"), QStringLiteral("xx")); });
-    GeneralSettingsModel model(*venue.state);
+    GeneralSettingsModel model;
+    venue.open(model);
     QCOMPARE(model.language(), QStringLiteral("en"));
     // The stored code itself stays until something is chosen.
-    QCOMPARE(venue.state->localeProvider()->value(), QStringLiteral("xx"));
+    QCOMPARE(venue.locale.value(), QStringLiteral("xx"));
 
     QSignalSpy changed(&model, &GeneralSettingsModel::languageChanged);
     model.chooseLanguage(QStringLiteral("fa"));
     QCOMPARE(changed.count(), 1);
     QCOMPARE(model.language(), QStringLiteral("fa"));
     QCOMPARE(venue.store->getString(QStringLiteral("locale")), QStringLiteral("fa"));
-    QCOMPARE(venue.state->languageProvider()->language(), QStringLiteral("fa"));
-    QVERIFY(venue.state->languageProvider()->rightToLeft());
+    QCOMPARE(venue.language.language(), QStringLiteral("fa"));
+    QVERIFY(venue.language.rightToLeft());
 }
 
 void TstGeneralVenueModels::choicesReachTheirSettings() {
     Venue venue;
-    GeneralSettingsModel model(*venue.state);
+    GeneralSettingsModel model;
+    venue.open(model);
     QCOMPARE(valuesOf(GeneralSettingsModel::menuStyleItems()), (QStringList{"classic", "large"}));
     QCOMPARE(fieldOf(GeneralSettingsModel::menuStyleItems(), QStringLiteral("labelKey")),
              (QStringList{"menuStyleClassic", "menuStyleLarge"}));
@@ -150,35 +192,36 @@ void TstGeneralVenueModels::choicesReachTheirSettings() {
     QSignalSpy sound(&model, &GeneralSettingsModel::sessionEndSoundChanged);
 
     model.chooseMenuStyle(QStringLiteral("large"));
-    QCOMPARE(venue.state->sidebarModeProvider()->value(), QStringLiteral("large"));
+    QCOMPARE(venue.sidebarMode.value(), QStringLiteral("large"));
     QCOMPARE(model.menuStyle(), QStringLiteral("large"));
     QCOMPARE(menuStyle.count(), 1);
 
     model.chooseTheme(QStringLiteral("system"));
-    QCOMPARE(venue.state->themeModeProvider()->value(), ThemeModeSetting::ThemeMode::system);
+    QCOMPARE(venue.themeMode.value(), ThemeModeSetting::ThemeMode::system);
     model.chooseTheme(QStringLiteral("dark"));
-    QCOMPARE(venue.state->themeModeProvider()->value(), ThemeModeSetting::ThemeMode::dark);
+    QCOMPARE(venue.themeMode.value(), ThemeModeSetting::ThemeMode::dark);
     QCOMPARE(model.theme(), QStringLiteral("dark"));
     QCOMPARE(theme.count(), 2);
 
     model.setSessionEndNotify(false);
-    QVERIFY(!venue.state->sessionEndNotifyProvider()->value());
+    QVERIFY(!venue.sessionEndNotify.value());
     QCOMPARE(notify.count(), 1);
     model.setSessionEndSound(false);
-    QVERIFY(!venue.state->sessionEndSoundProvider()->value());
+    QVERIFY(!venue.sessionEndSound.value());
     QCOMPARE(sound.count(), 1);
     QCOMPARE(venue.store->getBool(QStringLiteral("session_end_sound")), std::optional(false));
 }
 
 void TstGeneralVenueModels::unknownChoicesChangeNothing() {
     Venue venue;
-    GeneralSettingsModel model(*venue.state);
+    GeneralSettingsModel model;
+    venue.open(model);
     model.chooseMenuStyle(QStringLiteral("huge"));
     model.chooseTheme(QStringLiteral("sepia"));
     model.chooseLanguage(QStringLiteral("xx"));
     QCOMPARE(model.menuStyle(), QStringLiteral("classic"));
     QCOMPARE(model.theme(), QStringLiteral("light"));
-    QCOMPARE(venue.state->localeProvider()->value(), QStringLiteral("en"));
+    QCOMPARE(venue.locale.value(), QStringLiteral("en"));
     QVERIFY(!venue.store->getString(QStringLiteral("sidebar_mode")));
     QVERIFY(!venue.store->getString(QStringLiteral("theme_mode")));
     QVERIFY(!venue.store->getString(QStringLiteral("locale")));
@@ -251,14 +294,15 @@ void TstGeneralVenueModels::customSymbolFrom() {
 
 void TstGeneralVenueModels::currencyChoices() {
     Venue venue;
-    VenueSettingsModel model(*venue.state);
+    VenueSettingsModel model;
+    venue.open(model);
     QCOMPARE(model.currencySymbol(), QStringLiteral("₺"));
     QCOMPARE(model.customSymbolText(), QString());
     QSignalSpy asked(&model, &VenueSettingsModel::customSymbolRequested);
     QSignalSpy items(&model, &VenueSettingsModel::currencyItemsChanged);
 
     model.chooseCurrency(QStringLiteral("€"));
-    QCOMPARE(venue.state->currencyProvider()->value(), QStringLiteral("€"));
+    QCOMPARE(venue.currency.value(), QStringLiteral("€"));
     QCOMPARE(items.count(), 1);
 
     // The custom entry only asks; the symbol stays until a text is confirmed.
@@ -321,8 +365,7 @@ void TstGeneralVenueModels::parseRate() {
     QFETCH(QString, text);
     QFETCH(double, rate);
     QFETCH(QString, error);
-    Venue venue;
-    venue.state->languageProvider();  // the language the messages are in
+    Venue venue;  // the language the messages are in
     // In the venue's currency, which an earlier test may have changed.
     if (error == QStringLiteral("too large")) error = fieldText::tooLargeAmount();
     const fieldCheck::Amount read = VenueSettingsModel::parseRate(text);
@@ -356,22 +399,24 @@ void TstGeneralVenueModels::savingTheRateField() {
     QFETCH(QString, error);
     Venue venue(
         [stored](SettingsStore &s) { s.setDouble(QStringLiteral("default_hourly_rate"), stored); });
-    VenueSettingsModel model(*venue.state);
+    VenueSettingsModel model;
+    venue.open(model);
     QCOMPARE(model.rateText(), VenueSettingsModel::rateText(stored));
     model.saveRate(text);
     if (error == QStringLiteral("too large")) error = fieldText::tooLargeAmount();
     QCOMPARE(model.rateError(), error);
-    QCOMPARE(venue.state->defaultRateProvider()->value(), saved);
+    QCOMPARE(venue.defaultRate.value(), saved);
     QCOMPARE(venue.store->getDouble(QStringLiteral("default_hourly_rate")).value_or(0.0), saved);
     // A good rate afterwards takes the message away.
     model.saveRate(QStringLiteral("7"));
     QCOMPARE(model.rateError(), QString());
-    QCOMPARE(venue.state->defaultRateProvider()->value(), 7.0);
+    QCOMPARE(venue.defaultRate.value(), 7.0);
 }
 
 void TstGeneralVenueModels::venueNameKeptAsTypedAndSubtitled() {
     Venue venue;
-    VenueSettingsModel model(*venue.state);
+    VenueSettingsModel model;
+    venue.open(model);
     QCOMPARE(model.venueName(), QString());
     QCOMPARE(model.venueSubtitle(), QStringLiteral("Parlorbox"));
     QSignalSpy changed(&model, &VenueSettingsModel::venueNameChanged);

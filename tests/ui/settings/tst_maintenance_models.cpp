@@ -1,13 +1,16 @@
-#include "../../providers/state_fixture.h"
 #include "data/connection.h"
 #include "data/errors.h"
+#include "database_gates.h"
 #include "file_size_limit.h"
 #include "live_settle.h"
+#include "providers/maintenance_config.h"
+#include "screen_venue.h"
 #include "stdout_capture.h"
 #include "ui/settings/backup_list_model.h"
 #include "ui/settings/byte_size_text.h"
 #include "ui/settings/maintenance_section_model.h"
 #include "util/formatting.h"
+#include "view_model_inputs.h"
 
 #include <QAbstractItemModelTester>
 #include <QDir>
@@ -22,7 +25,8 @@ const QString kBackupSaved = QStringLiteral("Backup created");
 const QString kBackupMissing = QStringLiteral("Backup not found. The list has been refreshed.");
 
 // The maintenance group over a real database, its backups in the test's own folder.
-struct Section : StateVenue {
+struct Section : ScreenVenue {
+    MaintenanceConfigSetting config{store};
     std::unique_ptr<MaintenanceSectionModel> model;
     std::unique_ptr<QSignalSpy> refreshed;
     std::unique_ptr<QSignalSpy> toasts;
@@ -37,11 +41,15 @@ struct Section : StateVenue {
         QDir(backupsDir()).removeRecursively();
     }
 
-    QString backupsDir() { return repo().backupsDir(); }
+    QString backupsDir() { return repo->backupsDir(); }
 
-    // Opens the group; it reads its figures at once.
-    void open() {
-        model = std::make_unique<MaintenanceSectionModel>(*state);
+    // Opens the group; it reads its figures at once, `probe` standing for the disk.
+    void open(
+        MaintenanceSectionModel::FreeSpaceProbe probe = MaintenanceSectionModel::storageFreeSpace) {
+        model = std::make_unique<MaintenanceSectionModel>();
+        model->setFreeSpaceProbe(std::move(probe));
+        withInputs(*model,
+                   {{"repository", repo.get()}, {"config", &config}, {"language", &language}});
         refreshed = std::make_unique<QSignalSpy>(model.get(), &MaintenanceSectionModel::refreshed);
         toasts =
             std::make_unique<QSignalSpy>(model.get(), &MaintenanceSectionModel::toastRequested);
@@ -162,10 +170,10 @@ void TstMaintenanceModels::statusBeforeAndAfterRefresh() {
     Section venue;
     venue.addBackupFile(QStringLiteral("a.sqlite"), 60);
     venue.addBackupFile(QStringLiteral("b.sqlite"), 30);
-    const qint64 size = await(venue.repo().databaseSizeBytes());
+    const qint64 size = await(venue.repo->databaseSizeBytes());
     {
         // Held back until the figures have been looked at before their first read.
-        DatabaseGate gate(venue.state->database());
+        DatabaseGate gate(*venue.db);
         venue.open();
         QCOMPARE(venue.model->statusText(), statusOf(0, QStringLiteral("—")));
         QVERIFY(!venue.model->databaseSize());
@@ -226,7 +234,7 @@ void TstMaintenanceModels::scheduleChoices() {
              (QVariantList{30, 60, 90, 180, 365}));
 
     QSignalSpy texts(venue.model.get(), &MaintenanceSectionModel::textsChanged);
-    venue.state->languageProvider()->setLanguage(QStringLiteral("de"));
+    venue.language.setLanguage(QStringLiteral("de"));
     QVERIFY(texts.count() > 0);
     QCOMPARE(labels(venue.model->frequencyChoices()).front(), QStringLiteral("Täglich"));
     QVERIFY(venue.model->statusText().contains(QStringLiteral("Datenbankgröße: ")));
@@ -283,7 +291,7 @@ void TstMaintenanceModels::secondBackupPressWhileBusyStartsNothing() {
     QSignalSpy busy(venue.model.get(), &MaintenanceSectionModel::busyChanged);
     {
         // The first backup cannot have finished while the second press comes.
-        DatabaseGate gate(venue.state->database());
+        DatabaseGate gate(*venue.db);
         venue.model->runJob(QStringLiteral("backupNow"));
         QVERIFY(venue.model->busy());
         venue.model->runJob(QStringLiteral("backupNow"));
@@ -301,7 +309,7 @@ void TstMaintenanceModels::backupKeepsRetentionNewestFirst() {
     Section venue;
     for (int i = 1; i <= 5; ++i)
         venue.addBackupFile(QStringLiteral("parlorbox_2026030%1_080000.sqlite").arg(i), 3600 * i);
-    venue.state->maintenanceConfigProvider()->setBackupRetention(5);
+    venue.config.setBackupRetention(5);
     venue.open();
     QVERIFY(venue.nextRefresh());
     QCOMPARE(venue.model->backups()->count(), 5);
@@ -398,14 +406,13 @@ void TstMaintenanceModels::freeSpaceAndItsWarning() {
     QFETCH(QString, warning);
     Section venue;
     QStringList asked;
-    venue.model =
-        std::make_unique<MaintenanceSectionModel>(*venue.state, [&](const QString &folder) {
-            asked.append(folder);
-            return free;
-        });
+    venue.open([&](const QString &folder) {
+        asked.append(folder);
+        return free;
+    });
     QTRY_VERIFY(venue.model->databaseSize().has_value());
     // The disk asked about is the database's own.
-    QCOMPARE(asked, QStringList{QFileInfo(venue.state->database().path()).absolutePath()});
+    QCOMPARE(asked, QStringList{QFileInfo(venue.db->path()).absolutePath()});
     QCOMPARE(venue.model->freeSpace(), free);
     QCOMPARE(venue.model->freeSpaceText(), text);
     QCOMPARE(venue.model->freeSpaceLow(), !warning.isEmpty());
@@ -420,7 +427,7 @@ void TstMaintenanceModels::integrityAndLogCleanupRunWhileBusy() {
     Section venue;
     venue.open();
     QVERIFY(venue.nextRefresh());
-    DatabaseGate gate(venue.state->database());
+    DatabaseGate gate(*venue.db);
     venue.model->runJob(QStringLiteral("optimize"));
     QVERIFY(venue.model->busy());
     venue.model->runJob(QStringLiteral("integrity"));
@@ -461,7 +468,7 @@ void TstMaintenanceModels::restoreSaysRestored() {
 
     QVERIFY(restored.wait(10000));
     QCOMPARE(venue.toasts->count(), 1);  // only the backup's
-    QVERIFY_THROWS_EXCEPTION(DatabaseClosed, await(venue.repo().integrityCheck()));
+    QVERIFY_THROWS_EXCEPTION(DatabaseClosed, await(venue.repo->integrityCheck()));
 }
 
 void TstMaintenanceModels::restoreNotesSayWhereTheDataWentAndHowTheBalancesAre_data() {
@@ -475,10 +482,10 @@ void TstMaintenanceModels::restoreNotesSayWhereTheDataWentAndHowTheBalancesAre()
     QFETCH(bool, balanceEdited);
     QFETCH(bool, withChecksum);
     Section venue;
-    const QString ada = await(venue.repo().createMember(QStringLiteral("Ada"), 50.0));
-    await(venue.repo().adjustWallet(ada, std::nullopt, 25.5));
+    const QString ada = await(venue.repo->createMember(QStringLiteral("Ada"), 50.0));
+    await(venue.repo->adjustWallet(ada, std::nullopt, 25.5));
     if (balanceEdited) {
-        await(venue.state->database().run(
+        await(venue.db->run(
             [](Connection &c) { c.execute("UPDATE members SET wallet_balance = 7500.5"); }));
     }
     venue.open();
@@ -495,7 +502,7 @@ void TstMaintenanceModels::restoreNotesSayWhereTheDataWentAndHowTheBalancesAre()
     const QString isolate = QString(QChar(0x2068));
     const QString end = QString(QChar(0x2069));
     QStringList notes{QStringLiteral("The data it replaced is kept as ") + QChar(0x2066) +
-                      venue.databasePath() + QStringLiteral(".before-restore-20260307_120000") +
+                      venue.path() + QStringLiteral(".before-restore-20260307_120000") +
                       end + u'.'};
     if (balanceEdited) {
         notes << QStringLiteral(
@@ -541,8 +548,8 @@ void TstMaintenanceModels::changedBackupIsRefused() {
         QStringLiteral("maintenance: backup does not match its checksum: ") + name));
     QVERIFY(venue.model->holdingText().isEmpty());
     // The live database is still the one in use.
-    await(venue.repo().createMember(QStringLiteral("Ada"), 0));
-    QCOMPARE(await(venue.repo().integrityCheck()), QStringLiteral("ok"));
+    await(venue.repo->createMember(QStringLiteral("Ada"), 0));
+    QCOMPARE(await(venue.repo->integrityCheck()), QStringLiteral("ok"));
 }
 
 void TstMaintenanceModels::vanishedBackupIsToldAndListed() {
@@ -567,8 +574,8 @@ void TstMaintenanceModels::vanishedBackupIsToldAndListed() {
     QCOMPARE(venue.model->backups()->count(), 1);
     QCOMPARE(venue.model->backups()->items().front().name, QStringLiteral("other.sqlite"));
     // The live database is still the one in use.
-    QCOMPARE(await(venue.repo().integrityCheck()), QStringLiteral("ok"));
-    await(venue.repo().createMember(QStringLiteral("Ada"), 0));
+    QCOMPARE(await(venue.repo->integrityCheck()), QStringLiteral("ok"));
+    await(venue.repo->createMember(QStringLiteral("Ada"), 0));
 }
 
 void TstMaintenanceModels::leavingTheGroupDropsLateResults() {
@@ -576,18 +583,18 @@ void TstMaintenanceModels::leavingTheGroupDropsLateResults() {
     venue.open();
     QVERIFY(venue.nextRefresh());
     {
-        DatabaseGate gate(venue.state->database());
+        DatabaseGate gate(*venue.db);
         venue.model->runJob(QStringLiteral("backupNow"));
         venue.model->runJob(QStringLiteral("integrity"));
         venue.model->restoreBackup(QStringLiteral("gone.sqlite"));
         venue.model.reset();
     }
     // The jobs run to their end; their results find no group and are dropped.
-    QVERIFY(::settle(venue.state->database()));
+    QVERIFY(::settle(*venue.db));
     QCoreApplication::processEvents();
     // The copy and the check read beside the writer and may end after it.
     QTRY_COMPARE(venue.backupFiles().size(), 1);
-    QCOMPARE(await(venue.repo().integrityCheck()), QStringLiteral("ok"));
+    QCOMPARE(await(venue.repo->integrityCheck()), QStringLiteral("ok"));
 }
 
 QTEST_MAIN(TstMaintenanceModels)

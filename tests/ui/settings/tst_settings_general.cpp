@@ -597,7 +597,7 @@ void TstSettingsGeneral::rateFieldSavesOnEnterAndOnTapOutside() {
     QQuickItem *field = v.ui.waitStill("defaultRateField");
     QVERIFY(field);
     QCOMPARE(field->property("text").toString(), QStringLiteral("1234,50"));
-    QSignalSpy rateChanged(v.venue.state->defaultRateProvider(), &DefaultRateSetting::valueChanged);
+    QSignalSpy rateChanged(v.venue.state->defaultRateProvider(), &RealSetting::valueChanged);
 
     // Focused, left untouched, then a tap beside it: the focus goes, the rate stays.
     v.venue.click(field);

@@ -1,7 +1,7 @@
 #include "ui_driver.h"
 #include "ui_fixture.h"
 
-#include "../../providers/state_fixture.h"
+#include "database_gates.h"
 
 #include "providers/maintenance_config.h"
 

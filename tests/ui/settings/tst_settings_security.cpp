@@ -331,7 +331,7 @@ void TstSettingsSecurity::longPinsSetAndSignIn() {
     QTRY_VERIFY(admin.venue.state->appLockedProvider()->locked());
     QVERIFY(admin.signInByKeys(mia.id, cashierPin));
     QCOMPARE(admin.venue.state->sessionRoleProvider()->value(), u"cashier"_s);
-    QCOMPARE(admin.venue.state->currentCashierProvider()->cashierId(), mia.id);
+    QCOMPARE(admin.venue.state->currentCashierProvider()->text(), mia.id);
 
     admin.venue.state->appLockedProvider()->lock();
     QVERIFY(admin.signInByKeys(LockScreenModel::adminValue, adminPin));

@@ -1,6 +1,6 @@
-#include "../../providers/state_fixture.h"
 #include "field_messages.h"
 #include "live_settle.h"
+#include "live_venue.h"
 #include "ui/base/second_ticker.h"
 #include "ui/stations/new_session_model.h"
 #include "ui/stations/station_cards.h"
@@ -16,14 +16,22 @@
 
 namespace {
 
+// The station form over what it takes from a venue.
+StationFormModel &stationForm(LiveVenue &venue, const QString &stationId) {
+    return venue.viewModel<StationFormModel>({{"repository", venue.repository()},
+                                              {"stations", venue.stations()},
+                                              {"defaultRate", venue.defaultRate()},
+                                              {"stationId", stationId}});
+}
+
 // A venue over a real database, with the floor's models on its clock.
-struct Floor : StateVenue {
+struct Floor : LiveVenue {
     SecondTicker ticker{clock.clock()};
 
     // The lists the floor observes, observed from the start as on the running floor.
     Floor() {
-        state->stationsProvider();
-        state->membersProvider();
+        stations();
+        members();
     }
 
     QString addStation(const QString &name, StationKind kind, double rate = 10.0) {
@@ -33,11 +41,28 @@ struct Floor : StateVenue {
                   double prepaid = 0.0, std::optional<QString> member = std::nullopt) {
         return await(repo().startSession(stationId, limit, member, false, prepaid));
     }
-    void settle() { QVERIFY(::settle(state->database())); }
-    qint64 count(const std::string &sqlText) {
-        return await(state->database().run([sqlText](Connection &c) -> qint64 {
-            return c.database().execAndGet(sqlText).getInt64();
-        }));
+    void settle() { QVERIFY(settled()); }
+
+    StationsPageModel &page() {
+        return viewModel<StationsPageModel>({{"repository", repository()},
+                                             {"stations", stations()},
+                                             {"activeSessions", activeSessions()},
+                                             {"inUse", inUse()},
+                                             {"families", families()},
+                                             {"membersById", membersById()},
+                                             {"todayRevenue", todayRevenue()},
+                                             {"currency", currency()},
+                                             {"language", language()},
+                                             {"ticker", &ticker}});
+    }
+    StationFormModel &stationForm(const QString &stationId) {
+        return ::stationForm(*this, stationId);
+    }
+    NewSessionModel &newSession(const QString &stationId) {
+        return viewModel<NewSessionModel>({{"repository", repository()},
+                                           {"stations", stations()},
+                                           {"members", members()},
+                                           {"stationId", stationId}});
     }
 };
 
@@ -150,7 +175,7 @@ void TstStationsModels::filtersAndCounts() {
     floor.start(x1);
     floor.clock.advance(60);
     floor.start(p1);  // the latest start comes first
-    StationsPageModel page(*floor.state, floor.ticker);
+    StationsPageModel &page = floor.page();
     QAbstractItemModelTester inUseTester(page.inUseCards());
     QAbstractItemModelTester idleTester(page.idleCards());
     floor.settle();
@@ -171,7 +196,7 @@ void TstStationsModels::staleKindFilterShowsAllButKeepsFiltering() {
     Floor floor;
     floor.addStation("P1", StationKind::playstation);
     const QString b1 = floor.addStation("B1", StationKind::billiards);
-    StationsPageModel page(*floor.state, floor.ticker);
+    StationsPageModel &page = floor.page();
     floor.settle();
     page.setKindFilter("billiards");
     QCOMPARE(names(*page.idleCards()), QStringList{"B1"});
@@ -203,7 +228,7 @@ void TstStationsModels::sectionsAreOrdered() {
     floor.start(middle);
     floor.clock.advance(120);
     floor.start(late);
-    StationsPageModel page(*floor.state, floor.ticker);
+    StationsPageModel &page = floor.page();
     floor.settle();
     QCOMPARE(names(*page.inUseCards()), (QStringList{"Late", "Middle", "Early"}));
     QCOMPARE(names(*page.idleCards()), (QStringList{"Zeta", "alpha", "Box", "Pool", "other"}));
@@ -234,7 +259,7 @@ void TstStationsModels::occupancy() {
         const QString id = floor.addStation(QStringLiteral("S%1").arg(i), StationKind::other);
         if (i < inUse) floor.start(id);
     }
-    StationsPageModel page(*floor.state, floor.ticker);
+    StationsPageModel &page = floor.page();
     floor.settle();
     QCOMPARE(page.occupancyText(), occupancy);
     QCOMPARE(page.inUseText(), inUseText);
@@ -269,10 +294,16 @@ void TstStationsModels::figuresAddUpRounded() {
     QFETCH(double, paid);
     QFETCH(double, pending);
     QFETCH(double, total);
-    QHash<QString, double> totals;
-    for (int i = 0; i < sessions.size(); ++i) totals.insert(sessions.at(i).id, orders.at(i));
+    // Each session's orders as one line of their total.
+    QHash<QString, QList<OrderItem>> lines;
+    for (int i = 0; i < sessions.size(); ++i) {
+        OrderItem item;
+        item.quantity = 1;
+        item.unitPrice = orders.at(i);
+        lines.insert(sessions.at(i).id, {item});
+    }
     const QDateTime now(QDate(2026, 3, 7), QTime(12, 0, 0));
-    const FloorFigures f = StationsPageModel::figures(3, sessions, totals, 12.0, now);
+    const FloorFigures f = StationsPageModel::figures(3, sessions, lines, 12.0, now);
     QCOMPARE(f.paid, paid);
     QCOMPARE(f.pending, pending);
     QCOMPARE(f.total, total);
@@ -283,7 +314,7 @@ void TstStationsModels::figuresFollowOrdersAndLetEndedSessionsGo() {
     Floor floor;
     const QString id = floor.addStation("P1", StationKind::playstation, 60);
     const QString sessionId = floor.start(id, 60);
-    StationsPageModel page(*floor.state, floor.ticker);
+    StationsPageModel &page = floor.page();
     floor.settle();
     QCOMPARE(page.followedSessions(), QStringList{sessionId});
     QCOMPARE(page.totalText(), money(60));
@@ -307,7 +338,7 @@ void TstStationsModels::figuresFollowOrdersAndLetEndedSessionsGo() {
 void TstStationsModels::cardMovesWhenASessionStartsAnywhere() {
     Floor floor;
     const QString id = floor.addStation("P1", StationKind::playstation, 60);
-    StationsPageModel page(*floor.state, floor.ticker);
+    StationsPageModel &page = floor.page();
     floor.settle();
     QCOMPARE(names(*page.idleCards()), QStringList{"P1"});
     floor.start(id);
@@ -389,7 +420,7 @@ void TstStationsModels::runningCard() {
     const Session s = session(12, limit, 0, started);
     const AppLocalizations l10n = lookupAppLocalizations(QStringLiteral("en"));
     const StationCard card =
-        StationCards::running(station, s, 0.0, started.addSecs(elapsedSeconds), "", l10n);
+        StationCards::running(station, s, {}, started.addSecs(elapsedSeconds), "", l10n);
     QVERIFY(card.running);
     QCOMPARE(card.limited, limit.has_value());
     QCOMPARE(card.usedText, used);
@@ -416,8 +447,8 @@ void TstStationsModels::prefill() {
     QFETCH(double, defaultRate);
     QFETCH(QString, text);
     Floor floor;
-    floor.state->defaultRateProvider()->set(defaultRate);
-    StationFormModel fresh(*floor.state, QString());
+    floor.defaultRate()->set(defaultRate);
+    StationFormModel &fresh = floor.stationForm(QString());
     QVERIFY(!fresh.editing());
     QCOMPARE(fresh.title(), QStringLiteral("Add station"));
     QCOMPARE(fresh.rateText(), text);
@@ -428,7 +459,7 @@ void TstStationsModels::prefill() {
     if (defaultRate > 0) {
         const QString id = floor.addStation("P1", StationKind::billiards, defaultRate);
         floor.settle();
-        StationFormModel editing(*floor.state, id);
+        StationFormModel &editing = floor.stationForm(id);
         QVERIFY(editing.editing());
         QCOMPARE(editing.title(), QStringLiteral("Edit station"));
         QCOMPARE(editing.rateText(), text);
@@ -480,7 +511,7 @@ void TstStationsModels::formRefusesInvalidFields() {
     QFETCH(QString, rateError);
     const bool valid = nameError.isEmpty() && rateError.isEmpty();
     Floor floor;
-    StationFormModel form(*floor.state, QString());
+    StationFormModel &form = floor.stationForm(QString());
     QSignalSpy saved(&form, &StationFormModel::saved);
     form.setName(name);
     form.setRateText(rate);
@@ -492,13 +523,13 @@ void TstStationsModels::formRefusesInvalidFields() {
     } else {
         floor.settle();
         QCOMPARE(saved.count(), 0);
-        QCOMPARE(floor.state->stationsProvider()->count(), 0);
+        QCOMPARE(floor.stations()->count(), 0);
     }
 }
 
 void TstStationsModels::formSavesNewAndEditedStations() {
     Floor floor;
-    StationFormModel form(*floor.state, QString());
+    StationFormModel &form = floor.stationForm(QString());
     QSignalSpy saved(&form, &StationFormModel::saved);
     form.setName("  Pool 1 ");
     form.setKind("billiards");
@@ -506,13 +537,13 @@ void TstStationsModels::formSavesNewAndEditedStations() {
     QVERIFY(form.save());
     QVERIFY(saved.wait());
     floor.settle();
-    const QList<Station> stations = floor.state->stationsProvider()->items();
+    const QList<Station> stations = floor.stations()->items();
     QCOMPARE(stations.size(), 1);
     QCOMPARE(stations.at(0).name, QStringLiteral("Pool 1"));
     QCOMPARE(stations.at(0).kind, StationKind::billiards);
     QCOMPARE(stations.at(0).hourlyRate, 12.5);
 
-    StationFormModel edit(*floor.state, stations.at(0).id);
+    StationFormModel &edit = floor.stationForm(stations.at(0).id);
     QSignalSpy edited(&edit, &StationFormModel::saved);
     edit.setName("Pool A");
     edit.setKind("other");
@@ -520,7 +551,7 @@ void TstStationsModels::formSavesNewAndEditedStations() {
     QVERIFY(edit.save());
     QVERIFY(edited.wait());
     floor.settle();
-    const Station changed = floor.state->stationsProvider()->items().at(0);
+    const Station changed = floor.stations()->items().at(0);
     QCOMPARE(changed.id, stations.at(0).id);
     QCOMPARE(changed.name, QStringLiteral("Pool A"));
     QCOMPARE(changed.kind, StationKind::other);
@@ -530,13 +561,13 @@ void TstStationsModels::formSavesNewAndEditedStations() {
     edit.deleteStation();
     QVERIFY(deleted.wait());
     floor.settle();
-    QCOMPARE(floor.state->stationsProvider()->count(), 0);
+    QCOMPARE(floor.stations()->count(), 0);
 }
 
 void TstStationsModels::formFillsOnceTheStationArrives() {
-    StateVenue venue;  // nothing observes the station list yet
+    LiveVenue venue;  // nothing observes the station list yet
     const QString id = await(venue.repo().createStation(StationKind::xbox, "Box", 12.5));
-    StationFormModel form(*venue.state, id);
+    StationFormModel &form = stationForm(venue, id);
     QSignalSpy loaded(&form, &StationFormModel::loaded);
     QTRY_VERIFY(form.editing());
     QCOMPARE(loaded.count(), 1);
@@ -584,7 +615,7 @@ void TstStationsModels::prepaidAmount() {
     Floor floor;
     const QString id = floor.addStation("P1", StationKind::playstation, rate);
     floor.settle();
-    NewSessionModel dialog(*floor.state, id);
+    NewSessionModel &dialog = floor.newSession(id);
     QCOMPARE(dialog.prepaidAmount(), std::optional<double>(0.0));  // paid later
     QCOMPARE(dialog.summaryLabel(), QStringLiteral("Hourly rate"));
     QCOMPARE(dialog.summaryText(), money(rate) + "/hr");
@@ -619,7 +650,7 @@ void TstStationsModels::minutesFieldKeepsLastValidLimit() {
     Floor floor;
     const QString id = floor.addStation("P1", StationKind::playstation);
     floor.settle();
-    NewSessionModel dialog(*floor.state, id);
+    NewSessionModel &dialog = floor.newSession(id);
     QCOMPARE(dialog.limitMinutes(), 60);
     QCOMPARE(dialog.minutesText(), QStringLiteral("60"));
     dialog.setMinutesText(" 45 ");
@@ -645,7 +676,7 @@ void TstStationsModels::chipReplacesTypedMinutes() {
     Floor floor;
     const QString id = floor.addStation("P1", StationKind::playstation);
     floor.settle();
-    NewSessionModel dialog(*floor.state, id);
+    NewSessionModel &dialog = floor.newSession(id);
     dialog.setTimed(true);
     dialog.setMinutesText("45");
     dialog.setLimit(90);
@@ -655,7 +686,7 @@ void TstStationsModels::chipReplacesTypedMinutes() {
 
 void TstStationsModels::chipsReadAsMinutesOrHours() {
     Floor floor;
-    NewSessionModel dialog(*floor.state, QString());
+    NewSessionModel &dialog = floor.newSession(QString());
     QStringList labels;
     QList<int> minutes;
     for (const QVariant &chip : dialog.chips()) {
@@ -671,7 +702,7 @@ void TstStationsModels::walkInClearsTheWallet() {
     const QString id = floor.addStation("P1", StationKind::playstation);
     const QString member = await(floor.repo().createMember("Ada", 100, std::nullopt));
     floor.settle();
-    NewSessionModel dialog(*floor.state, id);
+    NewSessionModel &dialog = floor.newSession(id);
     dialog.setPayUpfront(true);
     QVERIFY(!dialog.walletSwitchShown());
     dialog.chooseMember(member);
@@ -690,7 +721,7 @@ void TstStationsModels::memberEntriesFilterWithWalkInFirst() {
     await(floor.repo().createMember("Bob", 0, std::nullopt));
     await(floor.repo().createMember("Adam", 0, std::nullopt));
     floor.settle();
-    NewSessionModel dialog(*floor.state, QString());
+    NewSessionModel &dialog = floor.newSession(QString());
     QStringList labels;
     for (const QVariant &e : dialog.memberEntries()) labels << e.toMap().value("label").toString();
     QCOMPARE(labels.first(), QStringLiteral("Walk-in"));
@@ -708,7 +739,7 @@ void TstStationsModels::startSendsTheChoices() {
     const QString id = floor.addStation("P1", StationKind::playstation, 50);
     const QString member = await(floor.repo().createMember("Ada", 100, std::nullopt));
     floor.settle();
-    NewSessionModel dialog(*floor.state, id);
+    NewSessionModel &dialog = floor.newSession(id);
     QSignalSpy started(&dialog, &NewSessionModel::started);
     dialog.setTimed(true);
     dialog.setLimit(90);
@@ -725,14 +756,14 @@ void TstStationsModels::startSendsTheChoices() {
     QCOMPARE(s->limitMinutes, std::optional<qint64>(90));
     QCOMPARE(s->prepaidAmount, 75.0);
     QCOMPARE(s->memberId, std::optional<QString>(member));
-    QCOMPARE(floor.state->membersByIdProvider()->find(member)->walletBalance, 25.0);
+    QCOMPARE(floor.membersById()->find(member)->walletBalance, 25.0);
 }
 
 void TstStationsModels::refusedPrepaidDoesNotStart() {
     Floor floor;
     const QString id = floor.addStation("P1", StationKind::playstation, 50);
     floor.settle();
-    NewSessionModel dialog(*floor.state, id);
+    NewSessionModel &dialog = floor.newSession(id);
     QSignalSpy started(&dialog, &NewSessionModel::started);
     dialog.setPayUpfront(true);
     dialog.setPrepaidText("-50");

@@ -1,9 +1,13 @@
-#include "../../providers/state_fixture.h"
 #include "l10n/log_type_label.h"
 #include "live_settle.h"
+#include "providers/ranges/transactions_of_range.h"
+#include "providers/settings.h"
+#include "providers/venue_clock.h"
+#include "screen_venue.h"
 #include "ui/transactions/transaction_rows.h"
 #include "ui/transactions/transactions_page_model.h"
 #include "util/formatting.h"
+#include "view_model_inputs.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -11,13 +15,29 @@
 
 namespace {
 
-struct Counter : StateVenue {
+// The rows a page of the list holds.
+constexpr qint64 kPage = 200;
+
+// A member whose wallet moves, and the transactions of today's range as the page reads them.
+struct Counter : ScreenVenue {
+    TxnRange range{clock.clock()};
+    TransactionsOfRange transactions{range, *repo, kPage};
+    CurrencySetting currency{store, settings::keys::currency};
+    VenueClock venueClock{clock.clock()};
     QString member;
 
-    Counter() { member = await(repo().createMember(u"Ada"_qs, 0)); }
+    Counter() { member = await(repo->createMember(u"Ada"_qs, 0)); }
     void adjust(double amount) {
         clock.advance(1);
-        await(repo().adjustWallet(member, std::nullopt, amount));
+        await(repo->adjustWallet(member, std::nullopt, amount));
+    }
+    // The page, handed what the transactions page hands it.
+    TransactionsPageModel &open(TransactionsPageModel &page) {
+        return withInputs(page, {{"transactions", &transactions},
+                                 {"repository", repo.get()},
+                                 {"language", &language},
+                                 {"currency", &currency},
+                                 {"clock", &venueClock}});
     }
 };
 
@@ -87,12 +107,13 @@ void TstTransactionsModels::searchCountAndTotal() {
     Counter venue;
     venue.adjust(20);
     venue.adjust(-7.5);
-    const QString other = await(venue.repo().createMember(u"Bo"_qs, 0));
-    await(venue.repo().updateMember(other, u"Bo wallet"_qs, std::nullopt));  // no transaction
+    const QString other = await(venue.repo->createMember(u"Bo"_qs, 0));
+    await(venue.repo->updateMember(other, u"Bo wallet"_qs, std::nullopt));  // no transaction
 
-    TransactionsPageModel page(*venue.state);
+    TransactionsPageModel page;
+    venue.open(page);
     QAbstractItemModelTester tester(page.rows());
-    QVERIFY(settle(venue.state->database()));
+    QVERIFY(settle(*venue.db));
     QCOMPARE(page.rows()->rowCount(), 2);
     QCOMPARE(page.countText(), u"2"_qs);
     QCOMPARE(page.totalText(), u"Total: "_qs + money(12.5));
@@ -102,54 +123,56 @@ void TstTransactionsModels::searchCountAndTotal() {
     QCOMPARE(rowText(page, 1, TransactionRowsModel::TypeLabelRole), u"Wallet adjustment"_qs);
 
     page.setQuery(u"nobody"_qs);
-    QVERIFY(settle(venue.state->database()));
+    QVERIFY(settle(*venue.db));
     QVERIFY(page.empty());
     QCOMPARE(page.countText(), u"0"_qs);
     QCOMPARE(page.totalText(), u"Total: "_qs + money(0));
 
     page.setQuery(u"WALLET"_qs);
-    QVERIFY(settle(venue.state->database()));
+    QVERIFY(settle(*venue.db));
     QCOMPARE(page.rows()->rowCount(), 2);
     QCOMPARE(page.countText(), u"2"_qs);
 
     // A new transaction shows up with the search kept.
     venue.adjust(5);
-    QVERIFY(settle(venue.state->database()));
+    QVERIFY(settle(*venue.db));
     QCOMPARE(page.countText(), u"3"_qs);
     QCOMPARE(page.totalText(), u"Total: "_qs + money(17.5));
 }
 
 void TstTransactionsModels::totalsCoverRowsNotLoadedYet() {
     Counter venue;
-    const int many = int(AppState::kTransactionsPage) + 30;
+    const int many = int(kPage) + 30;
     for (int i = 0; i < many; ++i) venue.adjust(1.5);
 
-    TransactionsPageModel page(*venue.state);
-    QVERIFY(settle(venue.state->database()));
-    QCOMPARE(page.rows()->rowCount(), int(AppState::kTransactionsPage));
+    TransactionsPageModel page;
+    venue.open(page);
+    QVERIFY(settle(*venue.db));
+    QCOMPARE(page.rows()->rowCount(), int(kPage));
     QCOMPARE(page.countText(), QString::number(many));
     QCOMPARE(page.totalText(), u"Total: "_qs + money(many * 1.5));
 
     page.rows()->loadMore();
-    QVERIFY(settle(venue.state->database()));
+    QVERIFY(settle(*venue.db));
     QCOMPARE(page.rows()->rowCount(), many);
 }
 
 void TstTransactionsModels::labelsFollowTheLanguage() {
     Counter venue;
     venue.adjust(4);
-    TransactionsPageModel page(*venue.state);
-    QVERIFY(settle(venue.state->database()));
+    TransactionsPageModel page;
+    venue.open(page);
+    QVERIFY(settle(*venue.db));
     QSignalSpy redrawn(page.rows(), &QAbstractItemModel::dataChanged);
 
-    venue.state->languageProvider()->setLanguage(u"de"_qs);
+    venue.language.setLanguage(u"de"_qs);
     const AppLocalizations german = lookupAppLocalizations(u"de"_qs);
     QVERIFY(logTypeLabel(german, LogType::walletAdjust) != u"Wallet adjustment"_qs);
     QVERIFY(redrawn.count() > 0);
     QCOMPARE(rowText(page, 0, TransactionRowsModel::TypeLabelRole),
              logTypeLabel(german, LogType::walletAdjust));
     QVERIFY(page.totalText().startsWith(german.text("labelTotal") + u": "_qs));
-    venue.state->languageProvider()->setLanguage(u"en"_qs);
+    venue.language.setLanguage(u"en"_qs);
 }
 
 QTEST_MAIN(TstTransactionsModels)

@@ -133,10 +133,13 @@ void TstTransactionsPage::listSearchAndExport() {
             danger);
 
     // The export holds what the list shows, and names the file by the venue's clock.
+    // The save dialog opens in the exports folder with that name, and is taken as it is.
     const QDateTime exportedAt = venue.clock.now();
     QVERIFY(ui.clickWhenShown(u"txnExport"_qs));
     const QString path =
         QDir(exportsFolder()).filePath(csvFileName(u"parlorbox_transactions"_qs, exportedAt));
+    QCOMPARE(ui.acceptSaveDialog(u"page_navTransactions"_qs, u"txnExportDialog"_qs),
+             QUrl::fromLocalFile(path));
     QTRY_VERIFY(QFile::exists(path));
     QTRY_VERIFY(venue.find(u"toast"_qs));
     QCOMPARE(venue.find(u"toast"_qs)->property("message").toString(), u"Exported: "_qs + path);
@@ -184,6 +187,7 @@ void TstTransactionsPage::unwritableFolderShowsNoSuccess() {
     QSignalSpy exported(model, &TransactionsPageModel::exported);
     StdoutCapture output;
     QVERIFY(ui.clickWhenShown(u"txnExport"_qs));
+    QVERIFY(!ui.acceptSaveDialog(u"page_navTransactions"_qs, u"txnExportDialog"_qs).isEmpty());
     QTRY_VERIFY(model->exporting());
     QTRY_VERIFY(!model->exporting());
     QCoreApplication::processEvents();
