@@ -13,15 +13,19 @@ ColumnLayout {
 
     required property SessionPageModel pageModel
     signal addRequested()
+    // A question the section put over the window, for the page to close with itself.
+    signal dialogShown(var dialog)
 
     spacing: 8
 
     function askRemove(itemId, action) {
-        confirmComponent.createObject(section.Window.window.contentItem, {
+        const dialog = confirmComponent.createObject(section.Window.window.contentItem, {
             "question": section.pageModel.removeQuestion(itemId),
             "confirmText": qsTrId("actionRemove"),
             "confirmAction": action
-        }).open()
+        })
+        dialog.open()
+        section.dialogShown(dialog)
     }
 
     // One less; the last one of a line is asked about, as a removal.

@@ -339,6 +339,7 @@ Item {
                         Layout.fillWidth: true
                         pageModel: viewModel
                         onAddRequested: sessionPage.addOrder()
+                        onDialogShown: dialog => sessionPage.keepShown(dialog)
                     }
                 }
             }

@@ -89,6 +89,7 @@ private slots:
     void closingShowsNoPlaceholder();
     void orderLineGoesOnlyOnceAsked_data();
     void orderLineGoesOnlyOnceAsked();
+    void orderLineQuestionGoesWithThePage();
     void orderLineLowersByOne_data();
     void orderLineLowersByOne();
 
@@ -558,6 +559,22 @@ void TstSessionPage::orderLineGoesOnlyOnceAsked() {
     QTRY_COMPARE(v.count("SELECT COUNT(*) FROM order_items"), 0);
     QTRY_VERIFY(v.venue.find("ordersEmpty"));
     QVERIFY(v.venue.find("sessionPage"));  // the page stays
+}
+
+// A question still open when the session is checked out elsewhere goes with the page, and
+// the closed bill keeps its line.
+void TstSessionPage::orderLineQuestionGoesWithThePage() {
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("Session/\\w+\\.qml")));
+    SessionVenue v(1280);
+    await(v.venue.repo().addOrderItem(v.sessionId, QStringLiteral("Cola"), 2, 2.5));
+    QVERIFY(v.open(v.sessionId));
+    QVERIFY(v.clickWhenShown("orderRemove_0"));
+    QVERIFY(v.ui.waitStill("confirmAccept"));
+
+    await(v.venue.repo().checkout(v.sessionId, PaymentMethod::card, std::nullopt));
+    QTRY_VERIFY_WITH_TIMEOUT(!v.venue.find("sessionPage"), 8000);
+    QTRY_VERIFY(!v.venue.find("confirmAccept"));
+    QCOMPARE(v.count("SELECT quantity FROM order_items"), 2);
 }
 
 void TstSessionPage::orderLineLowersByOne_data() {
