@@ -86,6 +86,9 @@ public:
     QFuture<void> addOrderItem(const QString &sessionId, const QString &name, qint64 quantity,
                                double unitPrice, std::optional<QString> productId = std::nullopt);
     QFuture<void> removeOrderItem(const QString &id);
+    // One less of the line: its quantity lowered by one, the line gone at one. Refused once
+    // the line's session is no longer active; an unknown line is nothing to do.
+    QFuture<void> lowerOrderItem(const QString &id);
     Live<QList<OrderItem>> watchOrderItems(const QString &sessionId);
 
     // Members and wallet ledger

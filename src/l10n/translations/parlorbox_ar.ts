@@ -27,6 +27,10 @@
         <source>Move up</source>
         <translation>نقل لأعلى</translation>
     </message>
+    <message id="actionRemove">
+        <source>Remove</source>
+        <translation>إزالة</translation>
+    </message>
     <message id="actionSave">
         <source>Save</source>
         <translation>حفظ</translation>
@@ -383,6 +387,10 @@
         <source>Collect now</source>
         <translation>التحصيل الآن</translation>
     </message>
+    <message id="takeFromWalletNow">
+        <source>Take from wallet now</source>
+        <translation>الخصم من المحفظة الآن</translation>
+    </message>
     <message id="durMinutesField">
         <source>Duration (minutes)</source>
         <translation>المدة (بالدقائق)</translation>
@@ -506,6 +514,16 @@
     <message id="orderCustom">
         <source>Custom item</source>
         <translation>صنف مخصص</translation>
+    </message>
+    <message id="orderOneLess">
+        <source>One less</source>
+        <extracomment>tooltip of the button that lowers an order line's quantity by one</extracomment>
+        <translation>إنقاص واحد</translation>
+    </message>
+    <message id="orderRemoveConfirm">
+        <source>Remove "%1" from the orders?</source>
+        <extracomment>%1 = an order line, such as 2 × Cola</extracomment>
+        <translation>إزالة «%1» من الطلبات؟</translation>
     </message>
     <message id="ordersEmpty">
         <source>No orders yet.</source>
@@ -783,6 +801,11 @@
     <message id="cashierAdd">
         <source>Add cashier</source>
         <translation>إضافة أمين صندوق</translation>
+    </message>
+    <message id="cashierDeleteConfirm">
+        <source>Delete cashier "%1"? Their shifts stay in the reports.</source>
+        <extracomment>%1 = name</extracomment>
+        <translation>حذف أمين الصندوق «%1»؟ تبقى وردياته في التقارير.</translation>
     </message>
     <message id="cashierEdit">
         <source>Edit cashier</source>

@@ -27,6 +27,10 @@
         <source>Move up</source>
         <translation>Nach oben</translation>
     </message>
+    <message id="actionRemove">
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
     <message id="actionSave">
         <source>Save</source>
         <translation>Speichern</translation>
@@ -383,6 +387,10 @@
         <source>Collect now</source>
         <translation>Jetzt kassieren</translation>
     </message>
+    <message id="takeFromWalletNow">
+        <source>Take from wallet now</source>
+        <translation>Jetzt vom Guthaben abbuchen</translation>
+    </message>
     <message id="durMinutesField">
         <source>Duration (minutes)</source>
         <translation>Dauer (Minuten)</translation>
@@ -506,6 +514,16 @@
     <message id="orderCustom">
         <source>Custom item</source>
         <translation>Freier Artikel</translation>
+    </message>
+    <message id="orderOneLess">
+        <source>One less</source>
+        <extracomment>tooltip of the button that lowers an order line's quantity by one</extracomment>
+        <translation>Eins weniger</translation>
+    </message>
+    <message id="orderRemoveConfirm">
+        <source>Remove "%1" from the orders?</source>
+        <extracomment>%1 = an order line, such as 2 × Cola</extracomment>
+        <translation>"%1" aus den Bestellungen entfernen?</translation>
     </message>
     <message id="ordersEmpty">
         <source>No orders yet.</source>
@@ -783,6 +801,11 @@
     <message id="cashierAdd">
         <source>Add cashier</source>
         <translation>Kassierer hinzufügen</translation>
+    </message>
+    <message id="cashierDeleteConfirm">
+        <source>Delete cashier "%1"? Their shifts stay in the reports.</source>
+        <extracomment>%1 = name</extracomment>
+        <translation>Kassierer "%1" löschen? Die Schichten bleiben in den Berichten.</translation>
     </message>
     <message id="cashierEdit">
         <source>Edit cashier</source>

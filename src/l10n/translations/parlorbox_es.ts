@@ -27,6 +27,10 @@
         <source>Move up</source>
         <translation>Subir</translation>
     </message>
+    <message id="actionRemove">
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
     <message id="actionSave">
         <source>Save</source>
         <translation>Guardar</translation>
@@ -383,6 +387,10 @@
         <source>Collect now</source>
         <translation>Cobrar ahora</translation>
     </message>
+    <message id="takeFromWalletNow">
+        <source>Take from wallet now</source>
+        <translation>Descontar del monedero ahora</translation>
+    </message>
     <message id="durMinutesField">
         <source>Duration (minutes)</source>
         <translation>Duración (minutos)</translation>
@@ -506,6 +514,16 @@
     <message id="orderCustom">
         <source>Custom item</source>
         <translation>Artículo libre</translation>
+    </message>
+    <message id="orderOneLess">
+        <source>One less</source>
+        <extracomment>tooltip of the button that lowers an order line's quantity by one</extracomment>
+        <translation>Uno menos</translation>
+    </message>
+    <message id="orderRemoveConfirm">
+        <source>Remove "%1" from the orders?</source>
+        <extracomment>%1 = an order line, such as 2 × Cola</extracomment>
+        <translation>¿Quitar "%1" de los pedidos?</translation>
     </message>
     <message id="ordersEmpty">
         <source>No orders yet.</source>
@@ -783,6 +801,11 @@
     <message id="cashierAdd">
         <source>Add cashier</source>
         <translation>Añadir cajero</translation>
+    </message>
+    <message id="cashierDeleteConfirm">
+        <source>Delete cashier "%1"? Their shifts stay in the reports.</source>
+        <extracomment>%1 = name</extracomment>
+        <translation>¿Eliminar al cajero "%1"? Sus turnos se conservan en los informes.</translation>
     </message>
     <message id="cashierEdit">
         <source>Edit cashier</source>

@@ -27,6 +27,10 @@
         <source>Move up</source>
         <translation>Itaas</translation>
     </message>
+    <message id="actionRemove">
+        <source>Remove</source>
+        <translation>Alisin</translation>
+    </message>
     <message id="actionSave">
         <source>Save</source>
         <translation>I-save</translation>
@@ -383,6 +387,10 @@
         <source>Collect now</source>
         <translation>Singilin na</translation>
     </message>
+    <message id="takeFromWalletNow">
+        <source>Take from wallet now</source>
+        <translation>Kunin sa wallet ngayon</translation>
+    </message>
     <message id="durMinutesField">
         <source>Duration (minutes)</source>
         <translation>Tagal (minuto)</translation>
@@ -506,6 +514,16 @@
     <message id="orderCustom">
         <source>Custom item</source>
         <translation>Custom na item</translation>
+    </message>
+    <message id="orderOneLess">
+        <source>One less</source>
+        <extracomment>tooltip of the button that lowers an order line's quantity by one</extracomment>
+        <translation>Bawasan ng isa</translation>
+    </message>
+    <message id="orderRemoveConfirm">
+        <source>Remove "%1" from the orders?</source>
+        <extracomment>%1 = an order line, such as 2 × Cola</extracomment>
+        <translation>Alisin ang "%1" sa mga order?</translation>
     </message>
     <message id="ordersEmpty">
         <source>No orders yet.</source>
@@ -783,6 +801,11 @@
     <message id="cashierAdd">
         <source>Add cashier</source>
         <translation>Magdagdag ng cashier</translation>
+    </message>
+    <message id="cashierDeleteConfirm">
+        <source>Delete cashier "%1"? Their shifts stay in the reports.</source>
+        <extracomment>%1 = name</extracomment>
+        <translation>Burahin ang cashier na si "%1"? Mananatili sa mga ulat ang kanyang mga shift.</translation>
     </message>
     <message id="cashierEdit">
         <source>Edit cashier</source>

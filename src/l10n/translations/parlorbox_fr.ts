@@ -27,6 +27,10 @@
         <source>Move up</source>
         <translation>Monter</translation>
     </message>
+    <message id="actionRemove">
+        <source>Remove</source>
+        <translation>Retirer</translation>
+    </message>
     <message id="actionSave">
         <source>Save</source>
         <translation>Enregistrer</translation>
@@ -383,6 +387,10 @@
         <source>Collect now</source>
         <translation>Encaisser maintenant</translation>
     </message>
+    <message id="takeFromWalletNow">
+        <source>Take from wallet now</source>
+        <translation>Débiter le porte-monnaie maintenant</translation>
+    </message>
     <message id="durMinutesField">
         <source>Duration (minutes)</source>
         <translation>Durée (minutes)</translation>
@@ -506,6 +514,16 @@
     <message id="orderCustom">
         <source>Custom item</source>
         <translation>Article libre</translation>
+    </message>
+    <message id="orderOneLess">
+        <source>One less</source>
+        <extracomment>tooltip of the button that lowers an order line's quantity by one</extracomment>
+        <translation>Un de moins</translation>
+    </message>
+    <message id="orderRemoveConfirm">
+        <source>Remove "%1" from the orders?</source>
+        <extracomment>%1 = an order line, such as 2 × Cola</extracomment>
+        <translation>Retirer « %1 » des commandes ?</translation>
     </message>
     <message id="ordersEmpty">
         <source>No orders yet.</source>
@@ -783,6 +801,11 @@
     <message id="cashierAdd">
         <source>Add cashier</source>
         <translation>Ajouter un caissier</translation>
+    </message>
+    <message id="cashierDeleteConfirm">
+        <source>Delete cashier "%1"? Their shifts stay in the reports.</source>
+        <extracomment>%1 = name</extracomment>
+        <translation>Supprimer le caissier « %1 » ? Ses services restent dans les rapports.</translation>
     </message>
     <message id="cashierEdit">
         <source>Edit cashier</source>

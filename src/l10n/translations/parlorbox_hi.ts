@@ -27,6 +27,10 @@
         <source>Move up</source>
         <translation>ऊपर ले जाएं</translation>
     </message>
+    <message id="actionRemove">
+        <source>Remove</source>
+        <translation>हटाएं</translation>
+    </message>
     <message id="actionSave">
         <source>Save</source>
         <translation>सहेजें</translation>
@@ -383,6 +387,10 @@
         <source>Collect now</source>
         <translation>अभी भुगतान लें</translation>
     </message>
+    <message id="takeFromWalletNow">
+        <source>Take from wallet now</source>
+        <translation>अभी वॉलेट से काटें</translation>
+    </message>
     <message id="durMinutesField">
         <source>Duration (minutes)</source>
         <translation>अवधि (मिनट)</translation>
@@ -506,6 +514,16 @@
     <message id="orderCustom">
         <source>Custom item</source>
         <translation>कस्टम आइटम</translation>
+    </message>
+    <message id="orderOneLess">
+        <source>One less</source>
+        <extracomment>tooltip of the button that lowers an order line's quantity by one</extracomment>
+        <translation>एक कम करें</translation>
+    </message>
+    <message id="orderRemoveConfirm">
+        <source>Remove "%1" from the orders?</source>
+        <extracomment>%1 = an order line, such as 2 × Cola</extracomment>
+        <translation>"%1" को ऑर्डर से हटाएं?</translation>
     </message>
     <message id="ordersEmpty">
         <source>No orders yet.</source>
@@ -783,6 +801,11 @@
     <message id="cashierAdd">
         <source>Add cashier</source>
         <translation>कैशियर जोड़ें</translation>
+    </message>
+    <message id="cashierDeleteConfirm">
+        <source>Delete cashier "%1"? Their shifts stay in the reports.</source>
+        <extracomment>%1 = name</extracomment>
+        <translation>कैशियर "%1" को हटाएं? उनकी शिफ़्टें रिपोर्ट में बनी रहेंगी।</translation>
     </message>
     <message id="cashierEdit">
         <source>Edit cashier</source>

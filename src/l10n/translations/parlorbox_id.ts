@@ -27,6 +27,10 @@
         <source>Move up</source>
         <translation>Pindah ke atas</translation>
     </message>
+    <message id="actionRemove">
+        <source>Remove</source>
+        <translation>Hapus</translation>
+    </message>
     <message id="actionSave">
         <source>Save</source>
         <translation>Simpan</translation>
@@ -383,6 +387,10 @@
         <source>Collect now</source>
         <translation>Tagih sekarang</translation>
     </message>
+    <message id="takeFromWalletNow">
+        <source>Take from wallet now</source>
+        <translation>Potong dari dompet sekarang</translation>
+    </message>
     <message id="durMinutesField">
         <source>Duration (minutes)</source>
         <translation>Durasi (menit)</translation>
@@ -506,6 +514,16 @@
     <message id="orderCustom">
         <source>Custom item</source>
         <translation>Item manual</translation>
+    </message>
+    <message id="orderOneLess">
+        <source>One less</source>
+        <extracomment>tooltip of the button that lowers an order line's quantity by one</extracomment>
+        <translation>Kurangi satu</translation>
+    </message>
+    <message id="orderRemoveConfirm">
+        <source>Remove "%1" from the orders?</source>
+        <extracomment>%1 = an order line, such as 2 × Cola</extracomment>
+        <translation>Hapus "%1" dari pesanan?</translation>
     </message>
     <message id="ordersEmpty">
         <source>No orders yet.</source>
@@ -783,6 +801,11 @@
     <message id="cashierAdd">
         <source>Add cashier</source>
         <translation>Tambah kasir</translation>
+    </message>
+    <message id="cashierDeleteConfirm">
+        <source>Delete cashier "%1"? Their shifts stay in the reports.</source>
+        <extracomment>%1 = name</extracomment>
+        <translation>Hapus kasir "%1"? Shift-nya tetap ada di laporan.</translation>
     </message>
     <message id="cashierEdit">
         <source>Edit cashier</source>

@@ -27,6 +27,10 @@
         <source>Move up</source>
         <translation>Mover para cima</translation>
     </message>
+    <message id="actionRemove">
+        <source>Remove</source>
+        <translation>Remover</translation>
+    </message>
     <message id="actionSave">
         <source>Save</source>
         <translation>Salvar</translation>
@@ -383,6 +387,10 @@
         <source>Collect now</source>
         <translation>Cobrar agora</translation>
     </message>
+    <message id="takeFromWalletNow">
+        <source>Take from wallet now</source>
+        <translation>Descontar da carteira agora</translation>
+    </message>
     <message id="durMinutesField">
         <source>Duration (minutes)</source>
         <translation>Duração (minutos)</translation>
@@ -506,6 +514,16 @@
     <message id="orderCustom">
         <source>Custom item</source>
         <translation>Item personalizado</translation>
+    </message>
+    <message id="orderOneLess">
+        <source>One less</source>
+        <extracomment>tooltip of the button that lowers an order line's quantity by one</extracomment>
+        <translation>Um a menos</translation>
+    </message>
+    <message id="orderRemoveConfirm">
+        <source>Remove "%1" from the orders?</source>
+        <extracomment>%1 = an order line, such as 2 × Cola</extracomment>
+        <translation>Remover "%1" dos pedidos?</translation>
     </message>
     <message id="ordersEmpty">
         <source>No orders yet.</source>
@@ -783,6 +801,11 @@
     <message id="cashierAdd">
         <source>Add cashier</source>
         <translation>Adicionar operador</translation>
+    </message>
+    <message id="cashierDeleteConfirm">
+        <source>Delete cashier "%1"? Their shifts stay in the reports.</source>
+        <extracomment>%1 = name</extracomment>
+        <translation>Excluir o operador "%1"? Os turnos dele continuam nos relatórios.</translation>
     </message>
     <message id="cashierEdit">
         <source>Edit cashier</source>

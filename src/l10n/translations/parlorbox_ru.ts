@@ -27,6 +27,10 @@
         <source>Move up</source>
         <translation>Переместить вверх</translation>
     </message>
+    <message id="actionRemove">
+        <source>Remove</source>
+        <translation>Убрать</translation>
+    </message>
     <message id="actionSave">
         <source>Save</source>
         <translation>Сохранить</translation>
@@ -383,6 +387,10 @@
         <source>Collect now</source>
         <translation>Принять оплату</translation>
     </message>
+    <message id="takeFromWalletNow">
+        <source>Take from wallet now</source>
+        <translation>Списать с кошелька</translation>
+    </message>
     <message id="durMinutesField">
         <source>Duration (minutes)</source>
         <translation>Длительность (мин)</translation>
@@ -506,6 +514,16 @@
     <message id="orderCustom">
         <source>Custom item</source>
         <translation>Произвольная позиция</translation>
+    </message>
+    <message id="orderOneLess">
+        <source>One less</source>
+        <extracomment>tooltip of the button that lowers an order line's quantity by one</extracomment>
+        <translation>На одну меньше</translation>
+    </message>
+    <message id="orderRemoveConfirm">
+        <source>Remove "%1" from the orders?</source>
+        <extracomment>%1 = an order line, such as 2 × Cola</extracomment>
+        <translation>Убрать "%1" из заказов?</translation>
     </message>
     <message id="ordersEmpty">
         <source>No orders yet.</source>
@@ -783,6 +801,11 @@
     <message id="cashierAdd">
         <source>Add cashier</source>
         <translation>Добавить кассира</translation>
+    </message>
+    <message id="cashierDeleteConfirm">
+        <source>Delete cashier "%1"? Their shifts stay in the reports.</source>
+        <extracomment>%1 = name</extracomment>
+        <translation>Удалить кассира "%1"? Его смены останутся в отчётах.</translation>
     </message>
     <message id="cashierEdit">
         <source>Edit cashier</source>

@@ -27,6 +27,10 @@
         <source>Move up</source>
         <translation>เลื่อนขึ้น</translation>
     </message>
+    <message id="actionRemove">
+        <source>Remove</source>
+        <translation>นำออก</translation>
+    </message>
     <message id="actionSave">
         <source>Save</source>
         <translation>บันทึก</translation>
@@ -383,6 +387,10 @@
         <source>Collect now</source>
         <translation>เก็บเงินตอนนี้</translation>
     </message>
+    <message id="takeFromWalletNow">
+        <source>Take from wallet now</source>
+        <translation>หักจากกระเป๋าเงินตอนนี้</translation>
+    </message>
     <message id="durMinutesField">
         <source>Duration (minutes)</source>
         <translation>ระยะเวลา (นาที)</translation>
@@ -506,6 +514,16 @@
     <message id="orderCustom">
         <source>Custom item</source>
         <translation>รายการกำหนดเอง</translation>
+    </message>
+    <message id="orderOneLess">
+        <source>One less</source>
+        <extracomment>tooltip of the button that lowers an order line's quantity by one</extracomment>
+        <translation>ลดหนึ่งรายการ</translation>
+    </message>
+    <message id="orderRemoveConfirm">
+        <source>Remove "%1" from the orders?</source>
+        <extracomment>%1 = an order line, such as 2 × Cola</extracomment>
+        <translation>นำ "%1" ออกจากออเดอร์หรือไม่?</translation>
     </message>
     <message id="ordersEmpty">
         <source>No orders yet.</source>
@@ -783,6 +801,11 @@
     <message id="cashierAdd">
         <source>Add cashier</source>
         <translation>เพิ่มแคชเชียร์</translation>
+    </message>
+    <message id="cashierDeleteConfirm">
+        <source>Delete cashier "%1"? Their shifts stay in the reports.</source>
+        <extracomment>%1 = name</extracomment>
+        <translation>ลบแคชเชียร์ "%1" หรือไม่? กะของเขายังคงอยู่ในรายงาน</translation>
     </message>
     <message id="cashierEdit">
         <source>Edit cashier</source>

@@ -27,6 +27,10 @@
         <source>Move up</source>
         <translation>Yukarı taşı</translation>
     </message>
+    <message id="actionRemove">
+        <source>Remove</source>
+        <translation>Kaldır</translation>
+    </message>
     <message id="actionSave">
         <source>Save</source>
         <translation>Kaydet</translation>
@@ -383,6 +387,10 @@
         <source>Collect now</source>
         <translation>Şimdi tahsil et</translation>
     </message>
+    <message id="takeFromWalletNow">
+        <source>Take from wallet now</source>
+        <translation>Şimdi cüzdandan düş</translation>
+    </message>
     <message id="durMinutesField">
         <source>Duration (minutes)</source>
         <translation>Süre (dakika)</translation>
@@ -506,6 +514,16 @@
     <message id="orderCustom">
         <source>Custom item</source>
         <translation>Özel ürün</translation>
+    </message>
+    <message id="orderOneLess">
+        <source>One less</source>
+        <extracomment>tooltip of the button that lowers an order line's quantity by one</extracomment>
+        <translation>Bir azalt</translation>
+    </message>
+    <message id="orderRemoveConfirm">
+        <source>Remove "%1" from the orders?</source>
+        <extracomment>%1 = an order line, such as 2 × Cola</extracomment>
+        <translation>"%1" siparişlerden kaldırılsın mı?</translation>
     </message>
     <message id="ordersEmpty">
         <source>No orders yet.</source>
@@ -783,6 +801,11 @@
     <message id="cashierAdd">
         <source>Add cashier</source>
         <translation>Kasiyer ekle</translation>
+    </message>
+    <message id="cashierDeleteConfirm">
+        <source>Delete cashier "%1"? Their shifts stay in the reports.</source>
+        <extracomment>%1 = name</extracomment>
+        <translation>"%1" kasiyeri silinsin mi? Vardiyaları raporlarda kalır.</translation>
     </message>
     <message id="cashierEdit">
         <source>Edit cashier</source>

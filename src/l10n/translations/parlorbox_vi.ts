@@ -27,6 +27,10 @@
         <source>Move up</source>
         <translation>Chuyển lên</translation>
     </message>
+    <message id="actionRemove">
+        <source>Remove</source>
+        <translation>Bỏ</translation>
+    </message>
     <message id="actionSave">
         <source>Save</source>
         <translation>Lưu</translation>
@@ -383,6 +387,10 @@
         <source>Collect now</source>
         <translation>Thu tiền ngay</translation>
     </message>
+    <message id="takeFromWalletNow">
+        <source>Take from wallet now</source>
+        <translation>Trừ vào ví ngay</translation>
+    </message>
     <message id="durMinutesField">
         <source>Duration (minutes)</source>
         <translation>Thời lượng (phút)</translation>
@@ -506,6 +514,16 @@
     <message id="orderCustom">
         <source>Custom item</source>
         <translation>Món khác</translation>
+    </message>
+    <message id="orderOneLess">
+        <source>One less</source>
+        <extracomment>tooltip of the button that lowers an order line's quantity by one</extracomment>
+        <translation>Bớt một</translation>
+    </message>
+    <message id="orderRemoveConfirm">
+        <source>Remove "%1" from the orders?</source>
+        <extracomment>%1 = an order line, such as 2 × Cola</extracomment>
+        <translation>Bỏ "%1" khỏi danh sách món?</translation>
     </message>
     <message id="ordersEmpty">
         <source>No orders yet.</source>
@@ -783,6 +801,11 @@
     <message id="cashierAdd">
         <source>Add cashier</source>
         <translation>Thêm thu ngân</translation>
+    </message>
+    <message id="cashierDeleteConfirm">
+        <source>Delete cashier "%1"? Their shifts stay in the reports.</source>
+        <extracomment>%1 = name</extracomment>
+        <translation>Xóa thu ngân "%1"? Các ca làm của họ vẫn còn trong báo cáo.</translation>
     </message>
     <message id="cashierEdit">
         <source>Edit cashier</source>

@@ -27,6 +27,10 @@
         <source>Move up</source>
         <translation>上移</translation>
     </message>
+    <message id="actionRemove">
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
     <message id="actionSave">
         <source>Save</source>
         <translation>保存</translation>
@@ -383,6 +387,10 @@
         <source>Collect now</source>
         <translation>立即收款</translation>
     </message>
+    <message id="takeFromWalletNow">
+        <source>Take from wallet now</source>
+        <translation>立即从余额扣除</translation>
+    </message>
     <message id="durMinutesField">
         <source>Duration (minutes)</source>
         <translation>时长（分钟）</translation>
@@ -506,6 +514,16 @@
     <message id="orderCustom">
         <source>Custom item</source>
         <translation>自定义商品</translation>
+    </message>
+    <message id="orderOneLess">
+        <source>One less</source>
+        <extracomment>tooltip of the button that lowers an order line's quantity by one</extracomment>
+        <translation>减少一份</translation>
+    </message>
+    <message id="orderRemoveConfirm">
+        <source>Remove "%1" from the orders?</source>
+        <extracomment>%1 = an order line, such as 2 × Cola</extracomment>
+        <translation>从点单中移除“%1”？</translation>
     </message>
     <message id="ordersEmpty">
         <source>No orders yet.</source>
@@ -783,6 +801,11 @@
     <message id="cashierAdd">
         <source>Add cashier</source>
         <translation>添加收银员</translation>
+    </message>
+    <message id="cashierDeleteConfirm">
+        <source>Delete cashier "%1"? Their shifts stay in the reports.</source>
+        <extracomment>%1 = name</extracomment>
+        <translation>删除收银员“%1”？其班次仍保留在报表中。</translation>
     </message>
     <message id="cashierEdit">
         <source>Edit cashier</source>
