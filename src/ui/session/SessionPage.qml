@@ -103,6 +103,7 @@ Item {
             "objectName": "receiptAction",
             "onTriggered": ReceiptPreview.opener(sessionPage.sessionId)
         })
+        ReceiptPreview.printAfterCheckout(sessionPage, sessionPage.sessionId)
         sessionPage.close()
     }
 

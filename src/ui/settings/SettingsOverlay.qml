@@ -176,6 +176,8 @@ Popup {
                         switch (overlayModel.selectedGroup) {
                         case "venue":
                             return venueGroup
+                        case "receipts":
+                            return receiptsGroup
                         case "cashiers":
                             return cashiersGroup
                         case "security":
@@ -202,6 +204,11 @@ Popup {
         id: venueGroup
 
         VenueGroup {}
+    }
+    Component {
+        id: receiptsGroup
+
+        ReceiptsGroup {}
     }
     Component {
         id: cashiersGroup
