@@ -14,6 +14,7 @@ Column {
     readonly property bool narrow: width < 420
     readonly property ReceiptSettingsModel model: receiptsModel
 
+    objectName: "receiptsGroup"
     spacing: 16
 
     ReceiptSettingsModel {

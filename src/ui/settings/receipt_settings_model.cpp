@@ -23,27 +23,34 @@ ReceiptSettingsModel::ReceiptSettingsModel(QObject *parent)
 void ReceiptSettingsModel::start() {
     if (m_started || !m_printer || !m_paper || !m_autoPrint || !m_language) return;
     m_started = true;
+    // The entries first: a missing printer's is added or dropped with the choice.
+    connect(m_printer, &OptionalTextSetting::valueChanged, this,
+            &ReceiptSettingsModel::updateItems);
     connect(m_printer, &OptionalTextSetting::valueChanged, this, &ReceiptSettingsModel::changed);
+    connect(m_language, &LanguageManager::languageChanged, this,
+            &ReceiptSettingsModel::updateItems);
+    connect(m_language, &LanguageManager::languageChanged, this, &ReceiptSettingsModel::changed);
     connect(m_paper, &TextSetting::valueChanged, this, &ReceiptSettingsModel::changed);
     connect(m_autoPrint, &BoolSetting::valueChanged, this, &ReceiptSettingsModel::changed);
-    connect(m_language, &LanguageManager::languageChanged, this, &ReceiptSettingsModel::changed);
     refreshPrinters();
 }
 
 void ReceiptSettingsModel::refreshPrinters() {
     if (!m_started) return;
     m_names = m_queues.names ? m_queues.names() : QStringList();
+    updateItems();
     emit changed();
 }
 
-QVariantList ReceiptSettingsModel::printerItems() const {
-    if (!m_started) return {};
+void ReceiptSettingsModel::updateItems() {
     const AppLocalizations l10n = lookupAppLocalizations(m_language->language());
     QVariantList items{item(QString(), l10n.text("settingsReceiptPrinterNone"))};
     for (const QString &name : m_names) items.append(item(name, name));
     if (printerMissing())
         items.append(item(printer(), l10n.text("settingsReceiptPrinterGone", {printer()})));
-    return items;
+    if (items == m_items) return;
+    m_items = std::move(items);
+    emit printerItemsChanged();
 }
 
 QString ReceiptSettingsModel::printer() const {

@@ -26,7 +26,7 @@ class ReceiptSettingsModel : public QObject, public QQmlParserStatus {
 
     // [{ value: queue ("" for none), label }]: none first, then the queues, then a chosen
     // printer that is missing.
-    Q_PROPERTY(QVariantList printerItems READ printerItems NOTIFY changed)
+    Q_PROPERTY(QVariantList printerItems READ printerItems NOTIFY printerItemsChanged)
     // The chosen queue, "" for none.
     Q_PROPERTY(QString printer READ printer NOTIFY changed)
     Q_PROPERTY(bool printerMissing READ printerMissing NOTIFY changed)
@@ -50,7 +50,7 @@ public:
     // or followed by refreshPrinters).
     void setQueues(PrintQueues queues) { m_queues = std::move(queues); }
 
-    QVariantList printerItems() const;
+    const QVariantList &printerItems() const { return m_items; }
     QString printer() const;
     bool printerMissing() const;
     QString printerNote() const;
@@ -70,13 +70,18 @@ public:
 
 signals:
     void changed();
+    // Only when the entries differ: a list made anew under an open menu would keep it open.
+    void printerItemsChanged();
 
 private:
+    void updateItems();
+
     OptionalTextSetting *m_printer = nullptr;
     TextSetting *m_paper = nullptr;
     BoolSetting *m_autoPrint = nullptr;
     LanguageManager *m_language = nullptr;
     PrintQueues m_queues;
     QStringList m_names;
+    QVariantList m_items;
     bool m_started = false;
 };
