@@ -42,6 +42,7 @@ Item {
 
                 Label {
                     Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignLeft
                     text: qsTrId("recentCheckoutsTitle")
                     font.pixelSize: 18
                     font.weight: Font.DemiBold
@@ -50,6 +51,7 @@ Item {
                 Label {
                     objectName: "recentCheckoutsSince"
                     Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignLeft
                     text: checkouts.sinceText
                     color: AppTheme.status.mutedText
                     font.pixelSize: 13
@@ -127,6 +129,7 @@ Item {
                             Label {
                                 objectName: "recentCheckoutStation_" + row.index
                                 Layout.fillWidth: true
+                                horizontalAlignment: Text.AlignLeft
                                 text: row.station
                                 elide: Text.ElideRight
                                 color: AppTheme.onSurface
@@ -134,6 +137,7 @@ Item {
                             Label {
                                 objectName: "recentCheckoutMember_" + row.index
                                 Layout.fillWidth: true
+                                horizontalAlignment: Text.AlignLeft
                                 text: row.member
                                 elide: Text.ElideRight
                                 color: AppTheme.status.mutedText
