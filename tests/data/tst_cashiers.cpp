@@ -1,4 +1,5 @@
 #include "test_support.h"
+#include "venue_rows.h"
 
 #include "data/connection.h"
 #include "data/errors.h"
@@ -10,41 +11,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QList<ActivityLog> logs(TestVenue &venue) {
-    return venue.onConnection(
-        [](Connection &c) { return sql::select(c, tables::activityLogs, "ORDER BY rowid"); });
-}
-
-Cashier cashierById(TestVenue &venue, const QString &id) {
-    return venue.onConnection([id](Connection &c) { return sql::byId(c, tables::cashiers, id); });
-}
-
-Shift shiftById(TestVenue &venue, const QString &id) {
-    return venue.onConnection([id](Connection &c) { return sql::byId(c, tables::shifts, id); });
-}
-
-Cashier createCashier(TestVenue &venue, const QString &name) {
-    return cashierById(venue, await(venue.repo->createCashier(name, std::nullopt)));
-}
-
-// A cashier row as an older version or another tool could have left it.
-QString insertCashier(TestVenue &venue, const QString &name, std::optional<QString> pin,
-                      bool isAdmin) {
-    const QString id = AppRepository::newId();
-    const QDateTime at = venue.clock.now();
-    venue.onConnection([=](Connection &c) {
-        CashiersCompanion row;
-        row.id = id;
-        row.name = name;
-        row.pin = pin;
-        row.isAdmin = isAdmin;
-        row.createdAt = at;
-        row.updatedAt = at;
-        sql::insert(c, tables::cashiers, row);
-    });
-    return id;
-}
 
 QString insertShift(TestVenue &venue, std::optional<QString> cashierId, const QString &name,
                     const QDateTime &openedAt, std::optional<QDateTime> closedAt) {
@@ -114,7 +80,7 @@ void TestCashiers::createCashierStoresHashedPin() {
         QVERIFY(pinMatches(*cashier.pin, *pin));
         QVERIFY(!pinMatches(*cashier.pin, u"0000"_s));
     }
-    const QList<ActivityLog> entries = logs(venue);
+    const QList<ActivityLog> entries = logsOf(venue);
     QCOMPARE(entries.size(), 1);
     QCOMPARE(entries[0].type, LogType::cashierCreate);
     QCOMPARE(entries[0].detail, u"Eda"_s);
@@ -170,7 +136,7 @@ void TestCashiers::updateCashierKeepsWhatIsNotGiven() {
         // Checked without QCOMPARE so that a failure never prints a stored PIN.
         QVERIFY(cashier.pin->toUtf8() == storedPin.toUtf8());
     }
-    const QList<ActivityLog> entries = logs(venue);
+    const QList<ActivityLog> entries = logsOf(venue);
     QCOMPARE(entries.size(), 1);
     QCOMPARE(entries[0].type, LogType::cashierUpdate);
     QCOMPARE(entries[0].detail, u"Eda Y."_s);
@@ -184,7 +150,7 @@ void TestCashiers::updateUnknownCashierFails() {
     QVERIFY_THROWS_EXCEPTION(
         RowNotFound, await(venue.repo->updateCashier(AppRepository::newId(), u"Ghost"_s, false)));
 
-    QCOMPARE(logs(venue).size(), 1);
+    QCOMPARE(logsOf(venue).size(), 1);
     QCOMPARE(venue.count("SELECT COUNT(*) FROM cashiers"), 1);
     QCOMPARE(cashierById(venue, known.id), known);
 }
@@ -223,7 +189,7 @@ void TestCashiers::nameBounds() {
 
     QCOMPARE(refusedWith, reason);
     const bool accepted = reason.isEmpty();
-    QCOMPARE(logs(venue).size(), accepted ? 2 : 1);
+    QCOMPARE(logsOf(venue).size(), accepted ? 2 : 1);
     QCOMPARE(venue.count("SELECT COUNT(*) FROM cashiers"), (accepted && !update) ? 2 : 1);
     QCOMPARE(cashierById(venue, existing.id).name, (accepted && update) ? name : u"Existing"_s);
 }
@@ -236,7 +202,7 @@ void TestCashiers::deleteCashier() {
     await(venue.repo->deleteCashier(leaving.id));
     QCOMPARE(venue.count("SELECT COUNT(*) FROM cashiers"), 1);
     QCOMPARE(cashierById(venue, staying.id), staying);
-    QList<ActivityLog> entries = logs(venue);
+    QList<ActivityLog> entries = logsOf(venue);
     QCOMPARE(entries.size(), 3);
     QCOMPARE(entries[2].type, LogType::cashierDelete);
     QCOMPARE(entries[2].detail, u"Leaving"_s);
@@ -245,7 +211,7 @@ void TestCashiers::deleteCashier() {
     // Gone or never there: completes without a trace.
     await(venue.repo->deleteCashier(leaving.id));
     await(venue.repo->deleteCashier(AppRepository::newId()));
-    QCOMPARE(logs(venue).size(), 3);
+    QCOMPARE(logsOf(venue).size(), 3);
     QCOMPARE(venue.count("SELECT COUNT(*) FROM cashiers"), 1);
 }
 
@@ -282,7 +248,7 @@ void TestCashiers::openShiftHandsOver() {
 
     venue.clock.advance(3600);
     const QDateTime t1 = venue.clock.now();
-    const qsizetype before = logs(venue).size();
+    const qsizetype before = logsOf(venue).size();
     const QString shiftB = await(venue.repo->openShift(b));
 
     QVERIFY(shiftB != shiftA);
@@ -290,7 +256,7 @@ void TestCashiers::openShiftHandsOver() {
     QCOMPARE(shiftById(venue, shiftB), (Shift{shiftB, b.id, b.name, t1, std::nullopt}));
     QCOMPARE(venue.count("SELECT COUNT(*) FROM shifts"), 2);
 
-    const QList<ActivityLog> all = logs(venue);
+    const QList<ActivityLog> all = logsOf(venue);
     QCOMPARE(entriesOf(all, before),
              (QList<Entry>{{LogType::shiftClose, u"Aylin"_s}, {LogType::shiftOpen, u"Burak"_s}}));
     QCOMPARE(all[before].ts, t1);
@@ -303,14 +269,14 @@ void TestCashiers::openShiftForHolderWritesNothing() {
     const Cashier a = createCashier(venue, u"Aylin"_s);
     const QDateTime t0 = venue.clock.now();
     const QString shift = await(venue.repo->openShift(a));
-    const qsizetype before = logs(venue).size();
+    const qsizetype before = logsOf(venue).size();
     venue.clock.advance(1800);
 
     QCOMPARE(await(venue.repo->openShift(a)), shift);
 
     QCOMPARE(venue.count("SELECT COUNT(*) FROM shifts"), 1);
     QCOMPARE(shiftById(venue, shift), (Shift{shift, a.id, a.name, t0, std::nullopt}));
-    QCOMPARE(logs(venue).size(), before);
+    QCOMPARE(logsOf(venue).size(), before);
 }
 
 // Open shifts are walked in row order: every other cashier's shift met before the holder's
@@ -325,7 +291,7 @@ void TestCashiers::openShiftClosesOthersInRowOrder() {
         insertShift(venue, std::nullopt, u"Former"_s, t0.addSecs(-60), std::nullopt);
     const QString other = insertShift(venue, b.id, b.name, t0.addSecs(-3600), std::nullopt);
     const QString held = insertShift(venue, a.id, a.name, t0.addSecs(-7200), std::nullopt);
-    const qsizetype before = logs(venue).size();
+    const qsizetype before = logsOf(venue).size();
     venue.clock.advance(30);
     const QDateTime t1 = venue.clock.now();
 
@@ -335,7 +301,7 @@ void TestCashiers::openShiftClosesOthersInRowOrder() {
     QCOMPARE(shiftById(venue, other).closedAt, std::optional<QDateTime>(t1));
     QCOMPARE(shiftById(venue, held).closedAt, std::optional<QDateTime>());
     QCOMPARE(venue.count("SELECT COUNT(*) FROM shifts"), 3);
-    QCOMPARE(entriesOf(logs(venue), before),
+    QCOMPARE(entriesOf(logsOf(venue), before),
              (QList<Entry>{{LogType::shiftClose, u"Former"_s}, {LogType::shiftClose, u"Burak"_s}}));
 }
 
@@ -384,7 +350,7 @@ void TestCashiers::closeShift() {
                                               : AppRepository::newId();
     await(venue.repo->closeShift(id));
 
-    const QList<ActivityLog> entries = logs(venue);
+    const QList<ActivityLog> entries = logsOf(venue);
     QCOMPARE(shiftById(venue, closed).closedAt, std::optional<QDateTime>(earlier));
     if (which == u"open"_s) {
         QCOMPARE(shiftById(venue, open).closedAt, std::optional<QDateTime>(venue.clock.now()));
