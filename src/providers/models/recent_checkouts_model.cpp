@@ -7,7 +7,7 @@ RecentCheckoutsModel::RecentCheckoutsModel(Pages pages, qint64 pageSize, QObject
     refresh();
 }
 
-QVariant RecentCheckoutsModel::roleData(const RecentCheckout &row, int role) const {
+QVariant RecentCheckoutsModel::rowData(const RecentCheckout &row, int role) const {
     switch (role) {
         case IdRole:
             return roles::value(row.id);

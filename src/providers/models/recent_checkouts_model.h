@@ -20,5 +20,5 @@ public:
     RecentCheckoutsModel(Pages pages, qint64 pageSize, QObject *parent = nullptr);
 
 protected:
-    QVariant roleData(const RecentCheckout &row, int role) const override;
+    QVariant rowData(const RecentCheckout &row, int role) const override;
 };

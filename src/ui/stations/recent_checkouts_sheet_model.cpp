@@ -46,11 +46,6 @@ CheckoutRow CheckoutRow::of(const RecentCheckout &checkout, const QDateTime &now
     return row;
 }
 
-QHash<int, QByteArray> CheckoutRowsModel::roleNames() const {
-    return {{SessionIdRole, "sessionId"}, {TimeRole, "time"},     {StationRole, "station"},
-            {MemberRole, "member"},       {AmountRole, "amount"}, {PaymentRole, "payment"}};
-}
-
 QVariant CheckoutRowsModel::rowData(const CheckoutRow &row, int role) const {
     switch (role) {
         case SessionIdRole:

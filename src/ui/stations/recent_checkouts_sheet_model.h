@@ -2,10 +2,10 @@
 
 #include "data/app_repository.h"
 #include "l10n/language_manager.h"
+#include "providers/models/keyed_rows_model.h"
 #include "providers/models/recent_checkouts_model.h"
 #include "providers/values/active_shift_value.h"
 #include "providers/venue_clock.h"
-#include "ui/base/keyed_rows_model.h"
 
 #include <QtQml/qqmlparserstatus.h>
 #include <QtQml/qqmlregistration.h>
@@ -45,8 +45,7 @@ public:
     };
     Q_ENUM(Role)
 
-    using KeyedRowsModel::KeyedRowsModel;
-    QHash<int, QByteArray> roleNames() const override;
+    explicit CheckoutRowsModel(QObject *parent = nullptr) : KeyedRowsModel(parent) {}
 
 protected:
     QVariant rowData(const CheckoutRow &row, int role) const override;
