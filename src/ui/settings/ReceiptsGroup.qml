@@ -6,7 +6,7 @@ import Parlorbox.Settings
 
 // The receipt printer, chosen once: the print queue, the paper it holds (also the page of a
 // receipt saved as PDF) and whether each checkout prints its receipt there without a dialog.
-// Every choice takes effect at once.
+// Every choice takes effect at once. The queues are listed each time the group opens.
 Column {
     id: group
 
@@ -40,11 +40,6 @@ Column {
                 value: receiptsModel.printer
                 items: receiptsModel.printerItems
                 onActivated: value => receiptsModel.choosePrinter(value)
-            }
-            IconButton {
-                objectName: "settingsReceiptPrinterRefresh"
-                glyph: "\ue5d5"  // refresh
-                onClicked: receiptsModel.refreshPrinters()
             }
         }
         SettingsRow {

@@ -65,7 +65,7 @@ public:
     // An unknown paper changes nothing.
     Q_INVOKABLE void choosePaper(const QString &paper);
     Q_INVOKABLE void setAutoPrint(bool on);
-    // Lists the queues again (one was added or removed meanwhile).
+    // Lists the queues again (one was added or removed since the group opened).
     Q_INVOKABLE void refreshPrinters();
 
 signals:

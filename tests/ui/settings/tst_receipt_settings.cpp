@@ -197,13 +197,14 @@ void TstReceiptSettings::choosingByClicks() {
     QVERIFY(group);
     auto *model = qobject_cast<ReceiptSettingsModel *>(group->property("model").value<QObject *>());
     QVERIFY(model);
+    // The queues this computer would list (it has none).
     Queues queues;
     model->setQueues(queues.queues());
+    model->refreshPrinters();
     // Printing after checkout waits for a printer.
     QQuickItem *autoPrint = ui.waitStill(u"settingsReceiptAutoPrint"_qs);
     QVERIFY(autoPrint);
     QVERIFY(!autoPrint->isEnabled());
-    QVERIFY(ui.clickWhenShown(u"settingsReceiptPrinterRefresh"_qs));
 
     QVERIFY(ui.clickWhenShown(u"settingsReceiptPrinter"_qs));
     QVERIFY(ui.clickWhenShown(u"miniDropdownEntry2"_qs));
