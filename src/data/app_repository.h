@@ -142,6 +142,8 @@ public:
     Live<QList<Shift>> watchShiftsSince(const QDateTime &from, std::optional<QDateTime> to);
     // The receipt of a closed session, from its stored row, lines and ledger.
     QFuture<Receipt> receiptFor(const QString &sessionId);
+    // Sessions checked out at or after `since`, latest checkout first: the newest `limit`.
+    Live<QList<RecentCheckout>> watchRecentCheckouts(const QDateTime &since, qint64 limit);
 
     // The secrets of access control by name: the admin PIN's hash ("app_pin") and each
     // account's wrong PINs. No log entries: a wrong PIN is no business event.

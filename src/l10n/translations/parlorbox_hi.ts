@@ -1618,6 +1618,69 @@
         <source>Wallet balance after</source>
         <translation>बाद में वॉलेट शेष</translation>
     </message>
+    <message id="receiptBookedTime">
+        <source>Booked time</source>
+        <translation>बुक किया गया समय</translation>
+    </message>
+    <message id="receiptPrepaidMethod">
+        <source>Prepayment method</source>
+        <translation>अग्रिम भुगतान का तरीका</translation>
+    </message>
+    <message id="settingsReceipts">
+        <source>Receipts</source>
+        <translation>रसीदें</translation>
+    </message>
+    <message id="settingsReceiptPrinter">
+        <source>Receipt printer</source>
+        <translation>रसीद प्रिंटर</translation>
+    </message>
+    <message id="settingsReceiptPrinterNone">
+        <source>Ask when printing</source>
+        <translation>प्रिंट करते समय पूछें</translation>
+    </message>
+    <message id="settingsReceiptPrinterGone">
+        <source>%1 (not available)</source>
+        <extracomment>%1 = the printer's name</extracomment>
+        <translation>%1 (उपलब्ध नहीं)</translation>
+    </message>
+    <message id="settingsReceiptPrinterMissing">
+        <source>The printer “%1” is not available on this computer now: receipts cannot be printed on it until it is back.</source>
+        <extracomment>%1 = the printer's name</extracomment>
+        <translation>प्रिंटर “%1” अभी इस कंप्यूटर पर उपलब्ध नहीं है: उसके वापस आने तक उस पर रसीदें प्रिंट नहीं हो सकतीं।</translation>
+    </message>
+    <message id="settingsReceiptPaper">
+        <source>Paper</source>
+        <translation>पेपर</translation>
+    </message>
+    <message id="paper58mm">
+        <source>58 mm</source>
+        <translation>58 मिमी</translation>
+    </message>
+    <message id="paper80mm">
+        <source>80 mm</source>
+        <translation>80 मिमी</translation>
+    </message>
+    <message id="paperA4">
+        <source>A4</source>
+        <translation>A4</translation>
+    </message>
+    <message id="settingsReceiptAutoPrint">
+        <source>Print receipt after checkout</source>
+        <translation>चेकआउट के बाद रसीद प्रिंट करें</translation>
+    </message>
+    <message id="recentCheckoutsTitle">
+        <source>Recent checkouts</source>
+        <translation>हाल के चेकआउट</translation>
+    </message>
+    <message id="recentCheckoutsEmpty">
+        <source>No checkouts yet.</source>
+        <translation>अभी कोई चेकआउट नहीं है।</translation>
+    </message>
+    <message id="recentCheckoutsSince">
+        <source>Since %1</source>
+        <extracomment>%1 = a time of day, or a date and time</extracomment>
+        <translation>%1 से</translation>
+    </message>
     <message id="printAction">
         <source>Print</source>
         <translation>प्रिंट करें</translation>

@@ -131,6 +131,7 @@ Item {
             "objectName": "receiptAction",
             "onTriggered": ReceiptPreview.opener(sessionPage.sessionId)
         })
+        ReceiptPreview.printAfterCheckout(sessionPage, sessionPage.sessionId)
         sessionPage.close()
     }
 

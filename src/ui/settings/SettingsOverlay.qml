@@ -189,6 +189,8 @@ Popup {
                         switch (overlayModel.selectedGroup) {
                         case "venue":
                             return venueGroup
+                        case "receipts":
+                            return receiptsGroup
                         case "cashiers":
                             return cashiersGroup
                         case "security":
@@ -215,6 +217,11 @@ Popup {
         id: venueGroup
 
         VenueGroup {}
+    }
+    Component {
+        id: receiptsGroup
+
+        ReceiptsGroup {}
     }
     Component {
         id: cashiersGroup
