@@ -22,6 +22,8 @@ class WalletDialogModel : public QObject {
     Q_PROPERTY(QString memberId MEMBER m_memberId REQUIRED)
     // True adds, false deducts.
     Q_PROPERTY(bool adding MEMBER m_adding NOTIFY addingChanged)
+    // A top-up is money taken at the counter, which belongs to a shift.
+    Q_PROPERTY(bool takesMoney READ takesMoney NOTIFY addingChanged)
     Q_PROPERTY(QString amountText READ amountText WRITE setAmountText NOTIFY amountTextChanged)
     Q_PROPERTY(QString amountError READ amountError NOTIFY amountErrorChanged)
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
@@ -39,6 +41,7 @@ public:
     void setAmountText(const QString &text);
     const QString &amountError() const { return m_amountError; }
     bool busy() const { return m_busy; }
+    bool takesMoney() const { return m_adding; }
     const QString &failureText() const { return m_failureText; }
     QString currencySymbol() const;
 
