@@ -27,6 +27,8 @@ Pane {
     property string failure
 
     function confirm() {
+        // The bill of this very moment, before anything is decided on it.
+        Ticker.tick()
         if (!checkout.walletShort) {
             submit(checkout.method)
             return
