@@ -36,7 +36,7 @@ Dialog {
 
     // Money taken at the counter goes on a shift, opened first if need be.
     function save() {
-        if (walletModel.takesMoney)
+        if (walletModel.takesMoney())
             shiftGuard.run(() => walletModel.save())
         else
             walletModel.save()

@@ -22,8 +22,6 @@ class WalletDialogModel : public QObject {
     Q_PROPERTY(QString memberId MEMBER m_memberId REQUIRED)
     // True adds, false deducts.
     Q_PROPERTY(bool adding MEMBER m_adding NOTIFY addingChanged)
-    // A top-up is money taken at the counter, which belongs to a shift.
-    Q_PROPERTY(bool takesMoney READ takesMoney NOTIFY addingChanged)
     Q_PROPERTY(QString amountText READ amountText WRITE setAmountText NOTIFY amountTextChanged)
     Q_PROPERTY(QString amountError READ amountError NOTIFY amountErrorChanged)
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
@@ -41,7 +39,9 @@ public:
     void setAmountText(const QString &text);
     const QString &amountError() const { return m_amountError; }
     bool busy() const { return m_busy; }
-    bool takesMoney() const { return m_adding; }
+    // Saving takes money at the counter, which belongs to a shift: a top-up of an amount the
+    // dialog accepts (a refused one is only told what is wrong).
+    Q_INVOKABLE bool takesMoney() const;
     const QString &failureText() const { return m_failureText; }
     QString currencySymbol() const;
 

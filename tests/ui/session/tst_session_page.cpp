@@ -38,10 +38,7 @@ struct SessionVenue {
                           const std::function<void(SettingsStore &)> &prepare = unlockedAtStart)
         : venue(prepare, width) {
         AppRepository &repo = venue.repo();
-        if (shiftOpen) {
-            const QString sam = await(repo.createCashier(QStringLiteral("Sam"), std::nullopt));
-            await(repo.openShift(Cashier{.id = sam, .name = QStringLiteral("Sam")}));
-        }
+        if (shiftOpen) venue.openShift();
         stationId =
             await(repo.createStation(StationKind::playstation, QStringLiteral("PS5 One"), 60.0));
         memberId = await(repo.createMember(QStringLiteral("Ada Lovelace"), 30.0));
