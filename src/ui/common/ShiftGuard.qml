@@ -91,7 +91,6 @@ Item {
                 text: gate.openingFloat
                 focus: true
                 inputMethodHints: Qt.ImhFormattedNumbersOnly
-                placeholderText: App.money(0)
                 leftPadding: LayoutMirroring.enabled ? 8 : prefix.implicitWidth + 16
                 rightPadding: LayoutMirroring.enabled ? prefix.implicitWidth + 16 : 8
                 onTextEdited: gate.openingFloat = text
