@@ -62,8 +62,11 @@ public:
 
     // Charging and checkout
     QFuture<Charge> chargeFor(const QString &sessionId);
+    // Closes the session with its bill of `at`, the moment the counter confirmed the amount it
+    // showed (never later than now), or of now when none is given.
     QFuture<Charge> checkout(const QString &sessionId, PaymentMethod method,
-                             std::optional<QString> cashierId);
+                             std::optional<QString> cashierId,
+                             std::optional<QDateTime> at = std::nullopt);
     // Closes the session as checkout(sessionId, cash, cashierId) would, but only when nothing
     // is owed at this moment; deciding and closing are one transaction, so an order added
     // meanwhile is either seen or comes after the close. False, with nothing written, when
@@ -131,11 +134,15 @@ public:
                                 std::optional<QString> pin = std::nullopt);
     QFuture<void> deleteCashier(const QString &id);
     Live<QList<Cashier>> watchCashiers();
+    // A cashier without an id is the admin signed in with the admin PIN, who holds the shift
+    // under their name and no cashier account.
     QFuture<QString> openShift(const Cashier &cashier, double openingFloat = 0.0);
     // Closes the shift; with a count, stores the expected cash of that instant, the count and
     // logs the difference.
     QFuture<void> closeShift(const QString &id, std::optional<double> countedCash = std::nullopt);
     Live<std::optional<Shift>> watchActiveShift();
+    // The shift open at this moment, as watchActiveShift gives it, read once.
+    QFuture<std::optional<Shift>> findActiveShift();
     // The shift's figures up to its close, or up to now while it is open.
     QFuture<ShiftReport> shiftReportFor(const QString &shiftId);
     // Shifts opened in the range, latest first.

@@ -91,7 +91,8 @@ QFuture<QString> AppRepository::openShift(const Cashier &cashier, double opening
         }
         ShiftsCompanion row;
         row.id = newShiftId;
-        row.cashierId = std::optional<QString>(cashier.id);
+        row.cashierId =
+            cashier.id.isEmpty() ? std::optional<QString>() : std::optional<QString>(cashier.id);
         row.cashierName = cashier.name;
         row.openedAt = at;
         row.closedAt = std::optional<QDateTime>();
@@ -131,6 +132,13 @@ QFuture<void> AppRepository::closeShift(const QString &id, std::optional<double>
 
 Live<std::optional<Shift>> AppRepository::watchActiveShift() {
     return watch<std::optional<Shift>>(Table::shifts, [](Connection &c) {
+        return sql::selectMaybe(c, tables::shifts,
+                                "WHERE \"closed_at\" IS NULL ORDER BY \"opened_at\" DESC LIMIT 1");
+    });
+}
+
+QFuture<std::optional<Shift>> AppRepository::findActiveShift() {
+    return m_db.run([](Connection &c) {
         return sql::selectMaybe(c, tables::shifts,
                                 "WHERE \"closed_at\" IS NULL ORDER BY \"opened_at\" DESC LIMIT 1");
     });

@@ -50,6 +50,7 @@ private slots:
     void closeShift_data();
     void closeShift();
     void watchActiveShift();
+    void adminShiftHasNoAccount();
 };
 
 void TestCashiers::createCashierStoresHashedPin_data() {
@@ -382,6 +383,26 @@ void TestCashiers::watchActiveShift() {
 
     await(venue.repo->closeShift(older));
     QTRY_COMPARE(*active->value(), std::optional<Shift>());
+}
+
+// The admin signed in with the admin PIN holds a shift under no cashier account; a cashier
+// signing in later takes the counter over as from anyone.
+void TestCashiers::adminShiftHasNoAccount() {
+    TestVenue venue;
+    QCOMPARE(await(venue.repo->findActiveShift()), std::optional<Shift>());
+    const QDateTime t0 = venue.clock.now();
+    const QString admin = await(venue.repo->openShift(Cashier{.name = u"Admin"_s}, 40));
+    Shift expected{admin, std::nullopt, u"Admin"_s, t0, std::nullopt};
+    expected.openingFloat = 40;
+    QCOMPARE(shiftById(venue, admin), expected);
+    QCOMPARE(await(venue.repo->findActiveShift()), std::optional(expected));
+    QCOMPARE(entriesOf(logsOf(venue)), (QList<Entry>{{LogType::shiftOpen, u"Admin"_s}}));
+
+    venue.clock.advance(600);
+    const Cashier a = createCashier(venue, u"Aylin"_s);
+    const QString shiftA = await(venue.repo->openShift(a));
+    QCOMPARE(shiftById(venue, admin).closedAt, std::optional(venue.clock.now()));
+    QCOMPARE(await(venue.repo->findActiveShift())->id, shiftA);
 }
 
 QTEST_GUILESS_MAIN(TestCashiers)

@@ -85,6 +85,8 @@ private slots:
     void checkout_data();
     void checkout();
     void chargeForPricesUpToNow();
+    void checkoutTakesTheConfirmedMoment_data();
+    void checkoutTakesTheConfirmedMoment();
     void unknownSessionFailsAndWritesNothing();
     void secondCheckoutChargesNothing();
     void ordersCostRoundsToCents();
@@ -239,6 +241,38 @@ void TestCheckout::chargeForPricesUpToNow() {
     const Charge later{.ordersCost = 10, .paid = 5, .pending = 35, .timeCost = 30, .total = 40};
     QCOMPARE(await(venue.repo->chargeFor(id)), later);
     QCOMPARE(rowById(venue, tables::sessions, id).totalCost, std::optional<double>(25));
+}
+
+void TestCheckout::checkoutTakesTheConfirmedMoment_data() {
+    QTest::addColumn<qint64>("confirmedAfter");  // seconds after the start
+    QTest::addColumn<qint64>("endsAfter");
+    QTest::addColumn<double>("total");
+    // Open-ended at 60/hr: the counter confirmed at 30 minutes, the database ran at 31.
+    QTest::newRow("confirmed a minute before it ran") << qint64(1800) << qint64(1800) << 30.0;
+    // A moment after now is no confirmation: the bill of now.
+    QTest::newRow("confirmed ahead of the clock") << qint64(4000) << qint64(1860) << 31.0;
+}
+
+void TestCheckout::checkoutTakesTheConfirmedMoment() {
+    QFETCH(qint64, confirmedAfter);
+    QFETCH(qint64, endsAfter);
+    QFETCH(double, total);
+    TestVenue venue;
+    const QString station =
+        await(venue.repo->createStation(StationKind::billiards, kStationName, 60));
+    const QString id =
+        await(venue.repo->startSession(station, std::nullopt, std::nullopt, false, 0));
+    const QDateTime start = venue.clock.now();
+    venue.clock.advance(1860);
+
+    const Charge charge = await(
+        venue.repo->checkout(id, PaymentMethod::cash, std::nullopt, start.addSecs(confirmedAfter)));
+    QCOMPARE(charge.total, total);
+    QCOMPARE(charge.pending, total);
+    const Session closed = rowById(venue, tables::sessions, id);
+    QCOMPARE(closed.totalCost, std::optional<double>(total));
+    QCOMPARE(closed.endedAt, std::optional<QDateTime>(start.addSecs(endsAfter)));
+    QCOMPARE(await(venue.repo->receiptFor(id)).collected, total);
 }
 
 void TestCheckout::unknownSessionFailsAndWritesNothing() {

@@ -573,6 +573,55 @@
         <extracomment>%1 = balance</extracomment>
         <translation>الدفع من المحفظة سيجعل الرصيد %1.</translation>
     </message>
+    <message id="labelPrepaid">
+        <source>Prepaid</source>
+        <translation>مدفوع مسبقًا</translation>
+    </message>
+    <message id="labelToCollect">
+        <source>To collect</source>
+        <translation>المتبقي للتحصيل</translation>
+    </message>
+    <message id="checkoutCollect">
+        <source>Collect %1</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>تحصيل %1</translation>
+    </message>
+    <message id="checkoutNothingToCollect">
+        <source>Close · nothing to collect</source>
+        <translation>إغلاق · لا شيء للتحصيل</translation>
+    </message>
+    <message id="checkoutCollectedCash">
+        <source>Collected %1 in cash</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>تم تحصيل %1 نقدًا</translation>
+    </message>
+    <message id="checkoutCollectedCard">
+        <source>Collected %1 by card</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>تم تحصيل %1 بالبطاقة</translation>
+    </message>
+    <message id="checkoutCollectedWallet">
+        <source>Collected %1 from the wallet</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>تم تحصيل %1 من المحفظة</translation>
+    </message>
+    <message id="checkoutClosedNothing">
+        <source>Session closed · nothing to collect</source>
+        <translation>أُغلقت الجلسة · لا شيء للتحصيل</translation>
+    </message>
+    <message id="shiftNeededTitle">
+        <source>Open a shift first</source>
+        <translation>افتح وردية أولًا</translation>
+    </message>
+    <message id="shiftNeededBody">
+        <source>No shift is open, and money taken at the counter belongs to one. Count the cash in the drawer to open a shift for %1.</source>
+        <extracomment>%1 = who holds the shift (a cashier, or Admin)</extracomment>
+        <translation>لا توجد وردية مفتوحة، وكل مبلغ يُحصَّل عند الكاونتر يُحسب ضمن وردية. عُدّ النقد في الدرج لفتح وردية باسم %1.</translation>
+    </message>
+    <message id="shiftOpenButton">
+        <source>Open shift</source>
+        <translation>فتح الوردية</translation>
+    </message>
     <message id="payCard">
         <source>Card</source>
         <translation>بطاقة</translation>

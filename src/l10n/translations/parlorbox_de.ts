@@ -573,6 +573,55 @@
         <extracomment>%1 = balance</extracomment>
         <translation>Bei Zahlung aus dem Guthaben sinkt es auf %1.</translation>
     </message>
+    <message id="labelPrepaid">
+        <source>Prepaid</source>
+        <translation>Vorausbezahlt</translation>
+    </message>
+    <message id="labelToCollect">
+        <source>To collect</source>
+        <translation>Noch zu kassieren</translation>
+    </message>
+    <message id="checkoutCollect">
+        <source>Collect %1</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>%1 kassieren</translation>
+    </message>
+    <message id="checkoutNothingToCollect">
+        <source>Close · nothing to collect</source>
+        <translation>Abschließen · nichts zu kassieren</translation>
+    </message>
+    <message id="checkoutCollectedCash">
+        <source>Collected %1 in cash</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>%1 bar kassiert</translation>
+    </message>
+    <message id="checkoutCollectedCard">
+        <source>Collected %1 by card</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>%1 per Karte kassiert</translation>
+    </message>
+    <message id="checkoutCollectedWallet">
+        <source>Collected %1 from the wallet</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>%1 vom Guthaben abgebucht</translation>
+    </message>
+    <message id="checkoutClosedNothing">
+        <source>Session closed · nothing to collect</source>
+        <translation>Session abgeschlossen · nichts zu kassieren</translation>
+    </message>
+    <message id="shiftNeededTitle">
+        <source>Open a shift first</source>
+        <translation>Zuerst eine Schicht beginnen</translation>
+    </message>
+    <message id="shiftNeededBody">
+        <source>No shift is open, and money taken at the counter belongs to one. Count the cash in the drawer to open a shift for %1.</source>
+        <extracomment>%1 = who holds the shift (a cashier, or Admin)</extracomment>
+        <translation>Es ist keine Schicht offen, und jede Einnahme an der Kasse gehört zu einer Schicht. Zählen Sie das Bargeld in der Kassenlade, um eine Schicht für %1 zu beginnen.</translation>
+    </message>
+    <message id="shiftOpenButton">
+        <source>Open shift</source>
+        <translation>Schicht beginnen</translation>
+    </message>
     <message id="payCard">
         <source>Card</source>
         <translation>Karte</translation>

@@ -573,6 +573,55 @@
         <extracomment>%1 = balance</extracomment>
         <translation>Si paga con el monedero, el saldo quedará en %1.</translation>
     </message>
+    <message id="labelPrepaid">
+        <source>Prepaid</source>
+        <translation>Prepagado</translation>
+    </message>
+    <message id="labelToCollect">
+        <source>To collect</source>
+        <translation>Por cobrar</translation>
+    </message>
+    <message id="checkoutCollect">
+        <source>Collect %1</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>Cobrar %1</translation>
+    </message>
+    <message id="checkoutNothingToCollect">
+        <source>Close · nothing to collect</source>
+        <translation>Cerrar · nada que cobrar</translation>
+    </message>
+    <message id="checkoutCollectedCash">
+        <source>Collected %1 in cash</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>Cobrado en efectivo: %1</translation>
+    </message>
+    <message id="checkoutCollectedCard">
+        <source>Collected %1 by card</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>Cobrado con tarjeta: %1</translation>
+    </message>
+    <message id="checkoutCollectedWallet">
+        <source>Collected %1 from the wallet</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>Cobrado del monedero: %1</translation>
+    </message>
+    <message id="checkoutClosedNothing">
+        <source>Session closed · nothing to collect</source>
+        <translation>Sesión cerrada · nada que cobrar</translation>
+    </message>
+    <message id="shiftNeededTitle">
+        <source>Open a shift first</source>
+        <translation>Primero abra un turno</translation>
+    </message>
+    <message id="shiftNeededBody">
+        <source>No shift is open, and money taken at the counter belongs to one. Count the cash in the drawer to open a shift for %1.</source>
+        <extracomment>%1 = who holds the shift (a cashier, or Admin)</extracomment>
+        <translation>No hay ningún turno abierto, y todo lo que se cobra en caja pertenece a un turno. Cuente el efectivo del cajón para abrir un turno a nombre de %1.</translation>
+    </message>
+    <message id="shiftOpenButton">
+        <source>Open shift</source>
+        <translation>Abrir turno</translation>
+    </message>
     <message id="payCard">
         <source>Card</source>
         <translation>Tarjeta</translation>

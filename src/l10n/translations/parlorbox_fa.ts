@@ -573,6 +573,55 @@
         <extracomment>%1 = balance</extracomment>
         <translation>با پرداخت از کیف پول، موجودی به %1 می‌رسد.</translation>
     </message>
+    <message id="labelPrepaid">
+        <source>Prepaid</source>
+        <translation>پیش‌پرداخت</translation>
+    </message>
+    <message id="labelToCollect">
+        <source>To collect</source>
+        <translation>مانده برای دریافت</translation>
+    </message>
+    <message id="checkoutCollect">
+        <source>Collect %1</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>دریافت %1</translation>
+    </message>
+    <message id="checkoutNothingToCollect">
+        <source>Close · nothing to collect</source>
+        <translation>بستن · مبلغی برای دریافت نیست</translation>
+    </message>
+    <message id="checkoutCollectedCash">
+        <source>Collected %1 in cash</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>%1 نقدی دریافت شد</translation>
+    </message>
+    <message id="checkoutCollectedCard">
+        <source>Collected %1 by card</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>%1 با کارت دریافت شد</translation>
+    </message>
+    <message id="checkoutCollectedWallet">
+        <source>Collected %1 from the wallet</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>%1 از کیف پول دریافت شد</translation>
+    </message>
+    <message id="checkoutClosedNothing">
+        <source>Session closed · nothing to collect</source>
+        <translation>سانس بسته شد · مبلغی برای دریافت نبود</translation>
+    </message>
+    <message id="shiftNeededTitle">
+        <source>Open a shift first</source>
+        <translation>ابتدا شیفت را باز کنید</translation>
+    </message>
+    <message id="shiftNeededBody">
+        <source>No shift is open, and money taken at the counter belongs to one. Count the cash in the drawer to open a shift for %1.</source>
+        <extracomment>%1 = who holds the shift (a cashier, or Admin)</extracomment>
+        <translation>هیچ شیفتی باز نیست و هر مبلغی که در صندوق دریافت می‌شود باید در یک شیفت ثبت شود. پول نقد کشوی صندوق را بشمارید تا شیفتی به نام %1 باز شود.</translation>
+    </message>
+    <message id="shiftOpenButton">
+        <source>Open shift</source>
+        <translation>باز کردن شیفت</translation>
+    </message>
     <message id="payCard">
         <source>Card</source>
         <translation>کارت</translation>

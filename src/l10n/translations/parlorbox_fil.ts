@@ -573,6 +573,55 @@
         <extracomment>%1 = balance</extracomment>
         <translation>Kapag nagbayad mula sa wallet, magiging %1 ang balanse.</translation>
     </message>
+    <message id="labelPrepaid">
+        <source>Prepaid</source>
+        <translation>Paunang bayad</translation>
+    </message>
+    <message id="labelToCollect">
+        <source>To collect</source>
+        <translation>Sisingilin pa</translation>
+    </message>
+    <message id="checkoutCollect">
+        <source>Collect %1</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>Singilin ang %1</translation>
+    </message>
+    <message id="checkoutNothingToCollect">
+        <source>Close · nothing to collect</source>
+        <translation>Isara · walang sisingilin</translation>
+    </message>
+    <message id="checkoutCollectedCash">
+        <source>Collected %1 in cash</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>Nasingil ang %1 nang cash</translation>
+    </message>
+    <message id="checkoutCollectedCard">
+        <source>Collected %1 by card</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>Nasingil ang %1 sa card</translation>
+    </message>
+    <message id="checkoutCollectedWallet">
+        <source>Collected %1 from the wallet</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>Nasingil ang %1 mula sa wallet</translation>
+    </message>
+    <message id="checkoutClosedNothing">
+        <source>Session closed · nothing to collect</source>
+        <translation>Naisara ang session · walang sisingilin</translation>
+    </message>
+    <message id="shiftNeededTitle">
+        <source>Open a shift first</source>
+        <translation>Magbukas muna ng shift</translation>
+    </message>
+    <message id="shiftNeededBody">
+        <source>No shift is open, and money taken at the counter belongs to one. Count the cash in the drawer to open a shift for %1.</source>
+        <extracomment>%1 = who holds the shift (a cashier, or Admin)</extracomment>
+        <translation>Walang bukas na shift, at kabilang sa isang shift ang bawat perang tinatanggap sa counter. Bilangin ang cash sa drawer para magbukas ng shift para sa %1.</translation>
+    </message>
+    <message id="shiftOpenButton">
+        <source>Open shift</source>
+        <translation>Buksan ang shift</translation>
+    </message>
     <message id="payCard">
         <source>Card</source>
         <translation>Card</translation>

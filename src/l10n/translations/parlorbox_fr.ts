@@ -573,6 +573,55 @@
         <extracomment>%1 = balance</extracomment>
         <translation>Après paiement par porte-monnaie, le solde sera de %1.</translation>
     </message>
+    <message id="labelPrepaid">
+        <source>Prepaid</source>
+        <translation>Prépayé</translation>
+    </message>
+    <message id="labelToCollect">
+        <source>To collect</source>
+        <translation>Reste à encaisser</translation>
+    </message>
+    <message id="checkoutCollect">
+        <source>Collect %1</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>Encaisser %1</translation>
+    </message>
+    <message id="checkoutNothingToCollect">
+        <source>Close · nothing to collect</source>
+        <translation>Clôturer · rien à encaisser</translation>
+    </message>
+    <message id="checkoutCollectedCash">
+        <source>Collected %1 in cash</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>Encaissé en espèces : %1</translation>
+    </message>
+    <message id="checkoutCollectedCard">
+        <source>Collected %1 by card</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>Encaissé par carte : %1</translation>
+    </message>
+    <message id="checkoutCollectedWallet">
+        <source>Collected %1 from the wallet</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>Débité du porte-monnaie : %1</translation>
+    </message>
+    <message id="checkoutClosedNothing">
+        <source>Session closed · nothing to collect</source>
+        <translation>Session clôturée · rien à encaisser</translation>
+    </message>
+    <message id="shiftNeededTitle">
+        <source>Open a shift first</source>
+        <translation>Commencez d’abord un service</translation>
+    </message>
+    <message id="shiftNeededBody">
+        <source>No shift is open, and money taken at the counter belongs to one. Count the cash in the drawer to open a shift for %1.</source>
+        <extracomment>%1 = who holds the shift (a cashier, or Admin)</extracomment>
+        <translation>Aucun service n’est en cours, or tout encaissement au comptoir appartient à un service. Comptez les espèces du tiroir-caisse pour commencer un service au nom de %1.</translation>
+    </message>
+    <message id="shiftOpenButton">
+        <source>Open shift</source>
+        <translation>Commencer le service</translation>
+    </message>
     <message id="payCard">
         <source>Card</source>
         <translation>Carte</translation>

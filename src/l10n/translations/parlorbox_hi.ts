@@ -573,6 +573,55 @@
         <extracomment>%1 = balance</extracomment>
         <translation>वॉलेट से भुगतान करने पर बैलेंस %1 रह जाएगा।</translation>
     </message>
+    <message id="labelPrepaid">
+        <source>Prepaid</source>
+        <translation>अग्रिम भुगतान</translation>
+    </message>
+    <message id="labelToCollect">
+        <source>To collect</source>
+        <translation>लेना बाकी</translation>
+    </message>
+    <message id="checkoutCollect">
+        <source>Collect %1</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>%1 लें</translation>
+    </message>
+    <message id="checkoutNothingToCollect">
+        <source>Close · nothing to collect</source>
+        <translation>बंद करें · लेने को कुछ नहीं</translation>
+    </message>
+    <message id="checkoutCollectedCash">
+        <source>Collected %1 in cash</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>%1 नकद प्राप्त हुए</translation>
+    </message>
+    <message id="checkoutCollectedCard">
+        <source>Collected %1 by card</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>%1 कार्ड से प्राप्त हुए</translation>
+    </message>
+    <message id="checkoutCollectedWallet">
+        <source>Collected %1 from the wallet</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>%1 वॉलेट से लिए गए</translation>
+    </message>
+    <message id="checkoutClosedNothing">
+        <source>Session closed · nothing to collect</source>
+        <translation>सेशन बंद हुआ · लेने को कुछ नहीं</translation>
+    </message>
+    <message id="shiftNeededTitle">
+        <source>Open a shift first</source>
+        <translation>पहले शिफ़्ट शुरू करें</translation>
+    </message>
+    <message id="shiftNeededBody">
+        <source>No shift is open, and money taken at the counter belongs to one. Count the cash in the drawer to open a shift for %1.</source>
+        <extracomment>%1 = who holds the shift (a cashier, or Admin)</extracomment>
+        <translation>कोई शिफ़्ट जारी नहीं है, और काउंटर पर लिया गया हर भुगतान किसी शिफ़्ट में गिना जाता है। %1 के नाम से शिफ़्ट शुरू करने के लिए दराज़ की नकदी गिनें।</translation>
+    </message>
+    <message id="shiftOpenButton">
+        <source>Open shift</source>
+        <translation>शिफ़्ट शुरू करें</translation>
+    </message>
     <message id="payCard">
         <source>Card</source>
         <translation>कार्ड</translation>

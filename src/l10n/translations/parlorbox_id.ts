@@ -573,6 +573,55 @@
         <extracomment>%1 = balance</extracomment>
         <translation>Membayar dari dompet akan membuat saldo menjadi %1.</translation>
     </message>
+    <message id="labelPrepaid">
+        <source>Prepaid</source>
+        <translation>Bayar di muka</translation>
+    </message>
+    <message id="labelToCollect">
+        <source>To collect</source>
+        <translation>Sisa tagihan</translation>
+    </message>
+    <message id="checkoutCollect">
+        <source>Collect %1</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>Terima %1</translation>
+    </message>
+    <message id="checkoutNothingToCollect">
+        <source>Close · nothing to collect</source>
+        <translation>Tutup · tidak ada tagihan</translation>
+    </message>
+    <message id="checkoutCollectedCash">
+        <source>Collected %1 in cash</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>%1 diterima tunai</translation>
+    </message>
+    <message id="checkoutCollectedCard">
+        <source>Collected %1 by card</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>%1 diterima lewat kartu</translation>
+    </message>
+    <message id="checkoutCollectedWallet">
+        <source>Collected %1 from the wallet</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>%1 dibayar dari dompet</translation>
+    </message>
+    <message id="checkoutClosedNothing">
+        <source>Session closed · nothing to collect</source>
+        <translation>Sesi ditutup · tidak ada tagihan</translation>
+    </message>
+    <message id="shiftNeededTitle">
+        <source>Open a shift first</source>
+        <translation>Buka shift dulu</translation>
+    </message>
+    <message id="shiftNeededBody">
+        <source>No shift is open, and money taken at the counter belongs to one. Count the cash in the drawer to open a shift for %1.</source>
+        <extracomment>%1 = who holds the shift (a cashier, or Admin)</extracomment>
+        <translation>Belum ada shift yang dibuka, padahal setiap uang yang diterima di kasir masuk ke sebuah shift. Hitung uang tunai di laci kas untuk membuka shift atas nama %1.</translation>
+    </message>
+    <message id="shiftOpenButton">
+        <source>Open shift</source>
+        <translation>Buka shift</translation>
+    </message>
     <message id="payCard">
         <source>Card</source>
         <translation>Kartu</translation>

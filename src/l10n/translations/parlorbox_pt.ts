@@ -573,6 +573,55 @@
         <extracomment>%1 = balance</extracomment>
         <translation>Pagar com a carteira deixará o saldo em %1.</translation>
     </message>
+    <message id="labelPrepaid">
+        <source>Prepaid</source>
+        <translation>Pré-pago</translation>
+    </message>
+    <message id="labelToCollect">
+        <source>To collect</source>
+        <translation>A receber</translation>
+    </message>
+    <message id="checkoutCollect">
+        <source>Collect %1</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>Receber %1</translation>
+    </message>
+    <message id="checkoutNothingToCollect">
+        <source>Close · nothing to collect</source>
+        <translation>Fechar · nada a receber</translation>
+    </message>
+    <message id="checkoutCollectedCash">
+        <source>Collected %1 in cash</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>Recebido em dinheiro: %1</translation>
+    </message>
+    <message id="checkoutCollectedCard">
+        <source>Collected %1 by card</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>Recebido no cartão: %1</translation>
+    </message>
+    <message id="checkoutCollectedWallet">
+        <source>Collected %1 from the wallet</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>Pago com a carteira: %1</translation>
+    </message>
+    <message id="checkoutClosedNothing">
+        <source>Session closed · nothing to collect</source>
+        <translation>Sessão fechada · nada a receber</translation>
+    </message>
+    <message id="shiftNeededTitle">
+        <source>Open a shift first</source>
+        <translation>Abra um turno primeiro</translation>
+    </message>
+    <message id="shiftNeededBody">
+        <source>No shift is open, and money taken at the counter belongs to one. Count the cash in the drawer to open a shift for %1.</source>
+        <extracomment>%1 = who holds the shift (a cashier, or Admin)</extracomment>
+        <translation>Não há nenhum turno aberto, e tudo o que se recebe no balcão pertence a um turno. Conte o dinheiro da gaveta para abrir um turno em nome de %1.</translation>
+    </message>
+    <message id="shiftOpenButton">
+        <source>Open shift</source>
+        <translation>Abrir turno</translation>
+    </message>
     <message id="payCard">
         <source>Card</source>
         <translation>Cartão</translation>

@@ -573,6 +573,55 @@
         <extracomment>%1 = balance</extracomment>
         <translation>После оплаты с кошелька баланс составит %1.</translation>
     </message>
+    <message id="labelPrepaid">
+        <source>Prepaid</source>
+        <translation>Предоплата</translation>
+    </message>
+    <message id="labelToCollect">
+        <source>To collect</source>
+        <translation>К получению</translation>
+    </message>
+    <message id="checkoutCollect">
+        <source>Collect %1</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>Получить %1</translation>
+    </message>
+    <message id="checkoutNothingToCollect">
+        <source>Close · nothing to collect</source>
+        <translation>Закрыть · получать нечего</translation>
+    </message>
+    <message id="checkoutCollectedCash">
+        <source>Collected %1 in cash</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>Получено %1 наличными</translation>
+    </message>
+    <message id="checkoutCollectedCard">
+        <source>Collected %1 by card</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>Получено %1 картой</translation>
+    </message>
+    <message id="checkoutCollectedWallet">
+        <source>Collected %1 from the wallet</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>Списано %1 с кошелька</translation>
+    </message>
+    <message id="checkoutClosedNothing">
+        <source>Session closed · nothing to collect</source>
+        <translation>Сессия закрыта · получать нечего</translation>
+    </message>
+    <message id="shiftNeededTitle">
+        <source>Open a shift first</source>
+        <translation>Сначала откройте смену</translation>
+    </message>
+    <message id="shiftNeededBody">
+        <source>No shift is open, and money taken at the counter belongs to one. Count the cash in the drawer to open a shift for %1.</source>
+        <extracomment>%1 = who holds the shift (a cashier, or Admin)</extracomment>
+        <translation>Открытой смены нет, а все деньги, принятые на кассе, относятся к смене. Пересчитайте наличные в денежном ящике, чтобы открыть смену. Смену ведёт: %1.</translation>
+    </message>
+    <message id="shiftOpenButton">
+        <source>Open shift</source>
+        <translation>Открыть смену</translation>
+    </message>
     <message id="payCard">
         <source>Card</source>
         <translation>Карта</translation>

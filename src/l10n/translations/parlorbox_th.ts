@@ -573,6 +573,55 @@
         <extracomment>%1 = balance</extracomment>
         <translation>หากชำระจากกระเป๋าเงิน ยอดคงเหลือจะเป็น %1</translation>
     </message>
+    <message id="labelPrepaid">
+        <source>Prepaid</source>
+        <translation>ชำระล่วงหน้า</translation>
+    </message>
+    <message id="labelToCollect">
+        <source>To collect</source>
+        <translation>ยอดที่ต้องเก็บ</translation>
+    </message>
+    <message id="checkoutCollect">
+        <source>Collect %1</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>เก็บเงิน %1</translation>
+    </message>
+    <message id="checkoutNothingToCollect">
+        <source>Close · nothing to collect</source>
+        <translation>ปิด · ไม่มียอดที่ต้องเก็บ</translation>
+    </message>
+    <message id="checkoutCollectedCash">
+        <source>Collected %1 in cash</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>รับเงินสดแล้ว %1</translation>
+    </message>
+    <message id="checkoutCollectedCard">
+        <source>Collected %1 by card</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>รับชำระด้วยบัตรแล้ว %1</translation>
+    </message>
+    <message id="checkoutCollectedWallet">
+        <source>Collected %1 from the wallet</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>ตัดจากกระเป๋าเงินแล้ว %1</translation>
+    </message>
+    <message id="checkoutClosedNothing">
+        <source>Session closed · nothing to collect</source>
+        <translation>ปิดรอบเล่นแล้ว · ไม่มียอดที่ต้องเก็บ</translation>
+    </message>
+    <message id="shiftNeededTitle">
+        <source>Open a shift first</source>
+        <translation>เปิดกะก่อน</translation>
+    </message>
+    <message id="shiftNeededBody">
+        <source>No shift is open, and money taken at the counter belongs to one. Count the cash in the drawer to open a shift for %1.</source>
+        <extracomment>%1 = who holds the shift (a cashier, or Admin)</extracomment>
+        <translation>ยังไม่มีกะที่เปิดอยู่ และเงินทุกยอดที่รับที่เคาน์เตอร์ต้องอยู่ในกะ นับเงินสดในลิ้นชักเพื่อเปิดกะให้ %1</translation>
+    </message>
+    <message id="shiftOpenButton">
+        <source>Open shift</source>
+        <translation>เปิดกะ</translation>
+    </message>
     <message id="payCard">
         <source>Card</source>
         <translation>บัตร</translation>

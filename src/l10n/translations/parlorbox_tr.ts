@@ -573,6 +573,55 @@
         <extracomment>%1 = balance</extracomment>
         <translation>Cüzdandan ödenirse bakiye %1 olacak.</translation>
     </message>
+    <message id="labelPrepaid">
+        <source>Prepaid</source>
+        <translation>Ön ödeme</translation>
+    </message>
+    <message id="labelToCollect">
+        <source>To collect</source>
+        <translation>Tahsil edilecek</translation>
+    </message>
+    <message id="checkoutCollect">
+        <source>Collect %1</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>%1 tahsil et</translation>
+    </message>
+    <message id="checkoutNothingToCollect">
+        <source>Close · nothing to collect</source>
+        <translation>Kapat · tahsil edilecek tutar yok</translation>
+    </message>
+    <message id="checkoutCollectedCash">
+        <source>Collected %1 in cash</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>%1 nakit tahsil edildi</translation>
+    </message>
+    <message id="checkoutCollectedCard">
+        <source>Collected %1 by card</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>%1 kartla tahsil edildi</translation>
+    </message>
+    <message id="checkoutCollectedWallet">
+        <source>Collected %1 from the wallet</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>%1 cüzdandan tahsil edildi</translation>
+    </message>
+    <message id="checkoutClosedNothing">
+        <source>Session closed · nothing to collect</source>
+        <translation>Seans kapatıldı · tahsil edilecek tutar yok</translation>
+    </message>
+    <message id="shiftNeededTitle">
+        <source>Open a shift first</source>
+        <translation>Önce vardiya açın</translation>
+    </message>
+    <message id="shiftNeededBody">
+        <source>No shift is open, and money taken at the counter belongs to one. Count the cash in the drawer to open a shift for %1.</source>
+        <extracomment>%1 = who holds the shift (a cashier, or Admin)</extracomment>
+        <translation>Açık vardiya yok; kasada alınan her ödeme bir vardiyaya yazılır. %1 adına vardiya açmak için çekmecedeki nakdi sayın.</translation>
+    </message>
+    <message id="shiftOpenButton">
+        <source>Open shift</source>
+        <translation>Vardiyayı aç</translation>
+    </message>
     <message id="payCard">
         <source>Card</source>
         <translation>Kart</translation>

@@ -573,6 +573,55 @@
         <extracomment>%1 = balance</extracomment>
         <translation>Trả bằng ví sẽ khiến số dư còn %1.</translation>
     </message>
+    <message id="labelPrepaid">
+        <source>Prepaid</source>
+        <translation>Trả trước</translation>
+    </message>
+    <message id="labelToCollect">
+        <source>To collect</source>
+        <translation>Còn phải thu</translation>
+    </message>
+    <message id="checkoutCollect">
+        <source>Collect %1</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>Thu %1</translation>
+    </message>
+    <message id="checkoutNothingToCollect">
+        <source>Close · nothing to collect</source>
+        <translation>Đóng · không còn gì phải thu</translation>
+    </message>
+    <message id="checkoutCollectedCash">
+        <source>Collected %1 in cash</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>Đã thu %1 tiền mặt</translation>
+    </message>
+    <message id="checkoutCollectedCard">
+        <source>Collected %1 by card</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>Đã thu %1 qua thẻ</translation>
+    </message>
+    <message id="checkoutCollectedWallet">
+        <source>Collected %1 from the wallet</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>Đã trừ %1 từ ví</translation>
+    </message>
+    <message id="checkoutClosedNothing">
+        <source>Session closed · nothing to collect</source>
+        <translation>Đã đóng lượt chơi · không còn gì phải thu</translation>
+    </message>
+    <message id="shiftNeededTitle">
+        <source>Open a shift first</source>
+        <translation>Cần mở ca trước</translation>
+    </message>
+    <message id="shiftNeededBody">
+        <source>No shift is open, and money taken at the counter belongs to one. Count the cash in the drawer to open a shift for %1.</source>
+        <extracomment>%1 = who holds the shift (a cashier, or Admin)</extracomment>
+        <translation>Chưa có ca nào đang mở, mà mọi khoản tiền thu tại quầy đều thuộc về một ca. Hãy đếm tiền mặt trong ngăn kéo để mở ca cho %1.</translation>
+    </message>
+    <message id="shiftOpenButton">
+        <source>Open shift</source>
+        <translation>Mở ca</translation>
+    </message>
     <message id="payCard">
         <source>Card</source>
         <translation>Thẻ</translation>

@@ -573,6 +573,55 @@
         <extracomment>%1 = balance</extracomment>
         <translation>使用余额支付后，余额将变为 %1。</translation>
     </message>
+    <message id="labelPrepaid">
+        <source>Prepaid</source>
+        <translation>已预付</translation>
+    </message>
+    <message id="labelToCollect">
+        <source>To collect</source>
+        <translation>待收</translation>
+    </message>
+    <message id="checkoutCollect">
+        <source>Collect %1</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>收款 %1</translation>
+    </message>
+    <message id="checkoutNothingToCollect">
+        <source>Close · nothing to collect</source>
+        <translation>结束 · 无需收款</translation>
+    </message>
+    <message id="checkoutCollectedCash">
+        <source>Collected %1 in cash</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>已收现金 %1</translation>
+    </message>
+    <message id="checkoutCollectedCard">
+        <source>Collected %1 by card</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>已刷卡收款 %1</translation>
+    </message>
+    <message id="checkoutCollectedWallet">
+        <source>Collected %1 from the wallet</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>已从余额扣款 %1</translation>
+    </message>
+    <message id="checkoutClosedNothing">
+        <source>Session closed · nothing to collect</source>
+        <translation>场次已结束 · 无需收款</translation>
+    </message>
+    <message id="shiftNeededTitle">
+        <source>Open a shift first</source>
+        <translation>请先开班</translation>
+    </message>
+    <message id="shiftNeededBody">
+        <source>No shift is open, and money taken at the counter belongs to one. Count the cash in the drawer to open a shift for %1.</source>
+        <extracomment>%1 = who holds the shift (a cashier, or Admin)</extracomment>
+        <translation>当前没有开班，而前台收的每一笔钱都要记入班次。请清点钱箱中的现金，为%1开班。</translation>
+    </message>
+    <message id="shiftOpenButton">
+        <source>Open shift</source>
+        <translation>开班</translation>
+    </message>
     <message id="payCard">
         <source>Card</source>
         <translation>银行卡</translation>

@@ -14,6 +14,10 @@ void WalletDialogModel::setAmountText(const QString &text) {
     emit amountTextChanged();
 }
 
+bool WalletDialogModel::takesMoney() const {
+    return m_adding && walletAmount(m_amountText).value.has_value();
+}
+
 QString WalletDialogModel::currencySymbol() const {
     return ::currencySymbol();
 }

@@ -39,6 +39,9 @@ public:
     void setAmountText(const QString &text);
     const QString &amountError() const { return m_amountError; }
     bool busy() const { return m_busy; }
+    // Saving takes money at the counter, which belongs to a shift: a top-up of an amount the
+    // dialog accepts (a refused one is only told what is wrong).
+    Q_INVOKABLE bool takesMoney() const;
     const QString &failureText() const { return m_failureText; }
     QString currencySymbol() const;
 

@@ -19,10 +19,6 @@ Item {
     readonly property SessionPageModel pageModel: viewModel
     readonly property bool ready: viewModel.phase === SessionPageModel.Ready
 
-    // The amounts of the second the checkout bar was pressed, for the sheet it opens.
-    property double checkoutTotal: 0
-    property double checkoutDue: 0
-    property var checkoutBalance
     // The checkout sheet while it is open.
     property var checkoutShown: null
     property bool checkedOut: false
@@ -78,8 +74,8 @@ Item {
         return openDialog(quantityDialog, { "productName": productName }, callback)
     }
 
-    function askInsufficient(message, callback) {
-        return openDialog(insufficientDialog, { "message": message }, callback)
+    function askInsufficient(checkout, callback) {
+        return openDialog(insufficientDialog, { "checkout": checkout }, callback)
     }
 
     function addCustom() {
@@ -110,9 +106,6 @@ Item {
     // The sheet checks out itself and closes only once the checkout went through, with its
     // confirmation; a failure leaves it open, saying why, and the session running.
     function openCheckout() {
-        checkoutTotal = viewModel.total
-        checkoutDue = viewModel.due
-        checkoutBalance = viewModel.memberBalance
         checkoutShown = keepShown(AdaptiveSheet.show(sessionPage, checkoutSheet, confirmation => {
             checkoutShown = null
             if (confirmation !== undefined)
@@ -176,9 +169,11 @@ Item {
         id: checkoutSheet
         CheckoutSheet {
             page: sessionPage
-            total: sessionPage.checkoutTotal
-            due: sessionPage.checkoutDue
-            balance: sessionPage.checkoutBalance
+            // The bill of each second while the sheet is open.
+            total: viewModel.total
+            prepaid: viewModel.prepaid
+            due: viewModel.due
+            balance: viewModel.memberBalance
         }
     }
     Component {

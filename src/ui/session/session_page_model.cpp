@@ -207,6 +207,14 @@ QString SessionPageModel::totalText() const {
     return money(total());
 }
 
+QString SessionPageModel::prepaidText() const {
+    return money(prepaid());
+}
+
+QString SessionPageModel::dueText() const {
+    return money(due());
+}
+
 QString SessionPageModel::breakdownText() const {
     const Charge charge = barFigures();
     return qtTrId("labelTimeCost") + QLatin1Char(' ') + money(charge.timeCost) +
@@ -215,7 +223,7 @@ QString SessionPageModel::breakdownText() const {
 }
 
 QString SessionPageModel::checkoutText() const {
-    return qtTrId("checkout") + QStringLiteral("  ·  ") + money(total());
+    return CheckoutModel::collectText(due());
 }
 
 template <class T>
@@ -271,10 +279,14 @@ void SessionPageModel::checkout(int method) {
     if (m_checkingOut) return;
     const PaymentMethod paid = CheckoutModel::paymentMethod(CheckoutModel::Method(method));
     const std::optional<QString> cashier = m_currentCashier->value();
+    // The clock read afresh: the bill of this moment is shown and is the one taken, however
+    // long the database takes to run the checkout.
+    m_ticker->tick();
+    const QDateTime confirmedAt = m_ticker->now();
     m_checkingOut = true;
     emit checkingOutChanged();
-    whenDone(this, m_repository->checkout(m_sessionId, paid, cashier),
-             [this](QFuture<Charge> done) {
+    whenDone(this, m_repository->checkout(m_sessionId, paid, cashier, confirmedAt),
+             [this, paid](QFuture<Charge> done) {
                  m_checkingOut = false;
                  emit checkingOutChanged();
                  const bool closedMeanwhile = std::exchange(m_closedDuringCheckout, false);
@@ -289,6 +301,7 @@ void SessionPageModel::checkout(int method) {
                      return;
                  }
                  m_checkedOutHere = true;
-                 emit checkedOut(qtTrId("checkoutDone").arg(money(done.result().total)));
+                 // What the checkout took, which the receipt prints too.
+                 emit checkedOut(CheckoutModel::collectedText(paid, done.result().pending));
              });
 }

@@ -72,11 +72,16 @@ class SessionPageModel : public QObject, public QQmlParserStatus {
     Q_PROPERTY(double progress READ progress NOTIFY figuresChanged)
     Q_PROPERTY(Level level READ level NOTIFY figuresChanged)
 
-    // Checkout bar
+    // Checkout bar, and the checkout sheet while it is open: the bill of this second, what
+    // was prepaid towards it and what is left to collect (`due`).
     Q_PROPERTY(double total READ total NOTIFY figuresChanged)
+    Q_PROPERTY(double prepaid READ prepaid NOTIFY figuresChanged)
     Q_PROPERTY(double due READ due NOTIFY figuresChanged)
     Q_PROPERTY(QString totalText READ totalText NOTIFY figuresChanged)
+    Q_PROPERTY(QString prepaidText READ prepaidText NOTIFY figuresChanged)
+    Q_PROPERTY(QString dueText READ dueText NOTIFY figuresChanged)
     Q_PROPERTY(QString breakdownText READ breakdownText NOTIFY figuresChanged)
+    // The button: what a checkout collects now.
     Q_PROPERTY(QString checkoutText READ checkoutText NOTIFY figuresChanged)
     // A checkout is under way: the sheet takes no second one.
     Q_PROPERTY(bool checkingOut READ checkingOut NOTIFY checkingOutChanged)
@@ -124,8 +129,11 @@ public:
     Level level() const;
 
     double total() const { return barFigures().total; }
+    double prepaid() const { return barFigures().paid; }
     double due() const { return barFigures().pending; }
     QString totalText() const;
+    QString prepaidText() const;
+    QString dueText() const;
     QString breakdownText() const;
     QString checkoutText() const;
     bool checkingOut() const { return m_checkingOut; }
@@ -140,7 +148,8 @@ public:
     Q_INVOKABLE bool lowerTakesTheLine(const QString &itemId) const;
     // What the page asks before a line goes: "Remove "2 × Cola" from the bill?".
     Q_INVOKABLE QString removeQuestion(const QString &itemId) const;
-    // Closes the session with the method (a CheckoutModel::Method); checkedOut follows, or
+    // Closes the session with the method (a CheckoutModel::Method) and the bill of this very
+    // moment, which the figures show at once; checkedOut follows with what it took, or
     // checkoutFailed, and the session runs on. Nothing while a checkout is under way.
     Q_INVOKABLE void checkout(int method);
     // Lets go of the session's family values; the page is closing.

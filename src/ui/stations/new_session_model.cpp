@@ -120,6 +120,11 @@ std::optional<double> NewSessionModel::prepaidAmount() const {
     return checkedPrepaid().value;
 }
 
+bool NewSessionModel::takesMoney() const {
+    const std::optional<double> prepaid = prepaidAmount();
+    return prepaid && *prepaid > 0 && !(m_useWallet && m_member);
+}
+
 QString NewSessionModel::prepaidError() const {
     return checkedPrepaid().error;
 }

@@ -56,6 +56,9 @@ class NewSessionModel : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QString summaryText READ summaryText NOTIFY changed)
     // Why the last start failed (a full disk …); empty once a start is tried again.
     Q_PROPERTY(QString failureText READ failureText NOTIFY changed)
+    // Start takes money at the counter (a prepayment not from the wallet), which belongs to
+    // a shift.
+    Q_PROPERTY(bool takesMoney READ takesMoney NOTIFY changed)
 public:
     explicit NewSessionModel(QObject *parent = nullptr) : QObject(parent) {}
 
@@ -91,6 +94,7 @@ public:
     QString summaryLabel() const;
     QString summaryText() const;
     const QString &failureText() const { return m_failureText; }
+    bool takesMoney() const;
 
     double rate() const { return m_station ? m_station->hourlyRate : 0.0; }
     // What Start collects now; nothing while the typed amount is refused.

@@ -37,6 +37,7 @@ void TstMembersPage::registerFindTopUpAndOverdraw_data() {
 void TstMembersPage::registerFindTopUpAndOverdraw() {
     QFETCH(int, width);
     UiVenue venue(unlockedAtStart, width);
+    venue.openShift();  // the counter's shift: money taken has one
     UiDriver ui{venue};
     await(venue.repo().createMember(QStringLiteral("Bob"), 0));
     QVERIFY(ui.openPage(QStringLiteral("navMembers")));

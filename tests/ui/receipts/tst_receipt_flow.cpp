@@ -61,6 +61,7 @@ struct FlowVenue {
               },
               width) {
         AppRepository &repo = venue.repo();
+        venue.openShift();  // the counter's shift: money taken has one
         const QString station =
             await(repo.createStation(StationKind::playstation, u"PS5 One"_qs, 60.0));
         sessionId = await(repo.startSession(station, std::nullopt, std::nullopt, false, 0.0));
@@ -176,7 +177,7 @@ void TstReceiptFlow::checkoutToastOpensTheReceipt() {
     QVERIFY(v.ui.clickWhenShown(u"payCash"_qs));
     QVERIFY(v.ui.clickWhenShown(u"checkoutConfirm"_qs));
     QTRY_VERIFY(!v.venue.find(u"sessionPage"_qs));
-    QCOMPARE(v.ui.text(u"toastMessage"_qs), "Collected " + money(32.5));
+    QCOMPARE(v.ui.text(u"toastMessage"_qs), "Collected " + money(32.5) + " in cash");
 
     QVERIFY(v.ui.clickWhenShown(u"receiptAction"_qs));
     const QString path = v.savePdf();
@@ -410,7 +411,7 @@ void TstReceiptFlow::checkoutPrintsOnTheReceiptPrinter() {
                  qPrintable(lines.join(u'\n')));
         // Nothing to look at: no preview, and the checkout's own toast still reads.
         QVERIFY(!v.venue.find(u"receiptPreview"_qs));
-        QCOMPARE(v.ui.text(u"toastMessage"_qs), "Collected " + money(32.5));
+        QCOMPARE(v.ui.text(u"toastMessage"_qs), "Collected " + money(32.5) + " in cash");
         return;
     }
 

@@ -2,6 +2,7 @@
 #include "live_settle.h"
 #include "stdout_capture.h"
 #include "ui/base/app_theme.h"
+#include "ui/base/second_ticker.h"
 #include "ui_driver.h"
 #include "ui_fixture.h"
 #include "util/formatting.h"
@@ -19,8 +20,14 @@ void unlockedAtStart(SettingsStore &s) {
     s.setBool(QStringLiteral("start_locked"), false);
 }
 
+// An admin PIN exists, so the run starts locked.
+void withAdminPin(SettingsStore &s) {
+    s.setString(QStringLiteral("app_pin"), QStringLiteral("1234"));
+}
+
 // A venue at the counter with one running walk-in session on "PS5 One" (60/hr), a member
-// with 30 in the wallet, an available product and one taken off the menu.
+// with 30 in the wallet, an available product and one taken off the menu, and Sam's shift
+// open, so money taken has its shift.
 struct SessionVenue {
     UiVenue venue;
     QString stationId;
@@ -28,13 +35,15 @@ struct SessionVenue {
     QString sessionId;
 
     explicit SessionVenue(int width, const QString &language = QStringLiteral("en"))
-        : venue(
-              [&](SettingsStore &s) {
-                  unlockedAtStart(s);
-                  s.setString(QStringLiteral("locale"), language);
-              },
-              width) {
+        : SessionVenue(width, true, [language](SettingsStore &s) {
+              unlockedAtStart(s);
+              s.setString(QStringLiteral("locale"), language);
+          }) {}
+    SessionVenue(int width, bool shiftOpen,
+                 const std::function<void(SettingsStore &)> &prepare = unlockedAtStart)
+        : venue(prepare, width) {
         AppRepository &repo = venue.repo();
+        if (shiftOpen) venue.openShift();
         stationId =
             await(repo.createStation(StationKind::playstation, QStringLiteral("PS5 One"), 60.0));
         memberId = await(repo.createMember(QStringLiteral("Ada Lovelace"), 30.0));
@@ -92,6 +101,13 @@ private slots:
     void orderLineQuestionGoesWithThePage();
     void orderLineLowersByOne_data();
     void orderLineLowersByOne();
+    void prepaidCheckoutCollectsWhatIsLeft_data();
+    void prepaidCheckoutCollectsWhatIsLeft();
+    void walletShortfallShowsTheWholeBill();
+    void sheetFollowsTheClockAndTakesTheConfirmedAmount_data();
+    void sheetFollowsTheClockAndTakesTheConfirmedAmount();
+    void adminWithoutShiftIsAskedForAFloat_data();
+    void adminWithoutShiftIsAskedForAFloat();
 
 private:
     void widths();
@@ -286,7 +302,7 @@ void TstSessionPage::walletShortChoosesCardInstead() {
                          "payment_method = 'card'"),
                  1);
     QTRY_VERIFY(v.venue.find("toastMessage"));
-    QCOMPARE(v.text("toastMessage"), "Collected " + money(50.0));
+    QCOMPARE(v.text("toastMessage"), "Collected " + money(50.0) + " by card");
     QTRY_VERIFY(!v.venue.find("sessionPage"));
     QCOMPARE(v.count("SELECT COUNT(*) FROM members WHERE wallet_balance = 30"), 1);
 }
@@ -444,7 +460,7 @@ void TstSessionPage::ownCheckoutToastsOnce() {
         for (QQuickItem *child : item->childItems()) collect(child);
     };
     collect(v.venue.window()->contentItem());
-    QCOMPARE(toasts, QStringList{"Collected " + money(12.0)});
+    QCOMPARE(toasts, QStringList{"Collected " + money(12.0) + " in cash"});
 }
 
 void TstSessionPage::customItemButtonsStandAsInTheOtherDialogs_data() {
@@ -614,6 +630,234 @@ void TstSessionPage::orderLineLowersByOne() {
     QTRY_COMPARE(v.count("SELECT COUNT(*) FROM order_items"), 0);
     QTRY_VERIFY(v.venue.find("ordersEmpty"));
     QCOMPARE(v.count("SELECT COUNT(*) FROM activity_logs WHERE type = 'orderRemove'"), 2);
+}
+
+void TstSessionPage::prepaidCheckoutCollectsWhatIsLeft_data() {
+    QTest::addColumn<double>("prepaid");
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<QString>("toCollect");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("toast");
+    // Half an hour of pool at 15/hr (7.50) prepaid in cash, then 6.75 of orders.
+    QTest::newRow("cash") << 7.5 << "payCash" << money(6.75) << "Collect " + money(6.75)
+                          << "Collected " + money(6.75) + " in cash";
+    QTest::newRow("card") << 7.5 << "payCard" << money(6.75) << "Collect " + money(6.75)
+                          << "Collected " + money(6.75) + " by card";
+    // Prepaid beyond the bill: nothing is left, and nothing is taken.
+    QTest::newRow("prepaid in full")
+        << 20.0 << "payCash" << money(0) << QStringLiteral("Close · nothing to collect")
+        << QStringLiteral("Session closed · nothing to collect");
+}
+
+// The bar, the sheet and the confirmation all speak of what is left once the prepayment is
+// counted, as the receipt does.
+void TstSessionPage::prepaidCheckoutCollectsWhatIsLeft() {
+    QFETCH(double, prepaid);
+    QFETCH(QString, method);
+    QFETCH(QString, toCollect);
+    QFETCH(QString, button);
+    QFETCH(QString, toast);
+    SessionVenue v(1280);
+    AppRepository &repo = v.venue.repo();
+    const QString pool =
+        await(repo.createStation(StationKind::billiards, QStringLiteral("Pool table"), 15.0));
+    const QString booked = await(repo.startSession(pool, 30, std::nullopt, false, prepaid));
+    await(repo.addOrderItem(booked, QStringLiteral("Lemonade"), 3, 2.25));
+    v.venue.clock.advance(20 * 60);
+    QVERIFY(v.open(booked));
+
+    QTRY_COMPARE(v.text("checkoutBarToCollect"), toCollect);
+    QCOMPARE(v.text("checkoutBarTotal"), money(14.25));
+    QCOMPARE(v.text("checkoutBarPrepaid"), money(prepaid));
+    QCOMPARE(v.text("checkoutButtonText"), button);
+    QCOMPARE(v.text("amountDue"), toCollect);
+
+    QVERIFY(v.clickWhenShown("checkoutButton"));
+    QVERIFY(v.venue.waitFor("checkoutConfirm"));
+    QCOMPARE(v.text("checkoutSheetTotal"), money(14.25));
+    QCOMPARE(v.text("checkoutSheetPrepaid"), money(prepaid));
+    QCOMPARE(v.text("checkoutSheetToCollect"), toCollect);
+    QCOMPARE(v.text("checkoutConfirm"), button);
+    QVERIFY(v.clickWhenShown(method));
+    QVERIFY(v.clickWhenShown("checkoutConfirm"));
+
+    QTRY_VERIFY(v.venue.find("toastMessage"));
+    QCOMPARE(v.text("toastMessage"), toast);
+    QTRY_VERIFY(!v.venue.find("sessionPage"));
+    const Receipt receipt = await(repo.receiptFor(booked));
+    QCOMPARE(money(receipt.collected), toCollect);
+    QCOMPARE(receipt.total, 14.25);
+}
+
+// A member who prepaid 37 from the wallet, 27 of orders to pay and 23 left in it: the bill,
+// the warning and the question agree, and the wallet pays the 27.
+void TstSessionPage::walletShortfallShowsTheWholeBill() {
+    SessionVenue v(1280);
+    AppRepository &repo = v.venue.repo();
+    const QString member = await(repo.createMember(QStringLiteral("Grace Hopper"), 60.0));
+    const QString table =
+        await(repo.createStation(StationKind::billiards, QStringLiteral("Table 4"), 37.0));
+    const QString booked = await(repo.startSession(table, 60, member, true, 37.0));
+    await(repo.addOrderItem(booked, QStringLiteral("Platter"), 1, 27.0));
+    QVERIFY(v.open(booked));
+    QTRY_COMPARE(v.text("checkoutBarToCollect"), money(27));
+
+    QVERIFY(v.clickWhenShown("checkoutButton"));
+    QVERIFY(v.clickWhenShown("payWallet"));
+    QQuickItem *banner = v.venue.waitFor("walletShortBanner");
+    QVERIFY(banner);
+    QCOMPARE(banner->property("text").toString(),
+             "Paying from wallet leaves the balance at " + money(-4) + ".");
+    QCOMPARE(v.text("checkoutSheetTotal"), money(64));
+    QCOMPARE(v.text("checkoutSheetPrepaid"), money(37));
+    QCOMPARE(v.text("checkoutSheetToCollect"), money(27));
+    QVERIFY(v.clickWhenShown("checkoutConfirm"));
+
+    QVERIFY(v.ui.waitStill("insufficientWallet"));
+    QCOMPARE(v.text("insufficientTotal"), money(64));
+    QCOMPARE(v.text("insufficientPrepaid"), money(37));
+    QCOMPARE(v.text("insufficientToCollect"), money(27));
+    QCOMPARE(v.text("insufficientText"), "Balance " + money(23) + ", due " + money(27) +
+                                             ". How do you want to proceed?\n"
+                                             "Paying from wallet leaves the balance at " +
+                                             money(-4) + ".");
+    QVERIFY(v.clickWhenShown("insufficientWallet"));
+
+    QTRY_VERIFY(v.venue.find("toastMessage"));
+    QCOMPARE(v.text("toastMessage"), "Collected " + money(27) + " from the wallet");
+    QTRY_COMPARE(v.count("SELECT COUNT(*) FROM members WHERE wallet_balance = -4"), 1);
+    QCOMPARE(await(repo.receiptFor(booked)).collected, 27.0);
+}
+
+void TstSessionPage::sheetFollowsTheClockAndTakesTheConfirmedAmount_data() {
+    QTest::addColumn<int>("unshownSeconds");
+    QTest::addColumn<QString>("taken");
+    // 60/hr is a cent every 0.6 seconds: 1.50 after 90 s, 1.70 after 102 s.
+    QTest::newRow("confirmed in the second shown") << 0 << money(1.5);
+    QTest::newRow("confirmed before the next tick") << 12 << money(1.7);
+}
+
+// The sheet's amount runs on with the clock while it is open; a confirmation takes the amount
+// of its own moment, which the sheet then shows, and says that amount.
+void TstSessionPage::sheetFollowsTheClockAndTakesTheConfirmedAmount() {
+    QFETCH(int, unshownSeconds);
+    QFETCH(QString, taken);
+    SessionVenue v(1280);
+    v.venue.clock.advance(60);
+    QVERIFY(v.open(v.sessionId));
+    QVERIFY(v.clickWhenShown("checkoutButton"));
+    QVERIFY(v.ui.waitStill("checkoutConfirm"));
+    QTRY_COMPARE(v.text("checkoutSheetToCollect"), money(1.0));
+
+    v.venue.clock.advance(30);
+    v.venue.ui->scope().ticker()->tick();
+    QTRY_COMPARE(v.text("checkoutSheetToCollect"), money(1.5));
+    QCOMPARE(v.text("checkoutSheetTotal"), money(1.5));
+    QCOMPARE(v.text("checkoutConfirm"), "Collect " + money(1.5));
+
+    // Time the screen has not shown yet.
+    v.venue.clock.advance(unshownSeconds);
+    QPointer<QQuickItem> shown = v.venue.find("checkoutSheetToCollect");
+    QVERIFY(v.clickWhenShown("checkoutConfirm"));
+    QVERIFY(shown);
+    const QString atConfirm = shown->property("text").toString();
+    QCOMPARE(atConfirm, taken);
+
+    QTRY_VERIFY(v.venue.find("toastMessage"));
+    QCOMPARE(v.text("toastMessage"), "Collected " + taken + " in cash");
+    const Receipt receipt = await(v.venue.repo().receiptFor(v.sessionId));
+    QCOMPARE(money(receipt.collected), taken);
+    QCOMPARE(money(receipt.total), taken);
+}
+
+void TstSessionPage::adminWithoutShiftIsAskedForAFloat_data() {
+    QTest::addColumn<int>("width");
+    QTest::newRow("dialog on a wide window") << 1280;
+    QTest::newRow("full page on a handset") << 420;
+}
+
+// The admin signs in with the admin PIN, which opens no shift. A cash checkout asks for the
+// drawer's cash first; cancelling leaves the session running and writes nothing, opening
+// puts the checkout on the new shift. The wallet takes no money at the counter: no question.
+void TstSessionPage::adminWithoutShiftIsAskedForAFloat() {
+    QFETCH(int, width);
+    SessionVenue v(width, false, withAdminPin);
+    AppRepository &repo = v.venue.repo();
+    await(repo.addOrderItem(v.sessionId, QStringLiteral("Platter"), 1, 5.0));
+    const QString ada = await(repo.startSession(
+        await(repo.createStation(StationKind::xbox, QStringLiteral("Xbox"), 60.0)), std::nullopt,
+        v.memberId, false, 0.0));
+    await(repo.addOrderItem(ada, QStringLiteral("Cola"), 2, 2.5));
+
+    QQuickItem *chooser = v.venue.waitFor("cashierChooser");
+    QVERIFY(chooser);
+    auto *popup = chooser->property("popup").value<QObject *>();
+    QVERIFY(popup);
+    QVERIFY(v.clickWhenShown("cashierChooser"));
+    QTRY_VERIFY(popup->property("opened").toBool());
+    QVERIFY(v.clickWhenShown("chooserEntry:__admin"));
+    QTRY_VERIFY(!popup->property("visible").toBool());
+    QVERIFY(v.ui.typeInto("pinField", QStringLiteral("1234")));
+    QVERIFY(v.clickWhenShown("signInButton"));
+    QVERIFY(v.venue.waitFor("homeShell"));
+    QCOMPARE(v.count("SELECT COUNT(*) FROM shifts"), 0);
+
+    // From the wallet: nothing to ask.
+    QVERIFY(v.open(ada));
+    QVERIFY(v.clickWhenShown("checkoutButton"));
+    QVERIFY(v.clickWhenShown("payWallet"));
+    QVERIFY(v.clickWhenShown("checkoutConfirm"));
+    QTRY_COMPARE(v.count("SELECT COUNT(*) FROM sessions WHERE status = 'closed' AND "
+                         "payment_method = 'wallet'"),
+                 1);
+    QVERIFY(!v.venue.find("shiftGateMessage"));
+    QCOMPARE(v.count("SELECT COUNT(*) FROM shifts"), 0);
+    QTRY_VERIFY(!v.venue.find("sessionPage"));
+    QVERIFY(v.ui.toastGone());
+
+    // In cash: asked, and cancelled.
+    QVERIFY(v.open(v.sessionId));
+    QVERIFY(v.clickWhenShown("checkoutButton"));
+    QVERIFY(v.clickWhenShown("checkoutConfirm"));
+    QVERIFY(v.ui.waitStill("shiftGateOpen"));
+    QCOMPARE(v.text("shiftGateMessage"),
+             QStringLiteral("No shift is open, and money taken at the counter belongs to one. "
+                            "Count the cash in the drawer to open a shift for \u2068Admin\u2069."));
+    QVERIFY(v.clickWhenShown("shiftGateCancel"));
+    QTRY_VERIFY(!v.venue.find("shiftGateMessage"));
+    QVERIFY(settle(v.venue.state->database()));
+    QCOMPARE(v.count("SELECT COUNT(*) FROM shifts"), 0);
+    QCOMPARE(v.count("SELECT COUNT(*) FROM sessions WHERE id = '" + v.sessionId +
+                     "' AND status = 'active'"),
+             1);
+    QVERIFY(v.venue.find("checkoutConfirm"));
+
+    // Asked again: a float refused, then 40 opens the shift and the checkout goes on it.
+    QVERIFY(v.clickWhenShown("checkoutConfirm"));
+    QVERIFY(v.ui.waitStill("shiftGateOpen"));
+    QVERIFY(v.venue.find("shiftGateFloat"));
+    QVERIFY(v.ui.typeInto("shiftGateFloat", QStringLiteral("-5")));
+    QTRY_VERIFY(v.venue.find("shiftGateFloatError"));
+    QVERIFY(!v.venue.find("shiftGateOpen")->isEnabled());
+    QVERIFY(v.ui.typeInto("shiftGateFloat", QStringLiteral("40")));
+    QVERIFY(v.clickWhenShown("shiftGateOpen"));
+    QTRY_VERIFY(v.venue.find("toastMessage"));
+    QCOMPARE(v.text("toastMessage"), "Collected " + money(5) + " in cash");
+    QTRY_VERIFY(!v.venue.find("sessionPage"));
+    QCOMPARE(v.count("SELECT COUNT(*) FROM shifts WHERE closed_at IS NULL AND "
+                     "cashier_id IS NULL AND cashier_name = 'Admin' AND opening_float = 40"),
+             1);
+    QCOMPARE(v.count("SELECT COUNT(*) FROM sessions s JOIN shifts h ON s.ended_at >= h.opened_at "
+                     "WHERE s.id = '" +
+                     v.sessionId + "' AND s.payment_method = 'cash'"),
+             1);
+    QTRY_VERIFY(!v.venue.state->activeShiftProvider()->shiftId().isEmpty());
+    const ShiftReport report =
+        await(repo.shiftReportFor(v.venue.state->activeShiftProvider()->shiftId()));
+    QCOMPARE(report.cashCheckouts.count, 1);
+    QCOMPARE(report.cashCheckouts.total, 5.0);
+    QCOMPARE(report.expectedCash, 45.0);
+    QCOMPARE(v.text("cashierChipLabel"), QStringLiteral("Admin"));
 }
 
 QTEST_MAIN(TstSessionPage)

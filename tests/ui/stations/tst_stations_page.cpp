@@ -183,6 +183,7 @@ void TstStationsPage::cardMenuDeleteAsksFirst() {
 
 void TstStationsPage::startTimedPrepaidSessionMovesTheCard() {
     UiVenue venue(unlockedAtStart);
+    venue.openShift();  // the counter's shift: money taken has one
     const QString id =
         await(venue.repo().createStation(StationKind::playstation, QStringLiteral("PS 1"), 50));
     QVERIFY(venue.waitFor("stationStart_PS 1"));
