@@ -1031,6 +1031,22 @@
         <source>Type</source>
         <translation>Tür</translation>
     </message>
+    <message id="logAdminPinChange">
+        <source>Admin PIN changed</source>
+        <translation>Yönetici PIN'i değiştirildi</translation>
+    </message>
+    <message id="logAdminPinRemove">
+        <source>Admin PIN removed</source>
+        <translation>Yönetici PIN'i kaldırıldı</translation>
+    </message>
+    <message id="logAdminPinSet">
+        <source>Admin PIN set</source>
+        <translation>Yönetici PIN'i belirlendi</translation>
+    </message>
+    <message id="logBackupRestore">
+        <source>Backup restored</source>
+        <translation>Yedek geri yüklendi</translation>
+    </message>
     <message id="logCampaignCreate">
         <source>Campaign added</source>
         <translation>Kampanya eklendi</translation>
@@ -1054,6 +1070,14 @@
     <message id="logCashierDelete">
         <source>Cashier deleted</source>
         <translation>Kasiyer silindi</translation>
+    </message>
+    <message id="logCashierPinChange">
+        <source>Cashier PIN changed</source>
+        <translation>Kasiyer PIN'i değiştirildi</translation>
+    </message>
+    <message id="logCashierPinSet">
+        <source>Cashier PIN set</source>
+        <translation>Kasiyer PIN'i belirlendi</translation>
     </message>
     <message id="logCashierUpdate">
         <source>Cashier updated</source>
@@ -1126,6 +1150,10 @@
     <message id="logSessionStart">
         <source>Session started</source>
         <translation>Seans başlatıldı</translation>
+    </message>
+    <message id="logSettingChange">
+        <source>Setting changed</source>
+        <translation>Ayar değiştirildi</translation>
     </message>
     <message id="logShiftClose">
         <source>Shift closed</source>
