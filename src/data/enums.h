@@ -74,13 +74,14 @@ template <>
 struct EnumNames<LogType> {
     static constexpr std::string_view type = "LogType";
     static constexpr std::array<std::string_view, 30> names{
-        "sessionStart",   "sessionCheckout", "orderAdd",         "orderRemove",   "stationCreate",
-        "stationUpdate",  "stationDelete",   "memberCreate",     "memberUpdate",  "memberDelete",
-        "walletAdjust",   "productCreate",   "productUpdate",    "productDelete", "campaignCreate",
-        "campaignUpdate", "campaignDelete",  "campaignPurchase", "cashierCreate", "cashierUpdate",
-        "cashierDelete",  "shiftOpen",       "shiftClose",       "settingChange", "adminPinSet",
-        "adminPinChange", "adminPinRemove",  "cashierPinSet",    "cashierPinChange",
-        "backupRestore"};
+        "sessionStart",     "sessionCheckout",  "orderAdd",       "orderRemove",
+        "stationCreate",    "stationUpdate",    "stationDelete",  "memberCreate",
+        "memberUpdate",     "memberDelete",     "walletAdjust",   "productCreate",
+        "productUpdate",    "productDelete",    "campaignCreate", "campaignUpdate",
+        "campaignDelete",   "campaignPurchase", "cashierCreate",  "cashierUpdate",
+        "cashierDelete",    "shiftOpen",        "shiftClose",     "settingChange",
+        "adminPinSet",      "adminPinChange",   "adminPinRemove", "cashierPinSet",
+        "cashierPinChange", "backupRestore"};
 };
 
 template <class E>

@@ -358,51 +358,50 @@ QFuture<RestoreReport> AppRepository::restoreBackup(const QString &name) {
             report->backup = name;
             report->checksumVerified = source.checksumVerified;
             return db
-                .closeAndReplaceFile(
-                    [file = source.file, stamp, report, finish](const QString &live,
-                                                                bool unopened) {
-                        if (live.isEmpty()) return;  // an in-memory database has no file to keep
-                        if (!unopened) {
-                            // A sound file: what was entered since the backup stays at hand.
-                            // A restore brings back the venue's data, not an old admin PIN or a
-                            // lock-out that has since run out.
-                            const std::optional<Secrets> kept = secrets_file::read(live);
-                            const QString aside = live + QStringLiteral(".before-restore-") + stamp;
-                            keepAside(live, aside);
-                            try {
-                                replaceDatabaseFile(*file, live, finish);
-                            } catch (...) {
-                                undoKeepAside(live, aside);
-                                throw;
-                            }
-                            if (kept) secrets_file::write(live, *kept);
-                            report->keptAs = aside;
-                        } else {
-                            const QString aside = live + QStringLiteral(".damaged-") + stamp;
-                            const bool moved = setAside(live, aside);
-                            try {
-                                replaceDatabaseFile(*file, live, finish);
-                            } catch (...) {
-                                // Back where it was: an empty place would open as a new, empty
-                                // venue.
-                                QFile::rename(aside + QStringLiteral("-wal"),
-                                              live + QStringLiteral("-wal"));
-                                QFile::rename(aside, live);
-                                throw;
-                            }
-                            if (moved) report->keptAs = aside;
+                .closeAndReplaceFile([file = source.file, stamp, report, finish](
+                                         const QString &live, bool unopened) {
+                    if (live.isEmpty()) return;  // an in-memory database has no file to keep
+                    if (!unopened) {
+                        // A sound file: what was entered since the backup stays at hand.
+                        // A restore brings back the venue's data, not an old admin PIN or a
+                        // lock-out that has since run out.
+                        const std::optional<Secrets> kept = secrets_file::read(live);
+                        const QString aside = live + QStringLiteral(".before-restore-") + stamp;
+                        keepAside(live, aside);
+                        try {
+                            replaceDatabaseFile(*file, live, finish);
+                        } catch (...) {
+                            undoKeepAside(live, aside);
+                            throw;
                         }
-                        QTextStream(stdout)
-                            << "database: " << live << ": restored from " << file->fileName()
-                            << (report->checksumVerified ? "" : " (a backup without a checksum)")
-                            << (report->keptAs.isEmpty()
-                                    ? QString()
-                                    : QStringLiteral("; the file it replaced is kept as ") +
-                                          report->keptAs)
-                            << Qt::endl;
-                        report->wallets = walletsOf(live);
-                        reportWallets(live, report->wallets);
-                    })
+                        if (kept) secrets_file::write(live, *kept);
+                        report->keptAs = aside;
+                    } else {
+                        const QString aside = live + QStringLiteral(".damaged-") + stamp;
+                        const bool moved = setAside(live, aside);
+                        try {
+                            replaceDatabaseFile(*file, live, finish);
+                        } catch (...) {
+                            // Back where it was: an empty place would open as a new, empty
+                            // venue.
+                            QFile::rename(aside + QStringLiteral("-wal"),
+                                          live + QStringLiteral("-wal"));
+                            QFile::rename(aside, live);
+                            throw;
+                        }
+                        if (moved) report->keptAs = aside;
+                    }
+                    QTextStream(stdout)
+                        << "database: " << live << ": restored from " << file->fileName()
+                        << (report->checksumVerified ? "" : " (a backup without a checksum)")
+                        << (report->keptAs.isEmpty()
+                                ? QString()
+                                : QStringLiteral("; the file it replaced is kept as ") +
+                                      report->keptAs)
+                        << Qt::endl;
+                    report->wallets = walletsOf(live);
+                    reportWallets(live, report->wallets);
+                })
                 .then([report] { return *report; });
         })
         .unwrap();

@@ -11,8 +11,7 @@ const QString kTimes = QStringLiteral(" \u00D7 ");
 
 // "2 × Cola · PS5 #1 — Ada": the line, then where it was served and, when the session has
 // one, for which member, as the session's own entries name them.
-QString orderDetail(Connection &c, const QString &sessionId, qint64 quantity,
-                    const QString &name) {
+QString orderDetail(Connection &c, const QString &sessionId, qint64 quantity, const QString &name) {
     QString detail = QString::number(quantity) + kTimes + name + QStringLiteral(" \u00B7 ");
     const auto session = sql::maybeById(c, tables::sessions, sessionId);
     const auto station =
