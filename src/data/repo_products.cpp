@@ -1,6 +1,7 @@
 // The menu and the order lines of sessions.
 
 #include "data/app_repository.h"
+#include "data/errors.h"
 #include "data/table_ops.h"
 #include "data/validation.h"
 
@@ -27,6 +28,13 @@ QString orderDetail(Connection &c, const QString &sessionId, qint64 quantity, co
 // What an order line adds to the bill, for the log.
 double lineAmount(qint64 quantity, double unitPrice) {
     return unitPrice * static_cast<double>(quantity);
+}
+
+// Orders change only while the session runs. An unknown session is left to the session
+// reference, which refuses the line.
+void checkSessionRunning(Connection &c, const QString &sessionId) {
+    const auto session = sql::maybeById(c, tables::sessions, sessionId);
+    if (session && session->status != SessionStatus::active) throw SessionNotActive(sessionId);
 }
 
 // A product as the menu takes it: the name and category trimmed, a blank category or icon
@@ -176,6 +184,7 @@ QFuture<void> AppRepository::addOrderItem(const QString &sessionId, const QStrin
         checkedCount("order_items.quantity", quantity, kLargestQuantity);
         const QString item = checkedName("order_items.name_snapshot", name, kNameLength);
         checkedAmount("order_items.unit_price", unitPrice, AmountRule::notNegative);
+        checkSessionRunning(c, sessionId);
         const auto existing = lineToMerge(c, sessionId, item, unitPrice, productId);
         if (existing) {
             // The line keeps the name and price it was first ordered at.
@@ -202,6 +211,7 @@ QFuture<void> AppRepository::addOrderItem(const QString &sessionId, const QStrin
 QFuture<void> AppRepository::removeOrderItem(const QString &id) {
     return m_db.transaction([=, this](Connection &c) {
         const auto line = sql::maybeById(c, tables::orderItems, id);
+        if (line) checkSessionRunning(c, line->sessionId);
         sql::deleteById(c, tables::orderItems, id);
         if (line) {
             _log(c, LogType::orderRemove,

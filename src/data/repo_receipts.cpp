@@ -5,6 +5,7 @@
 #include "data/errors.h"
 #include "data/session_bill.h"
 #include "data/table_ops.h"
+#include "domain/money.h"
 
 #include <chrono>
 
@@ -27,13 +28,25 @@ QString cashierNameOf(Connection &c, const Session &session) {
 }
 
 // The member's balance right after the checkout: the newest ledger row up to that instant.
-std::optional<double> balanceAfter(Connection &c, const QString &memberId, const QDateTime &at) {
-    auto &stmt = c.prepare(
+// Without one the wallet had not moved yet: the balance then is the opening balance, which
+// has no row of its own, read back from the first later row, or today's balance when the
+// wallet never moved at all.
+std::optional<double> balanceAfter(Connection &c, const Member &member, const QDateTime &at) {
+    auto &upTo = c.prepare(
         "SELECT \"balance_after\" FROM \"wallet_transactions\" WHERE \"member_id\" = ? "
         "AND \"created_at\" <= ? ORDER BY \"created_at\" DESC, rowid DESC LIMIT 1");
-    sql::bindAll(stmt, memberId, at);
-    if (!stmt.executeStep()) return std::nullopt;
-    return SqlValue<std::optional<double>>::read(stmt.getColumn(0));
+    sql::bindAll(upTo, member.id, at);
+    if (upTo.executeStep()) return SqlValue<std::optional<double>>::read(upTo.getColumn(0));
+    auto &later = c.prepare(
+        "SELECT \"balance_after\", \"amount\" FROM \"wallet_transactions\" "
+        "WHERE \"member_id\" = ? AND \"created_at\" > ? ORDER BY \"created_at\", rowid LIMIT 1");
+    sql::bindAll(later, member.id, at);
+    if (!later.executeStep()) return member.walletBalance;
+    const auto after = SqlValue<std::optional<double>>::read(later.getColumn(0));
+    const double amount = later.getColumn(1).getDouble();
+    // A row rebuilt from history has no balance: the one before it is not known either.
+    if (!after) return std::nullopt;
+    return moneyDifference(*after, amount);
 }
 
 }  // namespace
@@ -79,7 +92,7 @@ QFuture<Receipt> AppRepository::receiptFor(const QString &sessionId) {
         if (session.memberId) {
             if (const auto member = sql::maybeById(c, tables::members, *session.memberId)) {
                 receipt.memberName = member->name;
-                receipt.walletBalanceAfter = balanceAfter(c, member->id, *session.endedAt);
+                receipt.walletBalanceAfter = balanceAfter(c, *member, *session.endedAt);
             }
         }
         return receipt;

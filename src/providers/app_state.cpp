@@ -261,17 +261,8 @@ ReportSummaryValue *AppState::reportSummaryProvider() {
 
 SessionsOfRange *AppState::reportSessionsProvider() {
     return _lazy(m_reportSessions, [&] {
-        return std::make_unique<SessionsOfRange>(
-            *reportRangeProvider(),
-            [repo = &repository()](const DateRangeSelection &range) {
-                const QDateTime from = range.from().value_or(reportingEpoch());
-                return std::make_unique<SessionsModel>(
-                    [repo, from, to = range.to()](qint64 limit) {
-                        return repo->watchClosedSessionsSince(from, to, limit);
-                    },
-                    kReportSessionsPage);
-            },
-            this);
+        return std::make_unique<SessionsOfRange>(*reportRangeProvider(), repository(),
+                                                 kReportSessionsPage, this);
     });
 }
 
@@ -292,13 +283,7 @@ TransactionsOfRange *AppState::transactionsProvider() {
 
 LogsOfRange *AppState::activityLogsProvider() {
     return _lazy(m_activityLogs, [&] {
-        return std::make_unique<LogsOfRange>(
-            *logRangeProvider(),
-            [repo = &repository()](const DateRangeSelection &range) {
-                return std::make_unique<ActivityLogsModel>(
-                    repo->watchLogs(range.from(), range.to()));
-            },
-            this);
+        return std::make_unique<LogsOfRange>(*logRangeProvider(), repository(), this);
     });
 }
 

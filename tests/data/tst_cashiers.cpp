@@ -1,4 +1,5 @@
 #include "test_support.h"
+#include "venue_rows.h"
 
 #include "data/connection.h"
 #include "data/errors.h"
@@ -10,41 +11,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QList<ActivityLog> logs(TestVenue &venue) {
-    return venue.onConnection(
-        [](Connection &c) { return sql::select(c, tables::activityLogs, "ORDER BY rowid"); });
-}
-
-Cashier cashierById(TestVenue &venue, const QString &id) {
-    return venue.onConnection([id](Connection &c) { return sql::byId(c, tables::cashiers, id); });
-}
-
-Shift shiftById(TestVenue &venue, const QString &id) {
-    return venue.onConnection([id](Connection &c) { return sql::byId(c, tables::shifts, id); });
-}
-
-Cashier createCashier(TestVenue &venue, const QString &name) {
-    return cashierById(venue, await(venue.repo->createCashier(name, std::nullopt)));
-}
-
-// A cashier row as an older version or another tool could have left it.
-QString insertCashier(TestVenue &venue, const QString &name, std::optional<QString> pin,
-                      bool isAdmin) {
-    const QString id = AppRepository::newId();
-    const QDateTime at = venue.clock.now();
-    venue.onConnection([=](Connection &c) {
-        CashiersCompanion row;
-        row.id = id;
-        row.name = name;
-        row.pin = pin;
-        row.isAdmin = isAdmin;
-        row.createdAt = at;
-        row.updatedAt = at;
-        sql::insert(c, tables::cashiers, row);
-    });
-    return id;
-}
 
 QString insertShift(TestVenue &venue, std::optional<QString> cashierId, const QString &name,
                     const QDateTime &openedAt, std::optional<QDateTime> closedAt) {
@@ -118,8 +84,8 @@ void TestCashiers::createCashierStoresHashedPin() {
     // A PIN given is a PIN set: the log says so, naming the cashier and nothing of the PIN.
     QList<Entry> expected{{LogType::cashierCreate, u"Eda"_s}};
     if (pin) expected.append({LogType::cashierPinSet, u"Eda"_s});
-    QCOMPARE(entriesOf(logs(venue)), expected);
-    for (const ActivityLog &entry : logs(venue)) QCOMPARE(entry.amount, std::optional<double>());
+    QCOMPARE(entriesOf(logsOf(venue)), expected);
+    for (const ActivityLog &entry : logsOf(venue)) QCOMPARE(entry.amount, std::optional<double>());
 }
 
 void TestCashiers::updateCashierKeepsWhatIsNotGiven_data() {
@@ -174,8 +140,8 @@ void TestCashiers::updateCashierKeepsWhatIsNotGiven() {
     // The cashier had a PIN: a new one is a change.
     QList<Entry> expected{{LogType::cashierUpdate, u"Eda Y."_s}};
     if (pin) expected.append({LogType::cashierPinChange, u"Eda Y."_s});
-    QCOMPARE(entriesOf(logs(venue)), expected);
-    for (const ActivityLog &entry : logs(venue)) QCOMPARE(entry.amount, std::optional<double>());
+    QCOMPARE(entriesOf(logsOf(venue)), expected);
+    for (const ActivityLog &entry : logsOf(venue)) QCOMPARE(entry.amount, std::optional<double>());
 }
 
 // A PIN given to a cashier who had none is set, one given in place of another changed; the
@@ -192,7 +158,7 @@ void TestCashiers::pinEntriesHoldNothingOfThePin() {
     venue.clock.advance(60);
     await(venue.repo->updateCashier(mia, u"Mia K"_s, false));
 
-    QCOMPARE(entriesOf(logs(venue)), (QList<Entry>{{LogType::cashierCreate, u"Mia"_s},
+    QCOMPARE(entriesOf(logsOf(venue)), (QList<Entry>{{LogType::cashierCreate, u"Mia"_s},
                                                    {LogType::cashierPinSet, u"Mia"_s},
                                                    {LogType::cashierUpdate, u"Lea"_s},
                                                    {LogType::cashierPinSet, u"Lea"_s},
@@ -200,7 +166,7 @@ void TestCashiers::pinEntriesHoldNothingOfThePin() {
                                                    {LogType::cashierPinChange, u"Mia"_s},
                                                    {LogType::cashierUpdate, u"Mia K"_s}}));
     const QString hash = *cashierById(venue, mia).pin;
-    for (const ActivityLog &entry : logs(venue)) {
+    for (const ActivityLog &entry : logsOf(venue)) {
         const QString row = entry.detail + (entry.amount ? QString::number(*entry.amount) : "");
         // Not QCOMPARE: a failure must not print what it found.
         QVERIFY2(!row.contains(hash), enumName(entry.type).data());
@@ -216,7 +182,7 @@ void TestCashiers::updateUnknownCashierFails() {
     QVERIFY_THROWS_EXCEPTION(
         RowNotFound, await(venue.repo->updateCashier(AppRepository::newId(), u"Ghost"_s, false)));
 
-    QCOMPARE(logs(venue).size(), 1);
+    QCOMPARE(logsOf(venue).size(), 1);
     QCOMPARE(venue.count("SELECT COUNT(*) FROM cashiers"), 1);
     QCOMPARE(cashierById(venue, known.id), known);
 }
@@ -255,7 +221,7 @@ void TestCashiers::nameBounds() {
 
     QCOMPARE(refusedWith, reason);
     const bool accepted = reason.isEmpty();
-    QCOMPARE(logs(venue).size(), accepted ? 2 : 1);
+    QCOMPARE(logsOf(venue).size(), accepted ? 2 : 1);
     QCOMPARE(venue.count("SELECT COUNT(*) FROM cashiers"), (accepted && !update) ? 2 : 1);
     QCOMPARE(cashierById(venue, existing.id).name, (accepted && update) ? name : u"Existing"_s);
 }
@@ -268,7 +234,7 @@ void TestCashiers::deleteCashier() {
     await(venue.repo->deleteCashier(leaving.id));
     QCOMPARE(venue.count("SELECT COUNT(*) FROM cashiers"), 1);
     QCOMPARE(cashierById(venue, staying.id), staying);
-    QList<ActivityLog> entries = logs(venue);
+    QList<ActivityLog> entries = logsOf(venue);
     QCOMPARE(entries.size(), 3);
     QCOMPARE(entries[2].type, LogType::cashierDelete);
     QCOMPARE(entries[2].detail, u"Leaving"_s);
@@ -277,7 +243,7 @@ void TestCashiers::deleteCashier() {
     // Gone or never there: completes without a trace.
     await(venue.repo->deleteCashier(leaving.id));
     await(venue.repo->deleteCashier(AppRepository::newId()));
-    QCOMPARE(logs(venue).size(), 3);
+    QCOMPARE(logsOf(venue).size(), 3);
     QCOMPARE(venue.count("SELECT COUNT(*) FROM cashiers"), 1);
 }
 
@@ -314,7 +280,7 @@ void TestCashiers::openShiftHandsOver() {
 
     venue.clock.advance(3600);
     const QDateTime t1 = venue.clock.now();
-    const qsizetype before = logs(venue).size();
+    const qsizetype before = logsOf(venue).size();
     const QString shiftB = await(venue.repo->openShift(b));
 
     QVERIFY(shiftB != shiftA);
@@ -322,7 +288,7 @@ void TestCashiers::openShiftHandsOver() {
     QCOMPARE(shiftById(venue, shiftB), (Shift{shiftB, b.id, b.name, t1, std::nullopt}));
     QCOMPARE(venue.count("SELECT COUNT(*) FROM shifts"), 2);
 
-    const QList<ActivityLog> all = logs(venue);
+    const QList<ActivityLog> all = logsOf(venue);
     QCOMPARE(entriesOf(all, before),
              (QList<Entry>{{LogType::shiftClose, u"Aylin"_s}, {LogType::shiftOpen, u"Burak"_s}}));
     QCOMPARE(all[before].ts, t1);
@@ -335,14 +301,14 @@ void TestCashiers::openShiftForHolderWritesNothing() {
     const Cashier a = createCashier(venue, u"Aylin"_s);
     const QDateTime t0 = venue.clock.now();
     const QString shift = await(venue.repo->openShift(a));
-    const qsizetype before = logs(venue).size();
+    const qsizetype before = logsOf(venue).size();
     venue.clock.advance(1800);
 
     QCOMPARE(await(venue.repo->openShift(a)), shift);
 
     QCOMPARE(venue.count("SELECT COUNT(*) FROM shifts"), 1);
     QCOMPARE(shiftById(venue, shift), (Shift{shift, a.id, a.name, t0, std::nullopt}));
-    QCOMPARE(logs(venue).size(), before);
+    QCOMPARE(logsOf(venue).size(), before);
 }
 
 // Open shifts are walked in row order: every other cashier's shift met before the holder's
@@ -357,7 +323,7 @@ void TestCashiers::openShiftClosesOthersInRowOrder() {
         insertShift(venue, std::nullopt, u"Former"_s, t0.addSecs(-60), std::nullopt);
     const QString other = insertShift(venue, b.id, b.name, t0.addSecs(-3600), std::nullopt);
     const QString held = insertShift(venue, a.id, a.name, t0.addSecs(-7200), std::nullopt);
-    const qsizetype before = logs(venue).size();
+    const qsizetype before = logsOf(venue).size();
     venue.clock.advance(30);
     const QDateTime t1 = venue.clock.now();
 
@@ -367,7 +333,7 @@ void TestCashiers::openShiftClosesOthersInRowOrder() {
     QCOMPARE(shiftById(venue, other).closedAt, std::optional<QDateTime>(t1));
     QCOMPARE(shiftById(venue, held).closedAt, std::optional<QDateTime>());
     QCOMPARE(venue.count("SELECT COUNT(*) FROM shifts"), 3);
-    QCOMPARE(entriesOf(logs(venue), before),
+    QCOMPARE(entriesOf(logsOf(venue), before),
              (QList<Entry>{{LogType::shiftClose, u"Former"_s}, {LogType::shiftClose, u"Burak"_s}}));
 }
 
@@ -416,7 +382,7 @@ void TestCashiers::closeShift() {
                                               : AppRepository::newId();
     await(venue.repo->closeShift(id));
 
-    const QList<ActivityLog> entries = logs(venue);
+    const QList<ActivityLog> entries = logsOf(venue);
     QCOMPARE(shiftById(venue, closed).closedAt, std::optional<QDateTime>(earlier));
     if (which == u"open"_s) {
         QCOMPARE(shiftById(venue, open).closedAt, std::optional<QDateTime>(venue.clock.now()));

@@ -1,4 +1,5 @@
 #include "test_support.h"
+#include "venue_rows.h"
 
 #include "data/errors.h"
 
@@ -14,52 +15,6 @@
 namespace {
 
 const QString kStationName = QStringLiteral("PS5 #1");
-
-QString insertMember(TestVenue &venue, const QString &name, double balance) {
-    const QString id = AppRepository::newId();
-    const QDateTime at = venue.clock.now();
-    venue.onConnection([&](Connection &c) {
-        MembersCompanion row;
-        row.id = id;
-        row.name = name;
-        row.walletBalance = balance;
-        row.createdAt = at;
-        row.updatedAt = at;
-        sql::insert(c, tables::members, row);
-    });
-    return id;
-}
-
-QString insertCashier(TestVenue &venue, const QString &name) {
-    const QString id = AppRepository::newId();
-    const QDateTime at = venue.clock.now();
-    venue.onConnection([&](Connection &c) {
-        CashiersCompanion row;
-        row.id = id;
-        row.name = name;
-        row.createdAt = at;
-        row.updatedAt = at;
-        sql::insert(c, tables::cashiers, row);
-    });
-    return id;
-}
-
-void addOrderLine(Connection &c, const QString &sessionId, qint64 quantity, double price,
-                  const QDateTime &at) {
-    OrderItemsCompanion row;
-    row.id = AppRepository::newId();
-    row.sessionId = sessionId;
-    row.nameSnapshot = QStringLiteral("Snack");
-    row.unitPrice = price;
-    row.quantity = quantity;
-    row.createdAt = at;
-    sql::insert(c, tables::orderItems, row);
-}
-
-void insertOrderLine(TestVenue &venue, const QString &sessionId, qint64 quantity, double price) {
-    const QDateTime at = venue.clock.now();
-    venue.onConnection([&](Connection &c) { addOrderLine(c, sessionId, quantity, price, at); });
-}
 
 // A session row written directly, for revenue windows the clock alone cannot build.
 void insertSession(TestVenue &venue, const QString &stationId, SessionStatus status,
@@ -77,17 +32,6 @@ void insertSession(TestVenue &venue, const QString &stationId, SessionStatus sta
         row.updatedAt = endedAt;
         sql::insert(c, tables::sessions, row);
     });
-}
-
-template <class Def>
-QList<typename Def::Record> rowsOf(TestVenue &venue, const Def &table,
-                                   const std::string &tail = "ORDER BY rowid") {
-    return venue.onConnection([&](Connection &c) { return sql::select(c, table, tail); });
-}
-
-template <class Def>
-typename Def::Record rowById(TestVenue &venue, const Def &table, const QString &id) {
-    return venue.onConnection([&](Connection &c) { return sql::byId(c, table, id); });
 }
 
 // Holds the database thread inside one job until opened, so that the jobs queued meanwhile

@@ -1,5 +1,7 @@
 #include "stdout_capture.h"
+#include "test_files.h"
 #include "test_support.h"
+#include "venue_rows.h"
 
 #include "data/connection.h"
 #include "data/errors.h"
@@ -50,28 +52,6 @@ private:
     QFuture<void> m_job;
 };
 
-void addLog(AppDatabase &db, const QDateTime &ts, const QString &detail) {
-    await(db.run([=](Connection &c) {
-        ActivityLogsCompanion row;
-        row.id = AppRepository::newId();
-        row.ts = ts;
-        row.type = LogType::stationCreate;
-        row.detail = detail;
-        sql::insert(c, tables::activityLogs, row);
-    }));
-}
-
-QStringList logDetails(AppDatabase &db) {
-    return await(db.run([](Connection &c) {
-        QStringList details;
-        for (const ActivityLog &log :
-             sql::select(c, tables::activityLogs, "ORDER BY \"detail\" ASC")) {
-            details.append(log.detail);
-        }
-        return details;
-    }));
-}
-
 // Log details stored in a database file, read without the application's connection.
 QStringList logDetailsInFile(const QString &path) {
     SQLite::Database file(path.toStdString(), SQLite::OPEN_READONLY);
@@ -81,21 +61,8 @@ QStringList logDetailsInFile(const QString &path) {
     return details;
 }
 
-void writeFile(const QString &path, const QByteArray &bytes, const QDateTime &modified) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-    QVERIFY(file.flush());  // a later flush would stamp the time again
-    QVERIFY(file.setFileTime(modified, QFileDevice::FileModificationTime));
-}
-
 qint64 fileSize(const QString &path) {
     return QFileInfo(path).size();
-}
-
-QByteArray bytesOf(const QString &path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QString checksumOf(const QString &backup) {

@@ -1,4 +1,5 @@
 #include "test_support.h"
+#include "venue_rows.h"
 
 #include "data/connection.h"
 #include "data/errors.h"
@@ -11,11 +12,6 @@
 namespace {
 
 const QString kTimes = QStringLiteral(" \u00D7 ");
-
-// Exact text of an amount, so that 0.375 and a rounded 0.38 never pass for each other.
-QString exact(double value) {
-    return QString::number(value, 'g', QLocale::FloatingPointShortest);
-}
 
 // A station with one session on it, written directly.
 QString insertSession(TestVenue &venue, SessionStatus status = SessionStatus::active) {
@@ -68,27 +64,6 @@ QString placeOf(TestVenue &venue, const QString &sessionId) {
         const Session session = sql::byId(c, tables::sessions, sessionId);
         return sql::byId(c, tables::stations, session.stationId).name;
     });
-}
-
-QList<ActivityLog> logsOf(TestVenue &venue) {
-    return venue.onConnection([](Connection &c) {
-        return sql::select(c, tables::activityLogs, "ORDER BY \"ts\" ASC, rowid ASC");
-    });
-}
-
-// "type|detail|amount", amount empty when there is none.
-QStringList describe(const QList<ActivityLog> &logs) {
-    QStringList out;
-    for (const ActivityLog &log : logs) {
-        out << QStringList{enumNameString(log.type), log.detail,
-                           log.amount ? exact(*log.amount) : QString()}
-                   .join('|');
-    }
-    return out;
-}
-
-QString logLine(LogType type, const QString &detail, std::optional<double> amount) {
-    return QStringList{enumNameString(type), detail, amount ? exact(*amount) : QString()}.join('|');
 }
 
 Product productById(TestVenue &venue, const QString &id) {
@@ -148,6 +123,8 @@ private slots:
     void addOrderItemMergesLines();
     void productLineKeepsFirstPriceAfterPriceChange();
     void addOrderItemToUnknownSessionWritesNothing();
+    void ordersOfAClosedSessionStayAsBilled_data();
+    void ordersOfAClosedSessionStayAsBilled();
     void handTypedTwinOfDeletedProductLineMergesIntoOldest();
     void removeOrderItemRemovesWholeLine();
     void removeOrderItemOfUnknownIdDoesNothing();
@@ -321,10 +298,15 @@ void TestProducts::deleteProductDetachesOrderLines() {
     const QString tea =
         await(venue.repo->createProduct(QStringLiteral("Tea"), 3.0, std::nullopt, std::nullopt));
     const QString running = insertSession(venue);
-    const QString closed = insertSession(venue, SessionStatus::closed);
-    // Orders go to closed sessions too: the status is not checked.
+    const QString closed = insertSession(venue);
     await(venue.repo->addOrderItem(running, QStringLiteral("Tea"), 2, 3.0, tea));
     await(venue.repo->addOrderItem(closed, QStringLiteral("Tea"), 1, 3.0, tea));
+    // Ordered while it ran; the closed bill keeps its line too.
+    venue.onConnection([closed](Connection &c) {
+        SessionsCompanion row;
+        row.status = SessionStatus::closed;
+        sql::updateById(c, tables::sessions, closed, row);
+    });
 
     await(venue.repo->deleteProduct(tea));
 
@@ -580,6 +562,66 @@ void TestProducts::addOrderItemToUnknownSessionWritesNothing() {
 
     QCOMPARE(venue.count("SELECT COUNT(*) FROM order_items"), 0);
     QCOMPARE(logsOf(venue).size(), logsBefore);
+}
+
+// A session page left open after the automatic close (or another till's checkout) still
+// offers its buttons; an order it adds then must not join the closed bill.
+void TestProducts::ordersOfAClosedSessionStayAsBilled_data() {
+    QTest::addColumn<bool>("settledByItself");  // closed by checkoutIfSettled, not checkout
+    QTest::addColumn<QString>("change");        // "sameProduct", "handTyped" or "remove"
+
+    QTest::newRow("checked out, then the same product") << false << QStringLiteral("sameProduct");
+    QTest::newRow("checked out, then a line typed by hand") << false << QStringLiteral("handTyped");
+    QTest::newRow("checked out, then its line removed") << false << QStringLiteral("remove");
+    QTest::newRow("closed when settled, then the same product")
+        << true << QStringLiteral("sameProduct");
+    QTest::newRow("closed when settled, then its line removed") << true << QStringLiteral("remove");
+}
+
+void TestProducts::ordersOfAClosedSessionStayAsBilled() {
+    QFETCH(bool, settledByItself);
+    QFETCH(QString, change);
+
+    TestVenue venue;
+    const QString station =
+        await(venue.repo->createStation(StationKind::playstation, QStringLiteral("PS 1"), 60.0));
+    const QString cola =
+        await(venue.repo->createProduct(QStringLiteral("Cola"), 20.0, std::nullopt, std::nullopt));
+    const QString session = await(venue.repo->startSession(station, 60, std::nullopt, true, 100.0));
+    await(venue.repo->addOrderItem(session, QStringLiteral("Cola"), 2, 20.0, cola));
+    venue.clock.advance(60 * 60);
+    if (settledByItself) {
+        QVERIFY(await(venue.repo->checkoutIfSettled(session, std::nullopt)));
+    } else {
+        await(venue.repo->checkout(session, PaymentMethod::cash, std::nullopt));
+    }
+    const QStringList billed = describe(linesOf(venue, session));
+    QCOMPARE(billed, QStringList{QStringLiteral("Cola|20|2|product")});
+    const qsizetype logsBefore = logsOf(venue).size();
+
+    venue.clock.advance(5);
+    QFuture<void> refused;
+    if (change == u"sameProduct") {
+        refused = venue.repo->addOrderItem(session, QStringLiteral("Cola"), 1, 20.0, cola);
+    } else if (change == u"handTyped") {
+        refused = venue.repo->addOrderItem(session, QStringLiteral("Water"), 1, 4.0);
+    } else {
+        refused = venue.repo->removeOrderItem(linesOf(venue, session).front().id);
+    }
+    try {
+        await(refused);
+        QFAIL("the closed session's orders changed");
+    } catch (const SessionNotActive &error) {
+        QCOMPARE(error.sessionId(), session);
+        QVERIFY2(QString::fromStdString(error.what()).contains(session), error.what());
+    }
+
+    QCOMPARE(describe(linesOf(venue, session)), billed);
+    QCOMPARE(logsOf(venue).size(), logsBefore);
+    // The receipt still adds up: its lines are the orders cost that was charged.
+    const Receipt receipt = await(venue.repo->receiptFor(session));
+    QCOMPARE(receipt.lines, (QList<ReceiptLine>{{2, QStringLiteral("Cola"), 40.0}}));
+    QCOMPARE(receipt.ordersCost, 40.0);
 }
 
 void TestProducts::handTypedTwinOfDeletedProductLineMergesIntoOldest() {

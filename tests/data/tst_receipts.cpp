@@ -14,6 +14,8 @@ class TestReceipts : public QObject {
 private slots:
     void readsTheBillAsStored();
     void walkInPaidInCash();
+    void balanceOfAMemberAfterTheCheckout_data();
+    void balanceOfAMemberAfterTheCheckout();
     void namesTheShiftOfADeletedCashier();
     void refusesARunningOrUnknownSession();
 };
@@ -82,6 +84,56 @@ void TestReceipts::walkInPaidInCash() {
     QCOMPARE(receipt.cashierName, QString());
     QCOMPARE(receipt.memberName, std::nullopt);
     QCOMPARE(receipt.walletBalanceAfter, std::nullopt);
+}
+
+// The opening balance of createMember writes no ledger row, so a member whose wallet has not
+// moved before the checkout has no row to read the balance from.
+void TestReceipts::balanceOfAMemberAfterTheCheckout_data() {
+    QTest::addColumn<double>("opening");
+    QTest::addColumn<double>("toppedUpBefore");  // 0: the wallet did not move before the visit
+    QTest::addColumn<PaymentMethod>("method");
+    QTest::addColumn<double>("toppedUpLater");  // 0: nor after it
+    QTest::addColumn<double>("balance");
+
+    // Every visit is 30 minutes at 60 an hour: 30 to pay.
+    QTest::newRow("opening balance, paid by cash, the wallet never moved")
+        << 50.0 << 0.0 << PaymentMethod::cash << 0.0 << 50.0;
+    QTest::newRow("opening balance, paid by card, a top-up a week later")
+        << 50.0 << 0.0 << PaymentMethod::card << 20.0 << 50.0;
+    QTest::newRow("odd cents, paid by cash, a top-up a week later")
+        << 0.3 << 0.0 << PaymentMethod::cash << 0.1 << 0.3;
+    QTest::newRow("a debt brought along, paid by cash")
+        << -12.5 << 0.0 << PaymentMethod::cash << 0.0 << -12.5;
+    QTest::newRow("topped up before, paid by cash")
+        << 50.0 << 25.0 << PaymentMethod::cash << 10.0 << 75.0;
+    QTest::newRow("opening balance, paid from the wallet")
+        << 50.0 << 0.0 << PaymentMethod::wallet << 0.0 << 20.0;
+    QTest::newRow("paid from the wallet, a top-up a week later")
+        << 50.0 << 0.0 << PaymentMethod::wallet << 20.0 << 20.0;
+}
+
+void TestReceipts::balanceOfAMemberAfterTheCheckout() {
+    QFETCH(double, opening);
+    QFETCH(double, toppedUpBefore);
+    QFETCH(PaymentMethod, method);
+    QFETCH(double, toppedUpLater);
+    QFETCH(double, balance);
+
+    TestVenue venue;
+    const QString station = await(venue.repo->createStation(StationKind::xbox, u"X1"_s, 60.0));
+    const QString member = await(venue.repo->createMember(u"Ada"_s, opening));
+    venue.clock.advance(60);
+    if (toppedUpBefore != 0) await(venue.repo->adjustWallet(member, std::nullopt, toppedUpBefore));
+    venue.clock.advance(60);
+    const QString session =
+        await(venue.repo->startSession(station, std::nullopt, member, false, 0.0));
+    venue.clock.advance(30 * 60);
+    await(venue.repo->checkout(session, method, std::nullopt));
+    venue.clock.advance(7 * 24 * 3600);
+    if (toppedUpLater != 0) await(venue.repo->adjustWallet(member, std::nullopt, toppedUpLater));
+
+    QCOMPARE(await(venue.repo->receiptFor(session)).walletBalanceAfter,
+             std::optional<double>(balance));
 }
 
 void TestReceipts::namesTheShiftOfADeletedCashier() {

@@ -6,6 +6,7 @@
 #include "providers/app_state.h"
 #include "state_fixture.h"
 #include "stdout_capture.h"
+#include "test_files.h"
 #include "test_support.h"
 
 #include <SQLiteCpp/Database.h>
@@ -114,22 +115,6 @@ void buildPreviousRelease(const QString &path) {
     SQLite::Database raw(path.toStdString(), SQLite::OPEN_READWRITE);
     raw.exec("DROP TABLE app_security");
     raw.exec("PRAGMA user_version = 9");
-}
-
-int userVersionOf(const QString &path) {
-    SQLite::Database raw(path.toStdString(), SQLite::OPEN_READONLY);
-    return raw.execAndGet("PRAGMA user_version").getInt();
-}
-
-void writeBytes(const QString &path, const QByteArray &bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QByteArray bytesOf(const QString &path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 }  // namespace

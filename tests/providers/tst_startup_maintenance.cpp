@@ -1,4 +1,6 @@
+#include "test_files.h"
 #include "test_support.h"
+#include "venue_rows.h"
 
 #include "data/connection.h"
 #include "data/table_ops.h"
@@ -19,36 +21,6 @@ namespace {
 constexpr qint64 kNever = std::numeric_limits<qint64>::min();
 constexpr qint64 kHour = 3600;
 constexpr qint64 kDay = 24 * kHour;
-
-void addLog(AppDatabase &db, const QDateTime &ts, const QString &detail) {
-    await(db.run([=](Connection &c) {
-        ActivityLogsCompanion row;
-        row.id = AppRepository::newId();
-        row.ts = ts;
-        row.type = LogType::stationCreate;
-        row.detail = detail;
-        sql::insert(c, tables::activityLogs, row);
-    }));
-}
-
-QStringList logDetails(AppDatabase &db) {
-    return await(db.run([](Connection &c) {
-        QStringList details;
-        for (const ActivityLog &log :
-             sql::select(c, tables::activityLogs, "ORDER BY \"detail\" ASC")) {
-            details.append(log.detail);
-        }
-        return details;
-    }));
-}
-
-void writeFile(const QString &path, const QDateTime &modified) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write("old copy"), 8);
-    QVERIFY(file.flush());
-    QVERIFY(file.setFileTime(modified, QFileDevice::FileModificationTime));
-}
 
 // A store on a file of its own, holding the given schedule.
 struct Store {
@@ -189,11 +161,11 @@ void TestStartupMaintenance::backupPrunesToRetention() {
     s.schedule(true, false, QStringLiteral("weekly"), 2);
     const QDir folder(venue.repo->backupsDir());
     QVERIFY(folder.mkpath(QStringLiteral(".")));
-    writeFile(folder.filePath(QStringLiteral("parlorbox_20260101_000000.sqlite")),
+    writeFile(folder.filePath(QStringLiteral("parlorbox_20260101_000000.sqlite")), "old copy",
               now.addDays(-60));
-    writeFile(folder.filePath(QStringLiteral("parlorbox_20260201_000000.sqlite")),
+    writeFile(folder.filePath(QStringLiteral("parlorbox_20260201_000000.sqlite")), "old copy",
               now.addDays(-30));
-    writeFile(folder.filePath(QStringLiteral("parlorbox_20260115_000000.sqlite")),
+    writeFile(folder.filePath(QStringLiteral("parlorbox_20260115_000000.sqlite")), "old copy",
               now.addDays(-45));
 
     QFuture<void> routine = runStartupMaintenance(*venue.repo, s.store, now);
@@ -211,7 +183,7 @@ void TestStartupMaintenance::failedBackupStillRunsMaintenance() {
     const QDateTime now = venue.clock.now();
     // A file where the backups folder should be: the folder cannot be made.
     const QString blocked = venue.dir.filePath(QStringLiteral("blocked"));
-    writeFile(blocked, now);
+    writeFile(blocked, "old copy", now);
     AppRepository repo(*venue.db, venue.clock.clock(), blocked);
     Store s;
     s.schedule(true, true, QStringLiteral("weekly"));

@@ -532,6 +532,11 @@
         <extracomment>%1 = amount</extracomment>
         <translation>Nasingil ang %1</translation>
     </message>
+    <message id="sessionClosedElsewhere">
+        <source>The session on %1 was checked out meanwhile</source>
+        <extracomment>Toast when an open session page closes itself because the session was checked out by the automatic close or another window. %1 = station name</extracomment>
+        <translation>Na-checkout na ang session sa %1 habang nakabukas ito</translation>
+    </message>
     <message id="checkoutInsufficientBody">
         <source>Balance %1, due %2. How do you want to proceed?</source>
         <extracomment>%1 = balance, %2 = due</extracomment>

@@ -85,9 +85,3 @@ QVariant LogRowsModel::rowData(const ActivityLog &entry, int role) const {
             return {};
     }
 }
-
-QHash<int, QByteArray> LogRowsModel::roleNames() const {
-    return {{EntryIdRole, "entryId"}, {LabelRole, "label"},   {SymbolRole, "symbol"},
-            {ToneRole, "tone"},       {DetailRole, "detail"}, {AmountRole, "amount"},
-            {DateRole, "date"}};
-}

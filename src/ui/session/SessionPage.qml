@@ -27,11 +27,38 @@ Item {
     property var checkoutShown: null
     property bool checkedOut: false
 
+    // The sheets and dialogs this page opened over the window.
+    property var shownOver: []
+
     signal closeRequested()
 
     function close() {
         viewModel.release()
         closeRequested()
+    }
+
+    function keepShown(shown) {
+        if (shown)
+            shownOver = shownOver.concat([shown])
+        return shown
+    }
+
+    // Closed elsewhere: what the page opened goes with it, and the counter is told why.
+    function closeAsClosedElsewhere(message) {
+        // One closed before is destroyed by now, and reads as not visible. Those closed now
+        // call nothing back: the page is gone by the time they have faded out.
+        for (const shown of shownOver) {
+            if (!shown.visible)
+                continue
+            if (shown.closedCallback !== undefined)
+                shown.closedCallback = null
+            if (shown.resultCallback !== undefined)
+                shown.resultCallback = null
+            shown.close()
+        }
+        checkoutShown = null
+        App.toastRequested(message, "\ue88e")  // info
+        sessionPage.close()
     }
 
     function openDialog(component, properties, callback) {
@@ -43,7 +70,7 @@ Item {
             return null
         dialog.resultCallback = callback
         dialog.open()
-        return dialog
+        return keepShown(dialog)
     }
 
     function askQuantity(productName, callback) {
@@ -65,7 +92,7 @@ Item {
     }
 
     function showMemberPicker(callback) {
-        return AdaptiveSheet.show(sessionPage, memberPicker, callback)
+        return keepShown(AdaptiveSheet.show(sessionPage, memberPicker, callback))
     }
 
     function assignMember() {
@@ -76,7 +103,7 @@ Item {
     }
 
     function addOrder() {
-        AdaptiveSheet.show(sessionPage, addOrderSheet, null)
+        keepShown(AdaptiveSheet.show(sessionPage, addOrderSheet, null))
     }
 
     // The sheet checks out itself and closes only once the checkout went through, with its
@@ -85,11 +112,11 @@ Item {
         checkoutTotal = viewModel.total
         checkoutDue = viewModel.due
         checkoutBalance = viewModel.memberBalance
-        checkoutShown = AdaptiveSheet.show(sessionPage, checkoutSheet, confirmation => {
+        checkoutShown = keepShown(AdaptiveSheet.show(sessionPage, checkoutSheet, confirmation => {
             checkoutShown = null
             if (confirmation !== undefined)
                 finishCheckout(confirmation)
-        })
+        }))
     }
 
     // The toast outlives this page: its action opens the receipt through the preview's own
@@ -130,6 +157,7 @@ Item {
                 Toast.showFailure(sessionPage, message)
         }
         onWriteFailed: message => Toast.showFailure(sessionPage, message)
+        onClosedElsewhere: message => sessionPage.closeAsClosedElsewhere(message)
     }
 
     Component {

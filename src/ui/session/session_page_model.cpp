@@ -7,6 +7,8 @@
 #include "util/formatting.h"
 #include "util/when_done.h"
 
+#include <utility>
+
 namespace {
 const QString component = QStringLiteral("session_page");
 }
@@ -20,6 +22,7 @@ void SessionPageModel::componentComplete() {
     m_orderItems = m_families->orderItemsProvider(m_sessionId);
     connect(m_session.get(), &LiveValue::valueChanged, this, &SessionPageModel::refresh);
     connect(m_session.get(), &LiveValue::statusChanged, this, &SessionPageModel::refresh);
+    connect(m_session.get(), &LiveValue::valueChanged, this, &SessionPageModel::noticeClosing);
     connect(m_orderItems.get(), &QAbstractItemModel::modelReset, this, &SessionPageModel::refresh);
     connect(m_orderItems.get(), &QAbstractItemModel::dataChanged, this, &SessionPageModel::refresh);
     connect(m_orderItems.get(), &LiveListModelBase::countChanged, this, &SessionPageModel::refresh);
@@ -28,6 +31,30 @@ void SessionPageModel::componentComplete() {
     connect(m_membersById, &MembersById::changed, this, &SessionPageModel::refresh);
     connect(m_ticker, &SecondTicker::ticked, this, &SessionPageModel::figuresChanged);
     refresh();
+    noticeClosing();
+}
+
+void SessionPageModel::noticeClosing() {
+    const Session *session = current();
+    // Gone altogether (its station was deleted) is not a close: the page says it is missing.
+    if (!session) return;
+    if (session->status == SessionStatus::active) {
+        m_seenRunning = true;
+        return;
+    }
+    if (!std::exchange(m_seenRunning, false) || m_checkedOutHere) return;
+    // Whose close it was, the checkout under way tells when it ends.
+    if (m_checkingOut) {
+        m_closedDuringCheckout = true;
+        return;
+    }
+    tellClosedElsewhere();
+}
+
+void SessionPageModel::tellClosedElsewhere() {
+    // The station's name keeps its own direction inside the sentence.
+    const QString station = QChar(0x2068) + stationName() + QChar(0x2069);
+    emit closedElsewhere(qtTrId("sessionClosedElsewhere").arg(station));
 }
 
 void SessionPageModel::refresh() {
@@ -230,11 +257,18 @@ void SessionPageModel::checkout(int method) {
              [this](QFuture<Charge> done) {
                  m_checkingOut = false;
                  emit checkingOutChanged();
+                 const bool closedMeanwhile = std::exchange(m_closedDuringCheckout, false);
                  QString failure;
                  if (!succeededOrTold(component, done, failure)) {
+                     // Closed elsewhere first: that is what the counter needs to hear.
+                     if (closedMeanwhile) {
+                         tellClosedElsewhere();
+                         return;
+                     }
                      emit checkoutFailed(failure);
                      return;
                  }
+                 m_checkedOutHere = true;
                  emit checkedOut(qtTrId("checkoutDone").arg(money(done.result().total)));
              });
 }

@@ -151,10 +151,17 @@ signals:
     void checkingOutChanged();
     // A member's assignment or an order change failed; `message` says why.
     void writeFailed(const QString &message);
+    // The session was closed by someone else (the session-end monitor, another window's
+    // checkout) while the page showed it: nothing here can change it any more, and `message`
+    // tells the counter so. Not for the page's own checkout.
+    void closedElsewhere(const QString &message);
 
 private:
     void refresh();
     const Session *current() const;
+    // Tells of a close that came from elsewhere, once the session was seen running.
+    void noticeClosing();
+    void tellClosedElsewhere();
     // The failure of a change nothing waits for is told through writeFailed.
     template <class T>
     void tellFailure(QFuture<T> future);
@@ -171,4 +178,9 @@ private:
     std::shared_ptr<OrderItemsModel> m_orderItems;
     OrderLinesModel m_lines;
     bool m_checkingOut = false;
+    // The session was seen running; it closed while this page's own checkout ran; this page
+    // closed it.
+    bool m_seenRunning = false;
+    bool m_closedDuringCheckout = false;
+    bool m_checkedOutHere = false;
 };

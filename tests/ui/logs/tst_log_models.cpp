@@ -75,10 +75,7 @@ QString rowText(LogRowsModel &rows, int row, int role) {
 // The log's range and its entries as the application makes them, and what else the page reads.
 struct LogVenue : ScreenVenue {
     LogRange range{clock.clock()};
-    LogsOfRange logs{range, [repo = repo.get()](const DateRangeSelection &selected) {
-                         return std::make_unique<ActivityLogsModel>(
-                             repo->watchLogs(selected.from(), selected.to()));
-                     }};
+    LogsOfRange logs{range, *repo};
     CurrencySetting currency{store, settings::keys::currency};
     VenueClock venueClock{clock.clock()};
 

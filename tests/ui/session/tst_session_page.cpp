@@ -73,7 +73,10 @@ private slots:
     void walletShortPaysFromWalletAnyway();
     void missingSessionShowsTheTitleOnly();
     void limitLineWarnsThenStopsTheTimer();
-    void failedCheckoutKeepsThePageOpen();
+    void closedElsewhereClosesThePage_data();
+    void closedElsewhereClosesThePage();
+    void ownCheckoutToastsOnce_data();
+    void ownCheckoutToastsOnce();
 
 private:
     void widths();
@@ -349,25 +352,83 @@ void TstSessionPage::limitLineWarnsThenStopsTheTimer() {
     QCOMPARE(v.text("checkoutBarTotal"), money(60.0));
 }
 
-void TstSessionPage::failedCheckoutKeepsThePageOpen() {
-    SessionVenue v(1280);
+void TstSessionPage::closedElsewhereClosesThePage_data() {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QString>("closedBy");  // "anotherTill" or "itself" (settled when time is up)
+    QTest::addColumn<bool>("sheetOpen");    // the page's checkout sheet is open meanwhile
+
+    QTest::newRow("another till, dialog") << 1280 << QStringLiteral("anotherTill") << false;
+    QTest::newRow("another till, full page") << 420 << QStringLiteral("anotherTill") << false;
+    QTest::newRow("another till, checkout sheet open")
+        << 1280 << QStringLiteral("anotherTill") << true;
+    QTest::newRow("another till, handset checkout sheet open")
+        << 420 << QStringLiteral("anotherTill") << true;
+    QTest::newRow("closed by itself when time is up") << 1280 << QStringLiteral("itself") << false;
+}
+
+void TstSessionPage::closedElsewhereClosesThePage() {
+    QFETCH(int, width);
+    QFETCH(QString, closedBy);
+    QFETCH(bool, sheetOpen);
+    // A sheet that calls back into the page once it is gone is a fault too.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("Session/\\w+\\.qml")));
+    SessionVenue v(width);
+    QVERIFY(v.venue.waitFor("homeShell"));
+    // Booked for an hour and paid for in advance: when the hour is up it settles by itself.
+    const QString table = await(
+        v.venue.repo().createStation(StationKind::billiards, QStringLiteral("Table 2"), 60.0));
+    const QString session = await(v.venue.repo().startSession(table, 60, std::nullopt, true, 60.0));
+    QVERIFY(v.open(session));
+    QTRY_COMPARE(v.text("sessionTitle"), QStringLiteral("Table 2"));
+    if (sheetOpen) {
+        QVERIFY(v.clickWhenShown("checkoutButton"));
+        QVERIFY(v.venue.waitFor("checkoutConfirm"));
+    }
+
+    if (closedBy == u"itself") {
+        v.venue.clock.advance(61 * 60);
+    } else {
+        await(v.venue.repo().checkout(session, PaymentMethod::card, std::nullopt));
+    }
+
+    QTRY_VERIFY_WITH_TIMEOUT(!v.venue.find("sessionPage"), 8000);
+    QTRY_VERIFY(!v.venue.find("checkoutConfirm"));
+    QTRY_VERIFY(v.venue.find("toastMessage"));
+    QCOMPARE(v.text("toastMessage"),
+             QStringLiteral("The session on \u2068Table 2\u2069 was checked out meanwhile"));
+    // Closed once, by whoever closed it.
+    QCOMPARE(v.count("SELECT COUNT(*) FROM activity_logs WHERE type = 'sessionCheckout'"), 1);
+    QCOMPARE(v.count("SELECT COUNT(*) FROM sessions WHERE status = 'active'"), 1);  // the walk-in
+}
+
+void TstSessionPage::ownCheckoutToastsOnce_data() {
+    widths();
+}
+
+void TstSessionPage::ownCheckoutToastsOnce() {
+    QFETCH(int, width);
+    SessionVenue v(width);
+    await(v.venue.repo().addOrderItem(v.sessionId, QStringLiteral("Platter"), 1, 12.0));
     QVERIFY(v.open(v.sessionId));
+    QTRY_COMPARE(v.text("checkoutBarTotal"), money(12.0));
     QVERIFY(v.clickWhenShown("checkoutButton"));
-    QVERIFY(v.venue.waitFor("checkoutConfirm"));
-    // A walk-in pays by cash or card only.
-    QVERIFY(v.venue.find("payCash"));
-    QVERIFY(v.venue.find("payCard"));
-    QVERIFY(!v.venue.find("payWallet"));
-    // Closed at another till meanwhile: this checkout fails.
-    await(v.venue.repo().checkout(v.sessionId, PaymentMethod::cash, std::nullopt));
-    StdoutCapture capture;
+    QVERIFY(v.clickWhenShown("payCash"));
     QVERIFY(v.clickWhenShown("checkoutConfirm"));
-    QTest::qWait(500);
-    const QString output = capture.finish();
-    QVERIFY2(output.contains(QStringLiteral("session_page: ")), qPrintable(output));
-    QVERIFY2(output.contains(QStringLiteral("already checked out")), qPrintable(output));
-    QVERIFY(v.venue.find("sessionPage"));
-    QVERIFY(!v.venue.find("toastMessage"));
+
+    QTRY_VERIFY(!v.venue.find("sessionPage"));
+    QTRY_VERIFY(v.venue.find("toastMessage"));
+    // The session's live value turns closed after the checkout has answered: by then nothing
+    // of the page is left to tell of it a second time.
+    QVERIFY(settle(v.venue.state->database()));
+    QTest::qWait(300);
+    QStringList toasts;
+    std::function<void(QQuickItem *)> collect = [&](QQuickItem *item) {
+        if (!item || !item->isVisible()) return;
+        if (item->objectName() == u"toastMessage") toasts << item->property("text").toString();
+        for (QQuickItem *child : item->childItems()) collect(child);
+    };
+    collect(v.venue.window()->contentItem());
+    QCOMPARE(toasts, QStringList{"Collected " + money(12.0)});
 }
 
 QTEST_MAIN(TstSessionPage)
