@@ -159,12 +159,12 @@ void TestCashiers::pinEntriesHoldNothingOfThePin() {
     await(venue.repo->updateCashier(mia, u"Mia K"_s, false));
 
     QCOMPARE(entriesOf(logsOf(venue)), (QList<Entry>{{LogType::cashierCreate, u"Mia"_s},
-                                                   {LogType::cashierPinSet, u"Mia"_s},
-                                                   {LogType::cashierUpdate, u"Lea"_s},
-                                                   {LogType::cashierPinSet, u"Lea"_s},
-                                                   {LogType::cashierUpdate, u"Mia"_s},
-                                                   {LogType::cashierPinChange, u"Mia"_s},
-                                                   {LogType::cashierUpdate, u"Mia K"_s}}));
+                                                     {LogType::cashierPinSet, u"Mia"_s},
+                                                     {LogType::cashierUpdate, u"Lea"_s},
+                                                     {LogType::cashierPinSet, u"Lea"_s},
+                                                     {LogType::cashierUpdate, u"Mia"_s},
+                                                     {LogType::cashierPinChange, u"Mia"_s},
+                                                     {LogType::cashierUpdate, u"Mia K"_s}}));
     const QString hash = *cashierById(venue, mia).pin;
     for (const ActivityLog &entry : logsOf(venue)) {
         const QString row = entry.detail + (entry.amount ? QString::number(*entry.amount) : "");
