@@ -86,6 +86,9 @@ public:
     QFuture<void> addOrderItem(const QString &sessionId, const QString &name, qint64 quantity,
                                double unitPrice, std::optional<QString> productId = std::nullopt);
     QFuture<void> removeOrderItem(const QString &id);
+    // One less of the line: its quantity lowered by one, the line gone at one. Refused once
+    // the line's session is no longer active; an unknown line is nothing to do.
+    QFuture<void> lowerOrderItem(const QString &id);
     Live<QList<OrderItem>> watchOrderItems(const QString &sessionId);
 
     // Members and wallet ledger
@@ -139,6 +142,8 @@ public:
     Live<QList<Shift>> watchShiftsSince(const QDateTime &from, std::optional<QDateTime> to);
     // The receipt of a closed session, from its stored row, lines and ledger.
     QFuture<Receipt> receiptFor(const QString &sessionId);
+    // Sessions checked out at or after `since`, latest checkout first: the newest `limit`.
+    Live<QList<RecentCheckout>> watchRecentCheckouts(const QDateTime &since, qint64 limit);
 
     // The secrets of access control by name: the admin PIN's hash ("app_pin") and each
     // account's wrong PINs. A wrong PIN is no business event; a write that is one (the admin
@@ -216,6 +221,10 @@ public:
     // Writers shared by the operations; they run inside the caller's transaction.
     void _log(Connection &c, LogType type, const QString &detail,
               std::optional<double> amount = std::nullopt) const;
+    // What an order entry says: "2 × Cola · PS5 #1 — Ada", the line, where it was served and,
+    // when the session has one, for which member.
+    static QString _orderDetail(Connection &c, const QString &sessionId, qint64 quantity,
+                                const QString &name);
 
     static QString newId();
 

@@ -10,21 +10,6 @@ namespace {
 // " × " between a quantity and an item name in the activity log.
 const QString kTimes = QStringLiteral(" \u00D7 ");
 
-// "2 × Cola · PS5 #1 — Ada": the line, then where it was served and, when the session has
-// one, for which member, as the session's own entries name them.
-QString orderDetail(Connection &c, const QString &sessionId, qint64 quantity, const QString &name) {
-    QString detail = QString::number(quantity) + kTimes + name + QStringLiteral(" \u00B7 ");
-    const auto session = sql::maybeById(c, tables::sessions, sessionId);
-    const auto station =
-        session ? sql::maybeById(c, tables::stations, session->stationId) : std::nullopt;
-    detail += station ? station->name : QStringLiteral("?");
-    if (session && session->memberId) {
-        if (const auto member = sql::maybeById(c, tables::members, *session->memberId))
-            detail += QStringLiteral(" \u2014 ") + member->name;
-    }
-    return detail;
-}
-
 // What an order line adds to the bill, for the log.
 double lineAmount(qint64 quantity, double unitPrice) {
     return unitPrice * static_cast<double>(quantity);
@@ -87,6 +72,21 @@ std::optional<OrderItem> lineToMerge(Connection &c, const QString &sessionId, co
 }
 
 }  // namespace
+
+// As the session's own entries name the station and the member.
+QString AppRepository::_orderDetail(Connection &c, const QString &sessionId, qint64 quantity,
+                                    const QString &name) {
+    QString detail = QString::number(quantity) + kTimes + name + QStringLiteral(" \u00B7 ");
+    const auto session = sql::maybeById(c, tables::sessions, sessionId);
+    const auto station =
+        session ? sql::maybeById(c, tables::stations, session->stationId) : std::nullopt;
+    detail += station ? station->name : QStringLiteral("?");
+    if (session && session->memberId) {
+        if (const auto member = sql::maybeById(c, tables::members, *session->memberId))
+            detail += QStringLiteral(" \u2014 ") + member->name;
+    }
+    return detail;
+}
 
 QFuture<QString> AppRepository::createProduct(const QString &name, double price,
                                               std::optional<QString> category,
@@ -203,7 +203,7 @@ QFuture<void> AppRepository::addOrderItem(const QString &sessionId, const QStrin
             row.createdAt = now();
             sql::insert(c, tables::orderItems, row);
         }
-        _log(c, LogType::orderAdd, orderDetail(c, sessionId, quantity, item),
+        _log(c, LogType::orderAdd, _orderDetail(c, sessionId, quantity, item),
              lineAmount(quantity, unitPrice));
     });
 }
@@ -215,7 +215,7 @@ QFuture<void> AppRepository::removeOrderItem(const QString &id) {
         sql::deleteById(c, tables::orderItems, id);
         if (line) {
             _log(c, LogType::orderRemove,
-                 orderDetail(c, line->sessionId, line->quantity, line->nameSnapshot),
+                 _orderDetail(c, line->sessionId, line->quantity, line->nameSnapshot),
                  lineAmount(line->quantity, line->unitPrice));
         }
     });

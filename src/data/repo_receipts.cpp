@@ -49,6 +49,20 @@ std::optional<double> balanceAfter(Connection &c, const Member &member, const QD
     return moneyDifference(*after, amount);
 }
 
+// How the prepayment of `session` came in. A wallet prepayment is the member's ledger row of
+// the session's start, written in the same transaction and so at the same instant.
+std::optional<PaymentMethod> prepaidFromOf(Connection &c, const Session &session) {
+    if (session.prepaidAmount <= 0) return std::nullopt;
+    if (session.memberId) {
+        auto &stmt = c.prepare(
+            "SELECT 1 FROM \"wallet_transactions\" WHERE \"member_id\" = ? AND \"kind\" = ? "
+            "AND \"created_at\" = ? LIMIT 1");
+        sql::bindAll(stmt, *session.memberId, WalletTxnKind::prepaid, session.startedAt);
+        if (stmt.executeStep()) return PaymentMethod::wallet;
+    }
+    return PaymentMethod::cash;
+}
+
 }  // namespace
 
 QFuture<Receipt> AppRepository::receiptFor(const QString &sessionId) {
@@ -85,6 +99,7 @@ QFuture<Receipt> AppRepository::receiptFor(const QString &sessionId) {
         receipt.timeCost = session.timeCost.value_or(0.0);
         receipt.ordersCost = session.ordersCost.value_or(0.0);
         receipt.prepaid = settled.paid;
+        receipt.prepaidFrom = prepaidFromOf(c, session);
         receipt.total = settled.total;
         receipt.collected = settled.pending;
         receipt.paymentMethod = session.paymentMethod.value_or(PaymentMethod::cash);
@@ -97,4 +112,45 @@ QFuture<Receipt> AppRepository::receiptFor(const QString &sessionId) {
         }
         return receipt;
     });
+}
+
+Live<QList<RecentCheckout>> AppRepository::watchRecentCheckouts(const QDateTime &since,
+                                                                qint64 limit) {
+    return watch<QList<RecentCheckout>>(
+        Table::sessions | Table::stations | Table::members, [since, limit](Connection &c) {
+            // The rowid breaks ties of the same second, so pages agree on the order.
+            auto &stmt = c.prepare(
+                "SELECT s.\"id\", s.\"ended_at\", st.\"name\", s.\"member_id\", m.\"name\", "
+                "s.\"time_cost\", s.\"orders_cost\", s.\"total_cost\", s.\"prepaid_amount\", "
+                "s.\"payment_method\" FROM \"sessions\" AS s "
+                "LEFT JOIN \"stations\" AS st ON st.\"id\" = s.\"station_id\" "
+                "LEFT JOIN \"members\" AS m ON m.\"id\" = s.\"member_id\" "
+                "WHERE s.\"status\" = ? AND s.\"ended_at\" >= ? "
+                "ORDER BY s.\"ended_at\" DESC, s.\"rowid\" DESC LIMIT ?");
+            sql::bindAll(stmt, SessionStatus::closed, since, limit);
+            QList<RecentCheckout> rows;
+            while (stmt.executeStep()) {
+                RecentCheckout row;
+                row.id = SqlValue<QString>::read(stmt.getColumn(0));
+                row.endedAt = SqlValue<QDateTime>::read(stmt.getColumn(1));
+                row.stationName =
+                    SqlValue<std::optional<QString>>::read(stmt.getColumn(2)).value_or(QString());
+                if (!stmt.getColumn(3).isNull()) {
+                    row.memberName = SqlValue<std::optional<QString>>::read(stmt.getColumn(4))
+                                         .value_or(QString());
+                }
+                // The checkout's own figures, as its receipt reads them.
+                row.total =
+                    settledCharge(
+                        SqlValue<std::optional<double>>::read(stmt.getColumn(5)).value_or(0.0),
+                        SqlValue<std::optional<double>>::read(stmt.getColumn(6)).value_or(0.0),
+                        SqlValue<std::optional<double>>::read(stmt.getColumn(7)),
+                        SqlValue<double>::read(stmt.getColumn(8)))
+                        .total;
+                row.paymentMethod = SqlValue<std::optional<PaymentMethod>>::read(stmt.getColumn(9))
+                                        .value_or(PaymentMethod::cash);
+                rows.append(std::move(row));
+            }
+            return rows;
+        });
 }

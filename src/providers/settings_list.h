@@ -42,6 +42,13 @@
     /* The id of the signed-in cashier, none when nobody is. */                               \
     SETTING(currentCashier, OptionalTextSetting, u"current_cashier_id", std::nullopt, false)  \
                                                                                               \
+    /* The receipt printer: the print queue receipts go to without a dialog (none: the */     \
+    /* dialog asks), the paper it holds ("58mm", "80mm" or "a4", also the page of a */        \
+    /* receipt's PDF), and whether each checkout prints its receipt there. */                 \
+    SETTING(receiptPrinter, OptionalTextSetting, u"receipt_printer", std::nullopt, false)     \
+    SETTING(receiptPaper, TextSetting, u"receipt_paper", u"a4", false)                        \
+    SETTING(receiptAutoPrint, BoolSetting, u"receipt_print_after_checkout", false, false)     \
+                                                                                              \
     /* The schedule of the automatic upkeep (MaintenanceConfig). */                           \
     GROUP(maintenanceConfig, MaintenanceConfigSetting)                                        \
     KEY(maintAuto, Key<bool>, u"maint_auto", false, false)                                    \

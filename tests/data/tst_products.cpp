@@ -131,6 +131,10 @@ private slots:
     void orderEntriesNameStationAndMember_data();
     void orderEntriesNameStationAndMember();
     void watchOrderItemsOrdersAndRedelivers();
+    void lowerOrderItemTakesOneOff_data();
+    void lowerOrderItemTakesOneOff();
+    void lowerOrderItemOfAClosedSessionIsRefused();
+    void lowerOrderItemOfUnknownIdDoesNothing();
 };
 
 void TestProducts::createProductPlacesByLargestSortOrder_data() {
@@ -729,6 +733,65 @@ void TestProducts::watchOrderItemsOrdersAndRedelivers() {
 
     await(venue.repo->removeOrderItem(live->value()->front().id));
     QTRY_COMPARE(namesOf(live), QStringList{QStringLiteral("Cake")});
+}
+
+void TestProducts::lowerOrderItemTakesOneOff_data() {
+    QTest::addColumn<qint64>("quantity");
+    QTest::addColumn<QStringList>("after");
+    QTest::newRow("three become two")
+        << qint64(3)
+        << QStringList{QStringLiteral("Nachos|2.5|2|hand"), QStringLiteral("Water|4|1|hand")};
+    QTest::newRow("the last one takes the line")
+        << qint64(1) << QStringList{QStringLiteral("Water|4|1|hand")};
+}
+
+// One less of a line, logged as an order entry of one item; the other lines stay.
+void TestProducts::lowerOrderItemTakesOneOff() {
+    QFETCH(qint64, quantity);
+    QFETCH(QStringList, after);
+    TestVenue venue;
+    const QString session = insertSession(venue);
+    await(venue.repo->addOrderItem(session, QStringLiteral("Nachos"), quantity, 2.5));
+    venue.clock.advance(1);
+    await(venue.repo->addOrderItem(session, QStringLiteral("Water"), 1, 4.0));
+    const OrderItem nachos = linesOf(venue, session).front();
+    const qsizetype logsBefore = logsOf(venue).size();
+
+    await(venue.repo->lowerOrderItem(nachos.id));
+
+    QCOMPARE(describe(linesOf(venue, session)), after);
+    const QList<ActivityLog> logs = logsOf(venue);
+    QCOMPARE(logs.size(), logsBefore + 1);
+    QCOMPARE(describe(logs).last(),
+             logLine(LogType::orderRemove,
+                     QStringLiteral("1") + kTimes + "Nachos" + placeOf(venue, session), 2.5));
+}
+
+// A checked-out session's lines are what its bill and receipt were made of.
+void TestProducts::lowerOrderItemOfAClosedSessionIsRefused() {
+    TestVenue venue;
+    const QString session = insertSession(venue);
+    await(venue.repo->addOrderItem(session, QStringLiteral("Nachos"), 2, 2.5));
+    await(venue.repo->checkout(session, PaymentMethod::cash, std::nullopt));
+    const OrderItem nachos = linesOf(venue, session).front();
+    const QStringList logsBefore = describe(logsOf(venue));
+
+    QVERIFY_THROWS_EXCEPTION(DataError, await(venue.repo->lowerOrderItem(nachos.id)));
+
+    QCOMPARE(describe(linesOf(venue, session)), QStringList{QStringLiteral("Nachos|2.5|2|hand")});
+    QCOMPARE(describe(logsOf(venue)), logsBefore);
+}
+
+void TestProducts::lowerOrderItemOfUnknownIdDoesNothing() {
+    TestVenue venue;
+    const QString session = insertSession(venue);
+    await(venue.repo->addOrderItem(session, QStringLiteral("Water"), 2, 4.0));
+    const qsizetype logsBefore = logsOf(venue).size();
+
+    await(venue.repo->lowerOrderItem(AppRepository::newId()));
+
+    QCOMPARE(describe(linesOf(venue, session)), QStringList{QStringLiteral("Water|4|2|hand")});
+    QCOMPARE(logsOf(venue).size(), logsBefore);
 }
 
 QTEST_GUILESS_MAIN(TestProducts)

@@ -27,6 +27,10 @@
         <source>Move up</source>
         <translation>Itaas</translation>
     </message>
+    <message id="actionRemove">
+        <source>Remove</source>
+        <translation>Alisin</translation>
+    </message>
     <message id="actionSave">
         <source>Save</source>
         <translation>I-save</translation>
@@ -383,6 +387,10 @@
         <source>Collect now</source>
         <translation>Singilin na</translation>
     </message>
+    <message id="takeFromWalletNow">
+        <source>Take from wallet now</source>
+        <translation>Kunin sa wallet ngayon</translation>
+    </message>
     <message id="durMinutesField">
         <source>Duration (minutes)</source>
         <translation>Tagal (minuto)</translation>
@@ -506,6 +514,16 @@
     <message id="orderCustom">
         <source>Custom item</source>
         <translation>Custom na item</translation>
+    </message>
+    <message id="orderOneLess">
+        <source>One less</source>
+        <extracomment>tooltip of the button that lowers an order line's quantity by one</extracomment>
+        <translation>Bawasan ng isa</translation>
+    </message>
+    <message id="orderRemoveConfirm">
+        <source>Remove "%1" from the orders?</source>
+        <extracomment>%1 = an order line, such as 2 × Cola</extracomment>
+        <translation>Alisin ang "%1" sa mga order?</translation>
     </message>
     <message id="ordersEmpty">
         <source>No orders yet.</source>
@@ -783,6 +801,11 @@
     <message id="cashierAdd">
         <source>Add cashier</source>
         <translation>Magdagdag ng cashier</translation>
+    </message>
+    <message id="cashierDeleteConfirm">
+        <source>Delete cashier "%1"? Their shifts stay in the reports.</source>
+        <extracomment>%1 = name</extracomment>
+        <translation>Burahin ang cashier na si "%1"? Mananatili sa mga ulat ang kanyang mga shift.</translation>
     </message>
     <message id="cashierEdit">
         <source>Edit cashier</source>
@@ -1622,6 +1645,69 @@
     <message id="receiptBalanceAfter">
         <source>Wallet balance after</source>
         <translation>Balanse ng wallet pagkatapos</translation>
+    </message>
+    <message id="receiptBookedTime">
+        <source>Booked time</source>
+        <translation>Naka-book na oras</translation>
+    </message>
+    <message id="receiptPrepaidMethod">
+        <source>Prepayment method</source>
+        <translation>Paraan ng paunang bayad</translation>
+    </message>
+    <message id="settingsReceipts">
+        <source>Receipts</source>
+        <translation>Mga resibo</translation>
+    </message>
+    <message id="settingsReceiptPrinter">
+        <source>Receipt printer</source>
+        <translation>Printer ng resibo</translation>
+    </message>
+    <message id="settingsReceiptPrinterNone">
+        <source>Ask when printing</source>
+        <translation>Itanong kapag magpi-print</translation>
+    </message>
+    <message id="settingsReceiptPrinterGone">
+        <source>%1 (not available)</source>
+        <extracomment>%1 = the printer's name</extracomment>
+        <translation>%1 (hindi magamit)</translation>
+    </message>
+    <message id="settingsReceiptPrinterMissing">
+        <source>The printer “%1” is not available on this computer now: receipts cannot be printed on it until it is back.</source>
+        <extracomment>%1 = the printer's name</extracomment>
+        <translation>Hindi magamit ngayon sa computer na ito ang printer na “%1”: hindi makakapag-print ng resibo rito hanggang bumalik ito.</translation>
+    </message>
+    <message id="settingsReceiptPaper">
+        <source>Paper</source>
+        <translation>Papel</translation>
+    </message>
+    <message id="paper58mm">
+        <source>58 mm</source>
+        <translation>58 mm</translation>
+    </message>
+    <message id="paper80mm">
+        <source>80 mm</source>
+        <translation>80 mm</translation>
+    </message>
+    <message id="paperA4">
+        <source>A4</source>
+        <translation>A4</translation>
+    </message>
+    <message id="settingsReceiptAutoPrint">
+        <source>Print receipt after checkout</source>
+        <translation>I-print ang resibo pagkatapos ng checkout</translation>
+    </message>
+    <message id="recentCheckoutsTitle">
+        <source>Recent checkouts</source>
+        <translation>Mga huling checkout</translation>
+    </message>
+    <message id="recentCheckoutsEmpty">
+        <source>No checkouts yet.</source>
+        <translation>Wala pang checkout.</translation>
+    </message>
+    <message id="recentCheckoutsSince">
+        <source>Since %1</source>
+        <extracomment>%1 = a time of day, or a date and time</extracomment>
+        <translation>Mula %1</translation>
     </message>
     <message id="printAction">
         <source>Print</source>

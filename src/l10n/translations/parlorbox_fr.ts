@@ -27,6 +27,10 @@
         <source>Move up</source>
         <translation>Monter</translation>
     </message>
+    <message id="actionRemove">
+        <source>Remove</source>
+        <translation>Retirer</translation>
+    </message>
     <message id="actionSave">
         <source>Save</source>
         <translation>Enregistrer</translation>
@@ -383,6 +387,10 @@
         <source>Collect now</source>
         <translation>Encaisser maintenant</translation>
     </message>
+    <message id="takeFromWalletNow">
+        <source>Take from wallet now</source>
+        <translation>Débiter le porte-monnaie maintenant</translation>
+    </message>
     <message id="durMinutesField">
         <source>Duration (minutes)</source>
         <translation>Durée (minutes)</translation>
@@ -506,6 +514,16 @@
     <message id="orderCustom">
         <source>Custom item</source>
         <translation>Article libre</translation>
+    </message>
+    <message id="orderOneLess">
+        <source>One less</source>
+        <extracomment>tooltip of the button that lowers an order line's quantity by one</extracomment>
+        <translation>Un de moins</translation>
+    </message>
+    <message id="orderRemoveConfirm">
+        <source>Remove "%1" from the orders?</source>
+        <extracomment>%1 = an order line, such as 2 × Cola</extracomment>
+        <translation>Retirer « %1 » des commandes ?</translation>
     </message>
     <message id="ordersEmpty">
         <source>No orders yet.</source>
@@ -783,6 +801,11 @@
     <message id="cashierAdd">
         <source>Add cashier</source>
         <translation>Ajouter un caissier</translation>
+    </message>
+    <message id="cashierDeleteConfirm">
+        <source>Delete cashier "%1"? Their shifts stay in the reports.</source>
+        <extracomment>%1 = name</extracomment>
+        <translation>Supprimer le caissier « %1 » ? Ses services restent dans les rapports.</translation>
     </message>
     <message id="cashierEdit">
         <source>Edit cashier</source>
@@ -1622,6 +1645,69 @@
     <message id="receiptBalanceAfter">
         <source>Wallet balance after</source>
         <translation>Solde du porte-monnaie après</translation>
+    </message>
+    <message id="receiptBookedTime">
+        <source>Booked time</source>
+        <translation>Temps réservé</translation>
+    </message>
+    <message id="receiptPrepaidMethod">
+        <source>Prepayment method</source>
+        <translation>Mode de prépaiement</translation>
+    </message>
+    <message id="settingsReceipts">
+        <source>Receipts</source>
+        <translation>Reçus</translation>
+    </message>
+    <message id="settingsReceiptPrinter">
+        <source>Receipt printer</source>
+        <translation>Imprimante de reçus</translation>
+    </message>
+    <message id="settingsReceiptPrinterNone">
+        <source>Ask when printing</source>
+        <translation>Demander à l'impression</translation>
+    </message>
+    <message id="settingsReceiptPrinterGone">
+        <source>%1 (not available)</source>
+        <extracomment>%1 = the printer's name</extracomment>
+        <translation>%1 (indisponible)</translation>
+    </message>
+    <message id="settingsReceiptPrinterMissing">
+        <source>The printer “%1” is not available on this computer now: receipts cannot be printed on it until it is back.</source>
+        <extracomment>%1 = the printer's name</extracomment>
+        <translation>L'imprimante « %1 » n'est pas disponible sur cet ordinateur pour le moment : les reçus ne pourront y être imprimés qu'à son retour.</translation>
+    </message>
+    <message id="settingsReceiptPaper">
+        <source>Paper</source>
+        <translation>Papier</translation>
+    </message>
+    <message id="paper58mm">
+        <source>58 mm</source>
+        <translation>58 mm</translation>
+    </message>
+    <message id="paper80mm">
+        <source>80 mm</source>
+        <translation>80 mm</translation>
+    </message>
+    <message id="paperA4">
+        <source>A4</source>
+        <translation>A4</translation>
+    </message>
+    <message id="settingsReceiptAutoPrint">
+        <source>Print receipt after checkout</source>
+        <translation>Imprimer le reçu après l'encaissement</translation>
+    </message>
+    <message id="recentCheckoutsTitle">
+        <source>Recent checkouts</source>
+        <translation>Derniers encaissements</translation>
+    </message>
+    <message id="recentCheckoutsEmpty">
+        <source>No checkouts yet.</source>
+        <translation>Aucun encaissement pour l'instant.</translation>
+    </message>
+    <message id="recentCheckoutsSince">
+        <source>Since %1</source>
+        <extracomment>%1 = a time of day, or a date and time</extracomment>
+        <translation>Depuis %1</translation>
     </message>
     <message id="printAction">
         <source>Print</source>

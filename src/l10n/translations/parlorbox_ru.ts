@@ -27,6 +27,10 @@
         <source>Move up</source>
         <translation>Переместить вверх</translation>
     </message>
+    <message id="actionRemove">
+        <source>Remove</source>
+        <translation>Убрать</translation>
+    </message>
     <message id="actionSave">
         <source>Save</source>
         <translation>Сохранить</translation>
@@ -383,6 +387,10 @@
         <source>Collect now</source>
         <translation>Принять оплату</translation>
     </message>
+    <message id="takeFromWalletNow">
+        <source>Take from wallet now</source>
+        <translation>Списать с кошелька</translation>
+    </message>
     <message id="durMinutesField">
         <source>Duration (minutes)</source>
         <translation>Длительность (мин)</translation>
@@ -506,6 +514,16 @@
     <message id="orderCustom">
         <source>Custom item</source>
         <translation>Произвольная позиция</translation>
+    </message>
+    <message id="orderOneLess">
+        <source>One less</source>
+        <extracomment>tooltip of the button that lowers an order line's quantity by one</extracomment>
+        <translation>На одну меньше</translation>
+    </message>
+    <message id="orderRemoveConfirm">
+        <source>Remove "%1" from the orders?</source>
+        <extracomment>%1 = an order line, such as 2 × Cola</extracomment>
+        <translation>Убрать "%1" из заказов?</translation>
     </message>
     <message id="ordersEmpty">
         <source>No orders yet.</source>
@@ -783,6 +801,11 @@
     <message id="cashierAdd">
         <source>Add cashier</source>
         <translation>Добавить кассира</translation>
+    </message>
+    <message id="cashierDeleteConfirm">
+        <source>Delete cashier "%1"? Their shifts stay in the reports.</source>
+        <extracomment>%1 = name</extracomment>
+        <translation>Удалить кассира "%1"? Его смены останутся в отчётах.</translation>
     </message>
     <message id="cashierEdit">
         <source>Edit cashier</source>
@@ -1622,6 +1645,69 @@
     <message id="receiptBalanceAfter">
         <source>Wallet balance after</source>
         <translation>Баланс кошелька после</translation>
+    </message>
+    <message id="receiptBookedTime">
+        <source>Booked time</source>
+        <translation>Забронированное время</translation>
+    </message>
+    <message id="receiptPrepaidMethod">
+        <source>Prepayment method</source>
+        <translation>Способ предоплаты</translation>
+    </message>
+    <message id="settingsReceipts">
+        <source>Receipts</source>
+        <translation>Чеки</translation>
+    </message>
+    <message id="settingsReceiptPrinter">
+        <source>Receipt printer</source>
+        <translation>Принтер чеков</translation>
+    </message>
+    <message id="settingsReceiptPrinterNone">
+        <source>Ask when printing</source>
+        <translation>Спрашивать при печати</translation>
+    </message>
+    <message id="settingsReceiptPrinterGone">
+        <source>%1 (not available)</source>
+        <extracomment>%1 = the printer's name</extracomment>
+        <translation>%1 (недоступен)</translation>
+    </message>
+    <message id="settingsReceiptPrinterMissing">
+        <source>The printer “%1” is not available on this computer now: receipts cannot be printed on it until it is back.</source>
+        <extracomment>%1 = the printer's name</extracomment>
+        <translation>Принтер «%1» сейчас недоступен на этом компьютере: чеки на нём не напечатать, пока он не вернётся.</translation>
+    </message>
+    <message id="settingsReceiptPaper">
+        <source>Paper</source>
+        <translation>Бумага</translation>
+    </message>
+    <message id="paper58mm">
+        <source>58 mm</source>
+        <translation>58 мм</translation>
+    </message>
+    <message id="paper80mm">
+        <source>80 mm</source>
+        <translation>80 мм</translation>
+    </message>
+    <message id="paperA4">
+        <source>A4</source>
+        <translation>A4</translation>
+    </message>
+    <message id="settingsReceiptAutoPrint">
+        <source>Print receipt after checkout</source>
+        <translation>Печатать чек после расчёта</translation>
+    </message>
+    <message id="recentCheckoutsTitle">
+        <source>Recent checkouts</source>
+        <translation>Последние расчёты</translation>
+    </message>
+    <message id="recentCheckoutsEmpty">
+        <source>No checkouts yet.</source>
+        <translation>Расчётов пока нет.</translation>
+    </message>
+    <message id="recentCheckoutsSince">
+        <source>Since %1</source>
+        <extracomment>%1 = a time of day, or a date and time</extracomment>
+        <translation>С %1</translation>
     </message>
     <message id="printAction">
         <source>Print</source>

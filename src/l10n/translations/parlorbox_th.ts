@@ -27,6 +27,10 @@
         <source>Move up</source>
         <translation>เลื่อนขึ้น</translation>
     </message>
+    <message id="actionRemove">
+        <source>Remove</source>
+        <translation>นำออก</translation>
+    </message>
     <message id="actionSave">
         <source>Save</source>
         <translation>บันทึก</translation>
@@ -383,6 +387,10 @@
         <source>Collect now</source>
         <translation>เก็บเงินตอนนี้</translation>
     </message>
+    <message id="takeFromWalletNow">
+        <source>Take from wallet now</source>
+        <translation>หักจากกระเป๋าเงินตอนนี้</translation>
+    </message>
     <message id="durMinutesField">
         <source>Duration (minutes)</source>
         <translation>ระยะเวลา (นาที)</translation>
@@ -506,6 +514,16 @@
     <message id="orderCustom">
         <source>Custom item</source>
         <translation>รายการกำหนดเอง</translation>
+    </message>
+    <message id="orderOneLess">
+        <source>One less</source>
+        <extracomment>tooltip of the button that lowers an order line's quantity by one</extracomment>
+        <translation>ลดหนึ่งรายการ</translation>
+    </message>
+    <message id="orderRemoveConfirm">
+        <source>Remove "%1" from the orders?</source>
+        <extracomment>%1 = an order line, such as 2 × Cola</extracomment>
+        <translation>นำ "%1" ออกจากออเดอร์หรือไม่?</translation>
     </message>
     <message id="ordersEmpty">
         <source>No orders yet.</source>
@@ -783,6 +801,11 @@
     <message id="cashierAdd">
         <source>Add cashier</source>
         <translation>เพิ่มแคชเชียร์</translation>
+    </message>
+    <message id="cashierDeleteConfirm">
+        <source>Delete cashier "%1"? Their shifts stay in the reports.</source>
+        <extracomment>%1 = name</extracomment>
+        <translation>ลบแคชเชียร์ "%1" หรือไม่? กะของเขายังคงอยู่ในรายงาน</translation>
     </message>
     <message id="cashierEdit">
         <source>Edit cashier</source>
@@ -1622,6 +1645,69 @@
     <message id="receiptBalanceAfter">
         <source>Wallet balance after</source>
         <translation>ยอดกระเป๋าเงินหลังชำระ</translation>
+    </message>
+    <message id="receiptBookedTime">
+        <source>Booked time</source>
+        <translation>เวลาที่จอง</translation>
+    </message>
+    <message id="receiptPrepaidMethod">
+        <source>Prepayment method</source>
+        <translation>วิธีชำระล่วงหน้า</translation>
+    </message>
+    <message id="settingsReceipts">
+        <source>Receipts</source>
+        <translation>ใบเสร็จ</translation>
+    </message>
+    <message id="settingsReceiptPrinter">
+        <source>Receipt printer</source>
+        <translation>เครื่องพิมพ์ใบเสร็จ</translation>
+    </message>
+    <message id="settingsReceiptPrinterNone">
+        <source>Ask when printing</source>
+        <translation>ถามเมื่อพิมพ์</translation>
+    </message>
+    <message id="settingsReceiptPrinterGone">
+        <source>%1 (not available)</source>
+        <extracomment>%1 = the printer's name</extracomment>
+        <translation>%1 (ใช้งานไม่ได้)</translation>
+    </message>
+    <message id="settingsReceiptPrinterMissing">
+        <source>The printer “%1” is not available on this computer now: receipts cannot be printed on it until it is back.</source>
+        <extracomment>%1 = the printer's name</extracomment>
+        <translation>เครื่องพิมพ์ “%1” ใช้งานไม่ได้บนคอมพิวเตอร์เครื่องนี้ในขณะนี้ จะพิมพ์ใบเสร็จด้วยเครื่องนี้ไม่ได้จนกว่าจะกลับมาใช้งานได้</translation>
+    </message>
+    <message id="settingsReceiptPaper">
+        <source>Paper</source>
+        <translation>กระดาษ</translation>
+    </message>
+    <message id="paper58mm">
+        <source>58 mm</source>
+        <translation>58 มม.</translation>
+    </message>
+    <message id="paper80mm">
+        <source>80 mm</source>
+        <translation>80 มม.</translation>
+    </message>
+    <message id="paperA4">
+        <source>A4</source>
+        <translation>A4</translation>
+    </message>
+    <message id="settingsReceiptAutoPrint">
+        <source>Print receipt after checkout</source>
+        <translation>พิมพ์ใบเสร็จหลังชำระเงิน</translation>
+    </message>
+    <message id="recentCheckoutsTitle">
+        <source>Recent checkouts</source>
+        <translation>การชำระเงินล่าสุด</translation>
+    </message>
+    <message id="recentCheckoutsEmpty">
+        <source>No checkouts yet.</source>
+        <translation>ยังไม่มีการชำระเงิน</translation>
+    </message>
+    <message id="recentCheckoutsSince">
+        <source>Since %1</source>
+        <extracomment>%1 = a time of day, or a date and time</extracomment>
+        <translation>ตั้งแต่ %1</translation>
     </message>
     <message id="printAction">
         <source>Print</source>

@@ -27,6 +27,10 @@
         <source>Move up</source>
         <translation>Chuyển lên</translation>
     </message>
+    <message id="actionRemove">
+        <source>Remove</source>
+        <translation>Bỏ</translation>
+    </message>
     <message id="actionSave">
         <source>Save</source>
         <translation>Lưu</translation>
@@ -383,6 +387,10 @@
         <source>Collect now</source>
         <translation>Thu tiền ngay</translation>
     </message>
+    <message id="takeFromWalletNow">
+        <source>Take from wallet now</source>
+        <translation>Trừ vào ví ngay</translation>
+    </message>
     <message id="durMinutesField">
         <source>Duration (minutes)</source>
         <translation>Thời lượng (phút)</translation>
@@ -506,6 +514,16 @@
     <message id="orderCustom">
         <source>Custom item</source>
         <translation>Món khác</translation>
+    </message>
+    <message id="orderOneLess">
+        <source>One less</source>
+        <extracomment>tooltip of the button that lowers an order line's quantity by one</extracomment>
+        <translation>Bớt một</translation>
+    </message>
+    <message id="orderRemoveConfirm">
+        <source>Remove "%1" from the orders?</source>
+        <extracomment>%1 = an order line, such as 2 × Cola</extracomment>
+        <translation>Bỏ "%1" khỏi danh sách món?</translation>
     </message>
     <message id="ordersEmpty">
         <source>No orders yet.</source>
@@ -783,6 +801,11 @@
     <message id="cashierAdd">
         <source>Add cashier</source>
         <translation>Thêm thu ngân</translation>
+    </message>
+    <message id="cashierDeleteConfirm">
+        <source>Delete cashier "%1"? Their shifts stay in the reports.</source>
+        <extracomment>%1 = name</extracomment>
+        <translation>Xóa thu ngân "%1"? Các ca làm của họ vẫn còn trong báo cáo.</translation>
     </message>
     <message id="cashierEdit">
         <source>Edit cashier</source>
@@ -1622,6 +1645,69 @@
     <message id="receiptBalanceAfter">
         <source>Wallet balance after</source>
         <translation>Số dư ví sau đó</translation>
+    </message>
+    <message id="receiptBookedTime">
+        <source>Booked time</source>
+        <translation>Thời gian đã đặt</translation>
+    </message>
+    <message id="receiptPrepaidMethod">
+        <source>Prepayment method</source>
+        <translation>Hình thức trả trước</translation>
+    </message>
+    <message id="settingsReceipts">
+        <source>Receipts</source>
+        <translation>Hóa đơn</translation>
+    </message>
+    <message id="settingsReceiptPrinter">
+        <source>Receipt printer</source>
+        <translation>Máy in hóa đơn</translation>
+    </message>
+    <message id="settingsReceiptPrinterNone">
+        <source>Ask when printing</source>
+        <translation>Hỏi khi in</translation>
+    </message>
+    <message id="settingsReceiptPrinterGone">
+        <source>%1 (not available)</source>
+        <extracomment>%1 = the printer's name</extracomment>
+        <translation>%1 (không dùng được)</translation>
+    </message>
+    <message id="settingsReceiptPrinterMissing">
+        <source>The printer “%1” is not available on this computer now: receipts cannot be printed on it until it is back.</source>
+        <extracomment>%1 = the printer's name</extracomment>
+        <translation>Máy in “%1” hiện không dùng được trên máy tính này: không thể in hóa đơn trên máy in này cho đến khi nó hoạt động trở lại.</translation>
+    </message>
+    <message id="settingsReceiptPaper">
+        <source>Paper</source>
+        <translation>Giấy</translation>
+    </message>
+    <message id="paper58mm">
+        <source>58 mm</source>
+        <translation>58 mm</translation>
+    </message>
+    <message id="paper80mm">
+        <source>80 mm</source>
+        <translation>80 mm</translation>
+    </message>
+    <message id="paperA4">
+        <source>A4</source>
+        <translation>A4</translation>
+    </message>
+    <message id="settingsReceiptAutoPrint">
+        <source>Print receipt after checkout</source>
+        <translation>In hóa đơn sau khi thanh toán</translation>
+    </message>
+    <message id="recentCheckoutsTitle">
+        <source>Recent checkouts</source>
+        <translation>Thanh toán gần đây</translation>
+    </message>
+    <message id="recentCheckoutsEmpty">
+        <source>No checkouts yet.</source>
+        <translation>Chưa có lượt thanh toán nào.</translation>
+    </message>
+    <message id="recentCheckoutsSince">
+        <source>Since %1</source>
+        <extracomment>%1 = a time of day, or a date and time</extracomment>
+        <translation>Từ %1</translation>
     </message>
     <message id="printAction">
         <source>Print</source>

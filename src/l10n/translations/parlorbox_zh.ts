@@ -27,6 +27,10 @@
         <source>Move up</source>
         <translation>上移</translation>
     </message>
+    <message id="actionRemove">
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
     <message id="actionSave">
         <source>Save</source>
         <translation>保存</translation>
@@ -383,6 +387,10 @@
         <source>Collect now</source>
         <translation>立即收款</translation>
     </message>
+    <message id="takeFromWalletNow">
+        <source>Take from wallet now</source>
+        <translation>立即从余额扣除</translation>
+    </message>
     <message id="durMinutesField">
         <source>Duration (minutes)</source>
         <translation>时长（分钟）</translation>
@@ -506,6 +514,16 @@
     <message id="orderCustom">
         <source>Custom item</source>
         <translation>自定义商品</translation>
+    </message>
+    <message id="orderOneLess">
+        <source>One less</source>
+        <extracomment>tooltip of the button that lowers an order line's quantity by one</extracomment>
+        <translation>减少一份</translation>
+    </message>
+    <message id="orderRemoveConfirm">
+        <source>Remove "%1" from the orders?</source>
+        <extracomment>%1 = an order line, such as 2 × Cola</extracomment>
+        <translation>从点单中移除“%1”？</translation>
     </message>
     <message id="ordersEmpty">
         <source>No orders yet.</source>
@@ -783,6 +801,11 @@
     <message id="cashierAdd">
         <source>Add cashier</source>
         <translation>添加收银员</translation>
+    </message>
+    <message id="cashierDeleteConfirm">
+        <source>Delete cashier "%1"? Their shifts stay in the reports.</source>
+        <extracomment>%1 = name</extracomment>
+        <translation>删除收银员“%1”？其班次仍保留在报表中。</translation>
     </message>
     <message id="cashierEdit">
         <source>Edit cashier</source>
@@ -1622,6 +1645,69 @@
     <message id="receiptBalanceAfter">
         <source>Wallet balance after</source>
         <translation>之后钱包余额</translation>
+    </message>
+    <message id="receiptBookedTime">
+        <source>Booked time</source>
+        <translation>预订时长</translation>
+    </message>
+    <message id="receiptPrepaidMethod">
+        <source>Prepayment method</source>
+        <translation>预付方式</translation>
+    </message>
+    <message id="settingsReceipts">
+        <source>Receipts</source>
+        <translation>收据</translation>
+    </message>
+    <message id="settingsReceiptPrinter">
+        <source>Receipt printer</source>
+        <translation>收据打印机</translation>
+    </message>
+    <message id="settingsReceiptPrinterNone">
+        <source>Ask when printing</source>
+        <translation>打印时选择</translation>
+    </message>
+    <message id="settingsReceiptPrinterGone">
+        <source>%1 (not available)</source>
+        <extracomment>%1 = the printer's name</extracomment>
+        <translation>%1（不可用）</translation>
+    </message>
+    <message id="settingsReceiptPrinterMissing">
+        <source>The printer “%1” is not available on this computer now: receipts cannot be printed on it until it is back.</source>
+        <extracomment>%1 = the printer's name</extracomment>
+        <translation>打印机“%1”目前在这台电脑上不可用：在它恢复之前，无法用它打印收据。</translation>
+    </message>
+    <message id="settingsReceiptPaper">
+        <source>Paper</source>
+        <translation>纸张</translation>
+    </message>
+    <message id="paper58mm">
+        <source>58 mm</source>
+        <translation>58 毫米</translation>
+    </message>
+    <message id="paper80mm">
+        <source>80 mm</source>
+        <translation>80 毫米</translation>
+    </message>
+    <message id="paperA4">
+        <source>A4</source>
+        <translation>A4</translation>
+    </message>
+    <message id="settingsReceiptAutoPrint">
+        <source>Print receipt after checkout</source>
+        <translation>结账后打印收据</translation>
+    </message>
+    <message id="recentCheckoutsTitle">
+        <source>Recent checkouts</source>
+        <translation>最近结账</translation>
+    </message>
+    <message id="recentCheckoutsEmpty">
+        <source>No checkouts yet.</source>
+        <translation>暂无结账。</translation>
+    </message>
+    <message id="recentCheckoutsSince">
+        <source>Since %1</source>
+        <extracomment>%1 = a time of day, or a date and time</extracomment>
+        <translation>自 %1 起</translation>
     </message>
     <message id="printAction">
         <source>Print</source>

@@ -32,8 +32,9 @@ Item {
 
     signal closeRequested()
 
+    // The host lets go of the session's live values once it has closed: let go of here, the
+    // page showed the placeholder of a missing session while it faded out.
     function close() {
-        viewModel.release()
         closeRequested()
     }
 
@@ -130,6 +131,7 @@ Item {
             "objectName": "receiptAction",
             "onTriggered": ReceiptPreview.opener(sessionPage.sessionId)
         })
+        ReceiptPreview.printAfterCheckout(sessionPage, sessionPage.sessionId)
         sessionPage.close()
     }
 
@@ -338,6 +340,7 @@ Item {
                         Layout.fillWidth: true
                         pageModel: viewModel
                         onAddRequested: sessionPage.addOrder()
+                        onDialogShown: dialog => sessionPage.keepShown(dialog)
                     }
                 }
             }

@@ -247,6 +247,26 @@ void SessionPageModel::removeOrderItem(const QString &itemId) {
     tellFailure(m_repository->removeOrderItem(itemId));
 }
 
+void SessionPageModel::lowerOrderItem(const QString &itemId) {
+    tellFailure(m_repository->lowerOrderItem(itemId));
+}
+
+bool SessionPageModel::lowerTakesTheLine(const QString &itemId) const {
+    for (const OrderItem &item : m_lines.items())
+        if (item.id == itemId) return item.quantity <= 1;
+    return false;
+}
+
+QString SessionPageModel::removeQuestion(const QString &itemId) const {
+    for (const OrderItem &item : m_lines.items()) {
+        // The line in isolates, so that "2 × Cola" keeps its order inside Arabic or Persian.
+        if (item.id == itemId)
+            return qtTrId("orderRemoveConfirm")
+                .arg(QChar(0x2068) + OrderLinesModel::label(item) + QChar(0x2069));
+    }
+    return {};
+}
+
 void SessionPageModel::checkout(int method) {
     if (m_checkingOut) return;
     const PaymentMethod paid = CheckoutModel::paymentMethod(CheckoutModel::Method(method));

@@ -135,6 +135,11 @@ public:
     Q_INVOKABLE void addProduct(const QString &productId, int quantity);
     Q_INVOKABLE void addCustomItem(const QString &name, int quantity, double price);
     Q_INVOKABLE void removeOrderItem(const QString &itemId);
+    Q_INVOKABLE void lowerOrderItem(const QString &itemId);
+    // Whether one less takes the line's last item, and so the line: the page asks first.
+    Q_INVOKABLE bool lowerTakesTheLine(const QString &itemId) const;
+    // What the page asks before a line goes: "Remove "2 × Cola" from the bill?".
+    Q_INVOKABLE QString removeQuestion(const QString &itemId) const;
     // Closes the session with the method (a CheckoutModel::Method); checkedOut follows, or
     // checkoutFailed, and the session runs on. Nothing while a checkout is under way.
     Q_INVOKABLE void checkout(int method);

@@ -276,6 +276,7 @@ Item {
                     spacing: 2
 
                     Label {
+                        objectName: "newSessionSummaryLabel"
                         Layout.alignment: Qt.AlignHCenter
                         text: sessionModel.summaryLabel
                         color: AppTheme.status.mutedText

@@ -49,7 +49,8 @@ class NewSessionModel : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QString memberName READ memberName NOTIFY changed)
     // What the member field filters by.
     Q_PROPERTY(QString memberFilter READ memberFilter WRITE setMemberFilter NOTIFY changed)
-    // [{value, label}]: walk-in (value "") first, then the members matching the filter.
+    // [{value, label}]: walk-in (value "") first, then the members matching the filter, each
+    // with its wallet `balance` as text and whether it is `negative`.
     Q_PROPERTY(QVariantList memberEntries READ memberEntries NOTIFY changed)
     Q_PROPERTY(QString summaryLabel READ summaryLabel NOTIFY changed)
     Q_PROPERTY(QString summaryText READ summaryText NOTIFY changed)

@@ -27,7 +27,13 @@ struct SessionVenue {
     QString memberId;
     QString sessionId;
 
-    explicit SessionVenue(int width) : venue(unlockedAtStart, width) {
+    explicit SessionVenue(int width, const QString &language = QStringLiteral("en"))
+        : venue(
+              [&](SettingsStore &s) {
+                  unlockedAtStart(s);
+                  s.setString(QStringLiteral("locale"), language);
+              },
+              width) {
         AppRepository &repo = venue.repo();
         stationId =
             await(repo.createStation(StationKind::playstation, QStringLiteral("PS5 One"), 60.0));
@@ -77,6 +83,15 @@ private slots:
     void closedElsewhereClosesThePage();
     void ownCheckoutToastsOnce_data();
     void ownCheckoutToastsOnce();
+    void customItemButtonsStandAsInTheOtherDialogs_data();
+    void customItemButtonsStandAsInTheOtherDialogs();
+    void closingShowsNoPlaceholder_data();
+    void closingShowsNoPlaceholder();
+    void orderLineGoesOnlyOnceAsked_data();
+    void orderLineGoesOnlyOnceAsked();
+    void orderLineQuestionGoesWithThePage();
+    void orderLineLowersByOne_data();
+    void orderLineLowersByOne();
 
 private:
     void widths();
@@ -233,9 +248,10 @@ void TstSessionPage::ordersAreAddedAndRemoved() {
     QCOMPARE(v.text("orderLineText_1"), QStringLiteral("1 × Chips"));
     QTRY_COMPARE(v.text("checkoutBarTotal"), money(11.0));
 
-    // Lines go at once; the empty box comes back after the last.
+    // Lines go once confirmed; the empty box comes back after the last.
     for (int left = 1; left >= 0; --left) {
         QVERIFY(v.clickWhenShown("orderRemove_0"));
+        QVERIFY(v.clickWhenShown("confirmAccept"));
         QTRY_COMPARE(v.count("SELECT COUNT(*) FROM order_items"), qint64(left));
         QTRY_VERIFY(!v.venue.find("orderLine_" + QString::number(left)));
     }
@@ -429,6 +445,175 @@ void TstSessionPage::ownCheckoutToastsOnce() {
     };
     collect(v.venue.window()->contentItem());
     QCOMPARE(toasts, QStringList{"Collected " + money(12.0)});
+}
+
+void TstSessionPage::customItemButtonsStandAsInTheOtherDialogs_data() {
+    QTest::addColumn<QString>("language");
+    QTest::newRow("left to right") << QStringLiteral("en");
+    QTest::newRow("right to left") << QStringLiteral("ar");
+}
+
+// Cancel first, the filled confirmation last, as the quantity dialog and every other dialog
+// of the application (and Material) order them; mirrored right to left.
+void TstSessionPage::customItemButtonsStandAsInTheOtherDialogs() {
+    QFETCH(QString, language);
+    SessionVenue v(1280, language);
+    QVERIFY(v.open(v.sessionId));
+    const auto leading = [&](const QString &first, const QString &second) {
+        const qreal a = v.venue.find(first)->mapToScene(QPointF(0, 0)).x();
+        const qreal b = v.venue.find(second)->mapToScene(QPointF(0, 0)).x();
+        return language == QLatin1String("ar") ? a > b : a < b;
+    };
+
+    QVERIFY(v.clickWhenShown("orderAddButton"));
+    QVERIFY(v.clickWhenShown("productRow_Cola"));
+    QVERIFY(v.ui.waitStill("quantityAdd"));
+    QVERIFY(leading("quantityCancel", "quantityAdd"));
+    QVERIFY(v.clickWhenShown("quantityCancel"));
+    QTRY_VERIFY(!v.venue.find("quantityCancel"));
+
+    QVERIFY(v.clickWhenShown("orderCustomRow"));
+    QVERIFY(v.ui.waitStill("customAdd"));
+    QVERIFY(leading("customCancel", "customAdd"));
+    // Level with each other at the dialog's end.
+    QCOMPARE(v.venue.find("customCancel")->mapToScene(QPointF(0, 0)).y(),
+             v.venue.find("customAdd")->mapToScene(QPointF(0, 0)).y());
+    QVERIFY(v.clickWhenShown("customCancel"));
+    QTRY_VERIFY(!v.venue.find("customName"));
+    QCOMPARE(v.count("SELECT COUNT(*) FROM order_items"), 0);
+}
+
+void TstSessionPage::closingShowsNoPlaceholder_data() {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("checkout");
+    QTest::newRow("dialog, closed") << 1280 << false;
+    QTest::newRow("dialog, checked out") << 1280 << true;
+    QTest::newRow("full page, closed") << 420 << false;
+    QTest::newRow("full page, checked out") << 420 << true;
+}
+
+// While the dialog or page fades out it keeps showing the session: the placeholder of a
+// missing session ("Session", in a box shrunk to 320) flashed in its place.
+void TstSessionPage::closingShowsNoPlaceholder() {
+    QFETCH(int, width);
+    QFETCH(bool, checkout);
+    SessionVenue v(width);
+    QVERIFY(v.open(v.sessionId));
+    QVERIFY(v.ui.waitStill("heroTimer"));
+    QQuickItem *page = v.venue.find("sessionPage");
+    const qreal height = page->height();
+    if (checkout) {
+        QVERIFY(v.clickWhenShown("checkoutButton"));
+        QVERIFY(v.clickWhenShown("payCash"));
+        QVERIFY(v.clickWhenShown("checkoutConfirm"));
+    } else {
+        QVERIFY(v.clickWhenShown("sessionClose"));
+    }
+    // Every frame until it is gone.
+    QPointer<QQuickItem> watched(page);
+    int frames = 0;
+    QString seen;
+    const auto look = [&] {
+        if (!watched || !watched->isVisible()) return;
+        ++frames;
+        if (UiVenue::findIn(watched, QStringLiteral("sessionMissing")))
+            seen = QStringLiteral("the placeholder");
+        else if (watched->height() < height)
+            seen = QStringLiteral("the page shrunk to %1").arg(watched->height());
+    };
+    QMetaObject::Connection each =
+        connect(v.venue.window(), &QQuickWindow::afterAnimating, this, look);
+    QTRY_VERIFY(!watched || !watched->isVisible());
+    disconnect(each);
+    QVERIFY2(seen.isEmpty(), qPrintable(seen + QStringLiteral(" showed while closing")));
+    QVERIFY(frames > 0);
+    QTRY_VERIFY(!v.venue.find("sessionPage"));
+    QCOMPARE(v.count("SELECT COUNT(*) FROM sessions WHERE status = 'closed'"), checkout ? 1 : 0);
+}
+
+void TstSessionPage::orderLineGoesOnlyOnceAsked_data() {
+    widths();
+}
+
+// Removing a line asks, naming it, as the other deletions do; Cancel keeps it.
+void TstSessionPage::orderLineGoesOnlyOnceAsked() {
+    QFETCH(int, width);
+    SessionVenue v(width);
+    await(v.venue.repo().addOrderItem(v.sessionId, QStringLiteral("Cola"), 2, 2.5));
+    QVERIFY(v.open(v.sessionId));
+    QVERIFY(v.venue.waitFor("orderLine_0"));
+
+    QVERIFY(v.clickWhenShown("orderRemove_0"));
+    QVERIFY(v.ui.waitStill("confirmAccept"));
+    QCOMPARE(v.text("confirmQuestion"), QStringLiteral("Remove \"\u2068"
+                                                       "2 × Cola\u2069\" from the orders?"));
+    QCOMPARE(v.text("confirmAccept"), QStringLiteral("Remove"));
+    QVERIFY(v.clickWhenShown("confirmCancel"));
+    QTRY_VERIFY(!v.venue.find("confirmCancel"));
+    QVERIFY(settle(v.venue.state->database()));
+    QCOMPARE(v.count("SELECT quantity FROM order_items"), 2);
+    QVERIFY(v.venue.find("orderLine_0"));
+
+    QVERIFY(v.clickWhenShown("orderRemove_0"));
+    QVERIFY(v.clickWhenShown("confirmAccept"));
+    QTRY_COMPARE(v.count("SELECT COUNT(*) FROM order_items"), 0);
+    QTRY_VERIFY(v.venue.find("ordersEmpty"));
+    QVERIFY(v.venue.find("sessionPage"));  // the page stays
+}
+
+// A question still open when the session is checked out elsewhere goes with the page, and
+// the closed bill keeps its line.
+void TstSessionPage::orderLineQuestionGoesWithThePage() {
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("Session/\\w+\\.qml")));
+    SessionVenue v(1280);
+    await(v.venue.repo().addOrderItem(v.sessionId, QStringLiteral("Cola"), 2, 2.5));
+    QVERIFY(v.open(v.sessionId));
+    QVERIFY(v.clickWhenShown("orderRemove_0"));
+    QVERIFY(v.ui.waitStill("confirmAccept"));
+
+    await(v.venue.repo().checkout(v.sessionId, PaymentMethod::card, std::nullopt));
+    QTRY_VERIFY_WITH_TIMEOUT(!v.venue.find("sessionPage"), 8000);
+    QTRY_VERIFY(!v.venue.find("confirmAccept"));
+    QCOMPARE(v.count("SELECT quantity FROM order_items"), 2);
+}
+
+void TstSessionPage::orderLineLowersByOne_data() {
+    widths();
+}
+
+// "−" takes one off at once, logged; the last one asks first, as a removal.
+void TstSessionPage::orderLineLowersByOne() {
+    QFETCH(int, width);
+    SessionVenue v(width);
+    await(v.venue.repo().addOrderItem(v.sessionId, QStringLiteral("Cola"), 2, 2.5));
+    QVERIFY(v.open(v.sessionId));
+    QVERIFY(v.venue.waitFor("orderLine_0"));
+    QTRY_COMPARE(v.text("checkoutBarTotal"), money(5.0));
+
+    QVERIFY(v.clickWhenShown("orderLower_0"));
+    QTRY_COMPARE(v.text("orderLineText_0"), QStringLiteral("1 × Cola"));
+    QCOMPARE(v.text("orderLineAmount_0"), money(2.5));
+    QTRY_COMPARE(v.text("checkoutBarTotal"), money(2.5));
+    QVERIFY(!v.venue.find("confirmDialog"));
+    QCOMPARE(v.count("SELECT COUNT(*) FROM activity_logs WHERE type = 'orderRemove' AND "
+                     "detail = '1 × Cola · PS5 One' AND amount = 2.5"),
+             1);
+
+    // At one: asked; cancelled, the line stays.
+    QVERIFY(v.clickWhenShown("orderLower_0"));
+    QVERIFY(v.ui.waitStill("confirmCancel"));
+    QCOMPARE(v.text("confirmQuestion"), QStringLiteral("Remove \"\u2068"
+                                                       "1 × Cola\u2069\" from the orders?"));
+    QVERIFY(v.clickWhenShown("confirmCancel"));
+    QTRY_VERIFY(!v.venue.find("confirmCancel"));
+    QVERIFY(settle(v.venue.state->database()));
+    QCOMPARE(v.count("SELECT quantity FROM order_items"), 1);
+
+    QVERIFY(v.clickWhenShown("orderLower_0"));
+    QVERIFY(v.clickWhenShown("confirmAccept"));
+    QTRY_COMPARE(v.count("SELECT COUNT(*) FROM order_items"), 0);
+    QTRY_VERIFY(v.venue.find("ordersEmpty"));
+    QCOMPARE(v.count("SELECT COUNT(*) FROM activity_logs WHERE type = 'orderRemove'"), 2);
 }
 
 QTEST_MAIN(TstSessionPage)

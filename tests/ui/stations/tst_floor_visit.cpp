@@ -135,6 +135,7 @@ void TstFloorVisit::wholeVisit() {
                          "unit_price = 6.5 AND quantity = 1 AND product_id IS NULL"),
              1);
     clickName(venue, "orderRemove_1");
+    clickName(venue, "confirmAccept");
     QTRY_VERIFY(!venue.find("orderLine_1"));
     QCOMPARE(orderLines(venue), 1);
     QVERIFY(venue.find("orderLine_0"));
