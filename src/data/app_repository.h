@@ -153,13 +153,23 @@ public:
     Live<QList<RecentCheckout>> watchRecentCheckouts(const QDateTime &since, qint64 limit);
 
     // The secrets of access control by name: the admin PIN's hash ("app_pin") and each
-    // account's wrong PINs. No log entries: a wrong PIN is no business event.
+    // account's wrong PINs. A wrong PIN is no business event; a write that is one (the admin
+    // PIN set, changed or removed) names its `entry` type, logged in the same transaction
+    // with no detail: that it happened, never what was written.
     // Moves `fromSettings`, what an older release kept in the settings file, into the
     // database the first time this release opens it, and returns every secret; once the move
     // is done, later calls only read.
     QFuture<Secrets> loadSecrets(Secrets fromSettings);
-    QFuture<void> setSecret(const QString &name, const QString &value);
-    QFuture<void> removeSecret(const QString &name);
+    QFuture<void> setSecret(const QString &name, const QString &value,
+                            std::optional<LogType> entry = std::nullopt);
+    QFuture<void> removeSecret(const QString &name, std::optional<LogType> entry = std::nullopt);
+
+    // Settings
+    // A preference changed: an entry naming its key and the value before and after as the
+    // store holds them ("theme_mode: light → dark"). Without values (a secret's, which must
+    // never reach the file) the entry names the key alone.
+    QFuture<void> logSettingChange(const QString &key, const std::optional<QString> &before,
+                                   const std::optional<QString> &after);
 
     // Maintenance and backups
     QFuture<QString> backupNow();
@@ -171,8 +181,9 @@ public:
     // that the restore can be undone, one that never opened (a damaged one) moved aside as
     // "<file>.damaged-<time>", after which the database may be opened again. The secrets of a
     // live file that was open stay: the backup's older admin PIN or sign-in counts do not come
-    // back. The report says where the live file went and whether the restored wallet balances
-    // agree with their ledger.
+    // back. The restored file holds an entry naming the backup, written into it before it
+    // takes the live file's place. The report says where the live file went and whether the
+    // restored wallet balances agree with their ledger.
     QFuture<RestoreReport> restoreBackup(const QString &name);
     QFuture<int> pruneBackups(int keep);
     QFuture<void> walCheckpoint();
@@ -217,6 +228,10 @@ public:
     // Writers shared by the operations; they run inside the caller's transaction.
     void _log(Connection &c, LogType type, const QString &detail,
               std::optional<double> amount = std::nullopt) const;
+    // What an order entry says: "2 × Cola · PS5 #1 — Ada", the line, where it was served and,
+    // when the session has one, for which member.
+    static QString _orderDetail(Connection &c, const QString &sessionId, qint64 quantity,
+                                const QString &name);
 
     static QString newId();
 

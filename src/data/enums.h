@@ -36,6 +36,13 @@ enum class LogType {
     cashierDelete,
     shiftOpen,
     shiftClose,
+    settingChange,
+    adminPinSet,
+    adminPinChange,
+    adminPinRemove,
+    cashierPinSet,
+    cashierPinChange,
+    backupRestore,
 };
 
 template <class E>
@@ -66,12 +73,15 @@ struct EnumNames<WalletTxnKind> {
 template <>
 struct EnumNames<LogType> {
     static constexpr std::string_view type = "LogType";
-    static constexpr std::array<std::string_view, 23> names{
-        "sessionStart",   "sessionCheckout", "orderAdd",         "orderRemove",   "stationCreate",
-        "stationUpdate",  "stationDelete",   "memberCreate",     "memberUpdate",  "memberDelete",
-        "walletAdjust",   "productCreate",   "productUpdate",    "productDelete", "campaignCreate",
-        "campaignUpdate", "campaignDelete",  "campaignPurchase", "cashierCreate", "cashierUpdate",
-        "cashierDelete",  "shiftOpen",       "shiftClose"};
+    static constexpr std::array<std::string_view, 30> names{
+        "sessionStart",     "sessionCheckout",  "orderAdd",       "orderRemove",
+        "stationCreate",    "stationUpdate",    "stationDelete",  "memberCreate",
+        "memberUpdate",     "memberDelete",     "walletAdjust",   "productCreate",
+        "productUpdate",    "productDelete",    "campaignCreate", "campaignUpdate",
+        "campaignDelete",   "campaignPurchase", "cashierCreate",  "cashierUpdate",
+        "cashierDelete",    "shiftOpen",        "shiftClose",     "settingChange",
+        "adminPinSet",      "adminPinChange",   "adminPinRemove", "cashierPinSet",
+        "cashierPinChange", "backupRestore"};
 };
 
 template <class E>

@@ -34,6 +34,7 @@ QFuture<QString> AppRepository::createCashier(const QString &name, std::optional
         row.updatedAt = at;
         sql::insert(c, tables::cashiers, row);
         _log(c, LogType::cashierCreate, stored);
+        if (pin) _log(c, LogType::cashierPinSet, stored);
         return id;
     });
 }
@@ -54,6 +55,7 @@ QFuture<void> AppRepository::updateCashier(const QString &id, const QString &nam
         cashier.updatedAt = now();
         sql::replace(c, tables::cashiers, cashier);
         _log(c, LogType::cashierUpdate, given);
+        if (pin) _log(c, stored.pin ? LogType::cashierPinChange : LogType::cashierPinSet, given);
     });
 }
 

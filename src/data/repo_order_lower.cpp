@@ -21,8 +21,8 @@ QFuture<void> AppRepository::lowerOrderItem(const QString &id) {
         } else {
             sql::deleteById(c, tables::orderItems, id);
         }
-        // Written as the other order entries: what went, "quantity × name", and its amount.
-        _log(c, LogType::orderRemove, QStringLiteral("1 \u00D7 ") + line->nameSnapshot,
+        // Written as the other order entries: what went, where, and its amount.
+        _log(c, LogType::orderRemove, _orderDetail(c, line->sessionId, 1, line->nameSnapshot),
              line->unitPrice);
     });
 }

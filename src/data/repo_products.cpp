@@ -10,10 +10,6 @@ namespace {
 // " × " between a quantity and an item name in the activity log.
 const QString kTimes = QStringLiteral(" \u00D7 ");
 
-QString orderDetail(qint64 quantity, const QString &name) {
-    return QString::number(quantity) + kTimes + name;
-}
-
 // What an order line adds to the bill, for the log.
 double lineAmount(qint64 quantity, double unitPrice) {
     return unitPrice * static_cast<double>(quantity);
@@ -76,6 +72,21 @@ std::optional<OrderItem> lineToMerge(Connection &c, const QString &sessionId, co
 }
 
 }  // namespace
+
+// As the session's own entries name the station and the member.
+QString AppRepository::_orderDetail(Connection &c, const QString &sessionId, qint64 quantity,
+                                    const QString &name) {
+    QString detail = QString::number(quantity) + kTimes + name + QStringLiteral(" \u00B7 ");
+    const auto session = sql::maybeById(c, tables::sessions, sessionId);
+    const auto station =
+        session ? sql::maybeById(c, tables::stations, session->stationId) : std::nullopt;
+    detail += station ? station->name : QStringLiteral("?");
+    if (session && session->memberId) {
+        if (const auto member = sql::maybeById(c, tables::members, *session->memberId))
+            detail += QStringLiteral(" \u2014 ") + member->name;
+    }
+    return detail;
+}
 
 QFuture<QString> AppRepository::createProduct(const QString &name, double price,
                                               std::optional<QString> category,
@@ -192,7 +203,8 @@ QFuture<void> AppRepository::addOrderItem(const QString &sessionId, const QStrin
             row.createdAt = now();
             sql::insert(c, tables::orderItems, row);
         }
-        _log(c, LogType::orderAdd, orderDetail(quantity, item), lineAmount(quantity, unitPrice));
+        _log(c, LogType::orderAdd, _orderDetail(c, sessionId, quantity, item),
+             lineAmount(quantity, unitPrice));
     });
 }
 
@@ -202,7 +214,8 @@ QFuture<void> AppRepository::removeOrderItem(const QString &id) {
         if (line) checkSessionRunning(c, line->sessionId);
         sql::deleteById(c, tables::orderItems, id);
         if (line) {
-            _log(c, LogType::orderRemove, orderDetail(line->quantity, line->nameSnapshot),
+            _log(c, LogType::orderRemove,
+                 _orderDetail(c, line->sessionId, line->quantity, line->nameSnapshot),
                  lineAmount(line->quantity, line->unitPrice));
         }
     });

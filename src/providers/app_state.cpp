@@ -1,6 +1,7 @@
 #include "providers/app_state.h"
 
 #include "providers/session_alert_settings.h"
+#include "providers/settings_log.h"
 #include "providers/startup_maintenance.h"
 #include "util/chime.h"
 #include "util/error_report.h"
@@ -29,6 +30,15 @@ AppState::AppState(std::shared_ptr<SettingsStore> store, QString databasePath, C
     PARLORBOX_SETTINGS(PARLORBOX_MAKE_SETTING, PARLORBOX_SETTINGS_SKIP, PARLORBOX_MAKE_GROUP)
 #undef PARLORBOX_MAKE_SETTING
 #undef PARLORBOX_MAKE_GROUP
+    // Whatever screen or service changes a preference, through the store they all write. Only
+    // once the database is ready to hold the entry: before that nobody has signed in.
+    logSettingChanges(*m_store, this, loggedSettings(),
+                      [this](const QString &key, const std::optional<QString> &before,
+                             const std::optional<QString> &after) {
+                          if (!m_databaseStartup || !m_databaseStartup->ready()) return;
+                          reportFailure(QStringLiteral("settings"),
+                                        repository().logSettingChange(key, before, after), this);
+                      });
 }
 
 AppState::~AppState() {

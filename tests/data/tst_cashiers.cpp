@@ -38,6 +38,7 @@ private slots:
     void updateCashierKeepsWhatIsNotGiven_data();
     void updateCashierKeepsWhatIsNotGiven();
     void updateUnknownCashierFails();
+    void pinEntriesHoldNothingOfThePin();
     void nameBounds_data();
     void nameBounds();
     void deleteCashier();
@@ -81,11 +82,11 @@ void TestCashiers::createCashierStoresHashedPin() {
         QVERIFY(pinMatches(*cashier.pin, *pin));
         QVERIFY(!pinMatches(*cashier.pin, u"0000"_s));
     }
-    const QList<ActivityLog> entries = logsOf(venue);
-    QCOMPARE(entries.size(), 1);
-    QCOMPARE(entries[0].type, LogType::cashierCreate);
-    QCOMPARE(entries[0].detail, u"Eda"_s);
-    QCOMPARE(entries[0].amount, std::optional<double>());
+    // A PIN given is a PIN set: the log says so, naming the cashier and nothing of the PIN.
+    QList<Entry> expected{{LogType::cashierCreate, u"Eda"_s}};
+    if (pin) expected.append({LogType::cashierPinSet, u"Eda"_s});
+    QCOMPARE(entriesOf(logsOf(venue)), expected);
+    for (const ActivityLog &entry : logsOf(venue)) QCOMPARE(entry.amount, std::optional<double>());
 }
 
 void TestCashiers::updateCashierKeepsWhatIsNotGiven_data() {
@@ -137,11 +138,42 @@ void TestCashiers::updateCashierKeepsWhatIsNotGiven() {
         // Checked without QCOMPARE so that a failure never prints a stored PIN.
         QVERIFY(cashier.pin->toUtf8() == storedPin.toUtf8());
     }
-    const QList<ActivityLog> entries = logsOf(venue);
-    QCOMPARE(entries.size(), 1);
-    QCOMPARE(entries[0].type, LogType::cashierUpdate);
-    QCOMPARE(entries[0].detail, u"Eda Y."_s);
-    QCOMPARE(entries[0].amount, std::optional<double>());
+    // The cashier had a PIN: a new one is a change.
+    QList<Entry> expected{{LogType::cashierUpdate, u"Eda Y."_s}};
+    if (pin) expected.append({LogType::cashierPinChange, u"Eda Y."_s});
+    QCOMPARE(entriesOf(logsOf(venue)), expected);
+    for (const ActivityLog &entry : logsOf(venue)) QCOMPARE(entry.amount, std::optional<double>());
+}
+
+// A PIN given to a cashier who had none is set, one given in place of another changed; the
+// entries name the cashier, never a digit of the PIN nor its hash.
+void TestCashiers::pinEntriesHoldNothingOfThePin() {
+    TestVenue venue;
+    const QString noPin = insertCashier(venue, u"Lea"_s, std::nullopt, false);
+    venue.clock.advance(60);
+    const QString mia = await(venue.repo->createCashier(u"Mia"_s, u"4821"_s));
+    venue.clock.advance(60);
+    await(venue.repo->updateCashier(noPin, u"Lea"_s, std::nullopt, std::nullopt, u"7390"_s));
+    venue.clock.advance(60);
+    await(venue.repo->updateCashier(mia, u"Mia"_s, std::nullopt, std::nullopt, u"365936"_s));
+    venue.clock.advance(60);
+    await(venue.repo->updateCashier(mia, u"Mia K"_s, false));
+
+    QCOMPARE(entriesOf(logsOf(venue)), (QList<Entry>{{LogType::cashierCreate, u"Mia"_s},
+                                                     {LogType::cashierPinSet, u"Mia"_s},
+                                                     {LogType::cashierUpdate, u"Lea"_s},
+                                                     {LogType::cashierPinSet, u"Lea"_s},
+                                                     {LogType::cashierUpdate, u"Mia"_s},
+                                                     {LogType::cashierPinChange, u"Mia"_s},
+                                                     {LogType::cashierUpdate, u"Mia K"_s}}));
+    const QString hash = *cashierById(venue, mia).pin;
+    for (const ActivityLog &entry : logsOf(venue)) {
+        const QString row = entry.detail + (entry.amount ? QString::number(*entry.amount) : "");
+        // Not QCOMPARE: a failure must not print what it found.
+        QVERIFY2(!row.contains(hash), enumName(entry.type).data());
+        for (const QChar digit : u"4821"_s + u"7390"_s + u"365936"_s)
+            QVERIFY2(!row.contains(digit), enumName(entry.type).data());
+    }
 }
 
 void TestCashiers::updateUnknownCashierFails() {

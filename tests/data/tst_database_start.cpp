@@ -306,7 +306,7 @@ void TestDatabaseStart::restoreSetsTheBadFileAsideAndOpens() {
     const qint64 logs = await(db.run([](Connection &c) -> qint64 {
         return c.database().execAndGet("SELECT count(*) FROM activity_logs").getInt64();
     }));
-    QCOMPARE(logs, 50);
+    QCOMPARE(logs, 51);  // the venue's and the restore's own
     // Live queries read beside the writer again once it opened.
     auto live = repo.watchStations();
     QTRY_VERIFY(live->value().has_value());

@@ -204,7 +204,8 @@ void TestHostileInput::orderLineTexts() {
         QCOMPARE(changes(before, everyRow(venue)), QStringList());
         return;
     }
-    QCOMPARE(lastLog(venue).detail, u"2 \u00D7 "_s + text);
+    // The text as typed, then where it was served.
+    QCOMPARE(lastLog(venue).detail, u"2 \u00D7 "_s + text + u" \u00B7 Bar"_s);
     // The same hand-typed item again joins its line: the name compares exactly.
     await(venue.repo->addOrderItem(session, text, 1, 1.5));
     const QList<OrderItem> lines = rowsOf(venue, tables::orderItems);
@@ -217,7 +218,7 @@ void TestHostileInput::orderLineTexts() {
              (QStringList{u"activity_logs +"_s, u"order_items +"_s}));
 
     await(venue.repo->removeOrderItem(lines.at(1).id));
-    QCOMPARE(lastLog(venue).detail, u"3 \u00D7 "_s + text);
+    QCOMPARE(lastLog(venue).detail, u"3 \u00D7 "_s + text + u" \u00B7 Bar"_s);
     QCOMPARE(rowsOf(venue, tables::orderItems), QList<OrderItem>{lines.at(0)});
 }
 

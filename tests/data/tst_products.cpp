@@ -58,6 +58,14 @@ QStringList describe(const QList<OrderItem> &lines) {
     return out;
 }
 
+// What an order entry says after the line: where it was served.
+QString placeOf(TestVenue &venue, const QString &sessionId) {
+    return QStringLiteral(" \u00B7 ") + venue.onConnection([sessionId](Connection &c) {
+        const Session session = sql::byId(c, tables::sessions, sessionId);
+        return sql::byId(c, tables::stations, session.stationId).name;
+    });
+}
+
 Product productById(TestVenue &venue, const QString &id) {
     return venue.onConnection([id](Connection &c) { return sql::byId(c, tables::products, id); });
 }
@@ -120,6 +128,8 @@ private slots:
     void handTypedTwinOfDeletedProductLineMergesIntoOldest();
     void removeOrderItemRemovesWholeLine();
     void removeOrderItemOfUnknownIdDoesNothing();
+    void orderEntriesNameStationAndMember_data();
+    void orderEntriesNameStationAndMember();
     void watchOrderItemsOrdersAndRedelivers();
     void lowerOrderItemTakesOneOff_data();
     void lowerOrderItemTakesOneOff();
@@ -497,9 +507,10 @@ void TestProducts::addOrderItemMergesLines() {
         const std::optional<QString> productId =
             add.viaProduct ? std::optional<QString>(productIds.value(add.name)) : std::nullopt;
         await(venue.repo->addOrderItem(session, add.name, add.quantity, add.unitPrice, productId));
-        expectedLogs << logLine(LogType::orderAdd,
-                                QString::number(add.quantity) + kTimes + add.name,
-                                add.unitPrice * double(add.quantity));
+        expectedLogs << logLine(
+            LogType::orderAdd,
+            QString::number(add.quantity) + kTimes + add.name + placeOf(venue, session),
+            add.unitPrice * double(add.quantity));
     }
 
     QCOMPARE(describe(linesOf(venue, session)), lines);
@@ -533,9 +544,11 @@ void TestProducts::productLineKeepsFirstPriceAfterPriceChange() {
     for (const QString &entry : describe(logsOf(venue))) {
         if (entry.startsWith(QStringLiteral("orderAdd|"))) adds << entry;
     }
-    QCOMPARE(adds, (QStringList{
-                       logLine(LogType::orderAdd, QStringLiteral("2") + kTimes + "Cola", 40.0),
-                       logLine(LogType::orderAdd, QStringLiteral("1") + kTimes + "Cola", 25.0)}));
+    const QString place = placeOf(venue, session);
+    QCOMPARE(adds,
+             (QStringList{
+                 logLine(LogType::orderAdd, QStringLiteral("2") + kTimes + "Cola" + place, 40.0),
+                 logLine(LogType::orderAdd, QStringLiteral("1") + kTimes + "Cola" + place, 25.0)}));
 }
 
 void TestProducts::addOrderItemToUnknownSessionWritesNothing() {
@@ -647,7 +660,8 @@ void TestProducts::removeOrderItemRemovesWholeLine() {
 
     QCOMPARE(describe(linesOf(venue, session)), QStringList{QStringLiteral("Water|4|1|hand")});
     QCOMPARE(describe(logsOf(venue)).last(),
-             logLine(LogType::orderRemove, QStringLiteral("3") + kTimes + "Nachos", 7.5));
+             logLine(LogType::orderRemove,
+                     QStringLiteral("3") + kTimes + "Nachos" + placeOf(venue, session), 7.5));
 }
 
 void TestProducts::removeOrderItemOfUnknownIdDoesNothing() {
@@ -660,6 +674,41 @@ void TestProducts::removeOrderItemOfUnknownIdDoesNothing() {
 
     QCOMPARE(linesOf(venue, session).size(), 1);
     QCOMPARE(logsOf(venue).size(), logsBefore);
+}
+
+void TestProducts::orderEntriesNameStationAndMember_data() {
+    QTest::addColumn<bool>("withMember");
+    QTest::addColumn<QString>("place");
+    QTest::newRow("walk-in") << false << QStringLiteral(" \u00B7 Pool 3");
+    QTest::newRow("member") << true << QStringLiteral(" \u00B7 Pool 3 \u2014 Ada Lovelace");
+}
+
+// The log of a busy evening tells orders apart by where they were served and for whom, as the
+// session's start and checkout do.
+void TestProducts::orderEntriesNameStationAndMember() {
+    QFETCH(bool, withMember);
+    QFETCH(QString, place);
+    TestVenue venue;
+    const QString pool =
+        await(venue.repo->createStation(StationKind::billiards, QStringLiteral("Pool 3"), 12.0));
+    // Another station and member, so that the entry names the session's own.
+    await(venue.repo->createStation(StationKind::billiards, QStringLiteral("Pool 4"), 12.0));
+    await(venue.repo->createMember(QStringLiteral("Bo Other"), 0.0));
+    std::optional<QString> member;
+    if (withMember) member = await(venue.repo->createMember(QStringLiteral("Ada Lovelace"), 50.0));
+    const QString session = await(venue.repo->startSession(pool, std::nullopt, member, false, 0.0));
+
+    venue.clock.advance(60);
+    await(venue.repo->addOrderItem(session, QStringLiteral("Cola"), 2, 2.5));
+    const OrderItem line = linesOf(venue, session).front();
+    venue.clock.advance(60);
+    await(venue.repo->removeOrderItem(line.id));
+
+    QCOMPARE(
+        describe(logsOf(venue)).mid(logsOf(venue).size() - 2),
+        (QStringList{
+            logLine(LogType::orderAdd, QStringLiteral("2") + kTimes + "Cola" + place, 5.0),
+            logLine(LogType::orderRemove, QStringLiteral("2") + kTimes + "Cola" + place, 5.0)}));
 }
 
 void TestProducts::watchOrderItemsOrdersAndRedelivers() {
@@ -714,7 +763,8 @@ void TestProducts::lowerOrderItemTakesOneOff() {
     const QList<ActivityLog> logs = logsOf(venue);
     QCOMPARE(logs.size(), logsBefore + 1);
     QCOMPARE(describe(logs).last(),
-             logLine(LogType::orderRemove, QStringLiteral("1") + kTimes + "Nachos", 2.5));
+             logLine(LogType::orderRemove,
+                     QStringLiteral("1") + kTimes + "Nachos" + placeOf(venue, session), 2.5));
 }
 
 // A checked-out session's lines are what its bill and receipt were made of.

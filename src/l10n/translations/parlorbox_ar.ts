@@ -1108,6 +1108,22 @@
         <source>Type</source>
         <translation>النوع</translation>
     </message>
+    <message id="logAdminPinChange">
+        <source>Admin PIN changed</source>
+        <translation>تم تغيير رمز PIN للمدير</translation>
+    </message>
+    <message id="logAdminPinRemove">
+        <source>Admin PIN removed</source>
+        <translation>تمت إزالة رمز PIN للمدير</translation>
+    </message>
+    <message id="logAdminPinSet">
+        <source>Admin PIN set</source>
+        <translation>تم تعيين رمز PIN للمدير</translation>
+    </message>
+    <message id="logBackupRestore">
+        <source>Backup restored</source>
+        <translation>تمت استعادة نسخة احتياطية</translation>
+    </message>
     <message id="logCampaignCreate">
         <source>Campaign added</source>
         <translation>تمت إضافة عرض</translation>
@@ -1131,6 +1147,14 @@
     <message id="logCashierDelete">
         <source>Cashier deleted</source>
         <translation>تم حذف أمين صندوق</translation>
+    </message>
+    <message id="logCashierPinChange">
+        <source>Cashier PIN changed</source>
+        <translation>تم تغيير رمز PIN لأمين صندوق</translation>
+    </message>
+    <message id="logCashierPinSet">
+        <source>Cashier PIN set</source>
+        <translation>تم تعيين رمز PIN لأمين صندوق</translation>
     </message>
     <message id="logCashierUpdate">
         <source>Cashier updated</source>
@@ -1203,6 +1227,10 @@
     <message id="logSessionStart">
         <source>Session started</source>
         <translation>بدء جلسة</translation>
+    </message>
+    <message id="logSettingChange">
+        <source>Setting changed</source>
+        <translation>تم تغيير إعداد</translation>
     </message>
     <message id="logShiftClose">
         <source>Shift closed</source>

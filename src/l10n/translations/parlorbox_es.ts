@@ -1108,6 +1108,22 @@
         <source>Type</source>
         <translation>Tipo</translation>
     </message>
+    <message id="logAdminPinChange">
+        <source>Admin PIN changed</source>
+        <translation>PIN de administrador cambiado</translation>
+    </message>
+    <message id="logAdminPinRemove">
+        <source>Admin PIN removed</source>
+        <translation>PIN de administrador quitado</translation>
+    </message>
+    <message id="logAdminPinSet">
+        <source>Admin PIN set</source>
+        <translation>PIN de administrador establecido</translation>
+    </message>
+    <message id="logBackupRestore">
+        <source>Backup restored</source>
+        <translation>Copia de seguridad restaurada</translation>
+    </message>
     <message id="logCampaignCreate">
         <source>Campaign added</source>
         <translation>Promoción creada</translation>
@@ -1131,6 +1147,14 @@
     <message id="logCashierDelete">
         <source>Cashier deleted</source>
         <translation>Cajero eliminado</translation>
+    </message>
+    <message id="logCashierPinChange">
+        <source>Cashier PIN changed</source>
+        <translation>PIN de cajero cambiado</translation>
+    </message>
+    <message id="logCashierPinSet">
+        <source>Cashier PIN set</source>
+        <translation>PIN de cajero establecido</translation>
     </message>
     <message id="logCashierUpdate">
         <source>Cashier updated</source>
@@ -1203,6 +1227,10 @@
     <message id="logSessionStart">
         <source>Session started</source>
         <translation>Sesión iniciada</translation>
+    </message>
+    <message id="logSettingChange">
+        <source>Setting changed</source>
+        <translation>Ajuste modificado</translation>
     </message>
     <message id="logShiftClose">
         <source>Shift closed</source>

@@ -1108,6 +1108,22 @@
         <source>Type</source>
         <translation>نوع</translation>
     </message>
+    <message id="logAdminPinChange">
+        <source>Admin PIN changed</source>
+        <translation>پین مدیر تغییر کرد</translation>
+    </message>
+    <message id="logAdminPinRemove">
+        <source>Admin PIN removed</source>
+        <translation>پین مدیر حذف شد</translation>
+    </message>
+    <message id="logAdminPinSet">
+        <source>Admin PIN set</source>
+        <translation>پین مدیر تنظیم شد</translation>
+    </message>
+    <message id="logBackupRestore">
+        <source>Backup restored</source>
+        <translation>نسخه پشتیبان بازیابی شد</translation>
+    </message>
     <message id="logCampaignCreate">
         <source>Campaign added</source>
         <translation>کمپین اضافه شد</translation>
@@ -1131,6 +1147,14 @@
     <message id="logCashierDelete">
         <source>Cashier deleted</source>
         <translation>صندوقدار حذف شد</translation>
+    </message>
+    <message id="logCashierPinChange">
+        <source>Cashier PIN changed</source>
+        <translation>پین صندوقدار تغییر کرد</translation>
+    </message>
+    <message id="logCashierPinSet">
+        <source>Cashier PIN set</source>
+        <translation>پین صندوقدار تنظیم شد</translation>
     </message>
     <message id="logCashierUpdate">
         <source>Cashier updated</source>
@@ -1203,6 +1227,10 @@
     <message id="logSessionStart">
         <source>Session started</source>
         <translation>شروع سانس</translation>
+    </message>
+    <message id="logSettingChange">
+        <source>Setting changed</source>
+        <translation>تنظیم تغییر کرد</translation>
     </message>
     <message id="logShiftClose">
         <source>Shift closed</source>

@@ -1108,6 +1108,22 @@
         <source>Type</source>
         <translation>Uri</translation>
     </message>
+    <message id="logAdminPinChange">
+        <source>Admin PIN changed</source>
+        <translation>Pinalitan ang PIN ng admin</translation>
+    </message>
+    <message id="logAdminPinRemove">
+        <source>Admin PIN removed</source>
+        <translation>Inalis ang PIN ng admin</translation>
+    </message>
+    <message id="logAdminPinSet">
+        <source>Admin PIN set</source>
+        <translation>Na-set ang PIN ng admin</translation>
+    </message>
+    <message id="logBackupRestore">
+        <source>Backup restored</source>
+        <translation>Naibalik ang backup</translation>
+    </message>
     <message id="logCampaignCreate">
         <source>Campaign added</source>
         <translation>Naidagdag ang promo</translation>
@@ -1131,6 +1147,14 @@
     <message id="logCashierDelete">
         <source>Cashier deleted</source>
         <translation>Nabura ang cashier</translation>
+    </message>
+    <message id="logCashierPinChange">
+        <source>Cashier PIN changed</source>
+        <translation>Pinalitan ang PIN ng cashier</translation>
+    </message>
+    <message id="logCashierPinSet">
+        <source>Cashier PIN set</source>
+        <translation>Na-set ang PIN ng cashier</translation>
     </message>
     <message id="logCashierUpdate">
         <source>Cashier updated</source>
@@ -1203,6 +1227,10 @@
     <message id="logSessionStart">
         <source>Session started</source>
         <translation>Nagsimula ang session</translation>
+    </message>
+    <message id="logSettingChange">
+        <source>Setting changed</source>
+        <translation>Binago ang setting</translation>
     </message>
     <message id="logShiftClose">
         <source>Shift closed</source>

@@ -1108,6 +1108,22 @@
         <source>Type</source>
         <translation>प्रकार</translation>
     </message>
+    <message id="logAdminPinChange">
+        <source>Admin PIN changed</source>
+        <translation>एडमिन PIN बदला गया</translation>
+    </message>
+    <message id="logAdminPinRemove">
+        <source>Admin PIN removed</source>
+        <translation>एडमिन PIN हटाया गया</translation>
+    </message>
+    <message id="logAdminPinSet">
+        <source>Admin PIN set</source>
+        <translation>एडमिन PIN सेट किया गया</translation>
+    </message>
+    <message id="logBackupRestore">
+        <source>Backup restored</source>
+        <translation>बैकअप पुनर्स्थापित किया गया</translation>
+    </message>
     <message id="logCampaignCreate">
         <source>Campaign added</source>
         <translation>पैकेज जोड़ा गया</translation>
@@ -1131,6 +1147,14 @@
     <message id="logCashierDelete">
         <source>Cashier deleted</source>
         <translation>कैशियर हटाया गया</translation>
+    </message>
+    <message id="logCashierPinChange">
+        <source>Cashier PIN changed</source>
+        <translation>कैशियर PIN बदला गया</translation>
+    </message>
+    <message id="logCashierPinSet">
+        <source>Cashier PIN set</source>
+        <translation>कैशियर PIN सेट किया गया</translation>
     </message>
     <message id="logCashierUpdate">
         <source>Cashier updated</source>
@@ -1203,6 +1227,10 @@
     <message id="logSessionStart">
         <source>Session started</source>
         <translation>सेशन शुरू हुआ</translation>
+    </message>
+    <message id="logSettingChange">
+        <source>Setting changed</source>
+        <translation>सेटिंग बदली गई</translation>
     </message>
     <message id="logShiftClose">
         <source>Shift closed</source>

@@ -1108,6 +1108,22 @@
         <source>Type</source>
         <translation>Tipo</translation>
     </message>
+    <message id="logAdminPinChange">
+        <source>Admin PIN changed</source>
+        <translation>PIN do administrador alterado</translation>
+    </message>
+    <message id="logAdminPinRemove">
+        <source>Admin PIN removed</source>
+        <translation>PIN do administrador removido</translation>
+    </message>
+    <message id="logAdminPinSet">
+        <source>Admin PIN set</source>
+        <translation>PIN do administrador definido</translation>
+    </message>
+    <message id="logBackupRestore">
+        <source>Backup restored</source>
+        <translation>Cópia de segurança restaurada</translation>
+    </message>
     <message id="logCampaignCreate">
         <source>Campaign added</source>
         <translation>Campanha adicionada</translation>
@@ -1131,6 +1147,14 @@
     <message id="logCashierDelete">
         <source>Cashier deleted</source>
         <translation>Operador excluído</translation>
+    </message>
+    <message id="logCashierPinChange">
+        <source>Cashier PIN changed</source>
+        <translation>PIN do operador alterado</translation>
+    </message>
+    <message id="logCashierPinSet">
+        <source>Cashier PIN set</source>
+        <translation>PIN do operador definido</translation>
     </message>
     <message id="logCashierUpdate">
         <source>Cashier updated</source>
@@ -1203,6 +1227,10 @@
     <message id="logSessionStart">
         <source>Session started</source>
         <translation>Sessão iniciada</translation>
+    </message>
+    <message id="logSettingChange">
+        <source>Setting changed</source>
+        <translation>Configuração alterada</translation>
     </message>
     <message id="logShiftClose">
         <source>Shift closed</source>

@@ -1108,6 +1108,22 @@
         <source>Type</source>
         <translation>ประเภท</translation>
     </message>
+    <message id="logAdminPinChange">
+        <source>Admin PIN changed</source>
+        <translation>เปลี่ยน PIN ผู้ดูแลระบบแล้ว</translation>
+    </message>
+    <message id="logAdminPinRemove">
+        <source>Admin PIN removed</source>
+        <translation>ลบ PIN ผู้ดูแลระบบแล้ว</translation>
+    </message>
+    <message id="logAdminPinSet">
+        <source>Admin PIN set</source>
+        <translation>ตั้ง PIN ผู้ดูแลระบบแล้ว</translation>
+    </message>
+    <message id="logBackupRestore">
+        <source>Backup restored</source>
+        <translation>กู้คืนข้อมูลสำรองแล้ว</translation>
+    </message>
     <message id="logCampaignCreate">
         <source>Campaign added</source>
         <translation>เพิ่มแพ็กเกจแล้ว</translation>
@@ -1131,6 +1147,14 @@
     <message id="logCashierDelete">
         <source>Cashier deleted</source>
         <translation>ลบแคชเชียร์แล้ว</translation>
+    </message>
+    <message id="logCashierPinChange">
+        <source>Cashier PIN changed</source>
+        <translation>เปลี่ยน PIN แคชเชียร์แล้ว</translation>
+    </message>
+    <message id="logCashierPinSet">
+        <source>Cashier PIN set</source>
+        <translation>ตั้ง PIN แคชเชียร์แล้ว</translation>
     </message>
     <message id="logCashierUpdate">
         <source>Cashier updated</source>
@@ -1203,6 +1227,10 @@
     <message id="logSessionStart">
         <source>Session started</source>
         <translation>เริ่มรอบเล่นแล้ว</translation>
+    </message>
+    <message id="logSettingChange">
+        <source>Setting changed</source>
+        <translation>เปลี่ยนการตั้งค่าแล้ว</translation>
     </message>
     <message id="logShiftClose">
         <source>Shift closed</source>

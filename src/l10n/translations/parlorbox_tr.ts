@@ -1108,6 +1108,22 @@
         <source>Type</source>
         <translation>Tür</translation>
     </message>
+    <message id="logAdminPinChange">
+        <source>Admin PIN changed</source>
+        <translation>Yönetici PIN'i değiştirildi</translation>
+    </message>
+    <message id="logAdminPinRemove">
+        <source>Admin PIN removed</source>
+        <translation>Yönetici PIN'i kaldırıldı</translation>
+    </message>
+    <message id="logAdminPinSet">
+        <source>Admin PIN set</source>
+        <translation>Yönetici PIN'i belirlendi</translation>
+    </message>
+    <message id="logBackupRestore">
+        <source>Backup restored</source>
+        <translation>Yedek geri yüklendi</translation>
+    </message>
     <message id="logCampaignCreate">
         <source>Campaign added</source>
         <translation>Kampanya eklendi</translation>
@@ -1131,6 +1147,14 @@
     <message id="logCashierDelete">
         <source>Cashier deleted</source>
         <translation>Kasiyer silindi</translation>
+    </message>
+    <message id="logCashierPinChange">
+        <source>Cashier PIN changed</source>
+        <translation>Kasiyer PIN'i değiştirildi</translation>
+    </message>
+    <message id="logCashierPinSet">
+        <source>Cashier PIN set</source>
+        <translation>Kasiyer PIN'i belirlendi</translation>
     </message>
     <message id="logCashierUpdate">
         <source>Cashier updated</source>
@@ -1203,6 +1227,10 @@
     <message id="logSessionStart">
         <source>Session started</source>
         <translation>Seans başlatıldı</translation>
+    </message>
+    <message id="logSettingChange">
+        <source>Setting changed</source>
+        <translation>Ayar değiştirildi</translation>
     </message>
     <message id="logShiftClose">
         <source>Shift closed</source>

@@ -1108,6 +1108,22 @@
         <source>Type</source>
         <translation>Loại</translation>
     </message>
+    <message id="logAdminPinChange">
+        <source>Admin PIN changed</source>
+        <translation>Đã đổi mã PIN quản trị</translation>
+    </message>
+    <message id="logAdminPinRemove">
+        <source>Admin PIN removed</source>
+        <translation>Đã gỡ mã PIN quản trị</translation>
+    </message>
+    <message id="logAdminPinSet">
+        <source>Admin PIN set</source>
+        <translation>Đã đặt mã PIN quản trị</translation>
+    </message>
+    <message id="logBackupRestore">
+        <source>Backup restored</source>
+        <translation>Đã khôi phục bản sao lưu</translation>
+    </message>
     <message id="logCampaignCreate">
         <source>Campaign added</source>
         <translation>Đã thêm khuyến mãi</translation>
@@ -1131,6 +1147,14 @@
     <message id="logCashierDelete">
         <source>Cashier deleted</source>
         <translation>Đã xóa thu ngân</translation>
+    </message>
+    <message id="logCashierPinChange">
+        <source>Cashier PIN changed</source>
+        <translation>Đã đổi mã PIN thu ngân</translation>
+    </message>
+    <message id="logCashierPinSet">
+        <source>Cashier PIN set</source>
+        <translation>Đã đặt mã PIN thu ngân</translation>
     </message>
     <message id="logCashierUpdate">
         <source>Cashier updated</source>
@@ -1203,6 +1227,10 @@
     <message id="logSessionStart">
         <source>Session started</source>
         <translation>Bắt đầu lượt chơi</translation>
+    </message>
+    <message id="logSettingChange">
+        <source>Setting changed</source>
+        <translation>Đã thay đổi cài đặt</translation>
     </message>
     <message id="logShiftClose">
         <source>Shift closed</source>

@@ -612,7 +612,7 @@ void TstSessionPage::orderLineLowersByOne() {
     QTRY_COMPARE(v.text("checkoutBarTotal"), money(2.5));
     QVERIFY(!v.venue.find("confirmDialog"));
     QCOMPARE(v.count("SELECT COUNT(*) FROM activity_logs WHERE type = 'orderRemove' AND "
-                     "detail = '1 × Cola' AND amount = 2.5"),
+                     "detail = '1 × Cola · PS5 One' AND amount = 2.5"),
              1);
 
     // At one: asked; cancelled, the line stays.
