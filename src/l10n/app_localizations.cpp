@@ -47,7 +47,7 @@ QString AppLocalizations::text(const char *key, const QStringList &args) const {
 }
 
 QString AppLocalizations::plural(const char *key, qint64 n) const {
-    // The forms are chosen by an int; a count beyond it takes the form of the largest one.
+    // Qt chooses the form by an int; no count here comes near its end.
     const int count = int(std::clamp<qint64>(n, 0, std::numeric_limits<int>::max()));
     QString translated = m_translator->translate(nullptr, key, nullptr, count);
     if (translated.isEmpty()) translated = QString::fromLatin1(key);

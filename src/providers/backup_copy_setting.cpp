@@ -27,6 +27,21 @@ BackupCopyStatus BackupCopyStatus::read(const SettingsStore &store) {
 BackupCopySetting::BackupCopySetting(std::shared_ptr<SettingsStore> store, QObject *parent)
     : SettingNotifier(std::move(store), parent), m_value(BackupCopyStatus::read(this->store())) {}
 
+BackupCopySetting::~BackupCopySetting() {
+    QList<QFuture<void>> copies;
+    {
+        const QMutexLocker lock(&m_copiesMutex);
+        copies.swap(m_copies);
+    }
+    for (QFuture<void> &copy : copies) copy.waitForFinished();
+}
+
+void BackupCopySetting::keep(const QFuture<void> &copy) {
+    const QMutexLocker lock(&m_copiesMutex);
+    m_copies.removeIf([](const QFuture<void> &done) { return done.isFinished(); });
+    m_copies.append(copy);
+}
+
 QString BackupCopySetting::storedFolder() const {
     return settings::read(store(), keys::copyFolder).value_or(QString());
 }
@@ -76,18 +91,22 @@ QFuture<void> copyToSecondFolder(AppRepository &repository, BackupCopySetting &c
         QTextStream(stdout) << component << ": " << why << Qt::endl;
         copies.recordFailure(folder, name, failure);
     };
-    return repository.copyBackup(name, folder, keep)
-        .then([&copies](const BackupCopy &copy) { copies.recordVerified(copy); })
-        .onFailed([failed](const BackupCopyError &error) {
-            failed(error.failure(), QString::fromUtf8(error.what()));
-        })
-        .onFailed([failed, folder](const std::exception &error) {
-            failed(BackupCopyFailure::copyFailed, QStringLiteral("backup copy into ") + folder +
-                                                      QStringLiteral(" failed: ") +
-                                                      QString::fromUtf8(error.what()));
-        })
-        .onFailed([failed, folder] {
-            failed(BackupCopyFailure::copyFailed,
-                   QStringLiteral("backup copy into ") + folder + QStringLiteral(" failed"));
-        });
+    QFuture<void> copy =
+        repository.copyBackup(name, folder, keep)
+            .then([&copies](const BackupCopy &copy) { copies.recordVerified(copy); })
+            .onFailed([failed](const BackupCopyError &error) {
+                failed(error.failure(), QString::fromUtf8(error.what()));
+            })
+            .onFailed([failed, folder](const std::exception &error) {
+                failed(BackupCopyFailure::copyFailed, QStringLiteral("backup copy into ") + folder +
+                                                          QStringLiteral(" failed: ") +
+                                                          QString::fromUtf8(error.what()));
+            })
+            .onFailed([failed, folder] {
+                failed(BackupCopyFailure::copyFailed,
+                       QStringLiteral("backup copy into ") + folder + QStringLiteral(" failed"));
+            });
+    // A copy the maintenance group started may still run when the group, or the run, ends.
+    copies.keep(copy);
+    return copy;
 }

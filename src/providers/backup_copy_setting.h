@@ -5,6 +5,8 @@
 
 #include <QDateTime>
 #include <QFuture>
+#include <QList>
+#include <QMutex>
 #include <QObject>
 #include <QString>
 
@@ -37,6 +39,8 @@ class BackupCopySetting : public SettingNotifier {
     Q_PROPERTY(QString folder READ folder NOTIFY valueChanged)
 public:
     explicit BackupCopySetting(std::shared_ptr<SettingsStore> store, QObject *parent = nullptr);
+    // Waits for the copies still under way, which record into it.
+    ~BackupCopySetting() override;
 
     const BackupCopyStatus &value() const { return m_value; }
     const QString &folder() const { return m_value.folder; }
@@ -54,9 +58,15 @@ signals:
     void valueChanged();
 
 private:
+    friend QFuture<void> copyToSecondFolder(AppRepository &, BackupCopySetting &, const QString &,
+                                            int, const QString &);
     void publish();
+    // A copy under way, from any thread.
+    void keep(const QFuture<void> &copy);
 
     BackupCopyStatus m_value;
+    QMutex m_copiesMutex;
+    QList<QFuture<void>> m_copies;
 };
 
 // Copies the backup at `backupPath` into the second folder, when there is one, keeping there
