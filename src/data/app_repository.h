@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/app_database.h"
+#include "data/backup_copy.h"
 #include "data/backup_entry.h"
 #include "data/live_query.h"
 #include "data/receipt.h"
@@ -186,6 +187,17 @@ public:
     // restored wallet balances agree with their ledger.
     QFuture<RestoreReport> restoreBackup(const QString &name);
     QFuture<int> pruneBackups(int keep);
+    // The second backup folder (see backup_copy.h): copies backup `name` into `folder`, reads
+    // the copy back and checks it, then keeps there the newest `keep` copies of this
+    // application's backups. Throws BackupCopyError. Runs beside the database thread: a slow
+    // stick or share holds up nothing else.
+    QFuture<BackupCopy> copyBackup(const QString &name, const QString &folder, int keep);
+    // What stands in the way of a copy of `bytes` bytes into `folder` now; none when nothing
+    // does.
+    QFuture<std::optional<BackupCopyFailure>> backupCopyProblem(const QString &folder,
+                                                                qint64 bytes);
+    // The file system the copies use; tests replace it before the first copy.
+    void setBackupCopySteps(BackupCopySteps steps) { m_copySteps = std::move(steps); }
     QFuture<void> walCheckpoint();
     QFuture<QString> integrityCheck();
     QFuture<void> optimizeDb();
@@ -257,6 +269,7 @@ private:
     AppDatabase &m_db;
     Clock m_clock;
     QString m_backupsDir;
+    BackupCopySteps m_copySteps = BackupCopySteps::real();
 };
 
 // Whether a campaign may be offered for sale at `now`.

@@ -419,6 +419,24 @@ QFuture<int> AppRepository::pruneBackups(int keep) {
     });
 }
 
+QFuture<BackupCopy> AppRepository::copyBackup(const QString &name, const QString &folder,
+                                              int keep) {
+    return runAside([dir = m_backupsDir, name, folder, keep, steps = m_copySteps, clock = m_clock] {
+        const QString path = backupFile(dir, name);
+        if (!QFileInfo(path).isFile()) throw BackupNotFound(name);
+        const BackupCopy copy = backup_copy::copyInto(path, folder, clock(), steps);
+        backup_copy::pruneCopies(folder, keep, copy.name);
+        return copy;
+    });
+}
+
+QFuture<std::optional<BackupCopyFailure>> AppRepository::backupCopyProblem(const QString &folder,
+                                                                           qint64 bytes) {
+    return runAside([folder, bytes, steps = m_copySteps] {
+        return backup_copy::problemWith(folder, bytes, steps);
+    });
+}
+
 QFuture<void> AppRepository::walCheckpoint() {
     return m_db.run(checkpoint);
 }

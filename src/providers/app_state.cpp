@@ -141,7 +141,10 @@ void AppState::startFloorServices() {
     accessSecretsProvider()->load();
     reportFailure(QStringLiteral("wallet_backfill"), repository().backfillWalletLedgerIfEmpty(),
                   this);
-    m_maintenance = runStartupMaintenance(repository(), *m_store, m_clock());
+    m_maintenance = runStartupMaintenance(repository(), *m_store, m_clock(), backupCopyProvider());
+    // After the start-up maintenance has read its schedule: a file made this moment holds
+    // nothing to keep yet, so a new venue's first backup comes with its next start.
+    if (databaseStartupProvider()->newVenue()) maintenanceConfigProvider()->setUpNewVenue();
 
     SessionsModel *sessions = activeSessionsProvider();
     StationsModel *stations = stationsProvider();

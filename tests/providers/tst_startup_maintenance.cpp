@@ -4,9 +4,11 @@
 
 #include "data/connection.h"
 #include "data/table_ops.h"
+#include "providers/backup_copy_setting.h"
 #include "providers/settings.h"
 #include "providers/settings_store.h"
 #include "providers/startup_maintenance.h"
+#include "stdout_capture.h"
 
 #include <QDir>
 #include <QFile>
@@ -59,6 +61,8 @@ private slots:
     void backupPrunesToRetention();
     void failedBackupStillRunsMaintenance();
     void closedDatabaseIsSwallowed();
+    void automaticBackupIsCopiedToTheSecondFolder();
+    void failedCopyLeavesTheBackupAndItsKey();
 };
 
 void TestStartupMaintenance::schedule_data() {
@@ -214,6 +218,57 @@ void TestStartupMaintenance::closedDatabaseIsSwallowed() {
     QCOMPARE(s.last(settings::keys::maintLastBackup), kNever);
     QCOMPARE(s.last(settings::keys::maintLastRun), kNever);
     QVERIFY(!QFileInfo::exists(venue.repo->backupsDir()));
+}
+
+void TestStartupMaintenance::automaticBackupIsCopiedToTheSecondFolder() {
+    TestVenue venue;
+    const QDateTime now = venue.clock.now();
+    Store s;
+    s.schedule(true, false, QStringLiteral("daily"), 2);
+    // The store lives in the fixture; the setting only borrows it.
+    BackupCopySetting copies(std::shared_ptr<SettingsStore>(&s.store, [](SettingsStore *) {}));
+    QTemporaryDir stick;
+    copies.setFolder(stick.path());
+
+    QFuture<void> routine = runStartupMaintenance(*venue.repo, s.store, now, &copies);
+    QTRY_VERIFY_WITH_TIMEOUT(routine.isFinished(), 20000);
+    routine.waitForFinished();
+
+    const QString name = QStringLiteral("parlorbox_20260307_120000.sqlite");
+    QCOMPARE(QDir(stick.path()).entryList(QDir::Files),
+             (QStringList{name, name + QStringLiteral(".sha256")}));
+    QCOMPARE(s.last(settings::keys::maintLastBackup), now.toMSecsSinceEpoch());
+    // Recorded in the store at once, and in the setting on its own thread.
+    QCOMPARE(BackupCopyStatus::read(s.store).verifiedName, name);
+    QTRY_COMPARE(copies.value().verifiedName, name);
+    QCOMPARE(copies.value().verifiedAt, now);
+    QVERIFY(!copies.value().failure);
+}
+
+void TestStartupMaintenance::failedCopyLeavesTheBackupAndItsKey() {
+    TestVenue venue;
+    const QDateTime now = venue.clock.now();
+    Store s;
+    s.schedule(true, false, QStringLiteral("daily"));
+    BackupCopySetting copies(std::shared_ptr<SettingsStore>(&s.store, [](SettingsStore *) {}));
+    QTemporaryDir elsewhere;
+    const QString unplugged = elsewhere.filePath(QStringLiteral("stick"));
+    copies.setFolder(unplugged);
+
+    StdoutCapture capture;
+    QFuture<void> routine = runStartupMaintenance(*venue.repo, s.store, now, &copies);
+    QTRY_VERIFY_WITH_TIMEOUT(routine.isFinished(), 20000);
+    routine.waitForFinished();
+    const QString reported = capture.finish();
+
+    QCOMPARE(await(venue.repo->listBackups()).size(), 1);
+    QCOMPARE(s.last(settings::keys::maintLastBackup), now.toMSecsSinceEpoch());
+    QVERIFY2(
+        reported.startsWith(QStringLiteral("startup_maintenance: backup copy into ") + unplugged),
+        qPrintable(reported));
+    QTRY_COMPARE(copies.value().failure, std::optional(BackupCopyFailure::folderMissing));
+    QCOMPARE(copies.value().failedName, QStringLiteral("parlorbox_20260307_120000.sqlite"));
+    QVERIFY(!QFileInfo::exists(unplugged));
 }
 
 QTEST_GUILESS_MAIN(TestStartupMaintenance)

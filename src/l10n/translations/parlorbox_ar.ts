@@ -1448,10 +1448,17 @@
         <source>Backup created</source>
         <translation>تم إنشاء نسخة احتياطية</translation>
     </message>
-    <message id="maintBackupsCount">
-        <source>%1 backups</source>
-        <extracomment>%1 = count</extracomment>
-        <translation>النسخ الاحتياطية: %1</translation>
+    <message id="maintBackupsCount" numerus="yes">
+        <source>%n backup(s)</source>
+        <extracomment>%n = the number of backups</extracomment>
+        <translation>
+            <numerusform>لا توجد نسخ احتياطية</numerusform>
+            <numerusform>نسخة احتياطية واحدة</numerusform>
+            <numerusform>نسختان احتياطيتان</numerusform>
+            <numerusform>%n نسخ احتياطية</numerusform>
+            <numerusform>%n نسخة احتياطية</numerusform>
+            <numerusform>%n نسخة احتياطية</numerusform>
+        </translation>
     </message>
     <message id="maintCleanupLogs">
         <source>Clean old logs</source>
@@ -1496,10 +1503,17 @@
         <extracomment>%1 = result</extracomment>
         <translation>السلامة: %1</translation>
     </message>
-    <message id="maintLogsCleaned">
-        <source>%1 logs deleted</source>
-        <extracomment>%1 = count</extracomment>
-        <translation>عدد السجلات المحذوفة: %1</translation>
+    <message id="maintLogsCleaned" numerus="yes">
+        <source>%n log(s) deleted</source>
+        <extracomment>%n = the number of activity-log entries deleted</extracomment>
+        <translation>
+            <numerusform>لم يُحذف أي سجل</numerusform>
+            <numerusform>حُذف سجل واحد</numerusform>
+            <numerusform>حُذف سجلان</numerusform>
+            <numerusform>حُذفت %n سجلات</numerusform>
+            <numerusform>حُذف %n سجلًا</numerusform>
+            <numerusform>حُذف %n سجل</numerusform>
+        </translation>
     </message>
     <message id="maintLogsRetention">
         <source>Log retention (days)</source>
@@ -1514,16 +1528,17 @@
         <translation>تحسين</translation>
     </message>
     <message id="maintRestartBody">
-        <source>Backup restored. The app will close so the change takes effect; reopen it.</source>
-        <translation>تمت استعادة النسخة الاحتياطية. سيُغلق التطبيق لتطبيق التغيير؛ أعد فتحه بعد ذلك.</translation>
+        <source>Backup restored. Parlorbox starts again so that the change takes effect.</source>
+        <translation>تمت استعادة النسخة الاحتياطية. سيُعاد تشغيل Parlorbox لتطبيق التغيير.</translation>
     </message>
     <message id="maintRestore">
         <source>Restore</source>
         <translation>استعادة</translation>
     </message>
     <message id="maintRestoreBody">
-        <source>All current data will be replaced with this backup. The current file is kept under another name, so the restore can be undone.</source>
-        <translation>سيتم استبدال جميع البيانات الحالية بهذه النسخة الاحتياطية. يُحتفظ بالملف الحالي باسم آخر، لذا يمكن التراجع عن الاستعادة.</translation>
+        <source>All current data will be replaced with the backup of %1. The current file is kept under another name, so the restore can be undone.</source>
+        <extracomment>%1 = the date and time of the backup, as its row shows them</extracomment>
+        <translation>سيتم استبدال جميع البيانات الحالية بالنسخة الاحتياطية المأخوذة في %1. يُحتفظ بالملف الحالي باسم آخر، لذا يمكن التراجع عن الاستعادة.</translation>
     </message>
     <message id="maintRestored">
         <source>Restored</source>
@@ -1564,6 +1579,60 @@
     <message id="maintRestoreRefused">
         <source>Backup not restored</source>
         <translation>لم تتم استعادة النسخة الاحتياطية</translation>
+    </message>
+    <message id="maintRestartNow">
+        <source>Restart now</source>
+        <translation>إعادة التشغيل الآن</translation>
+    </message>
+    <message id="maintCopyFolder">
+        <source>Second backup folder</source>
+        <translation>مجلد النسخ الاحتياطي الثاني</translation>
+    </message>
+    <message id="maintCopyNotSet">
+        <source>None: backups are kept on this computer only</source>
+        <translation>لا يوجد: تُحفظ النسخ الاحتياطية على هذا الحاسوب فقط</translation>
+    </message>
+    <message id="maintCopyChoose">
+        <source>Choose folder</source>
+        <translation>اختيار مجلد</translation>
+    </message>
+    <message id="maintCopyStop">
+        <source>Stop copying</source>
+        <translation>إيقاف النسخ إليه</translation>
+    </message>
+    <message id="maintCopyLast">
+        <source>Last verified copy: %1 · %2</source>
+        <extracomment>%1 = the backup's file name, %2 = the date and time its copy was checked</extracomment>
+        <translation>آخر نسخة تم التحقق منها: %1 · %2</translation>
+    </message>
+    <message id="maintCopyNoneYet">
+        <source>No copy verified there yet</source>
+        <translation>لم يتم التحقق من أي نسخة هناك بعد</translation>
+    </message>
+    <message id="maintCopyMissing">
+        <source>The second backup folder %1 cannot be found (a USB stick unplugged, a network share not connected): backups are kept on this computer only.</source>
+        <extracomment>%1 = the folder's path</extracomment>
+        <translation>تعذّر العثور على مجلد النسخ الاحتياطي الثاني %1 (ذاكرة USB منزوعة أو مجلد شبكة غير متصل): تُحفظ النسخ الاحتياطية على هذا الحاسوب فقط.</translation>
+    </message>
+    <message id="maintCopyNotWritable">
+        <source>The second backup folder %1 does not accept new files: backups are kept on this computer only.</source>
+        <extracomment>%1 = the folder's path</extracomment>
+        <translation>مجلد النسخ الاحتياطي الثاني %1 لا يقبل ملفات جديدة: تُحفظ النسخ الاحتياطية على هذا الحاسوب فقط.</translation>
+    </message>
+    <message id="maintCopyFull">
+        <source>The second backup folder %1 has no room for another copy: free some space there or choose another folder.</source>
+        <extracomment>%1 = the folder's path</extracomment>
+        <translation>لا توجد مساحة لنسخة أخرى في مجلد النسخ الاحتياطي الثاني %1: أفرغ بعض المساحة هناك أو اختر مجلدًا آخر.</translation>
+    </message>
+    <message id="maintCopyCheckFailed">
+        <source>The copy of %2 in %1 did not match the backup when read back and was removed: the disk there may be failing.</source>
+        <extracomment>%1 = the folder's path, %2 = the backup's file name</extracomment>
+        <translation>لم تطابق نسخة %2 في %1 النسخةَ الاحتياطية عند إعادة قراءتها فحُذفت: قد يكون القرص هناك معطوبًا.</translation>
+    </message>
+    <message id="maintCopyFailed">
+        <source>The last backup could not be copied to %1: backups are kept on this computer only.</source>
+        <extracomment>%1 = the folder's path</extracomment>
+        <translation>تعذّر نسخ آخر نسخة احتياطية إلى %1: تُحفظ النسخ الاحتياطية على هذا الحاسوب فقط.</translation>
     </message>
     <message id="maintRestoreKeptAs">
         <source>The data it replaced is kept as %1.</source>

@@ -1448,10 +1448,13 @@
         <source>Backup created</source>
         <translation>Sicherung erstellt</translation>
     </message>
-    <message id="maintBackupsCount">
-        <source>%1 backups</source>
-        <extracomment>%1 = count</extracomment>
-        <translation>Sicherungen: %1</translation>
+    <message id="maintBackupsCount" numerus="yes">
+        <source>%n backup(s)</source>
+        <extracomment>%n = the number of backups</extracomment>
+        <translation>
+            <numerusform>%n Sicherung</numerusform>
+            <numerusform>%n Sicherungen</numerusform>
+        </translation>
     </message>
     <message id="maintCleanupLogs">
         <source>Clean old logs</source>
@@ -1496,10 +1499,13 @@
         <extracomment>%1 = result</extracomment>
         <translation>Integrität: %1</translation>
     </message>
-    <message id="maintLogsCleaned">
-        <source>%1 logs deleted</source>
-        <extracomment>%1 = count</extracomment>
-        <translation>Gelöschte Protokolleinträge: %1</translation>
+    <message id="maintLogsCleaned" numerus="yes">
+        <source>%n log(s) deleted</source>
+        <extracomment>%n = the number of activity-log entries deleted</extracomment>
+        <translation>
+            <numerusform>%n Protokolleintrag gelöscht</numerusform>
+            <numerusform>%n Protokolleinträge gelöscht</numerusform>
+        </translation>
     </message>
     <message id="maintLogsRetention">
         <source>Log retention (days)</source>
@@ -1514,16 +1520,17 @@
         <translation>Optimieren</translation>
     </message>
     <message id="maintRestartBody">
-        <source>Backup restored. The app will close so the change takes effect; reopen it.</source>
-        <translation>Sicherung wiederhergestellt. Die App wird geschlossen, damit die Änderung wirksam wird; bitte öffnen Sie sie anschließend erneut.</translation>
+        <source>Backup restored. Parlorbox starts again so that the change takes effect.</source>
+        <translation>Sicherung wiederhergestellt. Parlorbox startet neu, damit die Änderung wirksam wird.</translation>
     </message>
     <message id="maintRestore">
         <source>Restore</source>
         <translation>Wiederherstellen</translation>
     </message>
     <message id="maintRestoreBody">
-        <source>All current data will be replaced with this backup. The current file is kept under another name, so the restore can be undone.</source>
-        <translation>Alle aktuellen Daten werden durch diese Sicherung ersetzt. Die aktuelle Datei bleibt unter einem anderen Namen erhalten, sodass sich die Wiederherstellung rückgängig machen lässt.</translation>
+        <source>All current data will be replaced with the backup of %1. The current file is kept under another name, so the restore can be undone.</source>
+        <extracomment>%1 = the date and time of the backup, as its row shows them</extracomment>
+        <translation>Alle aktuellen Daten werden durch die Sicherung vom %1 ersetzt. Die aktuelle Datei bleibt unter einem anderen Namen erhalten, sodass sich die Wiederherstellung rückgängig machen lässt.</translation>
     </message>
     <message id="maintRestored">
         <source>Restored</source>
@@ -1564,6 +1571,60 @@
     <message id="maintRestoreRefused">
         <source>Backup not restored</source>
         <translation>Sicherung nicht wiederhergestellt</translation>
+    </message>
+    <message id="maintRestartNow">
+        <source>Restart now</source>
+        <translation>Jetzt neu starten</translation>
+    </message>
+    <message id="maintCopyFolder">
+        <source>Second backup folder</source>
+        <translation>Zweiter Sicherungsordner</translation>
+    </message>
+    <message id="maintCopyNotSet">
+        <source>None: backups are kept on this computer only</source>
+        <translation>Keiner: Sicherungen liegen nur auf diesem Computer</translation>
+    </message>
+    <message id="maintCopyChoose">
+        <source>Choose folder</source>
+        <translation>Ordner wählen</translation>
+    </message>
+    <message id="maintCopyStop">
+        <source>Stop copying</source>
+        <translation>Nicht mehr kopieren</translation>
+    </message>
+    <message id="maintCopyLast">
+        <source>Last verified copy: %1 · %2</source>
+        <extracomment>%1 = the backup's file name, %2 = the date and time its copy was checked</extracomment>
+        <translation>Zuletzt geprüfte Kopie: %1 · %2</translation>
+    </message>
+    <message id="maintCopyNoneYet">
+        <source>No copy verified there yet</source>
+        <translation>Dort wurde noch keine Kopie geprüft</translation>
+    </message>
+    <message id="maintCopyMissing">
+        <source>The second backup folder %1 cannot be found (a USB stick unplugged, a network share not connected): backups are kept on this computer only.</source>
+        <extracomment>%1 = the folder's path</extracomment>
+        <translation>Der zweite Sicherungsordner %1 ist nicht erreichbar (USB-Stick abgezogen, Netzwerkfreigabe nicht verbunden): Sicherungen liegen nur auf diesem Computer.</translation>
+    </message>
+    <message id="maintCopyNotWritable">
+        <source>The second backup folder %1 does not accept new files: backups are kept on this computer only.</source>
+        <extracomment>%1 = the folder's path</extracomment>
+        <translation>Der zweite Sicherungsordner %1 nimmt keine neuen Dateien an: Sicherungen liegen nur auf diesem Computer.</translation>
+    </message>
+    <message id="maintCopyFull">
+        <source>The second backup folder %1 has no room for another copy: free some space there or choose another folder.</source>
+        <extracomment>%1 = the folder's path</extracomment>
+        <translation>Im zweiten Sicherungsordner %1 ist kein Platz für eine weitere Kopie: Geben Sie dort Speicherplatz frei oder wählen Sie einen anderen Ordner.</translation>
+    </message>
+    <message id="maintCopyCheckFailed">
+        <source>The copy of %2 in %1 did not match the backup when read back and was removed: the disk there may be failing.</source>
+        <extracomment>%1 = the folder's path, %2 = the backup's file name</extracomment>
+        <translation>Die Kopie von %2 in %1 stimmte beim Zurücklesen nicht mit der Sicherung überein und wurde entfernt: Der Datenträger dort könnte defekt sein.</translation>
+    </message>
+    <message id="maintCopyFailed">
+        <source>The last backup could not be copied to %1: backups are kept on this computer only.</source>
+        <extracomment>%1 = the folder's path</extracomment>
+        <translation>Die letzte Sicherung konnte nicht nach %1 kopiert werden: Sicherungen liegen nur auf diesem Computer.</translation>
     </message>
     <message id="maintRestoreKeptAs">
         <source>The data it replaced is kept as %1.</source>

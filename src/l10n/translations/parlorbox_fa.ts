@@ -1448,10 +1448,12 @@
         <source>Backup created</source>
         <translation>نسخه پشتیبان ایجاد شد</translation>
     </message>
-    <message id="maintBackupsCount">
-        <source>%1 backups</source>
-        <extracomment>%1 = count</extracomment>
-        <translation>%1 نسخه پشتیبان</translation>
+    <message id="maintBackupsCount" numerus="yes">
+        <source>%n backup(s)</source>
+        <extracomment>%n = the number of backups</extracomment>
+        <translation>
+            <numerusform>%n نسخه پشتیبان</numerusform>
+        </translation>
     </message>
     <message id="maintCleanupLogs">
         <source>Clean old logs</source>
@@ -1496,10 +1498,12 @@
         <extracomment>%1 = result</extracomment>
         <translation>سلامت: %1</translation>
     </message>
-    <message id="maintLogsCleaned">
-        <source>%1 logs deleted</source>
-        <extracomment>%1 = count</extracomment>
-        <translation>%1 سابقه حذف شد</translation>
+    <message id="maintLogsCleaned" numerus="yes">
+        <source>%n log(s) deleted</source>
+        <extracomment>%n = the number of activity-log entries deleted</extracomment>
+        <translation>
+            <numerusform>%n سابقه حذف شد</numerusform>
+        </translation>
     </message>
     <message id="maintLogsRetention">
         <source>Log retention (days)</source>
@@ -1514,16 +1518,17 @@
         <translation>بهینه‌سازی</translation>
     </message>
     <message id="maintRestartBody">
-        <source>Backup restored. The app will close so the change takes effect; reopen it.</source>
-        <translation>نسخه پشتیبان بازیابی شد. برنامه بسته می‌شود تا تغییرات اعمال شود؛ سپس دوباره آن را باز کنید.</translation>
+        <source>Backup restored. Parlorbox starts again so that the change takes effect.</source>
+        <translation>نسخه پشتیبان بازیابی شد. برنامه Parlorbox دوباره راه‌اندازی می‌شود تا تغییرات اعمال شود.</translation>
     </message>
     <message id="maintRestore">
         <source>Restore</source>
         <translation>بازیابی</translation>
     </message>
     <message id="maintRestoreBody">
-        <source>All current data will be replaced with this backup. The current file is kept under another name, so the restore can be undone.</source>
-        <translation>همه داده‌های فعلی با این نسخه پشتیبان جایگزین می‌شوند. فایل فعلی با نام دیگری نگه داشته می‌شود، پس می‌توان بازیابی را برگرداند.</translation>
+        <source>All current data will be replaced with the backup of %1. The current file is kept under another name, so the restore can be undone.</source>
+        <extracomment>%1 = the date and time of the backup, as its row shows them</extracomment>
+        <translation>همه داده‌های فعلی با نسخه پشتیبانِ %1 جایگزین می‌شوند. فایل فعلی با نام دیگری نگه داشته می‌شود، پس می‌توان بازیابی را برگرداند.</translation>
     </message>
     <message id="maintRestored">
         <source>Restored</source>
@@ -1564,6 +1569,60 @@
     <message id="maintRestoreRefused">
         <source>Backup not restored</source>
         <translation>نسخه پشتیبان بازیابی نشد</translation>
+    </message>
+    <message id="maintRestartNow">
+        <source>Restart now</source>
+        <translation>راه‌اندازی دوباره</translation>
+    </message>
+    <message id="maintCopyFolder">
+        <source>Second backup folder</source>
+        <translation>پوشه دوم پشتیبان</translation>
+    </message>
+    <message id="maintCopyNotSet">
+        <source>None: backups are kept on this computer only</source>
+        <translation>تنظیم نشده: نسخه‌های پشتیبان فقط روی همین رایانه نگه داشته می‌شوند</translation>
+    </message>
+    <message id="maintCopyChoose">
+        <source>Choose folder</source>
+        <translation>انتخاب پوشه</translation>
+    </message>
+    <message id="maintCopyStop">
+        <source>Stop copying</source>
+        <translation>توقف کپی</translation>
+    </message>
+    <message id="maintCopyLast">
+        <source>Last verified copy: %1 · %2</source>
+        <extracomment>%1 = the backup's file name, %2 = the date and time its copy was checked</extracomment>
+        <translation>آخرین نسخه بررسی‌شده: %1 · %2</translation>
+    </message>
+    <message id="maintCopyNoneYet">
+        <source>No copy verified there yet</source>
+        <translation>هنوز هیچ نسخه‌ای در آنجا بررسی نشده است</translation>
+    </message>
+    <message id="maintCopyMissing">
+        <source>The second backup folder %1 cannot be found (a USB stick unplugged, a network share not connected): backups are kept on this computer only.</source>
+        <extracomment>%1 = the folder's path</extracomment>
+        <translation>پوشه دوم پشتیبان %1 پیدا نمی‌شود (حافظه USB جدا شده یا پوشه شبکه وصل نیست): نسخه‌های پشتیبان فقط روی همین رایانه نگه داشته می‌شوند.</translation>
+    </message>
+    <message id="maintCopyNotWritable">
+        <source>The second backup folder %1 does not accept new files: backups are kept on this computer only.</source>
+        <extracomment>%1 = the folder's path</extracomment>
+        <translation>پوشه دوم پشتیبان %1 فایل تازه نمی‌پذیرد: نسخه‌های پشتیبان فقط روی همین رایانه نگه داشته می‌شوند.</translation>
+    </message>
+    <message id="maintCopyFull">
+        <source>The second backup folder %1 has no room for another copy: free some space there or choose another folder.</source>
+        <extracomment>%1 = the folder's path</extracomment>
+        <translation>در پوشه دوم پشتیبان %1 جایی برای نسخه دیگری نیست: آنجا کمی فضا آزاد کنید یا پوشه دیگری انتخاب کنید.</translation>
+    </message>
+    <message id="maintCopyCheckFailed">
+        <source>The copy of %2 in %1 did not match the backup when read back and was removed: the disk there may be failing.</source>
+        <extracomment>%1 = the folder's path, %2 = the backup's file name</extracomment>
+        <translation>نسخه %2 در %1 هنگام خواندن دوباره با نسخه پشتیبان یکی نبود و حذف شد: ممکن است دیسک آنجا خراب باشد.</translation>
+    </message>
+    <message id="maintCopyFailed">
+        <source>The last backup could not be copied to %1: backups are kept on this computer only.</source>
+        <extracomment>%1 = the folder's path</extracomment>
+        <translation>آخرین نسخه پشتیبان در %1 کپی نشد: نسخه‌های پشتیبان فقط روی همین رایانه نگه داشته می‌شوند.</translation>
     </message>
     <message id="maintRestoreKeptAs">
         <source>The data it replaced is kept as %1.</source>

@@ -1448,10 +1448,13 @@
         <source>Backup created</source>
         <translation>Sauvegarde créée</translation>
     </message>
-    <message id="maintBackupsCount">
-        <source>%1 backups</source>
-        <extracomment>%1 = count</extracomment>
-        <translation>Sauvegardes : %1</translation>
+    <message id="maintBackupsCount" numerus="yes">
+        <source>%n backup(s)</source>
+        <extracomment>%n = the number of backups</extracomment>
+        <translation>
+            <numerusform>%n sauvegarde</numerusform>
+            <numerusform>%n sauvegardes</numerusform>
+        </translation>
     </message>
     <message id="maintCleanupLogs">
         <source>Clean old logs</source>
@@ -1496,10 +1499,13 @@
         <extracomment>%1 = result</extracomment>
         <translation>Intégrité : %1</translation>
     </message>
-    <message id="maintLogsCleaned">
-        <source>%1 logs deleted</source>
-        <extracomment>%1 = count</extracomment>
-        <translation>Entrées du journal supprimées : %1</translation>
+    <message id="maintLogsCleaned" numerus="yes">
+        <source>%n log(s) deleted</source>
+        <extracomment>%n = the number of activity-log entries deleted</extracomment>
+        <translation>
+            <numerusform>%n entrée du journal supprimée</numerusform>
+            <numerusform>%n entrées du journal supprimées</numerusform>
+        </translation>
     </message>
     <message id="maintLogsRetention">
         <source>Log retention (days)</source>
@@ -1514,16 +1520,17 @@
         <translation>Optimiser</translation>
     </message>
     <message id="maintRestartBody">
-        <source>Backup restored. The app will close so the change takes effect; reopen it.</source>
-        <translation>Sauvegarde restaurée. L'application va se fermer pour appliquer la modification ; rouvrez-la ensuite.</translation>
+        <source>Backup restored. Parlorbox starts again so that the change takes effect.</source>
+        <translation>Sauvegarde restaurée. Parlorbox redémarre pour appliquer la modification.</translation>
     </message>
     <message id="maintRestore">
         <source>Restore</source>
         <translation>Restaurer</translation>
     </message>
     <message id="maintRestoreBody">
-        <source>All current data will be replaced with this backup. The current file is kept under another name, so the restore can be undone.</source>
-        <translation>Toutes les données actuelles seront remplacées par cette sauvegarde. Le fichier actuel est conservé sous un autre nom : la restauration peut être annulée.</translation>
+        <source>All current data will be replaced with the backup of %1. The current file is kept under another name, so the restore can be undone.</source>
+        <extracomment>%1 = the date and time of the backup, as its row shows them</extracomment>
+        <translation>Toutes les données actuelles seront remplacées par la sauvegarde du %1. Le fichier actuel est conservé sous un autre nom : la restauration peut être annulée.</translation>
     </message>
     <message id="maintRestored">
         <source>Restored</source>
@@ -1564,6 +1571,60 @@
     <message id="maintRestoreRefused">
         <source>Backup not restored</source>
         <translation>Sauvegarde non restaurée</translation>
+    </message>
+    <message id="maintRestartNow">
+        <source>Restart now</source>
+        <translation>Redémarrer maintenant</translation>
+    </message>
+    <message id="maintCopyFolder">
+        <source>Second backup folder</source>
+        <translation>Second dossier de sauvegarde</translation>
+    </message>
+    <message id="maintCopyNotSet">
+        <source>None: backups are kept on this computer only</source>
+        <translation>Aucun : les sauvegardes restent uniquement sur cet ordinateur</translation>
+    </message>
+    <message id="maintCopyChoose">
+        <source>Choose folder</source>
+        <translation>Choisir un dossier</translation>
+    </message>
+    <message id="maintCopyStop">
+        <source>Stop copying</source>
+        <translation>Arrêter les copies</translation>
+    </message>
+    <message id="maintCopyLast">
+        <source>Last verified copy: %1 · %2</source>
+        <extracomment>%1 = the backup's file name, %2 = the date and time its copy was checked</extracomment>
+        <translation>Dernière copie vérifiée : %1 · %2</translation>
+    </message>
+    <message id="maintCopyNoneYet">
+        <source>No copy verified there yet</source>
+        <translation>Aucune copie vérifiée là-bas pour l'instant</translation>
+    </message>
+    <message id="maintCopyMissing">
+        <source>The second backup folder %1 cannot be found (a USB stick unplugged, a network share not connected): backups are kept on this computer only.</source>
+        <extracomment>%1 = the folder's path</extracomment>
+        <translation>Le second dossier de sauvegarde %1 est introuvable (clé USB retirée, partage réseau non connecté) : les sauvegardes restent uniquement sur cet ordinateur.</translation>
+    </message>
+    <message id="maintCopyNotWritable">
+        <source>The second backup folder %1 does not accept new files: backups are kept on this computer only.</source>
+        <extracomment>%1 = the folder's path</extracomment>
+        <translation>Le second dossier de sauvegarde %1 n'accepte pas de nouveaux fichiers : les sauvegardes restent uniquement sur cet ordinateur.</translation>
+    </message>
+    <message id="maintCopyFull">
+        <source>The second backup folder %1 has no room for another copy: free some space there or choose another folder.</source>
+        <extracomment>%1 = the folder's path</extracomment>
+        <translation>Le second dossier de sauvegarde %1 n'a plus de place pour une autre copie : libérez de l'espace là-bas ou choisissez un autre dossier.</translation>
+    </message>
+    <message id="maintCopyCheckFailed">
+        <source>The copy of %2 in %1 did not match the backup when read back and was removed: the disk there may be failing.</source>
+        <extracomment>%1 = the folder's path, %2 = the backup's file name</extracomment>
+        <translation>La copie de %2 dans %1 ne correspondait pas à la sauvegarde une fois relue et a été supprimée : le disque de ce dossier est peut-être défaillant.</translation>
+    </message>
+    <message id="maintCopyFailed">
+        <source>The last backup could not be copied to %1: backups are kept on this computer only.</source>
+        <extracomment>%1 = the folder's path</extracomment>
+        <translation>La dernière sauvegarde n'a pas pu être copiée dans %1 : les sauvegardes restent uniquement sur cet ordinateur.</translation>
     </message>
     <message id="maintRestoreKeptAs">
         <source>The data it replaced is kept as %1.</source>

@@ -1448,10 +1448,13 @@
         <source>Backup created</source>
         <translation>बैकअप बनाया गया</translation>
     </message>
-    <message id="maintBackupsCount">
-        <source>%1 backups</source>
-        <extracomment>%1 = count</extracomment>
-        <translation>%1 बैकअप</translation>
+    <message id="maintBackupsCount" numerus="yes">
+        <source>%n backup(s)</source>
+        <extracomment>%n = the number of backups</extracomment>
+        <translation>
+            <numerusform>%n बैकअप</numerusform>
+            <numerusform>%n बैकअप</numerusform>
+        </translation>
     </message>
     <message id="maintCleanupLogs">
         <source>Clean old logs</source>
@@ -1496,10 +1499,13 @@
         <extracomment>%1 = result</extracomment>
         <translation>अखंडता: %1</translation>
     </message>
-    <message id="maintLogsCleaned">
-        <source>%1 logs deleted</source>
-        <extracomment>%1 = count</extracomment>
-        <translation>हटाए गए लॉग: %1</translation>
+    <message id="maintLogsCleaned" numerus="yes">
+        <source>%n log(s) deleted</source>
+        <extracomment>%n = the number of activity-log entries deleted</extracomment>
+        <translation>
+            <numerusform>%n लॉग हटाया गया</numerusform>
+            <numerusform>%n लॉग हटाए गए</numerusform>
+        </translation>
     </message>
     <message id="maintLogsRetention">
         <source>Log retention (days)</source>
@@ -1514,16 +1520,17 @@
         <translation>ऑप्टिमाइज़ करें</translation>
     </message>
     <message id="maintRestartBody">
-        <source>Backup restored. The app will close so the change takes effect; reopen it.</source>
-        <translation>बैकअप पुनर्स्थापित हो गया। बदलाव लागू करने के लिए ऐप बंद हो जाएगा; इसे फिर से खोलें।</translation>
+        <source>Backup restored. Parlorbox starts again so that the change takes effect.</source>
+        <translation>बैकअप पुनर्स्थापित हो गया। बदलाव लागू करने के लिए Parlorbox फिर से शुरू होगा।</translation>
     </message>
     <message id="maintRestore">
         <source>Restore</source>
         <translation>पुनर्स्थापित करें</translation>
     </message>
     <message id="maintRestoreBody">
-        <source>All current data will be replaced with this backup. The current file is kept under another name, so the restore can be undone.</source>
-        <translation>सारा मौजूदा डेटा इस बैकअप से बदल दिया जाएगा। मौजूदा फ़ाइल दूसरे नाम से रखी जाती है, इसलिए पुनर्स्थापना पूर्ववत की जा सकती है।</translation>
+        <source>All current data will be replaced with the backup of %1. The current file is kept under another name, so the restore can be undone.</source>
+        <extracomment>%1 = the date and time of the backup, as its row shows them</extracomment>
+        <translation>सारा मौजूदा डेटा %1 के बैकअप से बदल दिया जाएगा। मौजूदा फ़ाइल दूसरे नाम से रखी जाती है, इसलिए पुनर्स्थापना पूर्ववत की जा सकती है।</translation>
     </message>
     <message id="maintRestored">
         <source>Restored</source>
@@ -1564,6 +1571,60 @@
     <message id="maintRestoreRefused">
         <source>Backup not restored</source>
         <translation>बैकअप पुनर्स्थापित नहीं किया गया</translation>
+    </message>
+    <message id="maintRestartNow">
+        <source>Restart now</source>
+        <translation>अभी फिर से शुरू करें</translation>
+    </message>
+    <message id="maintCopyFolder">
+        <source>Second backup folder</source>
+        <translation>दूसरा बैकअप फ़ोल्डर</translation>
+    </message>
+    <message id="maintCopyNotSet">
+        <source>None: backups are kept on this computer only</source>
+        <translation>कोई नहीं: बैकअप केवल इसी कंप्यूटर पर रखे जाते हैं</translation>
+    </message>
+    <message id="maintCopyChoose">
+        <source>Choose folder</source>
+        <translation>फ़ोल्डर चुनें</translation>
+    </message>
+    <message id="maintCopyStop">
+        <source>Stop copying</source>
+        <translation>कॉपी करना बंद करें</translation>
+    </message>
+    <message id="maintCopyLast">
+        <source>Last verified copy: %1 · %2</source>
+        <extracomment>%1 = the backup's file name, %2 = the date and time its copy was checked</extracomment>
+        <translation>आख़िरी जाँची गई कॉपी: %1 · %2</translation>
+    </message>
+    <message id="maintCopyNoneYet">
+        <source>No copy verified there yet</source>
+        <translation>वहाँ अभी तक कोई कॉपी जाँची नहीं गई</translation>
+    </message>
+    <message id="maintCopyMissing">
+        <source>The second backup folder %1 cannot be found (a USB stick unplugged, a network share not connected): backups are kept on this computer only.</source>
+        <extracomment>%1 = the folder's path</extracomment>
+        <translation>दूसरा बैकअप फ़ोल्डर %1 नहीं मिल रहा (USB स्टिक निकाली गई या नेटवर्क शेयर जुड़ा नहीं है): बैकअप केवल इसी कंप्यूटर पर रखे जा रहे हैं।</translation>
+    </message>
+    <message id="maintCopyNotWritable">
+        <source>The second backup folder %1 does not accept new files: backups are kept on this computer only.</source>
+        <extracomment>%1 = the folder's path</extracomment>
+        <translation>दूसरा बैकअप फ़ोल्डर %1 नई फ़ाइलें नहीं लेता: बैकअप केवल इसी कंप्यूटर पर रखे जा रहे हैं।</translation>
+    </message>
+    <message id="maintCopyFull">
+        <source>The second backup folder %1 has no room for another copy: free some space there or choose another folder.</source>
+        <extracomment>%1 = the folder's path</extracomment>
+        <translation>दूसरे बैकअप फ़ोल्डर %1 में एक और कॉपी के लिए जगह नहीं है: वहाँ कुछ जगह खाली करें या कोई दूसरा फ़ोल्डर चुनें।</translation>
+    </message>
+    <message id="maintCopyCheckFailed">
+        <source>The copy of %2 in %1 did not match the backup when read back and was removed: the disk there may be failing.</source>
+        <extracomment>%1 = the folder's path, %2 = the backup's file name</extracomment>
+        <translation>%1 में %2 की कॉपी दोबारा पढ़ने पर बैकअप से मेल नहीं खाई, इसलिए हटा दी गई: वहाँ की डिस्क ख़राब हो सकती है।</translation>
+    </message>
+    <message id="maintCopyFailed">
+        <source>The last backup could not be copied to %1: backups are kept on this computer only.</source>
+        <extracomment>%1 = the folder's path</extracomment>
+        <translation>आख़िरी बैकअप %1 में कॉपी नहीं हो सका: बैकअप केवल इसी कंप्यूटर पर रखे जा रहे हैं।</translation>
     </message>
     <message id="maintRestoreKeptAs">
         <source>The data it replaced is kept as %1.</source>

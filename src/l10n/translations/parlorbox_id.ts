@@ -1448,10 +1448,12 @@
         <source>Backup created</source>
         <translation>Cadangan dibuat</translation>
     </message>
-    <message id="maintBackupsCount">
-        <source>%1 backups</source>
-        <extracomment>%1 = count</extracomment>
-        <translation>%1 cadangan</translation>
+    <message id="maintBackupsCount" numerus="yes">
+        <source>%n backup(s)</source>
+        <extracomment>%n = the number of backups</extracomment>
+        <translation>
+            <numerusform>%n cadangan</numerusform>
+        </translation>
     </message>
     <message id="maintCleanupLogs">
         <source>Clean old logs</source>
@@ -1496,10 +1498,12 @@
         <extracomment>%1 = result</extracomment>
         <translation>Integritas: %1</translation>
     </message>
-    <message id="maintLogsCleaned">
-        <source>%1 logs deleted</source>
-        <extracomment>%1 = count</extracomment>
-        <translation>%1 log dihapus</translation>
+    <message id="maintLogsCleaned" numerus="yes">
+        <source>%n log(s) deleted</source>
+        <extracomment>%n = the number of activity-log entries deleted</extracomment>
+        <translation>
+            <numerusform>%n log dihapus</numerusform>
+        </translation>
     </message>
     <message id="maintLogsRetention">
         <source>Log retention (days)</source>
@@ -1514,16 +1518,17 @@
         <translation>Optimalkan</translation>
     </message>
     <message id="maintRestartBody">
-        <source>Backup restored. The app will close so the change takes effect; reopen it.</source>
-        <translation>Cadangan dipulihkan. Aplikasi akan ditutup agar perubahan diterapkan; buka kembali aplikasinya.</translation>
+        <source>Backup restored. Parlorbox starts again so that the change takes effect.</source>
+        <translation>Cadangan dipulihkan. Parlorbox akan dimulai ulang agar perubahan diterapkan.</translation>
     </message>
     <message id="maintRestore">
         <source>Restore</source>
         <translation>Pulihkan</translation>
     </message>
     <message id="maintRestoreBody">
-        <source>All current data will be replaced with this backup. The current file is kept under another name, so the restore can be undone.</source>
-        <translation>Semua data saat ini akan diganti dengan cadangan ini. Berkas saat ini disimpan dengan nama lain, jadi pemulihan dapat dibatalkan.</translation>
+        <source>All current data will be replaced with the backup of %1. The current file is kept under another name, so the restore can be undone.</source>
+        <extracomment>%1 = the date and time of the backup, as its row shows them</extracomment>
+        <translation>Semua data saat ini akan diganti dengan cadangan dari %1. Berkas saat ini disimpan dengan nama lain, jadi pemulihan dapat dibatalkan.</translation>
     </message>
     <message id="maintRestored">
         <source>Restored</source>
@@ -1564,6 +1569,60 @@
     <message id="maintRestoreRefused">
         <source>Backup not restored</source>
         <translation>Cadangan tidak dipulihkan</translation>
+    </message>
+    <message id="maintRestartNow">
+        <source>Restart now</source>
+        <translation>Mulai ulang sekarang</translation>
+    </message>
+    <message id="maintCopyFolder">
+        <source>Second backup folder</source>
+        <translation>Folder cadangan kedua</translation>
+    </message>
+    <message id="maintCopyNotSet">
+        <source>None: backups are kept on this computer only</source>
+        <translation>Tidak ada: cadangan hanya disimpan di komputer ini</translation>
+    </message>
+    <message id="maintCopyChoose">
+        <source>Choose folder</source>
+        <translation>Pilih folder</translation>
+    </message>
+    <message id="maintCopyStop">
+        <source>Stop copying</source>
+        <translation>Berhenti menyalin</translation>
+    </message>
+    <message id="maintCopyLast">
+        <source>Last verified copy: %1 · %2</source>
+        <extracomment>%1 = the backup's file name, %2 = the date and time its copy was checked</extracomment>
+        <translation>Salinan terakhir yang diperiksa: %1 · %2</translation>
+    </message>
+    <message id="maintCopyNoneYet">
+        <source>No copy verified there yet</source>
+        <translation>Belum ada salinan yang diperiksa di sana</translation>
+    </message>
+    <message id="maintCopyMissing">
+        <source>The second backup folder %1 cannot be found (a USB stick unplugged, a network share not connected): backups are kept on this computer only.</source>
+        <extracomment>%1 = the folder's path</extracomment>
+        <translation>Folder cadangan kedua %1 tidak ditemukan (USB dicabut atau folder jaringan tidak tersambung): cadangan hanya disimpan di komputer ini.</translation>
+    </message>
+    <message id="maintCopyNotWritable">
+        <source>The second backup folder %1 does not accept new files: backups are kept on this computer only.</source>
+        <extracomment>%1 = the folder's path</extracomment>
+        <translation>Folder cadangan kedua %1 tidak menerima berkas baru: cadangan hanya disimpan di komputer ini.</translation>
+    </message>
+    <message id="maintCopyFull">
+        <source>The second backup folder %1 has no room for another copy: free some space there or choose another folder.</source>
+        <extracomment>%1 = the folder's path</extracomment>
+        <translation>Folder cadangan kedua %1 tidak punya ruang untuk salinan lain: kosongkan sebagian ruang di sana atau pilih folder lain.</translation>
+    </message>
+    <message id="maintCopyCheckFailed">
+        <source>The copy of %2 in %1 did not match the backup when read back and was removed: the disk there may be failing.</source>
+        <extracomment>%1 = the folder's path, %2 = the backup's file name</extracomment>
+        <translation>Salinan %2 di %1 tidak sama dengan cadangannya saat dibaca ulang dan sudah dihapus: disk di sana mungkin rusak.</translation>
+    </message>
+    <message id="maintCopyFailed">
+        <source>The last backup could not be copied to %1: backups are kept on this computer only.</source>
+        <extracomment>%1 = the folder's path</extracomment>
+        <translation>Cadangan terakhir tidak dapat disalin ke %1: cadangan hanya disimpan di komputer ini.</translation>
     </message>
     <message id="maintRestoreKeptAs">
         <source>The data it replaced is kept as %1.</source>

@@ -1448,10 +1448,13 @@
         <source>Backup created</source>
         <translation>Cópia de segurança criada</translation>
     </message>
-    <message id="maintBackupsCount">
-        <source>%1 backups</source>
-        <extracomment>%1 = count</extracomment>
-        <translation>Cópias de segurança: %1</translation>
+    <message id="maintBackupsCount" numerus="yes">
+        <source>%n backup(s)</source>
+        <extracomment>%n = the number of backups</extracomment>
+        <translation>
+            <numerusform>%n cópia de segurança</numerusform>
+            <numerusform>%n cópias de segurança</numerusform>
+        </translation>
     </message>
     <message id="maintCleanupLogs">
         <source>Clean old logs</source>
@@ -1496,10 +1499,13 @@
         <extracomment>%1 = result</extracomment>
         <translation>Integridade: %1</translation>
     </message>
-    <message id="maintLogsCleaned">
-        <source>%1 logs deleted</source>
-        <extracomment>%1 = count</extracomment>
-        <translation>Registros excluídos: %1</translation>
+    <message id="maintLogsCleaned" numerus="yes">
+        <source>%n log(s) deleted</source>
+        <extracomment>%n = the number of activity-log entries deleted</extracomment>
+        <translation>
+            <numerusform>%n registro excluído</numerusform>
+            <numerusform>%n registros excluídos</numerusform>
+        </translation>
     </message>
     <message id="maintLogsRetention">
         <source>Log retention (days)</source>
@@ -1514,16 +1520,17 @@
         <translation>Otimizar</translation>
     </message>
     <message id="maintRestartBody">
-        <source>Backup restored. The app will close so the change takes effect; reopen it.</source>
-        <translation>Cópia de segurança restaurada. O aplicativo será fechado para aplicar a alteração; abra-o novamente.</translation>
+        <source>Backup restored. Parlorbox starts again so that the change takes effect.</source>
+        <translation>Cópia de segurança restaurada. O Parlorbox será reiniciado para aplicar a alteração.</translation>
     </message>
     <message id="maintRestore">
         <source>Restore</source>
         <translation>Restaurar</translation>
     </message>
     <message id="maintRestoreBody">
-        <source>All current data will be replaced with this backup. The current file is kept under another name, so the restore can be undone.</source>
-        <translation>Todos os dados atuais serão substituídos por esta cópia de segurança. O arquivo atual é mantido com outro nome, então a restauração pode ser desfeita.</translation>
+        <source>All current data will be replaced with the backup of %1. The current file is kept under another name, so the restore can be undone.</source>
+        <extracomment>%1 = the date and time of the backup, as its row shows them</extracomment>
+        <translation>Todos os dados atuais serão substituídos pela cópia de segurança de %1. O arquivo atual é mantido com outro nome, então a restauração pode ser desfeita.</translation>
     </message>
     <message id="maintRestored">
         <source>Restored</source>
@@ -1564,6 +1571,60 @@
     <message id="maintRestoreRefused">
         <source>Backup not restored</source>
         <translation>Cópia de segurança não restaurada</translation>
+    </message>
+    <message id="maintRestartNow">
+        <source>Restart now</source>
+        <translation>Reiniciar agora</translation>
+    </message>
+    <message id="maintCopyFolder">
+        <source>Second backup folder</source>
+        <translation>Segunda pasta de cópias</translation>
+    </message>
+    <message id="maintCopyNotSet">
+        <source>None: backups are kept on this computer only</source>
+        <translation>Nenhuma: as cópias de segurança ficam só neste computador</translation>
+    </message>
+    <message id="maintCopyChoose">
+        <source>Choose folder</source>
+        <translation>Escolher pasta</translation>
+    </message>
+    <message id="maintCopyStop">
+        <source>Stop copying</source>
+        <translation>Parar de copiar</translation>
+    </message>
+    <message id="maintCopyLast">
+        <source>Last verified copy: %1 · %2</source>
+        <extracomment>%1 = the backup's file name, %2 = the date and time its copy was checked</extracomment>
+        <translation>Última cópia verificada: %1 · %2</translation>
+    </message>
+    <message id="maintCopyNoneYet">
+        <source>No copy verified there yet</source>
+        <translation>Nenhuma cópia verificada lá ainda</translation>
+    </message>
+    <message id="maintCopyMissing">
+        <source>The second backup folder %1 cannot be found (a USB stick unplugged, a network share not connected): backups are kept on this computer only.</source>
+        <extracomment>%1 = the folder's path</extracomment>
+        <translation>A segunda pasta de cópias %1 não foi encontrada (pen drive removido ou pasta de rede desconectada): as cópias de segurança ficam só neste computador.</translation>
+    </message>
+    <message id="maintCopyNotWritable">
+        <source>The second backup folder %1 does not accept new files: backups are kept on this computer only.</source>
+        <extracomment>%1 = the folder's path</extracomment>
+        <translation>A segunda pasta de cópias %1 não aceita arquivos novos: as cópias de segurança ficam só neste computador.</translation>
+    </message>
+    <message id="maintCopyFull">
+        <source>The second backup folder %1 has no room for another copy: free some space there or choose another folder.</source>
+        <extracomment>%1 = the folder's path</extracomment>
+        <translation>Não há espaço para outra cópia na segunda pasta de cópias %1: libere espaço lá ou escolha outra pasta.</translation>
+    </message>
+    <message id="maintCopyCheckFailed">
+        <source>The copy of %2 in %1 did not match the backup when read back and was removed: the disk there may be failing.</source>
+        <extracomment>%1 = the folder's path, %2 = the backup's file name</extracomment>
+        <translation>A cópia de %2 em %1 não correspondeu à cópia de segurança ao ser lida de volta e foi removida: o disco de lá pode estar falhando.</translation>
+    </message>
+    <message id="maintCopyFailed">
+        <source>The last backup could not be copied to %1: backups are kept on this computer only.</source>
+        <extracomment>%1 = the folder's path</extracomment>
+        <translation>Não foi possível copiar a última cópia de segurança para %1: as cópias de segurança ficam só neste computador.</translation>
     </message>
     <message id="maintRestoreKeptAs">
         <source>The data it replaced is kept as %1.</source>

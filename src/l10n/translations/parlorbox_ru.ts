@@ -1448,10 +1448,14 @@
         <source>Backup created</source>
         <translation>Резервная копия создана</translation>
     </message>
-    <message id="maintBackupsCount">
-        <source>%1 backups</source>
-        <extracomment>%1 = count</extracomment>
-        <translation>Резервных копий: %1</translation>
+    <message id="maintBackupsCount" numerus="yes">
+        <source>%n backup(s)</source>
+        <extracomment>%n = the number of backups</extracomment>
+        <translation>
+            <numerusform>%n резервная копия</numerusform>
+            <numerusform>%n резервные копии</numerusform>
+            <numerusform>%n резервных копий</numerusform>
+        </translation>
     </message>
     <message id="maintCleanupLogs">
         <source>Clean old logs</source>
@@ -1496,10 +1500,14 @@
         <extracomment>%1 = result</extracomment>
         <translation>Целостность: %1</translation>
     </message>
-    <message id="maintLogsCleaned">
-        <source>%1 logs deleted</source>
-        <extracomment>%1 = count</extracomment>
-        <translation>Удалено записей журнала: %1</translation>
+    <message id="maintLogsCleaned" numerus="yes">
+        <source>%n log(s) deleted</source>
+        <extracomment>%n = the number of activity-log entries deleted</extracomment>
+        <translation>
+            <numerusform>Удалена %n запись журнала</numerusform>
+            <numerusform>Удалены %n записи журнала</numerusform>
+            <numerusform>Удалено %n записей журнала</numerusform>
+        </translation>
     </message>
     <message id="maintLogsRetention">
         <source>Log retention (days)</source>
@@ -1514,16 +1522,17 @@
         <translation>Оптимизировать</translation>
     </message>
     <message id="maintRestartBody">
-        <source>Backup restored. The app will close so the change takes effect; reopen it.</source>
-        <translation>Резервная копия восстановлена. Приложение закроется, чтобы изменения вступили в силу; запустите его снова.</translation>
+        <source>Backup restored. Parlorbox starts again so that the change takes effect.</source>
+        <translation>Резервная копия восстановлена. Parlorbox перезапустится, чтобы изменения вступили в силу.</translation>
     </message>
     <message id="maintRestore">
         <source>Restore</source>
         <translation>Восстановить</translation>
     </message>
     <message id="maintRestoreBody">
-        <source>All current data will be replaced with this backup. The current file is kept under another name, so the restore can be undone.</source>
-        <translation>Все текущие данные будут заменены данными из этой резервной копии. Текущий файл сохраняется под другим именем, поэтому восстановление можно отменить.</translation>
+        <source>All current data will be replaced with the backup of %1. The current file is kept under another name, so the restore can be undone.</source>
+        <extracomment>%1 = the date and time of the backup, as its row shows them</extracomment>
+        <translation>Все текущие данные будут заменены данными из резервной копии от %1. Текущий файл сохраняется под другим именем, поэтому восстановление можно отменить.</translation>
     </message>
     <message id="maintRestored">
         <source>Restored</source>
@@ -1564,6 +1573,60 @@
     <message id="maintRestoreRefused">
         <source>Backup not restored</source>
         <translation>Резервная копия не восстановлена</translation>
+    </message>
+    <message id="maintRestartNow">
+        <source>Restart now</source>
+        <translation>Перезапустить сейчас</translation>
+    </message>
+    <message id="maintCopyFolder">
+        <source>Second backup folder</source>
+        <translation>Вторая папка для резервных копий</translation>
+    </message>
+    <message id="maintCopyNotSet">
+        <source>None: backups are kept on this computer only</source>
+        <translation>Не задана: резервные копии хранятся только на этом компьютере</translation>
+    </message>
+    <message id="maintCopyChoose">
+        <source>Choose folder</source>
+        <translation>Выбрать папку</translation>
+    </message>
+    <message id="maintCopyStop">
+        <source>Stop copying</source>
+        <translation>Больше не копировать</translation>
+    </message>
+    <message id="maintCopyLast">
+        <source>Last verified copy: %1 · %2</source>
+        <extracomment>%1 = the backup's file name, %2 = the date and time its copy was checked</extracomment>
+        <translation>Последняя проверенная копия: %1 · %2</translation>
+    </message>
+    <message id="maintCopyNoneYet">
+        <source>No copy verified there yet</source>
+        <translation>Там ещё нет проверенных копий</translation>
+    </message>
+    <message id="maintCopyMissing">
+        <source>The second backup folder %1 cannot be found (a USB stick unplugged, a network share not connected): backups are kept on this computer only.</source>
+        <extracomment>%1 = the folder's path</extracomment>
+        <translation>Вторая папка для резервных копий %1 недоступна (флешка извлечена или сетевая папка не подключена): резервные копии хранятся только на этом компьютере.</translation>
+    </message>
+    <message id="maintCopyNotWritable">
+        <source>The second backup folder %1 does not accept new files: backups are kept on this computer only.</source>
+        <extracomment>%1 = the folder's path</extracomment>
+        <translation>Во вторую папку для резервных копий %1 нельзя записывать новые файлы: резервные копии хранятся только на этом компьютере.</translation>
+    </message>
+    <message id="maintCopyFull">
+        <source>The second backup folder %1 has no room for another copy: free some space there or choose another folder.</source>
+        <extracomment>%1 = the folder's path</extracomment>
+        <translation>Во второй папке для резервных копий %1 нет места ещё для одной копии: освободите там место или выберите другую папку.</translation>
+    </message>
+    <message id="maintCopyCheckFailed">
+        <source>The copy of %2 in %1 did not match the backup when read back and was removed: the disk there may be failing.</source>
+        <extracomment>%1 = the folder's path, %2 = the backup's file name</extracomment>
+        <translation>Копия %2 в %1 при повторном чтении не совпала с резервной копией и была удалена: возможно, диск там неисправен.</translation>
+    </message>
+    <message id="maintCopyFailed">
+        <source>The last backup could not be copied to %1: backups are kept on this computer only.</source>
+        <extracomment>%1 = the folder's path</extracomment>
+        <translation>Не удалось скопировать последнюю резервную копию в %1: резервные копии хранятся только на этом компьютере.</translation>
     </message>
     <message id="maintRestoreKeptAs">
         <source>The data it replaced is kept as %1.</source>

@@ -1448,10 +1448,12 @@
         <source>Backup created</source>
         <translation>สร้างข้อมูลสำรองแล้ว</translation>
     </message>
-    <message id="maintBackupsCount">
-        <source>%1 backups</source>
-        <extracomment>%1 = count</extracomment>
-        <translation>ข้อมูลสำรอง %1 รายการ</translation>
+    <message id="maintBackupsCount" numerus="yes">
+        <source>%n backup(s)</source>
+        <extracomment>%n = the number of backups</extracomment>
+        <translation>
+            <numerusform>ข้อมูลสำรอง %n รายการ</numerusform>
+        </translation>
     </message>
     <message id="maintCleanupLogs">
         <source>Clean old logs</source>
@@ -1496,10 +1498,12 @@
         <extracomment>%1 = result</extracomment>
         <translation>ความสมบูรณ์: %1</translation>
     </message>
-    <message id="maintLogsCleaned">
-        <source>%1 logs deleted</source>
-        <extracomment>%1 = count</extracomment>
-        <translation>ลบบันทึกแล้ว %1 รายการ</translation>
+    <message id="maintLogsCleaned" numerus="yes">
+        <source>%n log(s) deleted</source>
+        <extracomment>%n = the number of activity-log entries deleted</extracomment>
+        <translation>
+            <numerusform>ลบบันทึกแล้ว %n รายการ</numerusform>
+        </translation>
     </message>
     <message id="maintLogsRetention">
         <source>Log retention (days)</source>
@@ -1514,16 +1518,17 @@
         <translation>ปรับให้เหมาะสม</translation>
     </message>
     <message id="maintRestartBody">
-        <source>Backup restored. The app will close so the change takes effect; reopen it.</source>
-        <translation>กู้คืนข้อมูลสำรองแล้ว โปรแกรมจะปิดลงเพื่อให้การเปลี่ยนแปลงมีผล โปรดเปิดโปรแกรมอีกครั้ง</translation>
+        <source>Backup restored. Parlorbox starts again so that the change takes effect.</source>
+        <translation>กู้คืนข้อมูลสำรองแล้ว Parlorbox จะเริ่มใหม่เพื่อให้การเปลี่ยนแปลงมีผล</translation>
     </message>
     <message id="maintRestore">
         <source>Restore</source>
         <translation>กู้คืน</translation>
     </message>
     <message id="maintRestoreBody">
-        <source>All current data will be replaced with this backup. The current file is kept under another name, so the restore can be undone.</source>
-        <translation>ข้อมูลปัจจุบันทั้งหมดจะถูกแทนที่ด้วยข้อมูลสำรองนี้ ไฟล์ปัจจุบันจะถูกเก็บไว้ในชื่ออื่น จึงย้อนกลับการกู้คืนได้</translation>
+        <source>All current data will be replaced with the backup of %1. The current file is kept under another name, so the restore can be undone.</source>
+        <extracomment>%1 = the date and time of the backup, as its row shows them</extracomment>
+        <translation>ข้อมูลปัจจุบันทั้งหมดจะถูกแทนที่ด้วยข้อมูลสำรองเมื่อ %1 ไฟล์ปัจจุบันจะถูกเก็บไว้ในชื่ออื่น จึงย้อนกลับการกู้คืนได้</translation>
     </message>
     <message id="maintRestored">
         <source>Restored</source>
@@ -1564,6 +1569,60 @@
     <message id="maintRestoreRefused">
         <source>Backup not restored</source>
         <translation>ไม่ได้กู้คืนข้อมูลสำรอง</translation>
+    </message>
+    <message id="maintRestartNow">
+        <source>Restart now</source>
+        <translation>เริ่มใหม่เดี๋ยวนี้</translation>
+    </message>
+    <message id="maintCopyFolder">
+        <source>Second backup folder</source>
+        <translation>โฟลเดอร์สำรองข้อมูลที่สอง</translation>
+    </message>
+    <message id="maintCopyNotSet">
+        <source>None: backups are kept on this computer only</source>
+        <translation>ไม่มี: ข้อมูลสำรองเก็บไว้ในเครื่องนี้เท่านั้น</translation>
+    </message>
+    <message id="maintCopyChoose">
+        <source>Choose folder</source>
+        <translation>เลือกโฟลเดอร์</translation>
+    </message>
+    <message id="maintCopyStop">
+        <source>Stop copying</source>
+        <translation>หยุดคัดลอก</translation>
+    </message>
+    <message id="maintCopyLast">
+        <source>Last verified copy: %1 · %2</source>
+        <extracomment>%1 = the backup's file name, %2 = the date and time its copy was checked</extracomment>
+        <translation>สำเนาล่าสุดที่ตรวจสอบแล้ว: %1 · %2</translation>
+    </message>
+    <message id="maintCopyNoneYet">
+        <source>No copy verified there yet</source>
+        <translation>ยังไม่มีสำเนาที่ตรวจสอบแล้วในโฟลเดอร์นั้น</translation>
+    </message>
+    <message id="maintCopyMissing">
+        <source>The second backup folder %1 cannot be found (a USB stick unplugged, a network share not connected): backups are kept on this computer only.</source>
+        <extracomment>%1 = the folder's path</extracomment>
+        <translation>ไม่พบโฟลเดอร์สำรองข้อมูลที่สอง %1 (ถอดแฟลชไดรฟ์ออก หรือไม่ได้เชื่อมต่อโฟลเดอร์เครือข่าย): ข้อมูลสำรองเก็บไว้ในเครื่องนี้เท่านั้น</translation>
+    </message>
+    <message id="maintCopyNotWritable">
+        <source>The second backup folder %1 does not accept new files: backups are kept on this computer only.</source>
+        <extracomment>%1 = the folder's path</extracomment>
+        <translation>โฟลเดอร์สำรองข้อมูลที่สอง %1 ไม่รับไฟล์ใหม่: ข้อมูลสำรองเก็บไว้ในเครื่องนี้เท่านั้น</translation>
+    </message>
+    <message id="maintCopyFull">
+        <source>The second backup folder %1 has no room for another copy: free some space there or choose another folder.</source>
+        <extracomment>%1 = the folder's path</extracomment>
+        <translation>โฟลเดอร์สำรองข้อมูลที่สอง %1 ไม่มีพื้นที่สำหรับสำเนาอีกชุด: โปรดเพิ่มพื้นที่ว่างที่นั่นหรือเลือกโฟลเดอร์อื่น</translation>
+    </message>
+    <message id="maintCopyCheckFailed">
+        <source>The copy of %2 in %1 did not match the backup when read back and was removed: the disk there may be failing.</source>
+        <extracomment>%1 = the folder's path, %2 = the backup's file name</extracomment>
+        <translation>สำเนาของ %2 ใน %1 ไม่ตรงกับข้อมูลสำรองเมื่ออ่านกลับ จึงถูกลบออก: ดิสก์ที่นั่นอาจเสีย</translation>
+    </message>
+    <message id="maintCopyFailed">
+        <source>The last backup could not be copied to %1: backups are kept on this computer only.</source>
+        <extracomment>%1 = the folder's path</extracomment>
+        <translation>คัดลอกข้อมูลสำรองล่าสุดไปยัง %1 ไม่ได้: ข้อมูลสำรองเก็บไว้ในเครื่องนี้เท่านั้น</translation>
     </message>
     <message id="maintRestoreKeptAs">
         <source>The data it replaced is kept as %1.</source>

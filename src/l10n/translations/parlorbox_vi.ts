@@ -1448,10 +1448,12 @@
         <source>Backup created</source>
         <translation>Đã tạo bản sao lưu</translation>
     </message>
-    <message id="maintBackupsCount">
-        <source>%1 backups</source>
-        <extracomment>%1 = count</extracomment>
-        <translation>%1 bản sao lưu</translation>
+    <message id="maintBackupsCount" numerus="yes">
+        <source>%n backup(s)</source>
+        <extracomment>%n = the number of backups</extracomment>
+        <translation>
+            <numerusform>%n bản sao lưu</numerusform>
+        </translation>
     </message>
     <message id="maintCleanupLogs">
         <source>Clean old logs</source>
@@ -1496,10 +1498,12 @@
         <extracomment>%1 = result</extracomment>
         <translation>Tính toàn vẹn: %1</translation>
     </message>
-    <message id="maintLogsCleaned">
-        <source>%1 logs deleted</source>
-        <extracomment>%1 = count</extracomment>
-        <translation>Đã xóa %1 bản ghi nhật ký</translation>
+    <message id="maintLogsCleaned" numerus="yes">
+        <source>%n log(s) deleted</source>
+        <extracomment>%n = the number of activity-log entries deleted</extracomment>
+        <translation>
+            <numerusform>Đã xóa %n bản ghi nhật ký</numerusform>
+        </translation>
     </message>
     <message id="maintLogsRetention">
         <source>Log retention (days)</source>
@@ -1514,16 +1518,17 @@
         <translation>Tối ưu hóa</translation>
     </message>
     <message id="maintRestartBody">
-        <source>Backup restored. The app will close so the change takes effect; reopen it.</source>
-        <translation>Đã khôi phục bản sao lưu. Ứng dụng sẽ đóng để áp dụng thay đổi; hãy mở lại ứng dụng.</translation>
+        <source>Backup restored. Parlorbox starts again so that the change takes effect.</source>
+        <translation>Đã khôi phục bản sao lưu. Parlorbox sẽ khởi động lại để áp dụng thay đổi.</translation>
     </message>
     <message id="maintRestore">
         <source>Restore</source>
         <translation>Khôi phục</translation>
     </message>
     <message id="maintRestoreBody">
-        <source>All current data will be replaced with this backup. The current file is kept under another name, so the restore can be undone.</source>
-        <translation>Toàn bộ dữ liệu hiện tại sẽ bị thay thế bằng bản sao lưu này. Tệp hiện tại được giữ lại với tên khác, nên có thể hoàn tác việc khôi phục.</translation>
+        <source>All current data will be replaced with the backup of %1. The current file is kept under another name, so the restore can be undone.</source>
+        <extracomment>%1 = the date and time of the backup, as its row shows them</extracomment>
+        <translation>Toàn bộ dữ liệu hiện tại sẽ bị thay thế bằng bản sao lưu lúc %1. Tệp hiện tại được giữ lại với tên khác, nên có thể hoàn tác việc khôi phục.</translation>
     </message>
     <message id="maintRestored">
         <source>Restored</source>
@@ -1564,6 +1569,60 @@
     <message id="maintRestoreRefused">
         <source>Backup not restored</source>
         <translation>Chưa khôi phục bản sao lưu</translation>
+    </message>
+    <message id="maintRestartNow">
+        <source>Restart now</source>
+        <translation>Khởi động lại ngay</translation>
+    </message>
+    <message id="maintCopyFolder">
+        <source>Second backup folder</source>
+        <translation>Thư mục sao lưu thứ hai</translation>
+    </message>
+    <message id="maintCopyNotSet">
+        <source>None: backups are kept on this computer only</source>
+        <translation>Chưa có: bản sao lưu chỉ được giữ trên máy này</translation>
+    </message>
+    <message id="maintCopyChoose">
+        <source>Choose folder</source>
+        <translation>Chọn thư mục</translation>
+    </message>
+    <message id="maintCopyStop">
+        <source>Stop copying</source>
+        <translation>Ngừng sao chép</translation>
+    </message>
+    <message id="maintCopyLast">
+        <source>Last verified copy: %1 · %2</source>
+        <extracomment>%1 = the backup's file name, %2 = the date and time its copy was checked</extracomment>
+        <translation>Bản sao đã kiểm tra gần nhất: %1 · %2</translation>
+    </message>
+    <message id="maintCopyNoneYet">
+        <source>No copy verified there yet</source>
+        <translation>Chưa có bản sao nào được kiểm tra ở đó</translation>
+    </message>
+    <message id="maintCopyMissing">
+        <source>The second backup folder %1 cannot be found (a USB stick unplugged, a network share not connected): backups are kept on this computer only.</source>
+        <extracomment>%1 = the folder's path</extracomment>
+        <translation>Không tìm thấy thư mục sao lưu thứ hai %1 (USB đã bị rút hoặc thư mục mạng chưa kết nối): bản sao lưu chỉ được giữ trên máy này.</translation>
+    </message>
+    <message id="maintCopyNotWritable">
+        <source>The second backup folder %1 does not accept new files: backups are kept on this computer only.</source>
+        <extracomment>%1 = the folder's path</extracomment>
+        <translation>Thư mục sao lưu thứ hai %1 không nhận tệp mới: bản sao lưu chỉ được giữ trên máy này.</translation>
+    </message>
+    <message id="maintCopyFull">
+        <source>The second backup folder %1 has no room for another copy: free some space there or choose another folder.</source>
+        <extracomment>%1 = the folder's path</extracomment>
+        <translation>Thư mục sao lưu thứ hai %1 không còn chỗ cho bản sao khác: hãy giải phóng dung lượng ở đó hoặc chọn thư mục khác.</translation>
+    </message>
+    <message id="maintCopyCheckFailed">
+        <source>The copy of %2 in %1 did not match the backup when read back and was removed: the disk there may be failing.</source>
+        <extracomment>%1 = the folder's path, %2 = the backup's file name</extracomment>
+        <translation>Bản sao của %2 trong %1 không khớp với bản sao lưu khi đọc lại nên đã bị xóa: ổ đĩa ở đó có thể đang hỏng.</translation>
+    </message>
+    <message id="maintCopyFailed">
+        <source>The last backup could not be copied to %1: backups are kept on this computer only.</source>
+        <extracomment>%1 = the folder's path</extracomment>
+        <translation>Không sao chép được bản sao lưu gần nhất vào %1: bản sao lưu chỉ được giữ trên máy này.</translation>
     </message>
     <message id="maintRestoreKeptAs">
         <source>The data it replaced is kept as %1.</source>

@@ -1448,10 +1448,12 @@
         <source>Backup created</source>
         <translation>备份已创建</translation>
     </message>
-    <message id="maintBackupsCount">
-        <source>%1 backups</source>
-        <extracomment>%1 = count</extracomment>
-        <translation>%1 个备份</translation>
+    <message id="maintBackupsCount" numerus="yes">
+        <source>%n backup(s)</source>
+        <extracomment>%n = the number of backups</extracomment>
+        <translation>
+            <numerusform>%n 个备份</numerusform>
+        </translation>
     </message>
     <message id="maintCleanupLogs">
         <source>Clean old logs</source>
@@ -1496,10 +1498,12 @@
         <extracomment>%1 = result</extracomment>
         <translation>完整性：%1</translation>
     </message>
-    <message id="maintLogsCleaned">
-        <source>%1 logs deleted</source>
-        <extracomment>%1 = count</extracomment>
-        <translation>已删除 %1 条日志</translation>
+    <message id="maintLogsCleaned" numerus="yes">
+        <source>%n log(s) deleted</source>
+        <extracomment>%n = the number of activity-log entries deleted</extracomment>
+        <translation>
+            <numerusform>已删除 %n 条日志</numerusform>
+        </translation>
     </message>
     <message id="maintLogsRetention">
         <source>Log retention (days)</source>
@@ -1514,16 +1518,17 @@
         <translation>优化</translation>
     </message>
     <message id="maintRestartBody">
-        <source>Backup restored. The app will close so the change takes effect; reopen it.</source>
-        <translation>备份已恢复。应用将关闭以使更改生效，请重新打开。</translation>
+        <source>Backup restored. Parlorbox starts again so that the change takes effect.</source>
+        <translation>备份已恢复。Parlorbox 将重新启动以使更改生效。</translation>
     </message>
     <message id="maintRestore">
         <source>Restore</source>
         <translation>恢复</translation>
     </message>
     <message id="maintRestoreBody">
-        <source>All current data will be replaced with this backup. The current file is kept under another name, so the restore can be undone.</source>
-        <translation>当前所有数据都将被此备份替换。当前文件会以其他名称保留，因此可以撤销恢复。</translation>
+        <source>All current data will be replaced with the backup of %1. The current file is kept under another name, so the restore can be undone.</source>
+        <extracomment>%1 = the date and time of the backup, as its row shows them</extracomment>
+        <translation>当前所有数据都将被 %1 的备份替换。当前文件会以其他名称保留，因此可以撤销恢复。</translation>
     </message>
     <message id="maintRestored">
         <source>Restored</source>
@@ -1564,6 +1569,60 @@
     <message id="maintRestoreRefused">
         <source>Backup not restored</source>
         <translation>未恢复备份</translation>
+    </message>
+    <message id="maintRestartNow">
+        <source>Restart now</source>
+        <translation>立即重启</translation>
+    </message>
+    <message id="maintCopyFolder">
+        <source>Second backup folder</source>
+        <translation>第二备份文件夹</translation>
+    </message>
+    <message id="maintCopyNotSet">
+        <source>None: backups are kept on this computer only</source>
+        <translation>未设置：备份仅保存在这台电脑上</translation>
+    </message>
+    <message id="maintCopyChoose">
+        <source>Choose folder</source>
+        <translation>选择文件夹</translation>
+    </message>
+    <message id="maintCopyStop">
+        <source>Stop copying</source>
+        <translation>停止复制</translation>
+    </message>
+    <message id="maintCopyLast">
+        <source>Last verified copy: %1 · %2</source>
+        <extracomment>%1 = the backup's file name, %2 = the date and time its copy was checked</extracomment>
+        <translation>最近一次校验通过的副本：%1 · %2</translation>
+    </message>
+    <message id="maintCopyNoneYet">
+        <source>No copy verified there yet</source>
+        <translation>那里还没有校验通过的副本</translation>
+    </message>
+    <message id="maintCopyMissing">
+        <source>The second backup folder %1 cannot be found (a USB stick unplugged, a network share not connected): backups are kept on this computer only.</source>
+        <extracomment>%1 = the folder's path</extracomment>
+        <translation>找不到第二备份文件夹 %1（U 盘已拔出或网络共享未连接）：备份仅保存在这台电脑上。</translation>
+    </message>
+    <message id="maintCopyNotWritable">
+        <source>The second backup folder %1 does not accept new files: backups are kept on this computer only.</source>
+        <extracomment>%1 = the folder's path</extracomment>
+        <translation>第二备份文件夹 %1 无法写入新文件：备份仅保存在这台电脑上。</translation>
+    </message>
+    <message id="maintCopyFull">
+        <source>The second backup folder %1 has no room for another copy: free some space there or choose another folder.</source>
+        <extracomment>%1 = the folder's path</extracomment>
+        <translation>第二备份文件夹 %1 已没有空间再放一份副本：请在那里释放空间或选择其他文件夹。</translation>
+    </message>
+    <message id="maintCopyCheckFailed">
+        <source>The copy of %2 in %1 did not match the backup when read back and was removed: the disk there may be failing.</source>
+        <extracomment>%1 = the folder's path, %2 = the backup's file name</extracomment>
+        <translation>%1 中 %2 的副本重新读取时与备份不一致，已被删除：那里的磁盘可能出现故障。</translation>
+    </message>
+    <message id="maintCopyFailed">
+        <source>The last backup could not be copied to %1: backups are kept on this computer only.</source>
+        <extracomment>%1 = the folder's path</extracomment>
+        <translation>最近的备份无法复制到 %1：备份仅保存在这台电脑上。</translation>
     </message>
     <message id="maintRestoreKeptAs">
         <source>The data it replaced is kept as %1.</source>
