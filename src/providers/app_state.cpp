@@ -35,6 +35,7 @@ AppState::AppState(std::shared_ptr<SettingsStore> store, QString databasePath, C
     logSettingChanges(*m_store, this, loggedSettings(),
                       [this](const QString &key, const std::optional<QString> &before,
                              const std::optional<QString> &after) {
+                          if (m_settingUpVenue) return;
                           if (!m_databaseStartup || !m_databaseStartup->ready()) return;
                           reportFailure(QStringLiteral("settings"),
                                         repository().logSettingChange(key, before, after), this);
@@ -144,7 +145,12 @@ void AppState::startFloorServices() {
     m_maintenance = runStartupMaintenance(repository(), *m_store, m_clock(), backupCopyProvider());
     // After the start-up maintenance has read its schedule: a file made this moment holds
     // nothing to keep yet, so a new venue's first backup comes with its next start.
-    if (databaseStartupProvider()->newVenue()) maintenanceConfigProvider()->setUpNewVenue();
+    // A new venue's own defaults are nobody's change: they stay out of the log.
+    if (databaseStartupProvider()->newVenue()) {
+        m_settingUpVenue = true;
+        maintenanceConfigProvider()->setUpNewVenue();
+        m_settingUpVenue = false;
+    }
 
     SessionsModel *sessions = activeSessionsProvider();
     StationsModel *stations = stationsProvider();

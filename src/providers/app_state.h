@@ -261,6 +261,8 @@ private:
     std::unique_ptr<TransactionsOfRange> m_transactions;
     std::unique_ptr<LogsOfRange> m_activityLogs;
 
+    // While a new venue's defaults are written, which the activity log leaves out.
+    bool m_settingUpVenue = false;
     // Swallows its own failures; waited for before the database closes.
     QFuture<void> m_maintenance;
     std::unique_ptr<SessionEndAlerts> m_sessionEndAlerts;

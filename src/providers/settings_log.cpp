@@ -16,10 +16,11 @@ namespace keys = settings::keys;
 // Not logged, as none is a choice anybody made: who is signed in (it changes at every unlock,
 // and the shift entries say it), whether the sidebar is open (how the screen was left, flipped
 // by a click), and what the application keeps by itself (when the upkeep last ran and backed
-// up, the database file of the last run).
-constexpr std::array kUnlogged{keys::currentCashier.name, keys::sidebarExpanded.name,
-                               keys::maintLastRun.name, keys::maintLastBackup.name,
-                               keys::databaseFile.name};
+// up, the database file of the last run, how the last copy to the second backup folder went).
+constexpr std::array kUnlogged{
+    keys::currentCashier.name,  keys::sidebarExpanded.name, keys::maintLastRun.name,
+    keys::maintLastBackup.name, keys::databaseFile.name,    keys::copyChecked.name,
+    keys::copyCheckedAt.name,   keys::copyFailure.name,     keys::copyFailed.name};
 
 template <class T>
 LoggedSetting rowOf(const settings::Key<T> &key) {

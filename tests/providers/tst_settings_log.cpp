@@ -16,8 +16,10 @@ namespace {
 
 // Rows that record no choice of anybody's: who is signed in, whether the sidebar is open, and
 // what the application keeps by itself.
-const QStringList kUnlogged{u"current_cashier_id"_s, u"sidebar_expanded"_s, u"maint_last_run"_s,
-                            u"maint_last_backup"_s, u"database_file"_s};
+const QStringList kUnlogged{
+    u"current_cashier_id"_s,    u"sidebar_expanded"_s,   u"maint_last_run"_s,
+    u"maint_last_backup"_s,     u"database_file"_s,      u"maint_copy_checked"_s,
+    u"maint_copy_checked_at"_s, u"maint_copy_failure"_s, u"maint_copy_failed"_s};
 
 // A value that is not `value`, of its type.
 bool otherThan(bool value) {
@@ -170,16 +172,17 @@ void TstSettingsLog::theMaintenanceScheduleIsLoggedThroughItsGroup() {
     const qsizetype before = logsOf(*v.state).size();
     MaintenanceConfigSetting &schedule = *v.state->maintenanceConfigProvider();
 
+    // A new venue starts on daily backups, which its first start wrote without an entry.
     schedule.setAutoMaintenance(true);
-    schedule.setFrequency(u"daily"_s);
+    schedule.setFrequency(u"weekly"_s);
     schedule.setBackupRetention(3);
     schedule.setLogsRetentionDays(30);
-    schedule.setFrequency(u"daily"_s);  // as it was: nothing
+    schedule.setFrequency(u"weekly"_s);  // as it was: nothing
 
     QStringList details;
     for (const ActivityLog &entry : logsOf(*v.state).mid(before)) details << entry.detail;
     QCOMPARE(details,
-             (QStringList{u"maint_auto: false \u2192 true"_s, u"maint_freq: weekly \u2192 daily"_s,
+             (QStringList{u"maint_auto: false \u2192 true"_s, u"maint_freq: daily \u2192 weekly"_s,
                           u"maint_backup_retention: 10 \u2192 3"_s,
                           u"maint_logs_retention: 90 \u2192 30"_s}));
 }
