@@ -251,6 +251,8 @@ void seed(AppRepository &repo, StillClock &clock) {
     offer.active = true;
     await(repo.purchaseCampaign(offer, std::nullopt, omar, PaymentMethod::card));
     await(repo.adjustWallet(omar, std::nullopt, -12.5));
+    // The admin at the counter with the drawer counted: money taken asks for no shift first.
+    await(repo.openShift(Cashier{.name = QStringLiteral("Admin")}, 100.0));
 }
 
 // The disk full while it lasts: no file of this process may hold a byte more (RLIMIT_FSIZE at
