@@ -1,5 +1,6 @@
 #include "ui/receipts/receipt_document.h"
 
+#include "l10n/payment_method_label.h"
 #include "ui/receipts/document_html.h"
 #include "util/formatting.h"
 
@@ -7,18 +8,6 @@
 #include <utility>
 
 namespace {
-
-const char *methodKey(PaymentMethod method) {
-    switch (method) {
-        case PaymentMethod::cash:
-            return "payCash";
-        case PaymentMethod::card:
-            return "payCard";
-        case PaymentMethod::wallet:
-            return "payWallet";
-    }
-    return "payCash";
-}
 
 // The kind's name from the document's own localisations, not the language on screen.
 const char *kindKey(StationKind kind) {
@@ -43,26 +32,27 @@ ReceiptDocument::ReceiptDocument(Receipt receipt, QString venueName, const AppLo
     : m_receipt(std::move(receipt)),
       m_venueName(std::move(venueName)),
       m_rightToLeft(l10n.isRightToLeft()),
-      m_texts{l10n.text("receiptTitle"),
-              l10n.text("colStation"),
-              l10n.text("labelStartTime"),
-              l10n.text("labelEndTime"),
-              l10n.text("receiptBookedTime"),
-              l10n.text("labelUsedTime"),
-              l10n.text("stationHourlyRate"),
-              l10n.text("labelTimeCost"),
-              l10n.text("labelOrdersCost"),
-              l10n.text("txnPrepaid"),
-              l10n.text("receiptPrepaidMethod"),
-              m_receipt.prepaidFrom ? l10n.text(methodKey(*m_receipt.prepaidFrom)) : QString(),
-              l10n.text("labelTotal"),
-              l10n.text("receiptCollected"),
-              l10n.text("paymentMethod"),
-              l10n.text(methodKey(m_receipt.paymentMethod)),
-              l10n.text("colCashier"),
-              l10n.text("labelMember"),
-              l10n.text("receiptBalanceAfter"),
-              l10n.text(kindKey(m_receipt.stationKind))} {}
+      m_texts{
+          l10n.text("receiptTitle"),
+          l10n.text("colStation"),
+          l10n.text("labelStartTime"),
+          l10n.text("labelEndTime"),
+          l10n.text("receiptBookedTime"),
+          l10n.text("labelUsedTime"),
+          l10n.text("stationHourlyRate"),
+          l10n.text("labelTimeCost"),
+          l10n.text("labelOrdersCost"),
+          l10n.text("txnPrepaid"),
+          l10n.text("receiptPrepaidMethod"),
+          m_receipt.prepaidFrom ? l10n.text(paymentMethodKey(*m_receipt.prepaidFrom)) : QString(),
+          l10n.text("labelTotal"),
+          l10n.text("receiptCollected"),
+          l10n.text("paymentMethod"),
+          l10n.text(paymentMethodKey(m_receipt.paymentMethod)),
+          l10n.text("colCashier"),
+          l10n.text("labelMember"),
+          l10n.text("receiptBalanceAfter"),
+          l10n.text(kindKey(m_receipt.stationKind))} {}
 
 QString ReceiptDocument::html(PaperLayout layout) const {
     const Receipt &r = m_receipt;

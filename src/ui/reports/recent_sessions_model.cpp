@@ -3,6 +3,7 @@
 #include "domain/bill.h"
 #include "l10n/app_localizations.h"
 #include "l10n/elapsed_text.h"
+#include "l10n/payment_method_label.h"
 #include "providers/models/sessions_model.h"
 #include "util/formatting.h"
 
@@ -12,18 +13,6 @@ const QString kNone = QStringLiteral("—");
 
 QString nameIn(const QHash<QString, QString> &names, const QString &id) {
     return names.value(id, kNone);
-}
-
-const char *paymentKey(PaymentMethod method) {
-    switch (method) {
-        case PaymentMethod::cash:
-            return "payCash";
-        case PaymentMethod::card:
-            return "payCard";
-        case PaymentMethod::wallet:
-            break;
-    }
-    return "payWallet";
 }
 
 }  // namespace
@@ -43,7 +32,8 @@ SessionRowTexts sessionRowTexts(const AppLocalizations &l10n, const Session &ses
         texts.duration = kNone;
         texts.date = kNone;
     }
-    texts.payment = session.paymentMethod ? l10n.text(paymentKey(*session.paymentMethod)) : kNone;
+    texts.payment =
+        session.paymentMethod ? l10n.text(paymentMethodKey(*session.paymentMethod)) : kNone;
     texts.total = money(session.totalCost.value_or(0.0));
     return texts;
 }

@@ -1,6 +1,7 @@
 #include "ui/stations/recent_checkouts_sheet_model.h"
 
 #include "l10n/app_localizations.h"
+#include "l10n/payment_method_label.h"
 #include "util/formatting.h"
 
 #include <QTime>
@@ -11,18 +12,6 @@
 namespace {
 
 const QString kNone = QStringLiteral("—");
-
-const char *paymentKey(PaymentMethod method) {
-    switch (method) {
-        case PaymentMethod::cash:
-            return "payCash";
-        case PaymentMethod::card:
-            return "payCard";
-        case PaymentMethod::wallet:
-            break;
-    }
-    return "payWallet";
-}
 
 QString timeOfDay(const QDateTime &at) {
     return at.toLocalTime().toString(u"HH:mm"_qs);
@@ -42,7 +31,7 @@ CheckoutRow CheckoutRow::of(const RecentCheckout &checkout, const QDateTime &now
     else
         row.member = checkout.memberName->isEmpty() ? kNone : *checkout.memberName;
     row.amount = money(checkout.total);
-    row.payment = l10n.text(paymentKey(checkout.paymentMethod));
+    row.payment = l10n.text(paymentMethodKey(checkout.paymentMethod));
     return row;
 }
 
