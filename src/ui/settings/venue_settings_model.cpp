@@ -45,8 +45,7 @@ void VenueSettingsModel::start() {
         emit currencyChanged();
         emit currencyItemsChanged();
     });
-    connect(m_defaultRate, &RealSetting::valueChanged, this,
-            &VenueSettingsModel::rateChanged);
+    connect(m_defaultRate, &RealSetting::valueChanged, this, &VenueSettingsModel::rateChanged);
     // The custom entry's label is a translated text.
     connect(m_language, &LanguageManager::languageChanged, this,
             &VenueSettingsModel::currencyItemsChanged);
