@@ -22,13 +22,32 @@ QString AppRepository::newId() {
     return QUuid::createUuid().toString(QUuid::WithoutBraces);
 }
 
+void AppRepository::setActor(std::optional<QString> cashierId) {
+    const auto store = [this](const std::optional<QString> &id) {
+        std::lock_guard lock(m_actorMutex);
+        m_actor = id;
+    };
+    // A database that cannot open runs no job, and writes nothing either: the change then
+    // holds from the moment it failed.
+    m_db.run([store, cashierId](Connection &) { store(cashierId); }).onFailed([store, cashierId] {
+        store(cashierId);
+    });
+}
+
+std::optional<QString> AppRepository::actor() const {
+    std::lock_guard lock(m_actorMutex);
+    return m_actor;
+}
+
 void AppRepository::_log(Connection &c, LogType type, const QString &detail,
-                         std::optional<double> amount) const {
+                         std::optional<double> amount, std::optional<qint64> receiptNo) const {
     ActivityLogsCompanion row;
     row.id = newId();
     row.ts = now();
     row.type = type;
     row.detail = detail;
     row.amount = amount;
+    row.cashierId = actor();
+    row.receiptNo = receiptNo;
     sql::insert(c, tables::activityLogs, row);
 }

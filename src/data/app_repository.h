@@ -21,6 +21,7 @@
 
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 
 template <class T>
@@ -41,6 +42,11 @@ public:
 
     AppDatabase &database() const { return m_db; }
     QDateTime now() const { return m_clock(); }
+
+    // The cashier signed in at the counter (none for an admin or nobody), whom every
+    // activity-log entry written from now on names. Takes its turn behind the writes already
+    // asked for, so that those still name whoever asked for them.
+    void setActor(std::optional<QString> cashierId);
 
     // The "backups" folder in the user's application-data folder.
     static QString defaultBackupsDir();
@@ -95,8 +101,10 @@ public:
                                std::optional<QString> phone);
     QFuture<void> deleteMember(const QString &id);
     QFuture<std::optional<Member>> findMember(const QString &id);
+    // `tender` is how the money came in or went out: cash or card, or none for a bonus or a
+    // correction, which moves no money.
     QFuture<void> adjustWallet(const QString &memberId, std::optional<QString> cashierId,
-                               double amount);
+                               double amount, std::optional<Tender> tender = std::nullopt);
     Live<QList<Member>> watchMembers();
     // A member's ledger, newest first, and their sessions, latest start first; the newest
     // `limit` rows only when given, so that a regular's detail opens without reading years.
@@ -133,6 +141,12 @@ public:
     // logs the difference.
     QFuture<void> closeShift(const QString &id, std::optional<double> countedCash = std::nullopt);
     Live<std::optional<Shift>> watchActiveShift();
+    // Cash put into or taken out of the drawer during the open shift `shiftId`, with why:
+    // change brought in, ice bought at the shop. The amount is above nothing.
+    QFuture<void> payIn(double amount, const QString &reason, std::optional<QString> cashierId,
+                        const QString &shiftId);
+    QFuture<void> payOut(double amount, const QString &reason, std::optional<QString> cashierId,
+                         const QString &shiftId);
     // The shift's figures up to its close, or up to now while it is open.
     QFuture<ShiftReport> shiftReportFor(const QString &shiftId);
     // Shifts opened in the range, latest first.
@@ -202,17 +216,19 @@ public:
                                                  std::optional<QDateTime> to,
                                                  const TransactionSearch &search = {});
 
-    // Writers shared by the operations; they run inside the caller's transaction.
+    // Writers shared by the operations; they run inside the caller's transaction. The entry
+    // names the actor.
     void _log(Connection &c, LogType type, const QString &detail,
-              std::optional<double> amount = std::nullopt) const;
+              std::optional<double> amount = std::nullopt,
+              std::optional<qint64> receiptNo = std::nullopt) const;
 
     static QString newId();
 
 private:
     // The bill of `session` were it closed at `at`.
     static Charge _chargeAt(Connection &c, const Session &session, const QDateTime &at);
-    // Freezes `charge` into the session, takes the wallet's part and logs the checkout;
-    // runs inside the caller's transaction.
+    // Freezes `charge` into the session with the next receipt number, takes the wallet's part
+    // or records the money paid, and logs the checkout; runs inside the caller's transaction.
     void _closeSession(Connection &c, const Session &session, const Charge &charge,
                        PaymentMethod method, const std::optional<QString> &cashierId,
                        const QDateTime &at) const;
@@ -227,9 +243,16 @@ private:
         return std::make_shared<LiveQuery<T>>(m_db, reads, std::move(fetch), lane);
     }
 
+    QFuture<void> _moveCash(PaymentPurpose purpose, double amount, const QString &reason,
+                            std::optional<QString> cashierId, const QString &shiftId);
+    std::optional<QString> actor() const;
+
     AppDatabase &m_db;
     Clock m_clock;
     QString m_backupsDir;
+    // Written on the database thread as its turn comes, read there by _log.
+    mutable std::mutex m_actorMutex;
+    std::optional<QString> m_actor;
 };
 
 // Whether a campaign may be offered for sale at `now`.

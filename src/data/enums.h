@@ -36,7 +36,13 @@ enum class LogType {
     cashierDelete,
     shiftOpen,
     shiftClose,
+    cashPaidIn,
+    cashPaidOut,
 };
+// What a movement of money in the payments table was for, and how it came or went.
+enum class PaymentPurpose { checkout, prepayment, topUp, package, refund, paidIn, paidOut };
+// Only rows rebuilt from older records are of unknown tender.
+enum class Tender { cash, card, unknown };
 
 template <class E>
 struct EnumNames;
@@ -66,12 +72,23 @@ struct EnumNames<WalletTxnKind> {
 template <>
 struct EnumNames<LogType> {
     static constexpr std::string_view type = "LogType";
-    static constexpr std::array<std::string_view, 23> names{
+    static constexpr std::array<std::string_view, 25> names{
         "sessionStart",   "sessionCheckout", "orderAdd",         "orderRemove",   "stationCreate",
         "stationUpdate",  "stationDelete",   "memberCreate",     "memberUpdate",  "memberDelete",
         "walletAdjust",   "productCreate",   "productUpdate",    "productDelete", "campaignCreate",
         "campaignUpdate", "campaignDelete",  "campaignPurchase", "cashierCreate", "cashierUpdate",
-        "cashierDelete",  "shiftOpen",       "shiftClose"};
+        "cashierDelete",  "shiftOpen",       "shiftClose",       "cashPaidIn",    "cashPaidOut"};
+};
+template <>
+struct EnumNames<PaymentPurpose> {
+    static constexpr std::string_view type = "PaymentPurpose";
+    static constexpr std::array<std::string_view, 7> names{
+        "checkout", "prepayment", "top-up", "package", "refund", "paid-in", "paid-out"};
+};
+template <>
+struct EnumNames<Tender> {
+    static constexpr std::string_view type = "Tender";
+    static constexpr std::array<std::string_view, 3> names{"cash", "card", "unknown"};
 };
 
 template <class E>
