@@ -23,14 +23,9 @@ QString AppRepository::newId() {
 }
 
 void AppRepository::setActor(std::optional<QString> cashierId) {
-    const auto store = [this](const std::optional<QString> &id) {
+    m_db.inTurn([this, cashierId = std::move(cashierId)] {
         std::lock_guard lock(m_actorMutex);
-        m_actor = id;
-    };
-    // A database that cannot open runs no job, and writes nothing either: the change then
-    // holds from the moment it failed.
-    m_db.run([store, cashierId](Connection &) { store(cashierId); }).onFailed([store, cashierId] {
-        store(cashierId);
+        m_actor = cashierId;
     });
 }
 
@@ -41,13 +36,19 @@ std::optional<QString> AppRepository::actor() const {
 
 void AppRepository::_log(Connection &c, LogType type, const QString &detail,
                          std::optional<double> amount, std::optional<qint64> receiptNo) const {
+    _logBy(c, actor(), type, detail, amount, receiptNo);
+}
+
+void AppRepository::_logBy(Connection &c, const std::optional<QString> &cashierId, LogType type,
+                           const QString &detail, std::optional<double> amount,
+                           std::optional<qint64> receiptNo) const {
     ActivityLogsCompanion row;
     row.id = newId();
     row.ts = now();
     row.type = type;
     row.detail = detail;
     row.amount = amount;
-    row.cashierId = actor();
+    row.cashierId = cashierId;
     row.receiptNo = receiptNo;
     sql::insert(c, tables::activityLogs, row);
 }

@@ -45,7 +45,8 @@ public:
 
     // The cashier signed in at the counter (none for an admin or nobody), whom every
     // activity-log entry written from now on names. Takes its turn behind the writes already
-    // asked for, so that those still name whoever asked for them.
+    // asked for, so that those still name whoever asked for them. Opening a shift names the
+    // cashier who opens it, who signs in by it.
     void setActor(std::optional<QString> cashierId);
 
     // The "backups" folder in the user's application-data folder.
@@ -246,6 +247,10 @@ private:
     QFuture<void> _moveCash(PaymentPurpose purpose, double amount, const QString &reason,
                             std::optional<QString> cashierId, const QString &shiftId);
     std::optional<QString> actor() const;
+    // _log naming `cashierId` instead of the actor.
+    void _logBy(Connection &c, const std::optional<QString> &cashierId, LogType type,
+                const QString &detail, std::optional<double> amount = std::nullopt,
+                std::optional<qint64> receiptNo = std::nullopt) const;
 
     AppDatabase &m_db;
     Clock m_clock;

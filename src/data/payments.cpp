@@ -73,6 +73,12 @@ qint64 drawReceiptNumber(Connection &c) {
     return number;
 }
 
+void guardReceiptNumbers(Connection &c) {
+    c.execute(
+        "CREATE UNIQUE INDEX IF NOT EXISTS \"idx_sessions_receipt_no\" ON \"sessions\" "
+        "(\"receipt_no\") WHERE \"receipt_no\" IS NOT NULL");
+}
+
 void numberEarlierReceipts(Connection &c) {
     c.execute(
         "UPDATE \"sessions\" SET \"receipt_no\" = o.\"n\" FROM (SELECT \"id\", ROW_NUMBER() "
@@ -88,6 +94,7 @@ void numberEarlierReceipts(Connection &c) {
         "(SELECT \"ended_at\", MIN(\"receipt_no\") AS \"receipt_no\" FROM \"sessions\" WHERE "
         "\"status\" = 'closed' GROUP BY \"ended_at\" HAVING COUNT(*) = 1) AS s ON "
         "s.\"ended_at\" = l.\"ts\") AS m WHERE \"activity_logs\".\"id\" = m.\"id\"");
+    guardReceiptNumbers(c);
 }
 
 namespace {

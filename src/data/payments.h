@@ -39,11 +39,14 @@ void recordPayment(Connection &c, const PaymentMove &move);
 // that rolls back gives its number back, one that commits keeps it for good.
 qint64 drawReceiptNumber(Connection &c);
 
+// Makes a receipt number given twice fail the checkout that gives it (a unique index).
+void guardReceiptNumbers(Connection &c);
+
 // --- the upgrade of a file from before the payments table
 
-// Numbers the closed sessions in the order they closed, from 1, and sets the counter after
-// the last; a checkout entry of the activity log gets its session's number where its instant
-// names one session and one entry.
+// Numbers the closed sessions in the order they closed, from 1, sets the counter after the
+// last and guards the numbers; a checkout entry of the activity log gets its session's number
+// where its instant names one session and one entry.
 void numberEarlierReceipts(Connection &c);
 
 // Builds the payments of what older releases kept:

@@ -89,7 +89,7 @@ QFuture<QString> AppRepository::openShift(const Cashier &cashier, double opening
             ShiftsCompanion closing;
             closing.closedAt = std::optional<QDateTime>(at);
             sql::updateById(c, tables::shifts, shift.id, closing);
-            _log(c, LogType::shiftClose, shift.cashierName);
+            _logBy(c, cashier.id, LogType::shiftClose, shift.cashierName);
         }
         ShiftsCompanion row;
         row.id = newShiftId;
@@ -101,7 +101,7 @@ QFuture<QString> AppRepository::openShift(const Cashier &cashier, double opening
         row.expectedCash = std::optional<double>();
         row.countedCash = std::optional<double>();
         sql::insert(c, tables::shifts, row);
-        _log(c, LogType::shiftOpen, cashier.name);
+        _logBy(c, cashier.id, LogType::shiftOpen, cashier.name);
         return newShiftId;
     });
 }

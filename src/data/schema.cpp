@@ -69,7 +69,7 @@ const std::array<TableSql, 14> &definitions() {
           {"cashier_id", "\"cashier_id\" TEXT NULL REFERENCES cashiers (id) ON DELETE SET NULL"},
           {"created_at", "\"created_at\" INTEGER NOT NULL"},
           {"updated_at", "\"updated_at\" INTEGER NOT NULL"},
-          // Unique (kReceiptNumbersUnique below); drawn from counters by the checkout.
+          // Unique (guardReceiptNumbers); drawn from counters by the checkout.
           {"receipt_no", "\"receipt_no\" INTEGER NULL"}}},
         {"products",
          {{"id", "\"id\" TEXT NOT NULL"},
@@ -258,11 +258,6 @@ void upgradeTo10(Connection &c) {
     create(c, "app_security");
 }
 
-// A receipt number is given once; the index turns a second use into a failed checkout.
-constexpr std::string_view kReceiptNumbersUnique =
-    "CREATE UNIQUE INDEX IF NOT EXISTS \"idx_sessions_receipt_no\" ON \"sessions\" "
-    "(\"receipt_no\") WHERE \"receipt_no\" IS NOT NULL";
-
 // Receipt numbers for the sessions closed so far, and the payments table built from what
 // older releases kept of the money (payments.h says how).
 void upgradeTo11(Connection &c, int from) {
@@ -275,7 +270,6 @@ void upgradeTo11(Connection &c, int from) {
     create(c, "payments");
     create(c, "counters");
     numberEarlierReceipts(c);
-    c.execute(std::string(kReceiptNumbersUnique));
     // Before version 7 there was no wallet ledger to tell a wallet prepayment from cash.
     rebuildPayments(c, from >= 7);
 }
@@ -445,7 +439,8 @@ int migrate(Connection &c, const StepStarted &started) {
     SQLite::Transaction transaction(c.database(), SQLite::TransactionBehavior::IMMEDIATE);
     if (from == 0) {
         for (const auto &def : definitions()) create(c, def.name);
-        c.execute(std::string(kReceiptNumbersUnique));
+        guardReceiptNumbers(c);
+        c.execute("INSERT INTO \"counters\" (\"id\", \"value\") VALUES ('receipt', 0)");
     } else if (from < version) {
         const auto step = [&](int to, const std::function<void()> &run) {
             if (from >= to) return;

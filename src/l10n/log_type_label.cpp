@@ -50,6 +50,10 @@ const char *logTypeLabelKey(LogType type) {
             return "logShiftOpen";
         case LogType::shiftClose:
             return "logShiftClose";
+        case LogType::cashPaidIn:
+            return "logCashPaidIn";
+        case LogType::cashPaidOut:
+            return "logCashPaidOut";
     }
     return "";
 }

@@ -6,7 +6,7 @@ using enum LogType;
 using T = LogTone;
 
 // In LogType's order, so a type is its own index.
-constexpr std::array<LogTypeLook, 23> kLooks{{
+constexpr std::array<LogTypeLook, 25> kLooks{{
     {sessionStart, u'\ue1c4', T::success},      // play_circle
     {sessionCheckout, u'\uf17e', T::accent},    // point_of_sale
     {orderAdd, u'\ue854', T::accent},           // add_shopping_cart
@@ -30,6 +30,8 @@ constexpr std::array<LogTypeLook, 23> kLooks{{
     {cashierDelete, u'\uef66', T::danger},      // person_remove
     {shiftOpen, u'\ue037', T::success},         // play_arrow
     {shiftClose, u'\ue047', T::warning},        // stop
+    {cashPaidIn, u'\ue890', T::success},        // input
+    {cashPaidOut, u'\uebbe', T::warning},       // output
 }};
 
 constexpr bool inTypeOrder() {

@@ -8,6 +8,18 @@ fieldCheck::Amount WalletDialogModel::walletAmount(const QString &text) {
     return fieldCheck::amount(text, validation::AmountRule::positive);
 }
 
+void WalletDialogModel::setTender(const QString &tender) {
+    if (tender == m_tender) return;
+    m_tender = tender;
+    emit tenderChanged();
+}
+
+std::optional<Tender> WalletDialogModel::tenderOf(const QString &choice) {
+    if (choice == QLatin1String("cash")) return Tender::cash;
+    if (choice == QLatin1String("card")) return Tender::card;
+    return std::nullopt;
+}
+
 void WalletDialogModel::setAmountText(const QString &text) {
     if (text == m_amountText) return;
     m_amountText = text;
@@ -31,7 +43,8 @@ void WalletDialogModel::save() {
     setBusy(true);
     const std::optional<QString> cashier = m_currentCashier->value();
     const double signedAmount = m_adding ? *amount : -*amount;
-    whenDone(this, m_repository->adjustWallet(m_memberId, cashier, signedAmount),
+    whenDone(this,
+             m_repository->adjustWallet(m_memberId, cashier, signedAmount, tenderOf(m_tender)),
              [this](QFuture<void> done) {
                  const bool written =
                      succeededOrTold(QStringLiteral("members"), done, m_failureText);

@@ -22,6 +22,9 @@ class WalletDialogModel : public QObject {
     Q_PROPERTY(QString memberId MEMBER m_memberId REQUIRED)
     // True adds, false deducts.
     Q_PROPERTY(bool adding MEMBER m_adding NOTIFY addingChanged)
+    // How the money came in (adding) or went back (deducting): "cash", "card", or "none" for a
+    // bonus or a correction, which moves no money. Cash reaches the drawer's expected cash.
+    Q_PROPERTY(QString tender READ tender WRITE setTender NOTIFY tenderChanged)
     Q_PROPERTY(QString amountText READ amountText WRITE setAmountText NOTIFY amountTextChanged)
     Q_PROPERTY(QString amountError READ amountError NOTIFY amountErrorChanged)
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
@@ -35,6 +38,11 @@ public:
     // otherwise the message that says what is wrong.
     static fieldCheck::Amount walletAmount(const QString &text);
 
+    const QString &tender() const { return m_tender; }
+    void setTender(const QString &tender);
+    // The tender the repository is given for a choice; none for "none" (and anything else).
+    static std::optional<Tender> tenderOf(const QString &choice);
+
     const QString &amountText() const { return m_amountText; }
     void setAmountText(const QString &text);
     const QString &amountError() const { return m_amountError; }
@@ -47,6 +55,7 @@ public:
 
 signals:
     void addingChanged();
+    void tenderChanged();
     void amountTextChanged();
     void amountErrorChanged();
     void busyChanged();
@@ -59,6 +68,7 @@ private:
     OptionalTextSetting *m_currentCashier = nullptr;
     QString m_memberId;
     bool m_adding = true;
+    QString m_tender = QStringLiteral("cash");
     QString m_amountText;
     QString m_amountError;
     QString m_failureText;

@@ -28,4 +28,5 @@ private:
         QString title, station, startTime, endTime, usedTime, hourlyRate, timeCost, orders, prepaid,
             total, collected, paymentMethod, method, cashier, member, balanceAfter, kind;
     } m_texts;
+    QString m_number;  // "Receipt No. 000123", empty for a receipt without one
 };

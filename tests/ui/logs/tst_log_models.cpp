@@ -171,6 +171,8 @@ void TstLogModels::typeLooks_data() {
         {cashierDelete, "Cashier deleted", 0xef66, "danger"},
         {shiftOpen, "Shift opened", 0xe037, "success"},
         {shiftClose, "Shift closed", 0xe047, "warning"},
+        {cashPaidIn, "Cash paid in", 0xe890, "success"},
+        {cashPaidOut, "Cash paid out", 0xebbe, "warning"},
     };
     static_assert(std::size(table) == EnumNames<LogType>::names.size());
     for (const auto &row : table) {
