@@ -43,14 +43,13 @@ void WalletDialogModel::save() {
     setBusy(true);
     const std::optional<QString> cashier = m_currentCashier->value();
     const double signedAmount = m_adding ? *amount : -*amount;
-    whenDone(this,
-             m_repository->adjustWallet(m_memberId, cashier, signedAmount, tenderOf(m_tender)),
-             [this](QFuture<void> done) {
-                 const bool written =
-                     succeededOrTold(QStringLiteral("members"), done, m_failureText);
-                 setBusy(false);  // also tells the failure, and the dialog stays open as it was
-                 if (written) emit saved();
-             });
+    whenDone(
+        this, m_repository->adjustWallet(m_memberId, cashier, signedAmount, tenderOf(m_tender)),
+        [this](QFuture<void> done) {
+            const bool written = succeededOrTold(QStringLiteral("members"), done, m_failureText);
+            setBusy(false);  // also tells the failure, and the dialog stays open as it was
+            if (written) emit saved();
+        });
 }
 
 void WalletDialogModel::setBusy(bool busy) {
