@@ -9,6 +9,7 @@
 #include "util/desktop_notifier.h"
 #include "util/error_report.h"
 #include "util/private_files.h"
+#include "util/restart.h"
 #include "util/single_instance.h"
 #include "util/termination_signals.h"
 
@@ -82,6 +83,8 @@ int main(int argc, char *argv[]) {
     QCoreApplication::setApplicationName(QStringLiteral("parlorbox"));
     QCoreApplication::setApplicationVersion(QStringLiteral(PARLORBOX_VERSION));
     answerHelpOrVersion(argc, argv);
+    // A restart after a restore starts the next run as this one was started.
+    const QStringList arguments = Launch::argumentsOf(argc, argv);
 
     QApplication app(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("Parlorbox"));
@@ -113,6 +116,8 @@ int main(int argc, char *argv[]) {
         return EXIT_FAILURE;
     }
 
+    int status = EXIT_FAILURE;
+    bool restart = false;
     try {
         setupSessionAlerts();  // only schedules the desktop-notification set-up
 
@@ -135,7 +140,6 @@ int main(int argc, char *argv[]) {
         // does the reading of the admin PIN and the sign-in counts (nobody signs in before).
         state.start();
 
-        int status = EXIT_FAILURE;
         {
             UiRoot ui(state);
             if (ui.load()) {
@@ -158,9 +162,11 @@ int main(int argc, char *argv[]) {
             }
         }
         store->flush();
-        return status;
+        restart = state.restartProvider()->requested();
     } catch (...) {
         reportError(QStringLiteral("parlorbox"), std::current_exception());
         return EXIT_FAILURE;
     }
+    // The state is gone by now, the database checkpointed and closed with it.
+    return endRun(status, restart, Launch::ofThisRun(arguments), instance);
 }

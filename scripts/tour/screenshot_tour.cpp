@@ -675,10 +675,33 @@ int main(int argc, char **argv) {
     }
     shootRefusalsAndForms(window, *state, clock, path);
     openPage(window, QStringLiteral("navStations"));
+    // The receipts of the day, to print again from the floor.
+    if (click(window, QStringLiteral("recentCheckoutsButton"))) {
+        waitFor(window, QStringLiteral("recentCheckout_0"));
+        pause(400);
+        shoot(window, path("recent-checkouts"));
+        click(window, QStringLiteral("recentCheckoutsClose"));
+        pause(400);
+    }
+    // The receipt printer and its paper, chosen once.
+    if (openSettingsGroup(window, QStringLiteral("receipts"))) {
+        waitFor(window, QStringLiteral("settingsReceiptAutoPrint"));
+        pause(300);
+        shoot(window, path("settings-receipts"));
+        click(window, QStringLiteral("settingsClose"));
+        pause(400);
+    }
 
     if (click(window, QStringLiteral("stationCard_Pool Table 1"))) {
         waitFor(window, QStringLiteral("orderLine_2"));
         shoot(window, path("session"));
+        if (click(window, QStringLiteral("orderRemove_0"))) {
+            waitFor(window, QStringLiteral("confirmQuestion"));
+            pause(400);
+            shoot(window, path("order-remove-question"));
+            click(window, QStringLiteral("confirmCancel"));
+            pause(400);
+        }
         if (click(window, QStringLiteral("checkoutButton")) &&
             click(window, QStringLiteral("payWallet"))) {
             waitFor(window, QStringLiteral("walletShortBanner"));

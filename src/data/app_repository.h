@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/app_database.h"
+#include "data/backup_copy.h"
 #include "data/backup_entry.h"
 #include "data/live_query.h"
 #include "data/receipt.h"
@@ -69,8 +70,11 @@ public:
 
     // Charging and checkout
     QFuture<Charge> chargeFor(const QString &sessionId);
+    // Closes the session with its bill of `at`, the moment the counter confirmed the amount it
+    // showed (never later than now), or of now when none is given.
     QFuture<Charge> checkout(const QString &sessionId, PaymentMethod method,
-                             std::optional<QString> cashierId);
+                             std::optional<QString> cashierId,
+                             std::optional<QDateTime> at = std::nullopt);
     // Closes the session as checkout(sessionId, cash, cashierId) would, but only when nothing
     // is owed at this moment; deciding and closing are one transaction, so an order added
     // meanwhile is either seen or comes after the close. False, with nothing written, when
@@ -93,6 +97,9 @@ public:
     QFuture<void> addOrderItem(const QString &sessionId, const QString &name, qint64 quantity,
                                double unitPrice, std::optional<QString> productId = std::nullopt);
     QFuture<void> removeOrderItem(const QString &id);
+    // One less of the line: its quantity lowered by one, the line gone at one. Refused once
+    // the line's session is no longer active; an unknown line is nothing to do.
+    QFuture<void> lowerOrderItem(const QString &id);
     Live<QList<OrderItem>> watchOrderItems(const QString &sessionId);
 
     // Members and wallet ledger
@@ -137,6 +144,8 @@ public:
                                 std::optional<QString> pin = std::nullopt);
     QFuture<void> deleteCashier(const QString &id);
     Live<QList<Cashier>> watchCashiers();
+    // A cashier without an id is the admin signed in with the admin PIN, who holds the shift
+    // under their name and no cashier account.
     QFuture<QString> openShift(const Cashier &cashier, double openingFloat = 0.0);
     // Closes the shift; with a count, stores the expected cash of that instant, the count and
     // logs the difference.
@@ -148,21 +157,35 @@ public:
                         const QString &shiftId);
     QFuture<void> payOut(double amount, const QString &reason, std::optional<QString> cashierId,
                          const QString &shiftId);
+    // The shift open at this moment, as watchActiveShift gives it, read once.
+    QFuture<std::optional<Shift>> findActiveShift();
     // The shift's figures up to its close, or up to now while it is open.
     QFuture<ShiftReport> shiftReportFor(const QString &shiftId);
     // Shifts opened in the range, latest first.
     Live<QList<Shift>> watchShiftsSince(const QDateTime &from, std::optional<QDateTime> to);
     // The receipt of a closed session, from its stored row, lines and ledger.
     QFuture<Receipt> receiptFor(const QString &sessionId);
+    // Sessions checked out at or after `since`, latest checkout first: the newest `limit`.
+    Live<QList<RecentCheckout>> watchRecentCheckouts(const QDateTime &since, qint64 limit);
 
     // The secrets of access control by name: the admin PIN's hash ("app_pin") and each
-    // account's wrong PINs. No log entries: a wrong PIN is no business event.
+    // account's wrong PINs. A wrong PIN is no business event; a write that is one (the admin
+    // PIN set, changed or removed) names its `entry` type, logged in the same transaction
+    // with no detail: that it happened, never what was written.
     // Moves `fromSettings`, what an older release kept in the settings file, into the
     // database the first time this release opens it, and returns every secret; once the move
     // is done, later calls only read.
     QFuture<Secrets> loadSecrets(Secrets fromSettings);
-    QFuture<void> setSecret(const QString &name, const QString &value);
-    QFuture<void> removeSecret(const QString &name);
+    QFuture<void> setSecret(const QString &name, const QString &value,
+                            std::optional<LogType> entry = std::nullopt);
+    QFuture<void> removeSecret(const QString &name, std::optional<LogType> entry = std::nullopt);
+
+    // Settings
+    // A preference changed: an entry naming its key and the value before and after as the
+    // store holds them ("theme_mode: light → dark"). Without values (a secret's, which must
+    // never reach the file) the entry names the key alone.
+    QFuture<void> logSettingChange(const QString &key, const std::optional<QString> &before,
+                                   const std::optional<QString> &after);
 
     // Maintenance and backups
     QFuture<QString> backupNow();
@@ -174,10 +197,22 @@ public:
     // that the restore can be undone, one that never opened (a damaged one) moved aside as
     // "<file>.damaged-<time>", after which the database may be opened again. The secrets of a
     // live file that was open stay: the backup's older admin PIN or sign-in counts do not come
-    // back. The report says where the live file went and whether the restored wallet balances
-    // agree with their ledger.
+    // back. The restored file holds an entry naming the backup, written into it before it
+    // takes the live file's place. The report says where the live file went and whether the
+    // restored wallet balances agree with their ledger.
     QFuture<RestoreReport> restoreBackup(const QString &name);
     QFuture<int> pruneBackups(int keep);
+    // The second backup folder (see backup_copy.h): copies backup `name` into `folder`, reads
+    // the copy back and checks it, then keeps there the newest `keep` copies of this
+    // application's backups. Throws BackupCopyError. Runs beside the database thread: a slow
+    // stick or share holds up nothing else.
+    QFuture<BackupCopy> copyBackup(const QString &name, const QString &folder, int keep);
+    // What stands in the way of a copy of `bytes` bytes into `folder` now; none when nothing
+    // does.
+    QFuture<std::optional<BackupCopyFailure>> backupCopyProblem(const QString &folder,
+                                                                qint64 bytes);
+    // The file system the copies use; tests replace it before the first copy.
+    void setBackupCopySteps(BackupCopySteps steps) { m_copySteps = std::move(steps); }
     QFuture<void> walCheckpoint();
     QFuture<QString> integrityCheck();
     QFuture<void> optimizeDb();
@@ -222,6 +257,10 @@ public:
     void _log(Connection &c, LogType type, const QString &detail,
               std::optional<double> amount = std::nullopt,
               std::optional<qint64> receiptNo = std::nullopt) const;
+    // What an order entry says: "2 × Cola · PS5 #1 — Ada", the line, where it was served and,
+    // when the session has one, for which member.
+    static QString _orderDetail(Connection &c, const QString &sessionId, qint64 quantity,
+                                const QString &name);
 
     static QString newId();
 
@@ -255,6 +294,7 @@ private:
     AppDatabase &m_db;
     Clock m_clock;
     QString m_backupsDir;
+    BackupCopySteps m_copySteps = BackupCopySteps::real();
     // Written on the database thread as its turn comes, read there by _log.
     mutable std::mutex m_actorMutex;
     std::optional<QString> m_actor;

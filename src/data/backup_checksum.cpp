@@ -73,6 +73,10 @@ QByteArray sha256Hex(QFile &in) {
     return digest.toHex();
 }
 
+QByteArray lineFor(const QByteArray &hex, const QString &name) {
+    return checksumLine(hex, name);
+}
+
 void write(const QString &backupPath) {
     QFile in(backupPath);
     if (!in.open(QIODevice::ReadOnly)) {

@@ -22,6 +22,9 @@ QByteArray sha256Hex(QFile &in);
 // DataError when it cannot be written.
 void write(const QString &backupPath);
 
+// The line of a checksum file for a backup named `name` whose SHA-256 is `hex`.
+QByteArray lineFor(const QByteArray &hex, const QString &name);
+
 // Checks `backup` (open for reading, at its start; left at its start) against the checksum
 // file beside it. False when there is none: an older release made the backup. Throws
 // BackupChecksumMismatch when the bytes differ or the checksum file cannot be read.

@@ -36,6 +36,13 @@ enum class LogType {
     cashierDelete,
     shiftOpen,
     shiftClose,
+    settingChange,
+    adminPinSet,
+    adminPinChange,
+    adminPinRemove,
+    cashierPinSet,
+    cashierPinChange,
+    backupRestore,
     cashPaidIn,
     cashPaidOut,
 };
@@ -72,12 +79,15 @@ struct EnumNames<WalletTxnKind> {
 template <>
 struct EnumNames<LogType> {
     static constexpr std::string_view type = "LogType";
-    static constexpr std::array<std::string_view, 25> names{
-        "sessionStart",   "sessionCheckout", "orderAdd",         "orderRemove",   "stationCreate",
-        "stationUpdate",  "stationDelete",   "memberCreate",     "memberUpdate",  "memberDelete",
-        "walletAdjust",   "productCreate",   "productUpdate",    "productDelete", "campaignCreate",
-        "campaignUpdate", "campaignDelete",  "campaignPurchase", "cashierCreate", "cashierUpdate",
-        "cashierDelete",  "shiftOpen",       "shiftClose",       "cashPaidIn",    "cashPaidOut"};
+    static constexpr std::array<std::string_view, 32> names{
+        "sessionStart",     "sessionCheckout",  "orderAdd",       "orderRemove",
+        "stationCreate",    "stationUpdate",    "stationDelete",  "memberCreate",
+        "memberUpdate",     "memberDelete",     "walletAdjust",   "productCreate",
+        "productUpdate",    "productDelete",    "campaignCreate", "campaignUpdate",
+        "campaignDelete",   "campaignPurchase", "cashierCreate",  "cashierUpdate",
+        "cashierDelete",    "shiftOpen",        "shiftClose",     "settingChange",
+        "adminPinSet",      "adminPinChange",   "adminPinRemove", "cashierPinSet",
+        "cashierPinChange", "backupRestore",    "cashPaidIn",     "cashPaidOut"};
 };
 template <>
 struct EnumNames<PaymentPurpose> {

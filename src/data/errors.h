@@ -41,6 +41,20 @@ public:
     using DataError::DataError;
 };
 
+// An order change on a session that is no longer running: its bill was frozen at the
+// checkout, and a line added or removed afterwards would never be charged or refunded.
+class SessionNotActive : public DataError {
+public:
+    explicit SessionNotActive(const QString &sessionId)
+        : DataError(QStringLiteral("session %1 is checked out: its orders can no longer change")
+                        .arg(sessionId)),
+          m_sessionId(sessionId) {}
+    const QString &sessionId() const { return m_sessionId; }
+
+private:
+    QString m_sessionId;
+};
+
 // The backup asked for is not (or no longer) in the backups folder.
 class BackupNotFound : public DataError {
 public:

@@ -32,6 +32,10 @@ struct Receipt {
     QList<ReceiptLine> lines;  // in the order they were added
     double ordersCost = 0.0;
     double prepaid = 0.0;
+    // How the prepaid part came in: from the member's wallet when its ledger took it at the
+    // start, else at the counter (in cash: the new-session dialog takes nothing else there).
+    // None without a prepayment.
+    std::optional<PaymentMethod> prepaidFrom;
     double total = 0.0;      // time cost + orders
     double collected = 0.0;  // what the checkout took: total less the prepaid part, at least 0
     PaymentMethod paymentMethod = PaymentMethod::cash;
@@ -39,4 +43,15 @@ struct Receipt {
     std::optional<QString> memberName;
     std::optional<double> walletBalanceAfter;  // the member's balance right after the checkout
     bool operator==(const Receipt &) const = default;
+};
+
+// One closed session in the list of recent checkouts: when, where, for whom, how much.
+struct RecentCheckout {
+    QString id;  // the session's
+    QDateTime endedAt;
+    QString stationName;                // empty if the station row is missing
+    std::optional<QString> memberName;  // none for a walk-in or a member since deleted
+    double total = 0.0;
+    PaymentMethod paymentMethod = PaymentMethod::cash;
+    bool operator==(const RecentCheckout &) const = default;
 };

@@ -36,6 +36,7 @@ QFuture<QString> AppRepository::createCashier(const QString &name, std::optional
         row.updatedAt = at;
         sql::insert(c, tables::cashiers, row);
         _log(c, LogType::cashierCreate, stored);
+        if (pin) _log(c, LogType::cashierPinSet, stored);
         return id;
     });
 }
@@ -56,6 +57,7 @@ QFuture<void> AppRepository::updateCashier(const QString &id, const QString &nam
         cashier.updatedAt = now();
         sql::replace(c, tables::cashiers, cashier);
         _log(c, LogType::cashierUpdate, given);
+        if (pin) _log(c, stored.pin ? LogType::cashierPinChange : LogType::cashierPinSet, given);
     });
 }
 
@@ -93,7 +95,8 @@ QFuture<QString> AppRepository::openShift(const Cashier &cashier, double opening
         }
         ShiftsCompanion row;
         row.id = newShiftId;
-        row.cashierId = std::optional<QString>(cashier.id);
+        row.cashierId =
+            cashier.id.isEmpty() ? std::optional<QString>() : std::optional<QString>(cashier.id);
         row.cashierName = cashier.name;
         row.openedAt = at;
         row.closedAt = std::optional<QDateTime>();
@@ -169,6 +172,13 @@ QFuture<void> AppRepository::_moveCash(PaymentPurpose purpose, double amount, co
                                      .shiftId = shiftId,
                                      .reason = why});
         _log(c, in ? LogType::cashPaidIn : LogType::cashPaidOut, why, moved);
+    });
+}
+
+QFuture<std::optional<Shift>> AppRepository::findActiveShift() {
+    return m_db.run([](Connection &c) {
+        return sql::selectMaybe(c, tables::shifts,
+                                "WHERE \"closed_at\" IS NULL ORDER BY \"opened_at\" DESC LIMIT 1");
     });
 }
 

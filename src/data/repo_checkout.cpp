@@ -10,6 +10,8 @@
 
 #include "domain/money.h"
 
+#include <algorithm>
+
 Charge AppRepository::_chargeAt(Connection &c, const Session &session, const QDateTime &at) {
     const QList<OrderItem> items =
         sql::select(c, tables::orderItems, "WHERE \"session_id\" = ?", session.id);
@@ -67,7 +69,8 @@ QFuture<Charge> AppRepository::chargeFor(const QString &sessionId) {
 }
 
 QFuture<Charge> AppRepository::checkout(const QString &sessionId, PaymentMethod method,
-                                        std::optional<QString> cashierId) {
+                                        std::optional<QString> cashierId,
+                                        std::optional<QDateTime> at) {
     return m_db.transaction([=, this](Connection &c) {
         const Session session = sql::byId(c, tables::sessions, sessionId);
         // The counter and the session-end monitor may both close a session in the same
@@ -75,9 +78,11 @@ QFuture<Charge> AppRepository::checkout(const QString &sessionId, PaymentMethod 
         if (session.status == SessionStatus::closed) {
             throw DataError(QStringLiteral("session %1 is already checked out").arg(sessionId));
         }
-        const QDateTime at = now();
-        const Charge charge = _chargeAt(c, session, at);
-        _closeSession(c, session, charge, method, cashierId, at);
+        // What the counter confirmed is what is taken, even when this runs a moment later; a
+        // moment still to come is no confirmation.
+        const QDateTime closedAt = at ? std::min(*at, now()) : now();
+        const Charge charge = _chargeAt(c, session, closedAt);
+        _closeSession(c, session, charge, method, cashierId, closedAt);
         return charge;
     });
 }

@@ -7,6 +7,7 @@
 #include "data/errors.h"
 #include "data/secrets_file.h"
 #include "data/sql_value.h"
+#include "data/table_ops.h"
 #include "data/wallet_check.h"
 #include "data/write_failure.h"
 #include "util/private_files.h"
@@ -17,18 +18,21 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QPromise>
-#include <QSaveFile>
 #include <QStringList>
 #include <QTextStream>
 #include <QThreadPool>
 
 #include <SQLiteCpp/Statement.h>
+#include <SQLiteCpp/Transaction.h>
 
 #include <sqlite3.h>
 
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -58,39 +62,82 @@ void removeIfPresent(const QString &path) {
     }
 }
 
-// Puts the bytes of `source` in place of the database file `live`. QSaveFile writes them to
-// a temporary file beside `live`, syncs it to disk and renames it over `live` only once it
-// is complete, so an interruption leaves either the old or the new file whole. The log and
-// shared-memory files belong to the old file: the checkpoint before the close has already
-// moved the log into it, and a log left beside the new file would be replayed into it.
-void replaceDatabaseFile(QFile &in, const QString &live) {
+// Removes a copy left beside the live file, with whatever SQLite made beside it.
+void discardCopy(const QString &copy) {
+    for (const char *suffix : {"", "-journal", "-wal", "-shm"}) QFile::remove(copy + suffix);
+}
+
+// Puts the bytes of `source` in place of the database file `live`, once `finish` has written
+// into them what the restored file must hold. They are copied to "<live>.restoring" beside
+// it, synced, finished there and only then renamed over `live`, so an interruption leaves
+// either the old file or the new one whole, finished too. The log and shared-memory files
+// belong to the old file: the checkpoint before the close has already moved the log into it,
+// and a log left beside the new file would be replayed into it.
+void replaceDatabaseFile(QFile &in, const QString &live,
+                         const std::function<void(const QString &copy)> &finish) {
     if (live.isEmpty()) return;  // an in-memory database has no file to replace
     const QString source = in.fileName();
-    QSaveFile out(live);
-    if (!out.open(QIODevice::WriteOnly)) {
-        throw DataError(QStringLiteral("could not write ") + live + QStringLiteral(": ") +
-                        out.errorString());
-    }
-    // Whatever mode the file it replaces had; SQLite gives the new log the same.
-    private_files::restrict(out);
-    constexpr qint64 chunkSize = 1 << 20;
-    while (!in.atEnd()) {
-        const QByteArray chunk = in.read(chunkSize);
-        if (chunk.isEmpty()) {
-            throw DataError(QStringLiteral("could not read ") + source + QStringLiteral(": ") +
-                            in.errorString());
-        }
-        if (out.write(chunk) != chunk.size()) {
-            throw DataError(QStringLiteral("could not write ") + live + QStringLiteral(": ") +
+    const QString copy = live + QStringLiteral(".restoring");
+    discardCopy(copy);  // one a restore cut short left behind
+    try {
+        QFile out(copy);
+        if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            throw DataError(QStringLiteral("could not write ") + copy + QStringLiteral(": ") +
                             out.errorString());
         }
+        // Whatever mode the file it replaces had; SQLite gives the new log the same.
+        private_files::restrict(out);
+        constexpr qint64 chunkSize = 1 << 20;
+        while (!in.atEnd()) {
+            const QByteArray chunk = in.read(chunkSize);
+            if (chunk.isEmpty()) {
+                throw DataError(QStringLiteral("could not read ") + source + QStringLiteral(": ") +
+                                in.errorString());
+            }
+            if (out.write(chunk) != chunk.size()) {
+                throw DataError(QStringLiteral("could not write ") + copy + QStringLiteral(": ") +
+                                out.errorString());
+            }
+        }
+        if (!out.flush() || ::fsync(out.handle()) != 0) {
+            throw DataError(QStringLiteral("could not write ") + copy + QStringLiteral(": ") +
+                            out.errorString());
+        }
+        out.close();
+        finish(copy);
+        removeIfPresent(live + QStringLiteral("-wal"));
+        removeIfPresent(live + QStringLiteral("-shm"));
+        if (::rename(QFile::encodeName(copy).constData(), QFile::encodeName(live).constData()) !=
+            0) {
+            throw DataError(QStringLiteral("could not replace ") + live + QStringLiteral(": ") +
+                            QString::fromLocal8Bit(std::strerror(errno)));
+        }
+    } catch (...) {
+        discardCopy(copy);
+        throw;
     }
-    removeIfPresent(live + QStringLiteral("-wal"));
-    removeIfPresent(live + QStringLiteral("-shm"));
-    if (!out.commit()) {
-        throw DataError(QStringLiteral("could not replace ") + live + QStringLiteral(": ") +
-                        out.errorString());
+}
+
+// Writes `entry` into the database file at `path`, which no other connection has open, and
+// leaves nothing beside it: the file is whole on its own once this returns.
+void writeLogInto(const QString &path, const ActivityLog &entry) {
+    {
+        Connection c(path, Connection::Access::readWrite);
+        SQLite::Transaction transaction(c.database());
+        // Only the columns every log has had: a backup of an older release is upgraded once it
+        // opens, after this.
+        ActivityLogsCompanion row;
+        row.id = entry.id;
+        row.ts = entry.ts;
+        row.type = entry.type;
+        row.detail = entry.detail;
+        row.amount = entry.amount;
+        sql::insert(c, tables::activityLogs, row);
+        transaction.commit();
     }
+    // A file in WAL mode folds its log back in when its last connection closes.
+    if (QFileInfo::exists(path + QStringLiteral("-wal")))
+        throw DataError(QStringLiteral("a log was left beside ") + path);
 }
 
 // Runs `job` on a pool thread, off the database thread (which holds the error of a file that
@@ -284,7 +331,12 @@ QFuture<void> AppRepository::deleteBackup(const QString &name) {
 
 QFuture<RestoreReport> AppRepository::restoreBackup(const QString &name) {
     AppDatabase &db = m_db;
-    const QString stamp = QLocale::c().toString(now(), QStringLiteral("yyyyMMdd_HHmmss"));
+    const QDateTime at = now();
+    const QString stamp = QLocale::c().toString(at, QStringLiteral("yyyyMMdd_HHmmss"));
+    // In the restored file, so that its log says where its contents came from: the file it
+    // replaces, with its log, is set aside.
+    const ActivityLog restored{newId(), at, LogType::backupRestore, name, std::nullopt};
+    const auto finish = [restored](const QString &copy) { writeLogInto(copy, restored); };
     struct Source {
         std::shared_ptr<QFile> file;
         bool checksumVerified = false;
@@ -309,55 +361,55 @@ QFuture<RestoreReport> AppRepository::restoreBackup(const QString &name) {
                database_file::verifyReadable(path);
                return Source{source, verified};
            })
-        .then([&db, stamp, name](const Source &source) {
+        .then([&db, stamp, name, finish](const Source &source) {
             auto report = std::make_shared<RestoreReport>();
             report->backup = name;
             report->checksumVerified = source.checksumVerified;
             return db
-                .closeAndReplaceFile(
-                    [file = source.file, stamp, report](const QString &live, bool unopened) {
-                        if (live.isEmpty()) return;  // an in-memory database has no file to keep
-                        if (!unopened) {
-                            // A sound file: what was entered since the backup stays at hand.
-                            // A restore brings back the venue's data, not an old admin PIN or a
-                            // lock-out that has since run out.
-                            const std::optional<Secrets> kept = secrets_file::read(live);
-                            const QString aside = live + QStringLiteral(".before-restore-") + stamp;
-                            keepAside(live, aside);
-                            try {
-                                replaceDatabaseFile(*file, live);
-                            } catch (...) {
-                                undoKeepAside(live, aside);
-                                throw;
-                            }
-                            if (kept) secrets_file::write(live, *kept);
-                            report->keptAs = aside;
-                        } else {
-                            const QString aside = live + QStringLiteral(".damaged-") + stamp;
-                            const bool moved = setAside(live, aside);
-                            try {
-                                replaceDatabaseFile(*file, live);
-                            } catch (...) {
-                                // Back where it was: an empty place would open as a new, empty
-                                // venue.
-                                QFile::rename(aside + QStringLiteral("-wal"),
-                                              live + QStringLiteral("-wal"));
-                                QFile::rename(aside, live);
-                                throw;
-                            }
-                            if (moved) report->keptAs = aside;
+                .closeAndReplaceFile([file = source.file, stamp, report, finish](
+                                         const QString &live, bool unopened) {
+                    if (live.isEmpty()) return;  // an in-memory database has no file to keep
+                    if (!unopened) {
+                        // A sound file: what was entered since the backup stays at hand.
+                        // A restore brings back the venue's data, not an old admin PIN or a
+                        // lock-out that has since run out.
+                        const std::optional<Secrets> kept = secrets_file::read(live);
+                        const QString aside = live + QStringLiteral(".before-restore-") + stamp;
+                        keepAside(live, aside);
+                        try {
+                            replaceDatabaseFile(*file, live, finish);
+                        } catch (...) {
+                            undoKeepAside(live, aside);
+                            throw;
                         }
-                        QTextStream(stdout)
-                            << "database: " << live << ": restored from " << file->fileName()
-                            << (report->checksumVerified ? "" : " (a backup without a checksum)")
-                            << (report->keptAs.isEmpty()
-                                    ? QString()
-                                    : QStringLiteral("; the file it replaced is kept as ") +
-                                          report->keptAs)
-                            << Qt::endl;
-                        report->wallets = walletsOf(live);
-                        reportWallets(live, report->wallets);
-                    })
+                        if (kept) secrets_file::write(live, *kept);
+                        report->keptAs = aside;
+                    } else {
+                        const QString aside = live + QStringLiteral(".damaged-") + stamp;
+                        const bool moved = setAside(live, aside);
+                        try {
+                            replaceDatabaseFile(*file, live, finish);
+                        } catch (...) {
+                            // Back where it was: an empty place would open as a new, empty
+                            // venue.
+                            QFile::rename(aside + QStringLiteral("-wal"),
+                                          live + QStringLiteral("-wal"));
+                            QFile::rename(aside, live);
+                            throw;
+                        }
+                        if (moved) report->keptAs = aside;
+                    }
+                    QTextStream(stdout)
+                        << "database: " << live << ": restored from " << file->fileName()
+                        << (report->checksumVerified ? "" : " (a backup without a checksum)")
+                        << (report->keptAs.isEmpty()
+                                ? QString()
+                                : QStringLiteral("; the file it replaced is kept as ") +
+                                      report->keptAs)
+                        << Qt::endl;
+                    report->wallets = walletsOf(live);
+                    reportWallets(live, report->wallets);
+                })
                 .then([report] { return *report; });
         })
         .unwrap();
@@ -372,6 +424,24 @@ QFuture<int> AppRepository::pruneBackups(int keep) {
             if (removeBackup(QDir(dir).filePath(entries[i].name))) ++deleted;
         }
         return deleted;
+    });
+}
+
+QFuture<BackupCopy> AppRepository::copyBackup(const QString &name, const QString &folder,
+                                              int keep) {
+    return runAside([dir = m_backupsDir, name, folder, keep, steps = m_copySteps, clock = m_clock] {
+        const QString path = backupFile(dir, name);
+        if (!QFileInfo(path).isFile()) throw BackupNotFound(name);
+        const BackupCopy copy = backup_copy::copyInto(path, folder, clock(), steps);
+        backup_copy::pruneCopies(folder, keep, copy.name);
+        return copy;
+    });
+}
+
+QFuture<std::optional<BackupCopyFailure>> AppRepository::backupCopyProblem(const QString &folder,
+                                                                           qint64 bytes) {
+    return runAside([folder, bytes, steps = m_copySteps] {
+        return backup_copy::problemWith(folder, bytes, steps);
     });
 }
 

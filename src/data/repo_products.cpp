@@ -1,6 +1,7 @@
 // The menu and the order lines of sessions.
 
 #include "data/app_repository.h"
+#include "data/errors.h"
 #include "data/table_ops.h"
 #include "data/validation.h"
 
@@ -9,13 +10,16 @@ namespace {
 // " × " between a quantity and an item name in the activity log.
 const QString kTimes = QStringLiteral(" \u00D7 ");
 
-QString orderDetail(qint64 quantity, const QString &name) {
-    return QString::number(quantity) + kTimes + name;
-}
-
 // What an order line adds to the bill, for the log.
 double lineAmount(qint64 quantity, double unitPrice) {
     return unitPrice * static_cast<double>(quantity);
+}
+
+// Orders change only while the session runs. An unknown session is left to the session
+// reference, which refuses the line.
+void checkSessionRunning(Connection &c, const QString &sessionId) {
+    const auto session = sql::maybeById(c, tables::sessions, sessionId);
+    if (session && session->status != SessionStatus::active) throw SessionNotActive(sessionId);
 }
 
 // A product as the menu takes it: the name and category trimmed, a blank category or icon
@@ -68,6 +72,21 @@ std::optional<OrderItem> lineToMerge(Connection &c, const QString &sessionId, co
 }
 
 }  // namespace
+
+// As the session's own entries name the station and the member.
+QString AppRepository::_orderDetail(Connection &c, const QString &sessionId, qint64 quantity,
+                                    const QString &name) {
+    QString detail = QString::number(quantity) + kTimes + name + QStringLiteral(" \u00B7 ");
+    const auto session = sql::maybeById(c, tables::sessions, sessionId);
+    const auto station =
+        session ? sql::maybeById(c, tables::stations, session->stationId) : std::nullopt;
+    detail += station ? station->name : QStringLiteral("?");
+    if (session && session->memberId) {
+        if (const auto member = sql::maybeById(c, tables::members, *session->memberId))
+            detail += QStringLiteral(" \u2014 ") + member->name;
+    }
+    return detail;
+}
 
 QFuture<QString> AppRepository::createProduct(const QString &name, double price,
                                               std::optional<QString> category,
@@ -165,6 +184,7 @@ QFuture<void> AppRepository::addOrderItem(const QString &sessionId, const QStrin
         checkedCount("order_items.quantity", quantity, kLargestQuantity);
         const QString item = checkedName("order_items.name_snapshot", name, kNameLength);
         checkedAmount("order_items.unit_price", unitPrice, AmountRule::notNegative);
+        checkSessionRunning(c, sessionId);
         const auto existing = lineToMerge(c, sessionId, item, unitPrice, productId);
         if (existing) {
             // The line keeps the name and price it was first ordered at.
@@ -183,16 +203,19 @@ QFuture<void> AppRepository::addOrderItem(const QString &sessionId, const QStrin
             row.createdAt = now();
             sql::insert(c, tables::orderItems, row);
         }
-        _log(c, LogType::orderAdd, orderDetail(quantity, item), lineAmount(quantity, unitPrice));
+        _log(c, LogType::orderAdd, _orderDetail(c, sessionId, quantity, item),
+             lineAmount(quantity, unitPrice));
     });
 }
 
 QFuture<void> AppRepository::removeOrderItem(const QString &id) {
     return m_db.transaction([=, this](Connection &c) {
         const auto line = sql::maybeById(c, tables::orderItems, id);
+        if (line) checkSessionRunning(c, line->sessionId);
         sql::deleteById(c, tables::orderItems, id);
         if (line) {
-            _log(c, LogType::orderRemove, orderDetail(line->quantity, line->nameSnapshot),
+            _log(c, LogType::orderRemove,
+                 _orderDetail(c, line->sessionId, line->quantity, line->nameSnapshot),
                  lineAmount(line->quantity, line->unitPrice));
         }
     });

@@ -61,15 +61,20 @@ QFuture<Secrets> AppRepository::loadSecrets(Secrets fromSettings) {
     });
 }
 
-QFuture<void> AppRepository::setSecret(const QString &name, const QString &value) {
-    return m_db.transaction([name, value](Connection &c) { put(c.database(), name, value); });
+QFuture<void> AppRepository::setSecret(const QString &name, const QString &value,
+                                       std::optional<LogType> entry) {
+    return m_db.transaction([=, this](Connection &c) {
+        put(c.database(), name, value);
+        if (entry) _log(c, *entry, QString());
+    });
 }
 
-QFuture<void> AppRepository::removeSecret(const QString &name) {
-    return m_db.transaction([name](Connection &c) {
+QFuture<void> AppRepository::removeSecret(const QString &name, std::optional<LogType> entry) {
+    return m_db.transaction([=, this](Connection &c) {
         SQLite::Statement remove(c.database(), "DELETE FROM \"app_security\" WHERE \"id\" = ?");
         SqlValue<QString>::bind(remove, 1, name);
         remove.exec();
+        if (entry) _log(c, *entry, QString());
     });
 }
 

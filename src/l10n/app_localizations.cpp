@@ -3,6 +3,8 @@
 #include <QHash>
 #include <QTranslator>
 
+#include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 const QStringList &AppLocalizations::supportedLanguages() {
@@ -42,6 +44,14 @@ QString AppLocalizations::text(const char *key) const {
 
 QString AppLocalizations::text(const char *key, const QStringList &args) const {
     return substituteArguments(text(key), args);
+}
+
+QString AppLocalizations::plural(const char *key, qint64 n) const {
+    // Qt chooses the form by an int; no count here comes near its end.
+    const int count = int(std::clamp<qint64>(n, 0, std::numeric_limits<int>::max()));
+    QString translated = m_translator->translate(nullptr, key, nullptr, count);
+    if (translated.isEmpty()) translated = QString::fromLatin1(key);
+    return translated.replace(QStringLiteral("%n"), QString::number(n));
 }
 
 QString substituteArguments(const QString &pattern, const QStringList &args) {

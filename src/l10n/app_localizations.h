@@ -27,6 +27,9 @@ public:
     // The text of a key with parameters; %1, %2 … are replaced in one pass, so an argument
     // that itself contains "%2" stays as it is.
     QString text(const char *key, const QStringList &args) const;
+    // The text of a counted key ("%n backups") in the form the language gives `n`: Qt's
+    // plural rules of the language pick one of the key's forms, and %n becomes the number.
+    QString plural(const char *key, qint64 n) const;
 
     AppLocalizations(AppLocalizations &&) noexcept;
     AppLocalizations &operator=(AppLocalizations &&) noexcept;

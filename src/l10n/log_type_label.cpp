@@ -50,6 +50,20 @@ const char *logTypeLabelKey(LogType type) {
             return "logShiftOpen";
         case LogType::shiftClose:
             return "logShiftClose";
+        case LogType::settingChange:
+            return "logSettingChange";
+        case LogType::adminPinSet:
+            return "logAdminPinSet";
+        case LogType::adminPinChange:
+            return "logAdminPinChange";
+        case LogType::adminPinRemove:
+            return "logAdminPinRemove";
+        case LogType::cashierPinSet:
+            return "logCashierPinSet";
+        case LogType::cashierPinChange:
+            return "logCashierPinChange";
+        case LogType::backupRestore:
+            return "logBackupRestore";
         case LogType::cashPaidIn:
             return "logCashPaidIn";
         case LogType::cashPaidOut:

@@ -60,16 +60,17 @@ std::optional<QString> AccessSecrets::get(const QString &name) const {
     return it == m_values.constEnd() ? std::nullopt : std::optional<QString>(*it);
 }
 
-QFuture<void> AccessSecrets::set(const QString &name, const QString &value) {
+QFuture<void> AccessSecrets::set(const QString &name, const QString &value,
+                                 std::optional<LogType> entry) {
     if (!m_loaded) return refused();
     m_values.insert(name, value);
-    return written(m_repository.setSecret(name, value));
+    return written(m_repository.setSecret(name, value, entry));
 }
 
-QFuture<void> AccessSecrets::remove(const QString &name) {
+QFuture<void> AccessSecrets::remove(const QString &name, std::optional<LogType> entry) {
     if (!m_loaded) return refused();
     m_values.remove(name);
-    return written(m_repository.removeSecret(name));
+    return written(m_repository.removeSecret(name, entry));
 }
 
 QFuture<void> AccessSecrets::written(QFuture<void> write) {
@@ -98,9 +99,16 @@ QFuture<void> PinSetting::set(const std::optional<QString> &pin) {
     std::optional<QString> stored;
     if (pin) stored = hashPin(*pin);
     const bool changed = stored != m_value;
+    // Removing a PIN that is not there changes nothing worth an entry.
+    std::optional<LogType> entry;
+    if (stored) {
+        entry = m_value ? LogType::adminPinChange : LogType::adminPinSet;
+    } else if (m_value) {
+        entry = LogType::adminPinRemove;
+    }
     m_value = stored;
-    QFuture<void> write = stored ? m_secrets.set(AccessSecrets::adminPinName, *stored)
-                                 : m_secrets.remove(AccessSecrets::adminPinName);
+    QFuture<void> write = stored ? m_secrets.set(AccessSecrets::adminPinName, *stored, entry)
+                                 : m_secrets.remove(AccessSecrets::adminPinName, entry);
     if (changed) emit valueChanged();
     return write;
 }

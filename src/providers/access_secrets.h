@@ -40,9 +40,11 @@ public:
     // None while not loaded.
     std::optional<QString> get(const QString &name) const;
     // Refused while not loaded: the future fails and nothing changes. A failed database
-    // write is reported ("access: …") and also carried by the future.
-    QFuture<void> set(const QString &name, const QString &value);
-    QFuture<void> remove(const QString &name);
+    // write is reported ("access: …") and also carried by the future. A write the activity
+    // log records names its `entry` type (AppRepository::setSecret).
+    QFuture<void> set(const QString &name, const QString &value,
+                      std::optional<LogType> entry = std::nullopt);
+    QFuture<void> remove(const QString &name, std::optional<LogType> entry = std::nullopt);
 
 signals:
     void loadedChanged();
@@ -70,8 +72,9 @@ public:
     bool known() const { return m_known; }
     const std::optional<QString> &value() const { return m_value; }
     bool isSet() const { return m_value.has_value(); }
-    // Stores the hash of `pin`, or removes the admin PIN when there is none. Refused (the
-    // future fails, nothing changes) while the PIN is not known.
+    // Stores the hash of `pin`, or removes the admin PIN when there is none, with an
+    // activity-log entry saying which of set, changed or removed it was. Refused (the future
+    // fails, nothing changes) while the PIN is not known.
     QFuture<void> set(const std::optional<QString> &pin);
 signals:
     void valueChanged();

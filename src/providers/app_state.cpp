@@ -1,6 +1,7 @@
 #include "providers/app_state.h"
 
 #include "providers/session_alert_settings.h"
+#include "providers/settings_log.h"
 #include "providers/startup_maintenance.h"
 #include "util/chime.h"
 #include "util/error_report.h"
@@ -29,6 +30,16 @@ AppState::AppState(std::shared_ptr<SettingsStore> store, QString databasePath, C
     PARLORBOX_SETTINGS(PARLORBOX_MAKE_SETTING, PARLORBOX_SETTINGS_SKIP, PARLORBOX_MAKE_GROUP)
 #undef PARLORBOX_MAKE_SETTING
 #undef PARLORBOX_MAKE_GROUP
+    // Whatever screen or service changes a preference, through the store they all write. Only
+    // once the database is ready to hold the entry: before that nobody has signed in.
+    logSettingChanges(*m_store, this, loggedSettings(),
+                      [this](const QString &key, const std::optional<QString> &before,
+                             const std::optional<QString> &after) {
+                          if (m_settingUpVenue) return;
+                          if (!m_databaseStartup || !m_databaseStartup->ready()) return;
+                          reportFailure(QStringLiteral("settings"),
+                                        repository().logSettingChange(key, before, after), this);
+                      });
 }
 
 AppState::~AppState() {
@@ -138,7 +149,15 @@ void AppState::startFloorServices() {
     accessSecretsProvider()->load();
     reportFailure(QStringLiteral("wallet_backfill"), repository().backfillWalletLedgerIfEmpty(),
                   this);
-    m_maintenance = runStartupMaintenance(repository(), *m_store, m_clock());
+    m_maintenance = runStartupMaintenance(repository(), *m_store, m_clock(), backupCopyProvider());
+    // After the start-up maintenance has read its schedule: a file made this moment holds
+    // nothing to keep yet, so a new venue's first backup comes with its next start.
+    // A new venue's own defaults are nobody's change: they stay out of the log.
+    if (databaseStartupProvider()->newVenue()) {
+        m_settingUpVenue = true;
+        maintenanceConfigProvider()->setUpNewVenue();
+        m_settingUpVenue = false;
+    }
 
     SessionsModel *sessions = activeSessionsProvider();
     StationsModel *stations = stationsProvider();
@@ -258,17 +277,8 @@ ReportSummaryValue *AppState::reportSummaryProvider() {
 
 SessionsOfRange *AppState::reportSessionsProvider() {
     return _lazy(m_reportSessions, [&] {
-        return std::make_unique<SessionsOfRange>(
-            *reportRangeProvider(),
-            [repo = &repository()](const DateRangeSelection &range) {
-                const QDateTime from = range.from().value_or(reportingEpoch());
-                return std::make_unique<SessionsModel>(
-                    [repo, from, to = range.to()](qint64 limit) {
-                        return repo->watchClosedSessionsSince(from, to, limit);
-                    },
-                    kReportSessionsPage);
-            },
-            this);
+        return std::make_unique<SessionsOfRange>(*reportRangeProvider(), repository(),
+                                                 kReportSessionsPage, this);
     });
 }
 
@@ -289,13 +299,7 @@ TransactionsOfRange *AppState::transactionsProvider() {
 
 LogsOfRange *AppState::activityLogsProvider() {
     return _lazy(m_activityLogs, [&] {
-        return std::make_unique<LogsOfRange>(
-            *logRangeProvider(),
-            [repo = &repository()](const DateRangeSelection &range) {
-                return std::make_unique<ActivityLogsModel>(
-                    repo->watchLogs(range.from(), range.to()));
-            },
-            this);
+        return std::make_unique<LogsOfRange>(*logRangeProvider(), repository(), this);
     });
 }
 

@@ -10,6 +10,7 @@
 #include "l10n/language_manager.h"
 #include "providers/access_control.h"
 #include "providers/access_secrets.h"
+#include "providers/backup_copy_setting.h"
 #include "providers/database_startup.h"
 #include "providers/derived/active_session_by_station.h"
 #include "providers/derived/members_by_id.h"
@@ -39,6 +40,7 @@
 #include "providers/values/session_value.h"
 #include "providers/values/today_revenue.h"
 #include "providers/venue_clock.h"
+#include "util/restart.h"
 
 #include <QFuture>
 #include <QObject>
@@ -122,6 +124,7 @@ class AppState : public QObject {
     Q_PROPERTY(UpdateDismissed *updateDismissedProvider READ updateDismissedProvider CONSTANT)
     Q_PROPERTY(AppVersion *appVersionProvider READ appVersionProvider CONSTANT)
     Q_PROPERTY(LiveFamilies *familiesProvider READ familiesProvider CONSTANT)
+    Q_PROPERTY(RestartRequest *restartProvider READ restartProvider CONSTANT)
 public:
     // `store` is the settings store loaded at start.
     explicit AppState(std::shared_ptr<SettingsStore> store,
@@ -207,6 +210,9 @@ public:
     // The values per session or member, each shared while somebody holds it.
     LiveFamilies *familiesProvider();
 
+    // Whether the application starts again once this run ends (after a restore).
+    RestartRequest *restartProvider() { return &m_restart; }
+
 signals:
     // The database became ready and the floor services run (once per run).
     void floorServicesStarted();
@@ -255,6 +261,8 @@ private:
     std::unique_ptr<TransactionsOfRange> m_transactions;
     std::unique_ptr<LogsOfRange> m_activityLogs;
 
+    // While a new venue's defaults are written, which the activity log leaves out.
+    bool m_settingUpVenue = false;
     // Swallows its own failures; waited for before the database closes.
     QFuture<void> m_maintenance;
     std::unique_ptr<SessionEndAlerts> m_sessionEndAlerts;
@@ -264,4 +272,5 @@ private:
     std::unique_ptr<AppVersion> m_appVersion;
 
     std::unique_ptr<LiveFamilies> m_families;
+    RestartRequest m_restart;
 };

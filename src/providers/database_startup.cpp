@@ -7,6 +7,7 @@
 #include "providers/settings.h"
 #include "util/when_done.h"
 
+#include <QFileInfo>
 #include <QTextStream>
 
 #include <SQLiteCpp/Exception.h>
@@ -34,6 +35,10 @@ DatabaseStartup::DatabaseStartup(AppDatabase &database, AppRepository &repositor
 void DatabaseStartup::start() {
     if (m_started) return;
     m_started = true;
+    // Looked at before the opening creates the file and records it.
+    const QFileInfo file(m_database.path());
+    m_newVenue = m_store && !settings::read(*m_store, settings::keys::databaseFile) &&
+                 !file.exists() && !file.isSymLink();
     open();
 }
 

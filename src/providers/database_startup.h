@@ -87,6 +87,10 @@ public:
     QString restoredMessage() const;
     bool fileGone() const { return m_fileGone; }
     const QString &goneFileCopy() const { return m_goneFileCopy; }
+    // This run makes the venue: when it started, there was neither a database file nor a
+    // record of one opened by an earlier run (every opening leaves one in the settings). A
+    // venue whose file went missing, or one of a release from before the record, is not new.
+    bool newVenue() const { return m_newVenue; }
     // The backups that could replace a file with a problem, newest first.
     const QList<BackupEntry> &backups() const { return m_backups; }
 
@@ -123,6 +127,7 @@ private:
     int m_steps = 0;
     Problem m_problem = Problem::None;
     bool m_started = false;
+    bool m_newVenue = false;
     bool m_busy = false;
     QString m_restoreError;
     bool m_refusedByChecksum = false;

@@ -51,6 +51,20 @@ void MaintenanceConfigSetting::setLogsRetentionDays(qint64 days) {
     replace({.logsRetentionDays = days});
 }
 
+void MaintenanceConfigSetting::setUpNewVenue() {
+    MaintenanceConfig::Changes changes;
+    if (!settings::readStored<bool>(store(), keys::maintAutoBackup.name)) {
+        settings::write(store(), keys::maintAutoBackup, true);
+        changes.autoBackup = true;
+    }
+    if (!settings::readStored<QStringView>(store(), keys::maintFreq.name)) {
+        const QString daily = QStringLiteral("daily");
+        settings::write(store(), keys::maintFreq, daily);
+        changes.frequency = daily;
+    }
+    replace(changes);
+}
+
 void MaintenanceConfigSetting::replace(const MaintenanceConfig::Changes &changes) {
     MaintenanceConfig next = m_value.copyWith(changes);
     if (next == m_value) {

@@ -60,6 +60,10 @@ public:
     Q_INVOKABLE void setFrequency(const QString &frequency);
     Q_INVOKABLE void setBackupRetention(qint64 count);
     Q_INVOKABLE void setLogsRetentionDays(qint64 days);
+    // A new venue backs itself up daily without anybody having to remember it: switches the
+    // automatic backup on and the frequency to daily, each only where nothing is stored yet
+    // (a venue from before keeps what its absent keys have always meant: off, weekly).
+    void setUpNewVenue();
 
 signals:
     void valueChanged();

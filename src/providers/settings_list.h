@@ -42,9 +42,18 @@
     /* The id of the signed-in cashier, none when nobody is. */                               \
     SETTING(currentCashier, OptionalTextSetting, u"current_cashier_id", std::nullopt, false)  \
                                                                                               \
+    /* The receipt printer: the print queue receipts go to without a dialog (none: the */     \
+    /* dialog asks), the paper it holds ("58mm", "80mm" or "a4", also the page of a */        \
+    /* receipt's PDF), and whether each checkout prints its receipt there. */                 \
+    SETTING(receiptPrinter, OptionalTextSetting, u"receipt_printer", std::nullopt, false)     \
+    SETTING(receiptPaper, TextSetting, u"receipt_paper", u"a4", false)                        \
+    SETTING(receiptAutoPrint, BoolSetting, u"receipt_print_after_checkout", false, false)     \
+                                                                                              \
     /* The schedule of the automatic upkeep (MaintenanceConfig). */                           \
     GROUP(maintenanceConfig, MaintenanceConfigSetting)                                        \
     KEY(maintAuto, Key<bool>, u"maint_auto", false, false)                                    \
+    /* Absent where a venue ran before backups were on for a new one: off, as it read */      \
+    /* then. A new venue stores it on, and daily, at its first start (setUpNewVenue). */      \
     KEY(maintAutoBackup, Key<bool>, u"maint_auto_backup", false, false)                       \
     KEY(maintFreq, Key<QStringView>, u"maint_freq", u"weekly", false)                         \
     KEY(maintBackupRetention, Key<qint64>, u"maint_backup_retention", 10, false)              \
@@ -52,6 +61,18 @@
     /* Milliseconds since the epoch; kept by the start-up maintenance alone. */               \
     KEY(maintLastRun, OptionalKey<qint64>, u"maint_last_run", std::nullopt, false)            \
     KEY(maintLastBackup, OptionalKey<qint64>, u"maint_last_backup", std::nullopt, false)      \
+                                                                                              \
+    /* The second backup folder, where each backup is also copied (a USB stick, a */          \
+    /* network share), and how the last copy there went (BackupCopySetting): the */           \
+    /* backup last copied and checked, with when (ms since the epoch), or why the */          \
+    /* last copy failed (a BackupCopyFailure name) and of which backup. */                    \
+    GROUP(backupCopy, BackupCopySetting)                                                      \
+    KEY(copyFolder, OptionalKey<QStringView>, u"maint_copy_folder", std::nullopt, false)      \
+    KEY(copyChecked, OptionalKey<QStringView>, u"maint_copy_checked", std::nullopt, false)    \
+    KEY(copyCheckedAt, OptionalKey<qint64>, u"maint_copy_checked_at", std::nullopt, false)    \
+    KEY(copyFailure, OptionalKey<QStringView>, u"maint_copy_failure", std::nullopt, false)    \
+    KEY(copyFailed, OptionalKey<QStringView>, u"maint_copy_failed", std::nullopt, false)      \
+                                                                                              \
     /* The database file the last run opened; kept by the start-up alone. Every run with a */ \
     /* venue thus leaves a settings file, which tells a missing database file from a first */ \
     /* start. */                                                                              \

@@ -61,6 +61,12 @@ QJsonObject _entry(const Value &value) {
         value);
 }
 
+// The value as a QVariant of its own type; an invalid one for none.
+QVariant _variant(const std::optional<Value> &value) {
+    if (!value) return {};
+    return std::visit([](const auto &v) { return QVariant::fromValue(v); }, *value);
+}
+
 std::optional<Value> _parseEntry(const QJsonValue &json) {
     const QJsonObject entry = json.toObject();
     const QString type = entry.value(_typeKey).toString();
@@ -190,24 +196,26 @@ struct SettingsStore::Private {
         return std::nullopt;
     }
 
-    QFuture<void> change(const QString &key, std::optional<Value> value) {
+    QFuture<void> change(SettingsStore &store, const QString &key, std::optional<Value> value) {
         QPromise<void> promise;
         promise.start();
         QFuture<void> future = promise.future();
+        std::optional<Value> before;
+        bool startSave = false;
         {
             const QMutexLocker lock(&mutex);
+            if (const auto it = values.constFind(key); it != values.constEnd()) before = *it;
             if (value) {
-                values.insert(key, *std::move(value));
+                values.insert(key, *value);
             } else {
                 values.remove(key);
             }
             unsaved.push_back(std::move(promise));
-            if (saving) {
-                return future;  // the running save job picks it up
-            }
-            saving = true;
+            // A save job already queued or running picks it up.
+            startSave = !std::exchange(saving, true);
         }
-        writer->start([this] { saveAll(); });
+        if (startSave) writer->start([this] { saveAll(); });
+        if (before != value) emit store.valueChanged(key, _variant(before), _variant(value));
         return future;
     }
 
@@ -297,23 +305,23 @@ std::optional<double> SettingsStore::getDouble(const QString &key) const {
 }
 
 QFuture<void> SettingsStore::setString(const QString &key, const QString &value) {
-    return d->change(key, Value(std::in_place_type<QString>, value));
+    return d->change(*this, key, Value(std::in_place_type<QString>, value));
 }
 
 QFuture<void> SettingsStore::setBool(const QString &key, bool value) {
-    return d->change(key, Value(std::in_place_type<bool>, value));
+    return d->change(*this, key, Value(std::in_place_type<bool>, value));
 }
 
 QFuture<void> SettingsStore::setInt(const QString &key, qint64 value) {
-    return d->change(key, Value(std::in_place_type<qint64>, value));
+    return d->change(*this, key, Value(std::in_place_type<qint64>, value));
 }
 
 QFuture<void> SettingsStore::setDouble(const QString &key, double value) {
-    return d->change(key, Value(std::in_place_type<double>, value));
+    return d->change(*this, key, Value(std::in_place_type<double>, value));
 }
 
 QFuture<void> SettingsStore::remove(const QString &key) {
-    return d->change(key, std::nullopt);
+    return d->change(*this, key, std::nullopt);
 }
 
 const QString &SettingsStore::filePath() const {

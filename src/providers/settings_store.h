@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 #include <memory>
 #include <optional>
@@ -48,6 +49,12 @@ public:
 
     // Waits until every write started so far is on disk (for shutdown and tests).
     void flush();
+
+signals:
+    // A write changed what `key` holds (storing the same value again changes nothing), on the
+    // writer's thread. Each value is a QVariant of its stored type (QString, bool, qint64 or
+    // double), invalid for none. Some values are secrets: whoever listens must not print them.
+    void valueChanged(const QString &key, const QVariant &before, const QVariant &after);
 
 private:
     struct Private;

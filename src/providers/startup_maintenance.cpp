@@ -1,6 +1,7 @@
 #include "providers/startup_maintenance.h"
 
 #include "data/app_repository.h"
+#include "providers/backup_copy_setting.h"
 #include "providers/maintenance_config.h"
 #include "providers/settings.h"
 
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <exception>
 #include <limits>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -43,15 +45,34 @@ QFuture<void> swallowFailure(QFuture<void> job, const char *name) {
         .onFailed([name] { report(name, QStringLiteral("unknown error")); });
 }
 
-QFuture<void> backupJob(AppRepository &repository, SettingsStore &store, int keep, qint64 nowMs) {
-    QFuture<void> steps =
-        repository.backupNow()
-            .then([&repository, keep](QString) { return repository.pruneBackups(keep); })
-            .unwrap()
-            .then([&store, nowMs](int) {
-                settings::write(store, settings::keys::maintLastBackup, nowMs);
-            });
-    return swallowFailure(steps, "backup");
+QFuture<void> backupJob(AppRepository &repository, SettingsStore &store, BackupCopySetting *copies,
+                        int keep, qint64 nowMs) {
+    struct Made {
+        QString path;
+        bool recorded = false;
+    };
+    auto made = std::make_shared<Made>();
+    QFuture<void> steps = repository.backupNow()
+                              .then([&repository, keep, made](const QString &path) {
+                                  made->path = path;
+                                  return repository.pruneBackups(keep);
+                              })
+                              .unwrap()
+                              .then([&store, nowMs, made](int) {
+                                  settings::write(store, settings::keys::maintLastBackup, nowMs);
+                                  made->recorded = true;
+                              });
+    QFuture<void> backup = swallowFailure(steps, "backup");
+    if (!copies) return backup;
+    // Once all three steps are done; the backup stands whatever becomes of its copy, which
+    // records its own failure.
+    return backup
+        .then([&repository, copies, keep, made] {
+            if (!made->recorded) return QtFuture::makeReadyFuture();
+            return copyToSecondFolder(repository, *copies, made->path, keep,
+                                      QStringLiteral("startup_maintenance"));
+        })
+        .unwrap();
 }
 
 QFuture<void> maintenanceJob(AppRepository &repository, SettingsStore &store, int logsDays,
@@ -69,8 +90,8 @@ QFuture<void> maintenanceJob(AppRepository &repository, SettingsStore &store, in
 
 }  // namespace
 
-QFuture<void> runStartupMaintenance(AppRepository &repository, SettingsStore &store,
-                                    QDateTime now) {
+QFuture<void> runStartupMaintenance(AppRepository &repository, SettingsStore &store, QDateTime now,
+                                    BackupCopySetting *copies) {
     const MaintenanceConfig config = MaintenanceConfig::read(store);
     if (!config.autoBackup && !config.autoMaintenance) return QtFuture::makeReadyFuture();
 
@@ -85,7 +106,7 @@ QFuture<void> runStartupMaintenance(AppRepository &repository, SettingsStore &st
 
     // The maintenance waits for the backup job, so the copy is taken before the tidying.
     QFuture<void> backup =
-        backupDue ? backupJob(repository, store, keep, nowMs) : QtFuture::makeReadyFuture();
+        backupDue ? backupJob(repository, store, copies, keep, nowMs) : QtFuture::makeReadyFuture();
     if (!maintenanceDue) return backup;
     return backup
         .then([&repository, &store, logsDays, nowMs] {

@@ -101,6 +101,11 @@ bool SingleInstance::claim() {
     return true;
 }
 
+void SingleInstance::release() {
+    m_server.close();
+    m_lock.reset();  // unlocks and removes the lock file
+}
+
 void SingleInstance::answer() {
     while (QLocalSocket *socket = m_server.nextPendingConnection()) {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);

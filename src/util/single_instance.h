@@ -36,6 +36,9 @@ public:
     // For a later process: asks the first to show itself, waiting up to `timeoutMs` for it
     // to answer (it may still be starting). True once it has.
     bool handOver(int timeoutMs = 5000) const;
+    // Lets go of the lock and stops answering, before this process ends: a next run started
+    // from here takes the file over.
+    void release();
 
     // The local socket's name for `key`: the same for every process of this user that
     // reaches the same file.

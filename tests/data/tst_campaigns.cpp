@@ -1,4 +1,5 @@
 #include "test_support.h"
+#include "venue_rows.h"
 
 #include "data/connection.h"
 #include "data/errors.h"
@@ -9,43 +10,6 @@
 #include <SQLiteCpp/Exception.h>
 
 namespace {
-
-QString exact(double value) {
-    return QString::number(value, 'g', QLocale::FloatingPointShortest);
-}
-
-QString insertMember(TestVenue &venue, const QString &name, double balance) {
-    const QString id = AppRepository::newId();
-    const QDateTime t = venue.clock.now();
-    venue.onConnection([=](Connection &c) {
-        MembersCompanion row;
-        row.id = id;
-        row.name = name;
-        row.walletBalance = balance;
-        row.createdAt = t;
-        row.updatedAt = t;
-        sql::insert(c, tables::members, row);
-    });
-    return id;
-}
-
-QString insertCashier(TestVenue &venue, const QString &name) {
-    const QString id = AppRepository::newId();
-    const QDateTime t = venue.clock.now();
-    venue.onConnection([=](Connection &c) {
-        CashiersCompanion row;
-        row.id = id;
-        row.name = name;
-        row.createdAt = t;
-        row.updatedAt = t;
-        sql::insert(c, tables::cashiers, row);
-    });
-    return id;
-}
-
-Member memberById(TestVenue &venue, const QString &id) {
-    return venue.onConnection([id](Connection &c) { return sql::byId(c, tables::members, id); });
-}
 
 Campaign campaignById(TestVenue &venue, const QString &id) {
     return venue.onConnection([id](Connection &c) { return sql::byId(c, tables::campaigns, id); });
@@ -60,33 +24,6 @@ QList<CampaignPurchase> purchasesOf(TestVenue &venue) {
     return venue.onConnection([](Connection &c) {
         return sql::select(c, tables::campaignPurchases, "ORDER BY rowid ASC");
     });
-}
-
-QList<WalletTransaction> ledgerOf(TestVenue &venue) {
-    return venue.onConnection([](Connection &c) {
-        return sql::select(c, tables::walletTransactions, "ORDER BY rowid ASC");
-    });
-}
-
-QList<ActivityLog> logsOf(TestVenue &venue) {
-    return venue.onConnection([](Connection &c) {
-        return sql::select(c, tables::activityLogs, "ORDER BY \"ts\" ASC, rowid ASC");
-    });
-}
-
-// "type|detail|amount", amount empty when there is none.
-QStringList describe(const QList<ActivityLog> &logs) {
-    QStringList out;
-    for (const ActivityLog &log : logs) {
-        out << QStringList{enumNameString(log.type), log.detail,
-                           log.amount ? exact(*log.amount) : QString()}
-                   .join('|');
-    }
-    return out;
-}
-
-QString logLine(LogType type, const QString &detail, std::optional<double> amount) {
-    return QStringList{enumNameString(type), detail, amount ? exact(*amount) : QString()}.join('|');
 }
 
 QStringList namesOf(const Live<QList<Campaign>> &live) {

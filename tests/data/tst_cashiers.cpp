@@ -1,4 +1,5 @@
 #include "test_support.h"
+#include "venue_rows.h"
 
 #include "data/connection.h"
 #include "data/errors.h"
@@ -10,41 +11,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QList<ActivityLog> logs(TestVenue &venue) {
-    return venue.onConnection(
-        [](Connection &c) { return sql::select(c, tables::activityLogs, "ORDER BY rowid"); });
-}
-
-Cashier cashierById(TestVenue &venue, const QString &id) {
-    return venue.onConnection([id](Connection &c) { return sql::byId(c, tables::cashiers, id); });
-}
-
-Shift shiftById(TestVenue &venue, const QString &id) {
-    return venue.onConnection([id](Connection &c) { return sql::byId(c, tables::shifts, id); });
-}
-
-Cashier createCashier(TestVenue &venue, const QString &name) {
-    return cashierById(venue, await(venue.repo->createCashier(name, std::nullopt)));
-}
-
-// A cashier row as an older version or another tool could have left it.
-QString insertCashier(TestVenue &venue, const QString &name, std::optional<QString> pin,
-                      bool isAdmin) {
-    const QString id = AppRepository::newId();
-    const QDateTime at = venue.clock.now();
-    venue.onConnection([=](Connection &c) {
-        CashiersCompanion row;
-        row.id = id;
-        row.name = name;
-        row.pin = pin;
-        row.isAdmin = isAdmin;
-        row.createdAt = at;
-        row.updatedAt = at;
-        sql::insert(c, tables::cashiers, row);
-    });
-    return id;
-}
 
 QString insertShift(TestVenue &venue, std::optional<QString> cashierId, const QString &name,
                     const QDateTime &openedAt, std::optional<QDateTime> closedAt) {
@@ -72,6 +38,7 @@ private slots:
     void updateCashierKeepsWhatIsNotGiven_data();
     void updateCashierKeepsWhatIsNotGiven();
     void updateUnknownCashierFails();
+    void pinEntriesHoldNothingOfThePin();
     void nameBounds_data();
     void nameBounds();
     void deleteCashier();
@@ -84,6 +51,7 @@ private slots:
     void closeShift_data();
     void closeShift();
     void watchActiveShift();
+    void adminShiftHasNoAccount();
 };
 
 void TestCashiers::createCashierStoresHashedPin_data() {
@@ -114,11 +82,11 @@ void TestCashiers::createCashierStoresHashedPin() {
         QVERIFY(pinMatches(*cashier.pin, *pin));
         QVERIFY(!pinMatches(*cashier.pin, u"0000"_s));
     }
-    const QList<ActivityLog> entries = logs(venue);
-    QCOMPARE(entries.size(), 1);
-    QCOMPARE(entries[0].type, LogType::cashierCreate);
-    QCOMPARE(entries[0].detail, u"Eda"_s);
-    QCOMPARE(entries[0].amount, std::optional<double>());
+    // A PIN given is a PIN set: the log says so, naming the cashier and nothing of the PIN.
+    QList<Entry> expected{{LogType::cashierCreate, u"Eda"_s}};
+    if (pin) expected.append({LogType::cashierPinSet, u"Eda"_s});
+    QCOMPARE(entriesOf(logsOf(venue)), expected);
+    for (const ActivityLog &entry : logsOf(venue)) QCOMPARE(entry.amount, std::optional<double>());
 }
 
 void TestCashiers::updateCashierKeepsWhatIsNotGiven_data() {
@@ -170,11 +138,42 @@ void TestCashiers::updateCashierKeepsWhatIsNotGiven() {
         // Checked without QCOMPARE so that a failure never prints a stored PIN.
         QVERIFY(cashier.pin->toUtf8() == storedPin.toUtf8());
     }
-    const QList<ActivityLog> entries = logs(venue);
-    QCOMPARE(entries.size(), 1);
-    QCOMPARE(entries[0].type, LogType::cashierUpdate);
-    QCOMPARE(entries[0].detail, u"Eda Y."_s);
-    QCOMPARE(entries[0].amount, std::optional<double>());
+    // The cashier had a PIN: a new one is a change.
+    QList<Entry> expected{{LogType::cashierUpdate, u"Eda Y."_s}};
+    if (pin) expected.append({LogType::cashierPinChange, u"Eda Y."_s});
+    QCOMPARE(entriesOf(logsOf(venue)), expected);
+    for (const ActivityLog &entry : logsOf(venue)) QCOMPARE(entry.amount, std::optional<double>());
+}
+
+// A PIN given to a cashier who had none is set, one given in place of another changed; the
+// entries name the cashier, never a digit of the PIN nor its hash.
+void TestCashiers::pinEntriesHoldNothingOfThePin() {
+    TestVenue venue;
+    const QString noPin = insertCashier(venue, u"Lea"_s, std::nullopt, false);
+    venue.clock.advance(60);
+    const QString mia = await(venue.repo->createCashier(u"Mia"_s, u"4821"_s));
+    venue.clock.advance(60);
+    await(venue.repo->updateCashier(noPin, u"Lea"_s, std::nullopt, std::nullopt, u"7390"_s));
+    venue.clock.advance(60);
+    await(venue.repo->updateCashier(mia, u"Mia"_s, std::nullopt, std::nullopt, u"365936"_s));
+    venue.clock.advance(60);
+    await(venue.repo->updateCashier(mia, u"Mia K"_s, false));
+
+    QCOMPARE(entriesOf(logsOf(venue)), (QList<Entry>{{LogType::cashierCreate, u"Mia"_s},
+                                                     {LogType::cashierPinSet, u"Mia"_s},
+                                                     {LogType::cashierUpdate, u"Lea"_s},
+                                                     {LogType::cashierPinSet, u"Lea"_s},
+                                                     {LogType::cashierUpdate, u"Mia"_s},
+                                                     {LogType::cashierPinChange, u"Mia"_s},
+                                                     {LogType::cashierUpdate, u"Mia K"_s}}));
+    const QString hash = *cashierById(venue, mia).pin;
+    for (const ActivityLog &entry : logsOf(venue)) {
+        const QString row = entry.detail + (entry.amount ? QString::number(*entry.amount) : "");
+        // Not QCOMPARE: a failure must not print what it found.
+        QVERIFY2(!row.contains(hash), enumName(entry.type).data());
+        for (const QChar digit : u"4821"_s + u"7390"_s + u"365936"_s)
+            QVERIFY2(!row.contains(digit), enumName(entry.type).data());
+    }
 }
 
 void TestCashiers::updateUnknownCashierFails() {
@@ -184,7 +183,7 @@ void TestCashiers::updateUnknownCashierFails() {
     QVERIFY_THROWS_EXCEPTION(
         RowNotFound, await(venue.repo->updateCashier(AppRepository::newId(), u"Ghost"_s, false)));
 
-    QCOMPARE(logs(venue).size(), 1);
+    QCOMPARE(logsOf(venue).size(), 1);
     QCOMPARE(venue.count("SELECT COUNT(*) FROM cashiers"), 1);
     QCOMPARE(cashierById(venue, known.id), known);
 }
@@ -223,7 +222,7 @@ void TestCashiers::nameBounds() {
 
     QCOMPARE(refusedWith, reason);
     const bool accepted = reason.isEmpty();
-    QCOMPARE(logs(venue).size(), accepted ? 2 : 1);
+    QCOMPARE(logsOf(venue).size(), accepted ? 2 : 1);
     QCOMPARE(venue.count("SELECT COUNT(*) FROM cashiers"), (accepted && !update) ? 2 : 1);
     QCOMPARE(cashierById(venue, existing.id).name, (accepted && update) ? name : u"Existing"_s);
 }
@@ -236,7 +235,7 @@ void TestCashiers::deleteCashier() {
     await(venue.repo->deleteCashier(leaving.id));
     QCOMPARE(venue.count("SELECT COUNT(*) FROM cashiers"), 1);
     QCOMPARE(cashierById(venue, staying.id), staying);
-    QList<ActivityLog> entries = logs(venue);
+    QList<ActivityLog> entries = logsOf(venue);
     QCOMPARE(entries.size(), 3);
     QCOMPARE(entries[2].type, LogType::cashierDelete);
     QCOMPARE(entries[2].detail, u"Leaving"_s);
@@ -245,7 +244,7 @@ void TestCashiers::deleteCashier() {
     // Gone or never there: completes without a trace.
     await(venue.repo->deleteCashier(leaving.id));
     await(venue.repo->deleteCashier(AppRepository::newId()));
-    QCOMPARE(logs(venue).size(), 3);
+    QCOMPARE(logsOf(venue).size(), 3);
     QCOMPARE(venue.count("SELECT COUNT(*) FROM cashiers"), 1);
 }
 
@@ -282,7 +281,7 @@ void TestCashiers::openShiftHandsOver() {
 
     venue.clock.advance(3600);
     const QDateTime t1 = venue.clock.now();
-    const qsizetype before = logs(venue).size();
+    const qsizetype before = logsOf(venue).size();
     const QString shiftB = await(venue.repo->openShift(b));
 
     QVERIFY(shiftB != shiftA);
@@ -290,7 +289,7 @@ void TestCashiers::openShiftHandsOver() {
     QCOMPARE(shiftById(venue, shiftB), (Shift{shiftB, b.id, b.name, t1, std::nullopt}));
     QCOMPARE(venue.count("SELECT COUNT(*) FROM shifts"), 2);
 
-    const QList<ActivityLog> all = logs(venue);
+    const QList<ActivityLog> all = logsOf(venue);
     QCOMPARE(entriesOf(all, before),
              (QList<Entry>{{LogType::shiftClose, u"Aylin"_s}, {LogType::shiftOpen, u"Burak"_s}}));
     QCOMPARE(all[before].ts, t1);
@@ -303,14 +302,14 @@ void TestCashiers::openShiftForHolderWritesNothing() {
     const Cashier a = createCashier(venue, u"Aylin"_s);
     const QDateTime t0 = venue.clock.now();
     const QString shift = await(venue.repo->openShift(a));
-    const qsizetype before = logs(venue).size();
+    const qsizetype before = logsOf(venue).size();
     venue.clock.advance(1800);
 
     QCOMPARE(await(venue.repo->openShift(a)), shift);
 
     QCOMPARE(venue.count("SELECT COUNT(*) FROM shifts"), 1);
     QCOMPARE(shiftById(venue, shift), (Shift{shift, a.id, a.name, t0, std::nullopt}));
-    QCOMPARE(logs(venue).size(), before);
+    QCOMPARE(logsOf(venue).size(), before);
 }
 
 // Open shifts are walked in row order: every other cashier's shift met before the holder's
@@ -325,7 +324,7 @@ void TestCashiers::openShiftClosesOthersInRowOrder() {
         insertShift(venue, std::nullopt, u"Former"_s, t0.addSecs(-60), std::nullopt);
     const QString other = insertShift(venue, b.id, b.name, t0.addSecs(-3600), std::nullopt);
     const QString held = insertShift(venue, a.id, a.name, t0.addSecs(-7200), std::nullopt);
-    const qsizetype before = logs(venue).size();
+    const qsizetype before = logsOf(venue).size();
     venue.clock.advance(30);
     const QDateTime t1 = venue.clock.now();
 
@@ -335,7 +334,7 @@ void TestCashiers::openShiftClosesOthersInRowOrder() {
     QCOMPARE(shiftById(venue, other).closedAt, std::optional<QDateTime>(t1));
     QCOMPARE(shiftById(venue, held).closedAt, std::optional<QDateTime>());
     QCOMPARE(venue.count("SELECT COUNT(*) FROM shifts"), 3);
-    QCOMPARE(entriesOf(logs(venue), before),
+    QCOMPARE(entriesOf(logsOf(venue), before),
              (QList<Entry>{{LogType::shiftClose, u"Former"_s}, {LogType::shiftClose, u"Burak"_s}}));
 }
 
@@ -384,7 +383,7 @@ void TestCashiers::closeShift() {
                                               : AppRepository::newId();
     await(venue.repo->closeShift(id));
 
-    const QList<ActivityLog> entries = logs(venue);
+    const QList<ActivityLog> entries = logsOf(venue);
     QCOMPARE(shiftById(venue, closed).closedAt, std::optional<QDateTime>(earlier));
     if (which == u"open"_s) {
         QCOMPARE(shiftById(venue, open).closedAt, std::optional<QDateTime>(venue.clock.now()));
@@ -416,6 +415,26 @@ void TestCashiers::watchActiveShift() {
 
     await(venue.repo->closeShift(older));
     QTRY_COMPARE(*active->value(), std::optional<Shift>());
+}
+
+// The admin signed in with the admin PIN holds a shift under no cashier account; a cashier
+// signing in later takes the counter over as from anyone.
+void TestCashiers::adminShiftHasNoAccount() {
+    TestVenue venue;
+    QCOMPARE(await(venue.repo->findActiveShift()), std::optional<Shift>());
+    const QDateTime t0 = venue.clock.now();
+    const QString admin = await(venue.repo->openShift(Cashier{.name = u"Admin"_s}, 40));
+    Shift expected{admin, std::nullopt, u"Admin"_s, t0, std::nullopt};
+    expected.openingFloat = 40;
+    QCOMPARE(shiftById(venue, admin), expected);
+    QCOMPARE(await(venue.repo->findActiveShift()), std::optional(expected));
+    QCOMPARE(entriesOf(logsOf(venue)), (QList<Entry>{{LogType::shiftOpen, u"Admin"_s}}));
+
+    venue.clock.advance(600);
+    const Cashier a = createCashier(venue, u"Aylin"_s);
+    const QString shiftA = await(venue.repo->openShift(a));
+    QCOMPARE(shiftById(venue, admin).closedAt, std::optional(venue.clock.now()));
+    QCOMPARE(await(venue.repo->findActiveShift())->id, shiftA);
 }
 
 QTEST_GUILESS_MAIN(TestCashiers)

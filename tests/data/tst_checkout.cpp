@@ -1,4 +1,5 @@
 #include "test_support.h"
+#include "venue_rows.h"
 
 #include "data/errors.h"
 
@@ -14,52 +15,6 @@
 namespace {
 
 const QString kStationName = QStringLiteral("PS5 #1");
-
-QString insertMember(TestVenue &venue, const QString &name, double balance) {
-    const QString id = AppRepository::newId();
-    const QDateTime at = venue.clock.now();
-    venue.onConnection([&](Connection &c) {
-        MembersCompanion row;
-        row.id = id;
-        row.name = name;
-        row.walletBalance = balance;
-        row.createdAt = at;
-        row.updatedAt = at;
-        sql::insert(c, tables::members, row);
-    });
-    return id;
-}
-
-QString insertCashier(TestVenue &venue, const QString &name) {
-    const QString id = AppRepository::newId();
-    const QDateTime at = venue.clock.now();
-    venue.onConnection([&](Connection &c) {
-        CashiersCompanion row;
-        row.id = id;
-        row.name = name;
-        row.createdAt = at;
-        row.updatedAt = at;
-        sql::insert(c, tables::cashiers, row);
-    });
-    return id;
-}
-
-void addOrderLine(Connection &c, const QString &sessionId, qint64 quantity, double price,
-                  const QDateTime &at) {
-    OrderItemsCompanion row;
-    row.id = AppRepository::newId();
-    row.sessionId = sessionId;
-    row.nameSnapshot = QStringLiteral("Snack");
-    row.unitPrice = price;
-    row.quantity = quantity;
-    row.createdAt = at;
-    sql::insert(c, tables::orderItems, row);
-}
-
-void insertOrderLine(TestVenue &venue, const QString &sessionId, qint64 quantity, double price) {
-    const QDateTime at = venue.clock.now();
-    venue.onConnection([&](Connection &c) { addOrderLine(c, sessionId, quantity, price, at); });
-}
 
 // A session row written directly, for revenue windows the clock alone cannot build.
 void insertSession(TestVenue &venue, const QString &stationId, SessionStatus status,
@@ -77,17 +32,6 @@ void insertSession(TestVenue &venue, const QString &stationId, SessionStatus sta
         row.updatedAt = endedAt;
         sql::insert(c, tables::sessions, row);
     });
-}
-
-template <class Def>
-QList<typename Def::Record> rowsOf(TestVenue &venue, const Def &table,
-                                   const std::string &tail = "ORDER BY rowid") {
-    return venue.onConnection([&](Connection &c) { return sql::select(c, table, tail); });
-}
-
-template <class Def>
-typename Def::Record rowById(TestVenue &venue, const Def &table, const QString &id) {
-    return venue.onConnection([&](Connection &c) { return sql::byId(c, table, id); });
 }
 
 // Holds the database thread inside one job until opened, so that the jobs queued meanwhile
@@ -141,6 +85,8 @@ private slots:
     void checkout_data();
     void checkout();
     void chargeForPricesUpToNow();
+    void checkoutTakesTheConfirmedMoment_data();
+    void checkoutTakesTheConfirmedMoment();
     void unknownSessionFailsAndWritesNothing();
     void secondCheckoutChargesNothing();
     void ordersCostRoundsToCents();
@@ -296,6 +242,38 @@ void TestCheckout::chargeForPricesUpToNow() {
     const Charge later{.ordersCost = 10, .paid = 5, .pending = 35, .timeCost = 30, .total = 40};
     QCOMPARE(await(venue.repo->chargeFor(id)), later);
     QCOMPARE(rowById(venue, tables::sessions, id).totalCost, std::optional<double>(25));
+}
+
+void TestCheckout::checkoutTakesTheConfirmedMoment_data() {
+    QTest::addColumn<qint64>("confirmedAfter");  // seconds after the start
+    QTest::addColumn<qint64>("endsAfter");
+    QTest::addColumn<double>("total");
+    // Open-ended at 60/hr: the counter confirmed at 30 minutes, the database ran at 31.
+    QTest::newRow("confirmed a minute before it ran") << qint64(1800) << qint64(1800) << 30.0;
+    // A moment after now is no confirmation: the bill of now.
+    QTest::newRow("confirmed ahead of the clock") << qint64(4000) << qint64(1860) << 31.0;
+}
+
+void TestCheckout::checkoutTakesTheConfirmedMoment() {
+    QFETCH(qint64, confirmedAfter);
+    QFETCH(qint64, endsAfter);
+    QFETCH(double, total);
+    TestVenue venue;
+    const QString station =
+        await(venue.repo->createStation(StationKind::billiards, kStationName, 60));
+    const QString id =
+        await(venue.repo->startSession(station, std::nullopt, std::nullopt, false, 0));
+    const QDateTime start = venue.clock.now();
+    venue.clock.advance(1860);
+
+    const Charge charge = await(
+        venue.repo->checkout(id, PaymentMethod::cash, std::nullopt, start.addSecs(confirmedAfter)));
+    QCOMPARE(charge.total, total);
+    QCOMPARE(charge.pending, total);
+    const Session closed = rowById(venue, tables::sessions, id);
+    QCOMPARE(closed.totalCost, std::optional<double>(total));
+    QCOMPARE(closed.endedAt, std::optional<QDateTime>(start.addSecs(endsAfter)));
+    QCOMPARE(await(venue.repo->receiptFor(id)).collected, total);
 }
 
 void TestCheckout::unknownSessionFailsAndWritesNothing() {

@@ -1,4 +1,5 @@
 #include "stdout_capture.h"
+#include "test_files.h"
 #include "test_support.h"
 
 #include "data/app_database.h"
@@ -26,24 +27,6 @@ using Kind = DatabaseProblem::Kind;
 Q_DECLARE_METATYPE(DatabaseProblem::Kind)
 
 namespace {
-
-QByteArray bytesOf(const QString &path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
-}
-
-// The bytes of the log beside `path`; none when there is no log.
-QByteArray logOf(const QString &path) {
-    QFile file(path + "-wal");
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeBytes(const QString &path, const QByteArray &bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
 
 // A current file with some history in it, closed cleanly (its log checkpointed away).
 void buildVenue(const QString &path, int logRows = 50) {
@@ -173,7 +156,7 @@ void TestDatabaseStart::badFilesAreNamedAndLeftAlone() {
         writeBytes(path + "-wal", log);
     }
     const QByteArray before = bytesOf(path);
-    const QByteArray logBefore = logOf(path);
+    const QByteArray logBefore = bytesOf(path + "-wal");
 
     StdoutCapture capture;
     {
@@ -195,7 +178,7 @@ void TestDatabaseStart::badFilesAreNamedAndLeftAlone() {
              qPrintable(lines.front()));
 
     QCOMPARE(bytesOf(path), before);
-    QCOMPARE(logOf(path), logBefore);
+    QCOMPARE(bytesOf(path + "-wal"), logBefore);
     if (fixture == "folder") QVERIFY(QFileInfo(path).isDir());
     if (fixture == "newer") {
         SQLite::Database raw(path.toStdString(), SQLite::OPEN_READONLY);
@@ -324,7 +307,7 @@ void TestDatabaseStart::restoreSetsTheBadFileAsideAndOpens() {
     const qint64 logs = await(db.run([](Connection &c) -> qint64 {
         return c.database().execAndGet("SELECT count(*) FROM activity_logs").getInt64();
     }));
-    QCOMPARE(logs, 50);
+    QCOMPARE(logs, 51);  // the venue's and the restore's own
     // Live queries read beside the writer again once it opened.
     auto live = repo.watchStations();
     QTRY_VERIFY(live->value().has_value());

@@ -4,6 +4,7 @@
 
 #include "row_snapshot.h"
 #include "test_support.h"
+#include "venue_rows.h"
 
 #include "data/connection.h"
 #include "data/errors.h"
@@ -34,19 +35,8 @@ QString refusalOf(QFuture<T> future) {
     return {};
 }
 
-template <class Def>
-typename Def::Record byId(TestVenue &venue, const Def &table, const QString &id) {
-    return venue.onConnection([&table, id](Connection &c) { return sql::byId(c, table, id); });
-}
-
-template <class Def>
-QList<typename Def::Record> all(TestVenue &venue, const Def &table) {
-    return venue.onConnection(
-        [&table](Connection &c) { return sql::select(c, table, "ORDER BY rowid ASC"); });
-}
-
 ActivityLog lastLog(TestVenue &venue) {
-    return all(venue, tables::activityLogs).constLast();
+    return rowsOf(venue, tables::activityLogs).constLast();
 }
 
 QString newMember(TestVenue &venue, const QString &name, double balance = 0.0) {
@@ -63,7 +53,7 @@ QString newSession(TestVenue &venue) {
 }
 
 Campaign newCampaign(TestVenue &venue, const QString &name) {
-    return byId(venue, tables::campaigns, await(venue.repo->createCampaign(name, 10.0, 2.0)));
+    return rowById(venue, tables::campaigns, await(venue.repo->createCampaign(name, 10.0, 2.0)));
 }
 
 const QString kDash = u" \u2014 "_s;
@@ -138,20 +128,20 @@ void TestHostileInput::stationTexts() {
         QCOMPARE(changes(before, everyRow(venue)), QStringList());
         before = everyRow(venue);
         const Station renamed =
-            copyWith(byId(venue, tables::stations, plain), &Station::name, text);
+            copyWith(rowById(venue, tables::stations, plain), &Station::name, text);
         QVERIFY(!refusalOf(venue.repo->updateStation(renamed)).isEmpty());
         QCOMPARE(changes(before, everyRow(venue)), QStringList());
         return;
     }
-    QCOMPARE(byId(venue, tables::stations, created.result()).name, text);
+    QCOMPARE(rowById(venue, tables::stations, created.result()).name, text);
     QCOMPARE(lastLog(venue).detail, text);
     QCOMPARE(changes(before, everyRow(venue)),
              (QStringList{u"activity_logs +"_s, u"stations +"_s}));
 
     before = everyRow(venue);
     await(venue.repo->updateStation(
-        copyWith(byId(venue, tables::stations, plain), &Station::name, text + u"!"_s)));
-    QCOMPARE(byId(venue, tables::stations, plain).name, text + u"!"_s);
+        copyWith(rowById(venue, tables::stations, plain), &Station::name, text + u"!"_s)));
+    QCOMPARE(rowById(venue, tables::stations, plain).name, text + u"!"_s);
     QCOMPARE(changes(before, everyRow(venue)),
              (QStringList{u"activity_logs +"_s, u"stations ~"_s}));
 
@@ -159,7 +149,7 @@ void TestHostileInput::stationTexts() {
     before = everyRow(venue);
     await(venue.repo->startSession(created.result(), 60, member, true, 5.0));
     QCOMPARE(lastLog(venue).detail, text + kDash + u"Ada"_s);
-    QCOMPARE(all(venue, tables::walletTransactions).constLast().description, text);
+    QCOMPARE(rowsOf(venue, tables::walletTransactions).constLast().description, text);
     QCOMPARE(changes(before, everyRow(venue)),
              (QStringList{u"activity_logs +"_s, u"members ~"_s, u"sessions +"_s,
                           u"wallet_transactions +"_s}));
@@ -177,7 +167,7 @@ void TestHostileInput::productTexts() {
     const QFuture<QString> tea = venue.repo->createProduct(u"Tea"_s, 1.5, text, icon);
     QCOMPARE(refusalOf(tea).isEmpty(), typed);
     if (typed) {
-        const Product stored = byId(venue, tables::products, tea.result());
+        const Product stored = rowById(venue, tables::products, tea.result());
         QCOMPARE(stored.category, std::optional(text));
         QCOMPARE(stored.emoji, std::optional(icon));
         QCOMPARE(changes(before, everyRow(venue)),
@@ -191,7 +181,7 @@ void TestHostileInput::productTexts() {
         venue.repo->updateProduct(cola, text, 2.5, std::nullopt, std::nullopt, std::nullopt, true));
     QCOMPARE(refusal.isEmpty(), typed);
     if (typed) {
-        QCOMPARE(byId(venue, tables::products, cola).name, text);
+        QCOMPARE(rowById(venue, tables::products, cola).name, text);
         QCOMPARE(lastLog(venue).detail, text);
         QCOMPARE(changes(before, everyRow(venue)),
                  (QStringList{u"activity_logs +"_s, u"products ~"_s}));
@@ -214,10 +204,11 @@ void TestHostileInput::orderLineTexts() {
         QCOMPARE(changes(before, everyRow(venue)), QStringList());
         return;
     }
-    QCOMPARE(lastLog(venue).detail, u"2 \u00D7 "_s + text);
+    // The text as typed, then where it was served.
+    QCOMPARE(lastLog(venue).detail, u"2 \u00D7 "_s + text + u" \u00B7 Bar"_s);
     // The same hand-typed item again joins its line: the name compares exactly.
     await(venue.repo->addOrderItem(session, text, 1, 1.5));
-    const QList<OrderItem> lines = all(venue, tables::orderItems);
+    const QList<OrderItem> lines = rowsOf(venue, tables::orderItems);
     QCOMPARE(lines.size(), 2);
     QCOMPARE(lines.at(0).nameSnapshot, u"Cola"_s);
     QCOMPARE(lines.at(0).quantity, qint64(1));
@@ -227,8 +218,8 @@ void TestHostileInput::orderLineTexts() {
              (QStringList{u"activity_logs +"_s, u"order_items +"_s}));
 
     await(venue.repo->removeOrderItem(lines.at(1).id));
-    QCOMPARE(lastLog(venue).detail, u"3 \u00D7 "_s + text);
-    QCOMPARE(all(venue, tables::orderItems), QList<OrderItem>{lines.at(0)});
+    QCOMPARE(lastLog(venue).detail, u"3 \u00D7 "_s + text + u" \u00B7 Bar"_s);
+    QCOMPARE(rowsOf(venue, tables::orderItems), QList<OrderItem>{lines.at(0)});
 }
 
 void TestHostileInput::memberTexts() {
@@ -240,7 +231,8 @@ void TestHostileInput::memberTexts() {
     Rows before = everyRow(venue);
     const QFuture<QString> phoned = venue.repo->createMember(u"Bo"_s, 0.0, text);
     QCOMPARE(refusalOf(phoned).isEmpty(), typed);
-    if (typed) QCOMPARE(byId(venue, tables::members, phoned.result()).phone, std::optional(text));
+    if (typed)
+        QCOMPARE(rowById(venue, tables::members, phoned.result()).phone, std::optional(text));
     QCOMPARE(changes(before, everyRow(venue)),
              (typed ? QStringList{u"activity_logs +"_s, u"members +"_s} : QStringList()));
 
@@ -252,7 +244,7 @@ void TestHostileInput::memberTexts() {
         QCOMPARE(changes(before, everyRow(venue)), QStringList());
         return;
     }
-    const Member stored = byId(venue, tables::members, ada);
+    const Member stored = rowById(venue, tables::members, ada);
     QCOMPARE(stored.name, text);
     QCOMPARE(stored.phone, std::optional(text));
     QCOMPARE(stored.walletBalance, 5.0);
@@ -275,12 +267,12 @@ void TestHostileInput::campaignTexts() {
     const QFuture<QString> created = venue.repo->createCampaign(text, 20.0, 5.0);
     QCOMPARE(refusalOf(created).isEmpty(), typed);
     if (typed) {
-        QCOMPARE(byId(venue, tables::campaigns, created.result()).name, text);
+        QCOMPARE(rowById(venue, tables::campaigns, created.result()).name, text);
         QCOMPARE(changes(before, everyRow(venue)),
                  (QStringList{u"activity_logs +"_s, u"campaigns +"_s}));
         before = everyRow(venue);
         await(venue.repo->updateCampaign(plain.id, text, 10.0, 2.0, std::nullopt, true));
-        QCOMPARE(byId(venue, tables::campaigns, plain.id).name, text);
+        QCOMPARE(rowById(venue, tables::campaigns, plain.id).name, text);
         QCOMPARE(lastLog(venue).detail, text);
         QCOMPARE(changes(before, everyRow(venue)),
                  (QStringList{u"activity_logs +"_s, u"campaigns ~"_s}));
@@ -303,8 +295,8 @@ void TestHostileInput::campaignTexts() {
         QCOMPARE(changes(before, everyRow(venue)), QStringList());
         return;
     }
-    QCOMPARE(all(venue, tables::campaignPurchases).constLast().nameSnapshot, text);
-    QCOMPARE(all(venue, tables::walletTransactions).constLast().description, text);
+    QCOMPARE(rowsOf(venue, tables::campaignPurchases).constLast().nameSnapshot, text);
+    QCOMPARE(rowsOf(venue, tables::walletTransactions).constLast().description, text);
     QCOMPARE(lastLog(venue).detail, u"Ada"_s + kDash + text);
     QCOMPARE(changes(before, everyRow(venue)),
              (QStringList{u"activity_logs +"_s, u"campaign_purchases +"_s, u"members ~"_s,
@@ -322,11 +314,11 @@ void TestHostileInput::cashierTexts() {
     const QFuture<QString> created = venue.repo->createCashier(text, u"5678"_s);
     QCOMPARE(refusalOf(created).isEmpty(), typed);
     if (typed) {
-        QCOMPARE(byId(venue, tables::cashiers, created.result()).name, text);
+        QCOMPARE(rowById(venue, tables::cashiers, created.result()).name, text);
         QCOMPARE(lastLog(venue).detail, text);
         before = everyRow(venue);
         await(venue.repo->updateCashier(lee, text + text));
-        QCOMPARE(byId(venue, tables::cashiers, lee).name, text + text);
+        QCOMPARE(rowById(venue, tables::cashiers, lee).name, text + text);
         QCOMPARE(changes(before, everyRow(venue)),
                  (QStringList{u"activity_logs +"_s, u"cashiers ~"_s}));
     } else {
@@ -337,14 +329,14 @@ void TestHostileInput::cashierTexts() {
 
     // The shift keeps the name the cashier had when it opened; it has no length limit.
     before = everyRow(venue);
-    const Cashier signedIn = copyWith(byId(venue, tables::cashiers, lee), &Cashier::name, text);
+    const Cashier signedIn = copyWith(rowById(venue, tables::cashiers, lee), &Cashier::name, text);
     const QFuture<QString> shift = venue.repo->openShift(signedIn);
     QCOMPARE(refusalOf(shift).isEmpty(), copied);
     if (!copied) {
         QCOMPARE(changes(before, everyRow(venue)), QStringList());
         return;
     }
-    QCOMPARE(byId(venue, tables::shifts, shift.result()).cashierName, text);
+    QCOMPARE(rowById(venue, tables::shifts, shift.result()).cashierName, text);
     QCOMPARE(lastLog(venue).detail, text);
     QCOMPARE(changes(before, everyRow(venue)), (QStringList{u"activity_logs +"_s, u"shifts +"_s}));
 }
@@ -455,47 +447,51 @@ void TestHostileInput::amounts() {
     QVERIFY(check(
         "createStation", asPrice,
         [&] { return venue.repo->createStation(StationKind::playstation, u"New"_s, amount); },
-        [&](auto future) { return byId(venue, tables::stations, result(future)).hourlyRate; }));
+        [&](auto future) { return rowById(venue, tables::stations, result(future)).hourlyRate; }));
     QVERIFY(check(
         "updateStation", asPrice,
         [&] {
             return venue.repo->updateStation(
-                copyWith(byId(venue, tables::stations, station), &Station::hourlyRate, amount));
+                copyWith(rowById(venue, tables::stations, station), &Station::hourlyRate, amount));
         },
-        [&](auto) { return byId(venue, tables::stations, station).hourlyRate; }));
+        [&](auto) { return rowById(venue, tables::stations, station).hourlyRate; }));
     QVERIFY(check(
         "createProduct", asPrice,
         [&] { return venue.repo->createProduct(u"Tea"_s, amount, {}, {}); },
-        [&](auto future) { return byId(venue, tables::products, result(future)).price; }));
+        [&](auto future) { return rowById(venue, tables::products, result(future)).price; }));
     QVERIFY(check(
         "updateProduct", asPrice,
         [&] { return venue.repo->updateProduct(product, u"Cola"_s, amount, {}, {}, {}, true); },
-        [&](auto) { return byId(venue, tables::products, product).price; }));
+        [&](auto) { return rowById(venue, tables::products, product).price; }));
     QVERIFY(check(
         "addOrderItem", asPrice,
         [&] { return venue.repo->addOrderItem(session, u"Snack"_s, 1, amount); },
-        [&](auto) { return all(venue, tables::orderItems).constLast().unitPrice; }));
+        [&](auto) { return rowsOf(venue, tables::orderItems).constLast().unitPrice; }));
     QVERIFY(check(
         "createMember", asSigned, [&] { return venue.repo->createMember(u"Di"_s, amount); },
-        [&](auto future) { return byId(venue, tables::members, result(future)).walletBalance; }));
+        [&](auto future) {
+            return rowById(venue, tables::members, result(future)).walletBalance;
+        }));
     QVERIFY(check(
         "adjustWallet", asSigned,
         [&] { return venue.repo->adjustWallet(member, std::nullopt, amount); },
         [&](auto) {
-            const WalletTransaction row = all(venue, tables::walletTransactions).constLast();
-            return row.balanceAfter == byId(venue, tables::members, member).walletBalance
+            const WalletTransaction row = rowsOf(venue, tables::walletTransactions).constLast();
+            return row.balanceAfter == rowById(venue, tables::members, member).walletBalance
                        ? row.amount
                        : std::numeric_limits<double>::quiet_NaN();
         }));
     QVERIFY(check(
         "startSession", asPrice,
         [&] { return venue.repo->startSession(booth, 60, payer, true, amount); },
-        [&](auto future) { return byId(venue, tables::sessions, result(future)).prepaidAmount; }));
+        [&](auto future) {
+            return rowById(venue, tables::sessions, result(future)).prepaidAmount;
+        }));
     QVERIFY(check(
         "createCampaign", asCost,
         [&] { return venue.repo->createCampaign(u"Pack"_s, amount, amount); },
         [&](auto future) {
-            const Campaign stored = byId(venue, tables::campaigns, result(future));
+            const Campaign stored = rowById(venue, tables::campaigns, result(future));
             return stored.payAmount == stored.bonusAmount ? stored.payAmount : -1.0;
         }));
     QVERIFY(check(
@@ -505,7 +501,7 @@ void TestHostileInput::amounts() {
                                               true);
         },
         [&](auto) {
-            const Campaign stored = byId(venue, tables::campaigns, campaign.id);
+            const Campaign stored = rowById(venue, tables::campaigns, campaign.id);
             return stored.payAmount == stored.bonusAmount ? stored.payAmount : -1.0;
         }));
     QVERIFY(check(
@@ -516,7 +512,7 @@ void TestHostileInput::amounts() {
             return venue.repo->purchaseCampaign(offer, std::nullopt, buyer, PaymentMethod::card);
         },
         [&](auto future) {
-            const CampaignPurchase sale = all(venue, tables::campaignPurchases).constLast();
+            const CampaignPurchase sale = rowsOf(venue, tables::campaignPurchases).constLast();
             return result(future) == sale.payAmount ? sale.payAmount : -1.0;
         }));
 }
@@ -549,7 +545,7 @@ void TestHostileInput::amountsRoundedToZeroAreZero() {
     await(venue.repo->adjustWallet(emptied, std::nullopt, -12.5));
     await(venue.repo->adjustWallet(crumbs, std::nullopt, -0.008));  // rounds from -0.004
     for (const QString &id : {emptied, crumbs}) {
-        const double balance = byId(venue, tables::members, id).walletBalance;
+        const double balance = rowById(venue, tables::members, id).walletBalance;
         QCOMPARE(balance, 0.0);
         QVERIFY(!std::signbit(balance));
     }
@@ -557,7 +553,7 @@ void TestHostileInput::amountsRoundedToZeroAreZero() {
     const QString session = newSession(venue);
     await(venue.repo->addOrderItem(session, u"Water"_s, 1, 0.0));
     QCOMPARE(lastLog(venue).amount, std::optional(0.0));
-    await(venue.repo->removeOrderItem(all(venue, tables::orderItems).constLast().id));
+    await(venue.repo->removeOrderItem(rowsOf(venue, tables::orderItems).constLast().id));
     QCOMPARE(lastLog(venue).type, LogType::orderRemove);
     QCOMPARE(lastLog(venue).amount, std::optional(0.0));
     QVERIFY(!std::signbit(*lastLog(venue).amount));

@@ -1,5 +1,6 @@
 #include "live_settle.h"
 #include "test_support.h"
+#include "venue_rows.h"
 
 #include "data/connection.h"
 #include "data/errors.h"
@@ -21,27 +22,11 @@ using namespace std::chrono_literals;
 
 namespace {
 
-const QDateTime t0(QDate(2026, 3, 7), QTime(12, 0, 0));
-
-void addStation(Connection &c, const QString &id) {
-    sql::insertRecord(c, tables::stations, Station{id, id, StationKind::xbox, 10, 0, {}, t0, t0});
-}
+const QDateTime &t0 = stationsMadeAt();
 
 void addProduct(Connection &c, const QString &id) {
     sql::insertRecord(c, tables::products,
                       Product{.id = id, .name = id, .createdAt = t0, .updatedAt = t0});
-}
-
-QList<Station> allStations(Connection &c) {
-    return sql::select(c, tables::stations, "ORDER BY \"name\"");
-}
-
-std::shared_ptr<LiveQuery<QList<Station>>> stationsQuery(AppDatabase &db) {
-    return std::make_shared<LiveQuery<QList<Station>>>(db, Table::stations, allStations);
-}
-
-qsizetype rowsOf(const LiveQuery<QList<Station>> &query) {
-    return query.value() ? query.value()->size() : -1;
 }
 
 // A steady clock that moves only when told, and a timer whose wake-ups the test fires.

@@ -1,5 +1,7 @@
 #include "stdout_capture.h"
+#include "test_files.h"
 #include "test_support.h"
+#include "venue_rows.h"
 
 #include "data/connection.h"
 #include "data/errors.h"
@@ -23,6 +25,8 @@
 #include <SQLiteCpp/Statement.h>
 
 #include <algorithm>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -48,28 +52,6 @@ private:
     QFuture<void> m_job;
 };
 
-void addLog(AppDatabase &db, const QDateTime &ts, const QString &detail) {
-    await(db.run([=](Connection &c) {
-        ActivityLogsCompanion row;
-        row.id = AppRepository::newId();
-        row.ts = ts;
-        row.type = LogType::stationCreate;
-        row.detail = detail;
-        sql::insert(c, tables::activityLogs, row);
-    }));
-}
-
-QStringList logDetails(AppDatabase &db) {
-    return await(db.run([](Connection &c) {
-        QStringList details;
-        for (const ActivityLog &log :
-             sql::select(c, tables::activityLogs, "ORDER BY \"detail\" ASC")) {
-            details.append(log.detail);
-        }
-        return details;
-    }));
-}
-
 // Log details stored in a database file, read without the application's connection.
 QStringList logDetailsInFile(const QString &path) {
     SQLite::Database file(path.toStdString(), SQLite::OPEN_READONLY);
@@ -79,21 +61,8 @@ QStringList logDetailsInFile(const QString &path) {
     return details;
 }
 
-void writeFile(const QString &path, const QByteArray &bytes, const QDateTime &modified) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-    QVERIFY(file.flush());  // a later flush would stamp the time again
-    QVERIFY(file.setFileTime(modified, QFileDevice::FileModificationTime));
-}
-
 qint64 fileSize(const QString &path) {
     return QFileInfo(path).size();
-}
-
-QByteArray bytesOf(const QString &path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QString checksumOf(const QString &backup) {
@@ -186,6 +155,8 @@ private slots:
     void refusedNames_data();
     void refusedNames();
     void restoreRoundTrip();
+    void restoreLeavesAnEntryNamingTheBackup_data();
+    void restoreLeavesAnEntryNamingTheBackup();
     void restoreHandCopiedFile_data();
     void restoreHandCopiedFile();
     void restoreMissingFileFailsAndKeepsDatabase_data();
@@ -452,9 +423,54 @@ void TestMaintenance::restoreRoundTrip() {
     QVERIFY(QFileInfo::exists(backup));
 
     AppDatabase reopened(venue.path());
-    QCOMPARE(logDetails(reopened), QStringList{QStringLiteral("before")});
+    // With the restore's own entry, which names the backup.
+    QCOMPARE(logDetails(reopened),
+             (QStringList{QStringLiteral("before"), QFileInfo(backup).fileName()}));
     AppRepository repo(reopened, venue.clock.clock(), venue.repo->backupsDir());
     QCOMPARE(await(repo.integrityCheck()), QStringLiteral("ok"));
+}
+
+void TestMaintenance::restoreLeavesAnEntryNamingTheBackup_data() {
+    QTest::addColumn<bool>("leftover");
+    QTest::newRow("a first restore") << false;
+    QTest::newRow("over the copy a restore cut short left") << true;
+}
+
+// The restored file says which backup it came from, in its own log: the file that was live is
+// set aside, so an entry written there would be gone with it.
+void TestMaintenance::restoreLeavesAnEntryNamingTheBackup() {
+    QFETCH(bool, leftover);
+    TestVenue venue;
+    addLog(*venue.db, kBase, QStringLiteral("before"));
+    const QString name = QFileInfo(await(venue.repo->backupNow())).fileName();
+    venue.clock.advance(3600);
+    addLog(*venue.db, venue.clock.now(), QStringLiteral("after"));
+    if (leftover) writeFile(venue.path() + u".restoring"_s, "half a copy", kBase);
+    venue.clock.advance(60);
+    const QDateTime restoredAt = venue.clock.now();
+
+    await(venue.repo->restoreBackup(name));
+
+    const auto entriesIn = [](AppDatabase &db) {
+        return await(db.run([](Connection &c) {
+            return sql::select(c, tables::activityLogs, "ORDER BY \"ts\", rowid");
+        }));
+    };
+    AppDatabase reopened(venue.path());
+    const QList<ActivityLog> restored = entriesIn(reopened);
+    QCOMPARE(restored.size(), 2);
+    QCOMPARE(restored[0].detail, u"before"_s);
+    QCOMPARE(restored[1].type, LogType::backupRestore);
+    QCOMPARE(restored[1].detail, name);
+    QCOMPARE(restored[1].ts, restoredAt);
+    QCOMPARE(restored[1].amount, std::optional<double>());
+    // The file set aside holds what was live, without the restore.
+    QCOMPARE(logDetailsInFile(venue.path() + u".before-restore-20260307_130100"_s),
+             (QStringList{u"after"_s, u"before"_s}));
+    QVERIFY(!QFileInfo::exists(venue.path() + u".restoring"_s));
+    // The backup itself is as it was made.
+    QCOMPARE(logDetailsInFile(QDir(venue.repo->backupsDir()).filePath(name)),
+             QStringList{u"before"_s});
 }
 
 void TestMaintenance::restoreHandCopiedFile_data() {
@@ -486,7 +502,9 @@ void TestMaintenance::restoreHandCopiedFile() {
     await(venue.repo->restoreBackup(name));
 
     AppDatabase reopened(venue.path());
-    QCOMPARE(logDetails(reopened), QStringList{QStringLiteral("copied by hand")});
+    QStringList details{QStringLiteral("copied by hand"), name};  // the restore's entry too
+    details.sort();
+    QCOMPARE(logDetails(reopened), details);
 }
 
 void TestMaintenance::restoreMissingFileFailsAndKeepsDatabase_data() {

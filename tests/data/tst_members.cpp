@@ -1,4 +1,5 @@
 #include "test_support.h"
+#include "venue_rows.h"
 
 #include "data/connection.h"
 #include "data/errors.h"
@@ -9,36 +10,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QList<ActivityLog> logs(TestVenue &venue) {
-    return venue.onConnection(
-        [](Connection &c) { return sql::select(c, tables::activityLogs, "ORDER BY rowid"); });
-}
-
-QList<WalletTransaction> ledgerOf(TestVenue &venue, const QString &memberId) {
-    return venue.onConnection([memberId](Connection &c) {
-        return sql::select(c, tables::walletTransactions, "WHERE \"member_id\" = ? ORDER BY rowid",
-                           memberId);
-    });
-}
-
-Member memberById(TestVenue &venue, const QString &id) {
-    return venue.onConnection([id](Connection &c) { return sql::byId(c, tables::members, id); });
-}
-
-QString insertCashier(TestVenue &venue, const QString &name) {
-    const QString id = AppRepository::newId();
-    const QDateTime at = venue.clock.now();
-    venue.onConnection([=](Connection &c) {
-        CashiersCompanion row;
-        row.id = id;
-        row.name = name;
-        row.createdAt = at;
-        row.updatedAt = at;
-        sql::insert(c, tables::cashiers, row);
-    });
-    return id;
-}
 
 QString insertStation(TestVenue &venue, const QString &name) {
     const QString id = AppRepository::newId();
@@ -130,7 +101,7 @@ void TestMembers::createMemberKeepsOpeningBalanceOutOfLedger() {
     const Member expected{id, u"Ayla"_s, phone, opening, venue.clock.now(), venue.clock.now()};
     QCOMPARE(memberById(venue, id), expected);
     QCOMPARE(venue.count("SELECT COUNT(*) FROM wallet_transactions"), 0);
-    const QList<ActivityLog> entries = logs(venue);
+    const QList<ActivityLog> entries = logsOf(venue);
     QCOMPARE(entries.size(), 1);
     QCOMPARE(entries[0].type, LogType::memberCreate);
     QCOMPARE(entries[0].detail, u"Ayla"_s);
@@ -184,7 +155,7 @@ void TestMembers::adjustWalletMovesBalanceAndWritesLedger() {
     QCOMPARE(rows[0].description, QString());
     QCOMPARE(rows[0].createdAt, adjusted);
 
-    const QList<ActivityLog> entries = logs(venue);
+    const QList<ActivityLog> entries = logsOf(venue);
     QCOMPARE(entries.size(), 2);
     QCOMPARE(entries[1].type, LogType::walletAdjust);
     QCOMPARE(entries[1].detail, u"Deniz"_s);
@@ -239,7 +210,7 @@ void TestMembers::updateMemberReplacesNameAndPhone() {
     expected.updatedAt = venue.clock.now();
     QCOMPARE(memberById(venue, id), expected);
 
-    const QList<ActivityLog> entries = logs(venue);
+    const QList<ActivityLog> entries = logsOf(venue);
     QCOMPARE(entries.size(), 3);
     QCOMPARE(entries[1].type, LogType::memberUpdate);
     QCOMPARE(entries[1].detail, u"Selin K."_s);
@@ -277,7 +248,7 @@ void TestMembers::unknownMemberWritesNothing() {
         future.waitForFinished();
     }
 
-    QCOMPARE(logs(venue).size(), 1);  // only the creation of "Known"
+    QCOMPARE(logsOf(venue).size(), 1);  // only the creation of "Known"
     QCOMPARE(venue.count("SELECT COUNT(*) FROM wallet_transactions"), 0);
     QCOMPARE(venue.count("SELECT COUNT(*) FROM members"), 1);
     QCOMPARE(memberById(venue, id), before);
@@ -302,7 +273,7 @@ void TestMembers::nameBounds() {
     QFETCH(QString, reason);
     TestVenue venue;
     const QString existing = await(venue.repo->createMember(u"Existing"_s, 0.0));
-    const auto logsBefore = logs(venue).size();
+    const auto logsBefore = logsOf(venue).size();
     const QString name(length, QChar(u'x'));
 
     QString refusedWith;
@@ -318,7 +289,7 @@ void TestMembers::nameBounds() {
 
     QCOMPARE(refusedWith, reason);
     const bool accepted = reason.isEmpty();
-    QCOMPARE(logs(venue).size(), logsBefore + (accepted ? 1 : 0));
+    QCOMPARE(logsOf(venue).size(), logsBefore + (accepted ? 1 : 0));
     QCOMPARE(venue.count("SELECT COUNT(*) FROM members"), (accepted && !update) ? 2 : 1);
     QCOMPARE(memberById(venue, existing).name, (accepted && update) ? name : u"Existing"_s);
 }
@@ -343,14 +314,14 @@ void TestMembers::deleteMemberDropsLedgerKeepsSessions() {
     QCOMPARE(session.memberId, std::optional<QString>());
     QCOMPARE(session.stationId, stationId);
 
-    const QList<ActivityLog> entries = logs(venue);
+    const QList<ActivityLog> entries = logsOf(venue);
     QCOMPARE(entries.last().type, LogType::memberDelete);
     QCOMPARE(entries.last().detail, u"Leaving"_s);
     QCOMPARE(entries.last().amount, std::optional<double>());
 
     // Deleting it again finds nothing and leaves no trace.
     await(venue.repo->deleteMember(id));
-    QCOMPARE(logs(venue).size(), entries.size());
+    QCOMPARE(logsOf(venue).size(), entries.size());
 }
 
 void TestMembers::findMember() {

@@ -1,4 +1,5 @@
 #include "test_support.h"
+#include "venue_rows.h"
 
 #include "data/connection.h"
 #include "data/errors.h"
@@ -11,11 +12,6 @@
 namespace {
 
 const QString kTimes = QStringLiteral(" \u00D7 ");
-
-// Exact text of an amount, so that 0.375 and a rounded 0.38 never pass for each other.
-QString exact(double value) {
-    return QString::number(value, 'g', QLocale::FloatingPointShortest);
-}
 
 // A station with one session on it, written directly.
 QString insertSession(TestVenue &venue, SessionStatus status = SessionStatus::active) {
@@ -62,25 +58,12 @@ QStringList describe(const QList<OrderItem> &lines) {
     return out;
 }
 
-QList<ActivityLog> logsOf(TestVenue &venue) {
-    return venue.onConnection([](Connection &c) {
-        return sql::select(c, tables::activityLogs, "ORDER BY \"ts\" ASC, rowid ASC");
+// What an order entry says after the line: where it was served.
+QString placeOf(TestVenue &venue, const QString &sessionId) {
+    return QStringLiteral(" \u00B7 ") + venue.onConnection([sessionId](Connection &c) {
+        const Session session = sql::byId(c, tables::sessions, sessionId);
+        return sql::byId(c, tables::stations, session.stationId).name;
     });
-}
-
-// "type|detail|amount", amount empty when there is none.
-QStringList describe(const QList<ActivityLog> &logs) {
-    QStringList out;
-    for (const ActivityLog &log : logs) {
-        out << QStringList{enumNameString(log.type), log.detail,
-                           log.amount ? exact(*log.amount) : QString()}
-                   .join('|');
-    }
-    return out;
-}
-
-QString logLine(LogType type, const QString &detail, std::optional<double> amount) {
-    return QStringList{enumNameString(type), detail, amount ? exact(*amount) : QString()}.join('|');
 }
 
 Product productById(TestVenue &venue, const QString &id) {
@@ -140,10 +123,18 @@ private slots:
     void addOrderItemMergesLines();
     void productLineKeepsFirstPriceAfterPriceChange();
     void addOrderItemToUnknownSessionWritesNothing();
+    void ordersOfAClosedSessionStayAsBilled_data();
+    void ordersOfAClosedSessionStayAsBilled();
     void handTypedTwinOfDeletedProductLineMergesIntoOldest();
     void removeOrderItemRemovesWholeLine();
     void removeOrderItemOfUnknownIdDoesNothing();
+    void orderEntriesNameStationAndMember_data();
+    void orderEntriesNameStationAndMember();
     void watchOrderItemsOrdersAndRedelivers();
+    void lowerOrderItemTakesOneOff_data();
+    void lowerOrderItemTakesOneOff();
+    void lowerOrderItemOfAClosedSessionIsRefused();
+    void lowerOrderItemOfUnknownIdDoesNothing();
 };
 
 void TestProducts::createProductPlacesByLargestSortOrder_data() {
@@ -311,10 +302,15 @@ void TestProducts::deleteProductDetachesOrderLines() {
     const QString tea =
         await(venue.repo->createProduct(QStringLiteral("Tea"), 3.0, std::nullopt, std::nullopt));
     const QString running = insertSession(venue);
-    const QString closed = insertSession(venue, SessionStatus::closed);
-    // Orders go to closed sessions too: the status is not checked.
+    const QString closed = insertSession(venue);
     await(venue.repo->addOrderItem(running, QStringLiteral("Tea"), 2, 3.0, tea));
     await(venue.repo->addOrderItem(closed, QStringLiteral("Tea"), 1, 3.0, tea));
+    // Ordered while it ran; the closed bill keeps its line too.
+    venue.onConnection([closed](Connection &c) {
+        SessionsCompanion row;
+        row.status = SessionStatus::closed;
+        sql::updateById(c, tables::sessions, closed, row);
+    });
 
     await(venue.repo->deleteProduct(tea));
 
@@ -511,9 +507,10 @@ void TestProducts::addOrderItemMergesLines() {
         const std::optional<QString> productId =
             add.viaProduct ? std::optional<QString>(productIds.value(add.name)) : std::nullopt;
         await(venue.repo->addOrderItem(session, add.name, add.quantity, add.unitPrice, productId));
-        expectedLogs << logLine(LogType::orderAdd,
-                                QString::number(add.quantity) + kTimes + add.name,
-                                add.unitPrice * double(add.quantity));
+        expectedLogs << logLine(
+            LogType::orderAdd,
+            QString::number(add.quantity) + kTimes + add.name + placeOf(venue, session),
+            add.unitPrice * double(add.quantity));
     }
 
     QCOMPARE(describe(linesOf(venue, session)), lines);
@@ -547,9 +544,11 @@ void TestProducts::productLineKeepsFirstPriceAfterPriceChange() {
     for (const QString &entry : describe(logsOf(venue))) {
         if (entry.startsWith(QStringLiteral("orderAdd|"))) adds << entry;
     }
-    QCOMPARE(adds, (QStringList{
-                       logLine(LogType::orderAdd, QStringLiteral("2") + kTimes + "Cola", 40.0),
-                       logLine(LogType::orderAdd, QStringLiteral("1") + kTimes + "Cola", 25.0)}));
+    const QString place = placeOf(venue, session);
+    QCOMPARE(adds,
+             (QStringList{
+                 logLine(LogType::orderAdd, QStringLiteral("2") + kTimes + "Cola" + place, 40.0),
+                 logLine(LogType::orderAdd, QStringLiteral("1") + kTimes + "Cola" + place, 25.0)}));
 }
 
 void TestProducts::addOrderItemToUnknownSessionWritesNothing() {
@@ -567,6 +566,66 @@ void TestProducts::addOrderItemToUnknownSessionWritesNothing() {
 
     QCOMPARE(venue.count("SELECT COUNT(*) FROM order_items"), 0);
     QCOMPARE(logsOf(venue).size(), logsBefore);
+}
+
+// A session page left open after the automatic close (or another till's checkout) still
+// offers its buttons; an order it adds then must not join the closed bill.
+void TestProducts::ordersOfAClosedSessionStayAsBilled_data() {
+    QTest::addColumn<bool>("settledByItself");  // closed by checkoutIfSettled, not checkout
+    QTest::addColumn<QString>("change");        // "sameProduct", "handTyped" or "remove"
+
+    QTest::newRow("checked out, then the same product") << false << QStringLiteral("sameProduct");
+    QTest::newRow("checked out, then a line typed by hand") << false << QStringLiteral("handTyped");
+    QTest::newRow("checked out, then its line removed") << false << QStringLiteral("remove");
+    QTest::newRow("closed when settled, then the same product")
+        << true << QStringLiteral("sameProduct");
+    QTest::newRow("closed when settled, then its line removed") << true << QStringLiteral("remove");
+}
+
+void TestProducts::ordersOfAClosedSessionStayAsBilled() {
+    QFETCH(bool, settledByItself);
+    QFETCH(QString, change);
+
+    TestVenue venue;
+    const QString station =
+        await(venue.repo->createStation(StationKind::playstation, QStringLiteral("PS 1"), 60.0));
+    const QString cola =
+        await(venue.repo->createProduct(QStringLiteral("Cola"), 20.0, std::nullopt, std::nullopt));
+    const QString session = await(venue.repo->startSession(station, 60, std::nullopt, true, 100.0));
+    await(venue.repo->addOrderItem(session, QStringLiteral("Cola"), 2, 20.0, cola));
+    venue.clock.advance(60 * 60);
+    if (settledByItself) {
+        QVERIFY(await(venue.repo->checkoutIfSettled(session, std::nullopt)));
+    } else {
+        await(venue.repo->checkout(session, PaymentMethod::cash, std::nullopt));
+    }
+    const QStringList billed = describe(linesOf(venue, session));
+    QCOMPARE(billed, QStringList{QStringLiteral("Cola|20|2|product")});
+    const qsizetype logsBefore = logsOf(venue).size();
+
+    venue.clock.advance(5);
+    QFuture<void> refused;
+    if (change == u"sameProduct") {
+        refused = venue.repo->addOrderItem(session, QStringLiteral("Cola"), 1, 20.0, cola);
+    } else if (change == u"handTyped") {
+        refused = venue.repo->addOrderItem(session, QStringLiteral("Water"), 1, 4.0);
+    } else {
+        refused = venue.repo->removeOrderItem(linesOf(venue, session).front().id);
+    }
+    try {
+        await(refused);
+        QFAIL("the closed session's orders changed");
+    } catch (const SessionNotActive &error) {
+        QCOMPARE(error.sessionId(), session);
+        QVERIFY2(QString::fromStdString(error.what()).contains(session), error.what());
+    }
+
+    QCOMPARE(describe(linesOf(venue, session)), billed);
+    QCOMPARE(logsOf(venue).size(), logsBefore);
+    // The receipt still adds up: its lines are the orders cost that was charged.
+    const Receipt receipt = await(venue.repo->receiptFor(session));
+    QCOMPARE(receipt.lines, (QList<ReceiptLine>{{2, QStringLiteral("Cola"), 40.0}}));
+    QCOMPARE(receipt.ordersCost, 40.0);
 }
 
 void TestProducts::handTypedTwinOfDeletedProductLineMergesIntoOldest() {
@@ -601,7 +660,8 @@ void TestProducts::removeOrderItemRemovesWholeLine() {
 
     QCOMPARE(describe(linesOf(venue, session)), QStringList{QStringLiteral("Water|4|1|hand")});
     QCOMPARE(describe(logsOf(venue)).last(),
-             logLine(LogType::orderRemove, QStringLiteral("3") + kTimes + "Nachos", 7.5));
+             logLine(LogType::orderRemove,
+                     QStringLiteral("3") + kTimes + "Nachos" + placeOf(venue, session), 7.5));
 }
 
 void TestProducts::removeOrderItemOfUnknownIdDoesNothing() {
@@ -614,6 +674,41 @@ void TestProducts::removeOrderItemOfUnknownIdDoesNothing() {
 
     QCOMPARE(linesOf(venue, session).size(), 1);
     QCOMPARE(logsOf(venue).size(), logsBefore);
+}
+
+void TestProducts::orderEntriesNameStationAndMember_data() {
+    QTest::addColumn<bool>("withMember");
+    QTest::addColumn<QString>("place");
+    QTest::newRow("walk-in") << false << QStringLiteral(" \u00B7 Pool 3");
+    QTest::newRow("member") << true << QStringLiteral(" \u00B7 Pool 3 \u2014 Ada Lovelace");
+}
+
+// The log of a busy evening tells orders apart by where they were served and for whom, as the
+// session's start and checkout do.
+void TestProducts::orderEntriesNameStationAndMember() {
+    QFETCH(bool, withMember);
+    QFETCH(QString, place);
+    TestVenue venue;
+    const QString pool =
+        await(venue.repo->createStation(StationKind::billiards, QStringLiteral("Pool 3"), 12.0));
+    // Another station and member, so that the entry names the session's own.
+    await(venue.repo->createStation(StationKind::billiards, QStringLiteral("Pool 4"), 12.0));
+    await(venue.repo->createMember(QStringLiteral("Bo Other"), 0.0));
+    std::optional<QString> member;
+    if (withMember) member = await(venue.repo->createMember(QStringLiteral("Ada Lovelace"), 50.0));
+    const QString session = await(venue.repo->startSession(pool, std::nullopt, member, false, 0.0));
+
+    venue.clock.advance(60);
+    await(venue.repo->addOrderItem(session, QStringLiteral("Cola"), 2, 2.5));
+    const OrderItem line = linesOf(venue, session).front();
+    venue.clock.advance(60);
+    await(venue.repo->removeOrderItem(line.id));
+
+    QCOMPARE(
+        describe(logsOf(venue)).mid(logsOf(venue).size() - 2),
+        (QStringList{
+            logLine(LogType::orderAdd, QStringLiteral("2") + kTimes + "Cola" + place, 5.0),
+            logLine(LogType::orderRemove, QStringLiteral("2") + kTimes + "Cola" + place, 5.0)}));
 }
 
 void TestProducts::watchOrderItemsOrdersAndRedelivers() {
@@ -638,6 +733,65 @@ void TestProducts::watchOrderItemsOrdersAndRedelivers() {
 
     await(venue.repo->removeOrderItem(live->value()->front().id));
     QTRY_COMPARE(namesOf(live), QStringList{QStringLiteral("Cake")});
+}
+
+void TestProducts::lowerOrderItemTakesOneOff_data() {
+    QTest::addColumn<qint64>("quantity");
+    QTest::addColumn<QStringList>("after");
+    QTest::newRow("three become two")
+        << qint64(3)
+        << QStringList{QStringLiteral("Nachos|2.5|2|hand"), QStringLiteral("Water|4|1|hand")};
+    QTest::newRow("the last one takes the line")
+        << qint64(1) << QStringList{QStringLiteral("Water|4|1|hand")};
+}
+
+// One less of a line, logged as an order entry of one item; the other lines stay.
+void TestProducts::lowerOrderItemTakesOneOff() {
+    QFETCH(qint64, quantity);
+    QFETCH(QStringList, after);
+    TestVenue venue;
+    const QString session = insertSession(venue);
+    await(venue.repo->addOrderItem(session, QStringLiteral("Nachos"), quantity, 2.5));
+    venue.clock.advance(1);
+    await(venue.repo->addOrderItem(session, QStringLiteral("Water"), 1, 4.0));
+    const OrderItem nachos = linesOf(venue, session).front();
+    const qsizetype logsBefore = logsOf(venue).size();
+
+    await(venue.repo->lowerOrderItem(nachos.id));
+
+    QCOMPARE(describe(linesOf(venue, session)), after);
+    const QList<ActivityLog> logs = logsOf(venue);
+    QCOMPARE(logs.size(), logsBefore + 1);
+    QCOMPARE(describe(logs).last(),
+             logLine(LogType::orderRemove,
+                     QStringLiteral("1") + kTimes + "Nachos" + placeOf(venue, session), 2.5));
+}
+
+// A checked-out session's lines are what its bill and receipt were made of.
+void TestProducts::lowerOrderItemOfAClosedSessionIsRefused() {
+    TestVenue venue;
+    const QString session = insertSession(venue);
+    await(venue.repo->addOrderItem(session, QStringLiteral("Nachos"), 2, 2.5));
+    await(venue.repo->checkout(session, PaymentMethod::cash, std::nullopt));
+    const OrderItem nachos = linesOf(venue, session).front();
+    const QStringList logsBefore = describe(logsOf(venue));
+
+    QVERIFY_THROWS_EXCEPTION(DataError, await(venue.repo->lowerOrderItem(nachos.id)));
+
+    QCOMPARE(describe(linesOf(venue, session)), QStringList{QStringLiteral("Nachos|2.5|2|hand")});
+    QCOMPARE(describe(logsOf(venue)), logsBefore);
+}
+
+void TestProducts::lowerOrderItemOfUnknownIdDoesNothing() {
+    TestVenue venue;
+    const QString session = insertSession(venue);
+    await(venue.repo->addOrderItem(session, QStringLiteral("Water"), 2, 4.0));
+    const qsizetype logsBefore = logsOf(venue).size();
+
+    await(venue.repo->lowerOrderItem(AppRepository::newId()));
+
+    QCOMPARE(describe(linesOf(venue, session)), QStringList{QStringLiteral("Water|4|2|hand")});
+    QCOMPARE(logsOf(venue).size(), logsBefore);
 }
 
 QTEST_GUILESS_MAIN(TestProducts)

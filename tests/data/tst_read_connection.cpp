@@ -1,5 +1,6 @@
 #include "live_settle.h"
 #include "test_support.h"
+#include "venue_rows.h"
 
 #include "data/connection.h"
 #include "data/errors.h"
@@ -21,26 +22,8 @@
 
 namespace {
 
-const QDateTime t0(QDate(2026, 3, 7), QTime(12, 0, 0));
-
-void addStation(Connection &c, const QString &id) {
-    sql::insertRecord(c, tables::stations, Station{id, id, StationKind::xbox, 10, 0, {}, t0, t0});
-}
-
 QFuture<void> writeStation(AppDatabase &db, const QString &id) {
     return db.transaction([id](Connection &c) { addStation(c, id); });
-}
-
-QList<Station> allStations(Connection &c) {
-    return sql::select(c, tables::stations, "ORDER BY \"name\"");
-}
-
-std::shared_ptr<LiveQuery<QList<Station>>> stationsQuery(AppDatabase &db) {
-    return std::make_shared<LiveQuery<QList<Station>>>(db, Table::stations, allStations);
-}
-
-qsizetype rowsOf(const LiveQuery<QList<Station>> &query) {
-    return query.value() ? query.value()->size() : -1;
 }
 
 QThread *threadOfRun(AppDatabase &db) {

@@ -297,17 +297,21 @@ void TestReports::orderItemWritesRedeliverItems() {
     QTRY_VERIFY(items->value().has_value());
     QCOMPARE(items->value()->size(), 5);
 
-    await(venue.repo->removeOrderItem(QStringLiteral("i-midday-1")));
+    // The repository no longer changes a closed session's orders; a file of an older release
+    // may still hold such changes, and the report reads them like any other write.
+    await(venue.db->transaction([](Connection &c) {
+        sql::deleteById(c, tables::orderItems, QStringLiteral("i-midday-1"));
+    }));
     QTRY_COMPARE(sortedIdsOf(items), (QStringList{"i-late", "i-midday-2", "i-nextDay", "i-start"}));
 
     // A line added to a closed session of the range shows up in its report.
-    await(venue.repo->addOrderItem(QStringLiteral("late"), QStringLiteral("Tea"), 2, 1.5));
+    await(venue.db->transaction(
+        [](Connection &c) { addItem(c, QStringLiteral("Tea"), QStringLiteral("late"), 22); }));
     QTRY_COMPARE(items->value()->size(), 5);
     const auto added = std::find_if(items->value()->cbegin(), items->value()->cend(),
                                     [](const OrderItem &i) { return i.nameSnapshot == "Tea"; });
     QVERIFY(added != items->value()->cend());
     QCOMPARE(added->sessionId, QStringLiteral("late"));
-    QCOMPARE(added->quantity, 2);
 }
 
 void TestReports::purchaseRedeliversPurchasesAndLogs() {

@@ -1,4 +1,5 @@
 #include "stdout_capture.h"
+#include "test_files.h"
 #include "test_support.h"
 
 #include "data/connection.h"
@@ -303,11 +304,6 @@ std::map<std::string, std::set<ColumnShape>> shapeOf(const QString &path) {
 
 QStringList lines(const QString &text) {
     return text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-}
-
-int userVersionOf(const QString &path) {
-    SQLite::Database db(path.toStdString(), SQLite::OPEN_READONLY);
-    return db.execAndGet("PRAGMA user_version").getInt();
 }
 
 QStringList rowsOf(const QString &path, const char *query) {

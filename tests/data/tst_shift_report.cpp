@@ -1,4 +1,5 @@
 #include "test_support.h"
+#include "venue_rows.h"
 
 #include "data/connection.h"
 #include "data/errors.h"
@@ -14,15 +15,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-Shift shiftById(TestVenue &venue, const QString &id) {
-    return venue.onConnection([id](Connection &c) { return sql::byId(c, tables::shifts, id); });
-}
-
-Cashier createCashier(TestVenue &venue, const QString &name) {
-    const QString id = await(venue.repo->createCashier(name, std::nullopt));
-    return venue.onConnection([id](Connection &c) { return sql::byId(c, tables::cashiers, id); });
-}
 
 Campaign createCampaign(TestVenue &venue, double pay, double bonus) {
     const QString id = await(venue.repo->createCampaign(u"Pack %1"_s.arg(pay), pay, bonus));

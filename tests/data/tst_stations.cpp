@@ -1,4 +1,5 @@
 #include "test_support.h"
+#include "venue_rows.h"
 
 #include "data/connection.h"
 #include "data/errors.h"
@@ -11,46 +12,6 @@
 namespace {
 
 const QString kStationName = QStringLiteral("PS5 #1");
-
-QString insertMember(TestVenue &venue, const QString &name, double balance) {
-    const QString id = AppRepository::newId();
-    const QDateTime at = venue.clock.now();
-    venue.onConnection([&](Connection &c) {
-        MembersCompanion row;
-        row.id = id;
-        row.name = name;
-        row.walletBalance = balance;
-        row.createdAt = at;
-        row.updatedAt = at;
-        sql::insert(c, tables::members, row);
-    });
-    return id;
-}
-
-void insertOrderLine(TestVenue &venue, const QString &sessionId, qint64 quantity, double price) {
-    const QDateTime at = venue.clock.now();
-    venue.onConnection([&](Connection &c) {
-        OrderItemsCompanion row;
-        row.id = AppRepository::newId();
-        row.sessionId = sessionId;
-        row.nameSnapshot = QStringLiteral("Cola");
-        row.unitPrice = price;
-        row.quantity = quantity;
-        row.createdAt = at;
-        sql::insert(c, tables::orderItems, row);
-    });
-}
-
-template <class Def>
-QList<typename Def::Record> rowsOf(TestVenue &venue, const Def &table,
-                                   const std::string &tail = "ORDER BY rowid") {
-    return venue.onConnection([&](Connection &c) { return sql::select(c, table, tail); });
-}
-
-template <class Def>
-std::optional<typename Def::Record> rowById(TestVenue &venue, const Def &table, const QString &id) {
-    return venue.onConnection([&](Connection &c) { return sql::maybeById(c, table, id); });
-}
 
 // The reason an InvalidValue carried, or an empty text when the call succeeded.
 template <class T>
@@ -132,7 +93,7 @@ void TestStations::createStationStoresRowAndLogs() {
 
     const QString second =
         await(venue.repo->createStation(StationKind::xbox, QStringLiteral("Xbox"), 20, 7));
-    QCOMPARE(rowById(venue, tables::stations, second)->sortOrder, 7);
+    QCOMPARE(rowById(venue, tables::stations, second).sortOrder, 7);
 }
 
 void TestStations::stationNameBounds_data() {
@@ -154,14 +115,14 @@ void TestStations::stationNameBounds() {
     TestVenue venue;
     const QString seat =
         await(venue.repo->createStation(StationKind::other, QStringLiteral("Seat"), 10));
-    const Station stored = *rowById(venue, tables::stations, seat);
+    const Station stored = rowById(venue, tables::stations, seat);
 
     QCOMPARE(refusal(venue.repo->createStation(StationKind::other, name, 10)), reason);
     QCOMPARE(refusal(venue.repo->updateStation(copyWith(stored, &Station::name, name))), reason);
 
     if (reason.isEmpty()) {
         QCOMPARE(rowsOf(venue, tables::stations).size(), 2);
-        QCOMPARE(rowById(venue, tables::stations, seat)->name, name);
+        QCOMPARE(rowById(venue, tables::stations, seat).name, name);
         QCOMPARE(rowsOf(venue, tables::activityLogs).size(), 3);
     } else {
         // Refused before reaching the database: nothing stored, nothing logged.
@@ -173,7 +134,7 @@ void TestStations::stationNameBounds() {
 void TestStations::updateStationReplacesRowAndKeepsRateSnapshots() {
     TestVenue venue;
     const QString id = await(venue.repo->createStation(StationKind::playstation, kStationName, 30));
-    const Station original = *rowById(venue, tables::stations, id);
+    const Station original = rowById(venue, tables::stations, id);
     const QString sessionId =
         await(venue.repo->startSession(id, std::nullopt, std::nullopt, false, 0));
 
@@ -184,11 +145,11 @@ void TestStations::updateStationReplacesRowAndKeepsRateSnapshots() {
     edited.hourlyRate = 45;
     await(venue.repo->updateStation(edited));
 
-    QCOMPARE(*rowById(venue, tables::stations, id),
+    QCOMPARE(rowById(venue, tables::stations, id),
              copyWith(edited, &Station::updatedAt, venue.clock.now()));
-    QCOMPARE(rowById(venue, tables::stations, id)->createdAt, original.createdAt);
+    QCOMPARE(rowById(venue, tables::stations, id).createdAt, original.createdAt);
     // A running session keeps the rate it started with.
-    QCOMPARE(rowById(venue, tables::sessions, sessionId)->hourlyRateSnapshot, 30.0);
+    QCOMPARE(rowById(venue, tables::sessions, sessionId).hourlyRateSnapshot, 30.0);
 
     const auto logs = rowsOf(venue, tables::activityLogs);
     QCOMPARE(logs.size(), 3);
@@ -349,7 +310,7 @@ void TestStations::startSession() {
                            .updatedAt = start};
     QCOMPARE(rowsOf(venue, tables::sessions), QList<Session>{expected});
 
-    const Member member = *rowById(venue, tables::members, ada);
+    const Member member = rowById(venue, tables::members, ada);
     QCOMPARE(member.walletBalance, balanceAfter);
     QCOMPARE(member.updatedAt, ledgered ? start : memberCreated);
 
@@ -389,8 +350,8 @@ void TestStations::startSessionOnRunningStationReturnsRunningId() {
 
     QCOMPARE(second, first);
     QCOMPARE(venue.count("SELECT COUNT(*) FROM sessions"), 1);
-    QCOMPARE(rowById(venue, tables::sessions, first)->memberId, std::optional<QString>());
-    QCOMPARE(rowById(venue, tables::members, ada)->walletBalance, 10.0);
+    QCOMPARE(rowById(venue, tables::sessions, first).memberId, std::optional<QString>());
+    QCOMPARE(rowById(venue, tables::members, ada).walletBalance, 10.0);
     QCOMPARE(venue.count("SELECT COUNT(*) FROM wallet_transactions"), 0);
     QCOMPARE(venue.count("SELECT COUNT(*) FROM activity_logs WHERE type = 'sessionStart'"), 1);
 }
@@ -426,7 +387,7 @@ void TestStations::startSessionFailuresWriteNothing() {
     QCOMPARE(venue.count("SELECT COUNT(*) FROM sessions"), 0);
     QCOMPARE(venue.count("SELECT COUNT(*) FROM wallet_transactions"), 0);
     QCOMPARE(venue.count("SELECT COUNT(*) FROM activity_logs"), 1);
-    QCOMPARE(rowById(venue, tables::members, ada)->walletBalance, 50.0);
+    QCOMPARE(rowById(venue, tables::members, ada).walletBalance, 50.0);
 }
 
 void TestStations::activeSessionForStation() {
@@ -440,7 +401,7 @@ void TestStations::activeSessionForStation() {
     const QString id =
         await(venue.repo->startSession(station, std::nullopt, std::nullopt, false, 0));
     QCOMPARE(await(venue.repo->activeSessionForStation(station)),
-             rowById(venue, tables::sessions, id));
+             maybeRowById(venue, tables::sessions, id));
     QCOMPARE(await(venue.repo->activeSessionForStation(other)), std::optional<Session>());
 
     venue.clock.advance(60);
@@ -461,30 +422,30 @@ void TestStations::assignMemberKeepsStartLogAndMoney() {
     const QString station =
         await(venue.repo->createStation(StationKind::playstation, kStationName, 30));
     const QString id = await(venue.repo->startSession(station, 60, ada, true, 20));
-    const Session started = *rowById(venue, tables::sessions, id);
+    const Session started = rowById(venue, tables::sessions, id);
 
     venue.clock.advance(120);
     await(venue.repo->assignMember(id, std::nullopt));
 
     Session expected = copyWith(started, &Session::memberId, std::nullopt);
     expected.updatedAt = venue.clock.now();
-    QCOMPARE(*rowById(venue, tables::sessions, id), expected);
+    QCOMPARE(rowById(venue, tables::sessions, id), expected);
     // The prepayment stays taken and the start entry still names the member.
-    QCOMPARE(rowById(venue, tables::members, ada)->walletBalance, 30.0);
+    QCOMPARE(rowById(venue, tables::members, ada).walletBalance, 30.0);
     QCOMPARE(venue.count("SELECT COUNT(*) FROM wallet_transactions"), 1);
     const auto logs = rowsOf(venue, tables::activityLogs);
     QCOMPARE(logs.size(), 2);
     QCOMPARE(logs.last().detail, kStationName + QStringLiteral(" \u2014 Ada"));
 
     await(venue.repo->assignMember(id, bob));
-    QCOMPARE(rowById(venue, tables::sessions, id)->memberId, std::optional<QString>(bob));
-    QCOMPARE(rowById(venue, tables::members, bob)->walletBalance, 5.0);
+    QCOMPARE(rowById(venue, tables::sessions, id).memberId, std::optional<QString>(bob));
+    QCOMPARE(rowById(venue, tables::members, bob).walletBalance, 5.0);
     QCOMPARE(venue.count("SELECT COUNT(*) FROM activity_logs"), 2);
 
     // The status is not checked: a closed session can still change hands.
     await(venue.repo->checkout(id, PaymentMethod::cash, std::nullopt));
     await(venue.repo->assignMember(id, ada));
-    QCOMPARE(rowById(venue, tables::sessions, id)->memberId, std::optional<QString>(ada));
+    QCOMPARE(rowById(venue, tables::sessions, id).memberId, std::optional<QString>(ada));
 }
 
 void TestStations::assignMemberFailures() {
@@ -493,14 +454,14 @@ void TestStations::assignMemberFailures() {
     const QString station =
         await(venue.repo->createStation(StationKind::playstation, kStationName, 30));
     const QString id = await(venue.repo->startSession(station, std::nullopt, ada, false, 0));
-    const Session before = *rowById(venue, tables::sessions, id);
+    const Session before = rowById(venue, tables::sessions, id);
     venue.clock.advance(60);
 
     QVERIFY_THROWS_EXCEPTION(std::exception,
                              await(venue.repo->assignMember(AppRepository::newId(), ada)));
     QVERIFY_THROWS_EXCEPTION(std::exception,
                              await(venue.repo->assignMember(id, AppRepository::newId())));
-    QCOMPARE(*rowById(venue, tables::sessions, id), before);
+    QCOMPARE(rowById(venue, tables::sessions, id), before);
 }
 
 void TestStations::watchActiveSessionsFollowsStartAndCheckout() {
@@ -535,7 +496,7 @@ void TestStations::watchSessionDeliversNothingAfterStationDeleted() {
         await(venue.repo->startSession(station, std::nullopt, std::nullopt, false, 0));
     const auto live = venue.repo->watchSession(id);
     QTRY_VERIFY(live->value().has_value() && live->value()->has_value());
-    QCOMPARE(**live->value(), *rowById(venue, tables::sessions, id));
+    QCOMPARE(**live->value(), rowById(venue, tables::sessions, id));
 
     venue.clock.advance(60);
     await(venue.repo->checkout(id, PaymentMethod::cash, std::nullopt));

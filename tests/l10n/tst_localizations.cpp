@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QRegularExpression>
+#include <QSet>
 #include <QXmlStreamReader>
 #include <QtTest>
 
@@ -17,6 +18,9 @@ namespace {
 
 struct Message {
     QString translation;
+    // A counted text's forms ("%n backup", "%n backups"), in the order of the language's
+    // plural rules; empty for any other text.
+    QStringList forms;
     bool unfinished = false;
 };
 
@@ -44,7 +48,16 @@ TsFile readTs(const QString &path) {
         } else if (xml.name() == QLatin1String("translation")) {
             Message message;
             message.unfinished = !xml.attributes().value(QLatin1String("type")).isEmpty();
-            message.translation = xml.readElementText();
+            while (!xml.atEnd() && !(xml.readNext() == QXmlStreamReader::EndElement &&
+                                     xml.name() == QLatin1String("translation"))) {
+                if (xml.isCharacters()) {
+                    message.translation += xml.text();
+                } else if (xml.isStartElement() && xml.name() == QLatin1String("numerusform")) {
+                    message.forms.append(xml.readElementText());
+                }
+            }
+            // Between the forms there is only their indentation.
+            if (!message.forms.isEmpty()) message.translation.clear();
             ts.messages[id] = message;
         }
     }
@@ -65,6 +78,17 @@ QStringList placeholders(const QString &text) {
     return found;
 }
 
+// How many forms a counted text has in each language, as Qt's plural rules of the language
+// (CLDR's) tell them apart: Arabic zero, one, two, few, many and other; Russian one, few and
+// many; one and other in the languages with two (French and Portuguese count 0 as one, as do
+// Filipino by Qt's rules); a single form where nouns do not change with the number.
+int pluralForms(const QString &code) {
+    static const std::map<QString, int> forms{
+        {"ar", 6}, {"ru", 3}, {"de", 2}, {"en", 2}, {"es", 2}, {"fil", 2}, {"fr", 2}, {"hi", 2},
+        {"pt", 2}, {"fa", 1}, {"id", 1}, {"th", 1}, {"tr", 1}, {"vi", 1},  {"zh", 1}};
+    return forms.at(code);
+}
+
 }  // namespace
 
 class TestLocalizations : public QObject {
@@ -77,6 +101,8 @@ private slots:
     void sourcesAskOnlyForKnownKeys();
     void parameterisedTexts_data();
     void parameterisedTexts();
+    void countedTexts_data();
+    void countedTexts();
     void substitutionIsOnePass();
     void lookupChoosesByLanguageCode_data();
     void lookupChoosesByLanguageCode();
@@ -102,11 +128,23 @@ void TestLocalizations::everyLanguageHasTheEnglishKeys() {
     QCOMPARE(ts.ids, english.ids);
     for (const QString &id : english.ids) {
         const Message &message = ts.messages.at(id);
+        const Message &source = english.messages.at(id);
         QVERIFY2(!message.unfinished, qPrintable(id));
+        if (!source.forms.isEmpty()) {
+            // A counted text: as many forms as the language's plural rules tell apart.
+            QVERIFY2(message.forms.size() == pluralForms(code),
+                     qPrintable(id + QStringLiteral(": ") + message.forms.join(u'|')));
+            for (const QString &form : message.forms) {
+                QVERIFY2(!form.trimmed().isEmpty(), qPrintable(id));
+                QVERIFY2(placeholders(form) == placeholders(source.forms.front()),
+                         qPrintable(id + QStringLiteral(": ") + form));
+            }
+            continue;
+        }
+        QVERIFY2(message.forms.isEmpty(), qPrintable(id));
         QVERIFY2(!message.translation.trimmed().isEmpty(), qPrintable(id));
-        QVERIFY2(
-            placeholders(message.translation) == placeholders(english.messages.at(id).translation),
-            qPrintable(id + QStringLiteral(": ") + message.translation));
+        QVERIFY2(placeholders(message.translation) == placeholders(source.translation),
+                 qPrintable(id + QStringLiteral(": ") + message.translation));
     }
 }
 
@@ -146,7 +184,28 @@ void TestLocalizations::compiledTablesAnswerEveryKey() {
     QCOMPARE(l10n.localeName(), code);
     for (const QString &id : ts.ids) {
         const QByteArray key = id.toLatin1();
-        QCOMPARE(l10n.text(key.constData()), ts.messages.at(id).translation);
+        const Message &message = ts.messages.at(id);
+        if (message.forms.isEmpty()) {
+            QCOMPARE(l10n.text(key.constData()), message.translation);
+            continue;
+        }
+        // Every count gets one of the forms written, and every form is some count's (two
+        // forms may read the same, as Arabic's many and other do here).
+        QSet<qsizetype> used;
+        for (int n = 0; n <= 250; ++n) {
+            const QString shown = l10n.plural(key.constData(), n);
+            bool written = false;
+            for (qsizetype i = 0; i < message.forms.size(); ++i) {
+                if (QString(message.forms[i]).replace(QStringLiteral("%n"), QString::number(n)) ==
+                    shown) {
+                    used.insert(i);
+                    written = true;
+                }
+            }
+            QVERIFY2(written, qPrintable(id + QStringLiteral(" for ") + QString::number(n) +
+                                         QStringLiteral(": ") + shown));
+        }
+        QCOMPARE(used.size(), message.forms.size());
     }
 }
 
@@ -156,10 +215,6 @@ void TestLocalizations::parameterisedTexts_data() {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("backups count")
-        << "en" << QByteArray("maintBackupsCount") << QStringList{"1"} << "1 backups";
-    QTest::newRow("logs cleaned") << "en" << QByteArray("maintLogsCleaned") << QStringList{"0"}
-                                  << "0 logs deleted";
     QTest::newRow("occupancy en") << "en" << QByteArray("occupancyPercent") << QStringList{"100"}
                                   << "100%";
     QTest::newRow("occupancy tr") << "tr" << QByteArray("occupancyPercent") << QStringList{"100"}
@@ -194,6 +249,49 @@ void TestLocalizations::parameterisedTexts() {
     QFETCH(QStringList, args);
     QFETCH(QString, expected);
     QCOMPARE(lookupAppLocalizations(code).text(key.constData(), args), expected);
+}
+
+void TestLocalizations::countedTexts_data() {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QByteArray>("key");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QString>("expected");
+    const QByteArray backups("maintBackupsCount");
+    const QByteArray logs("maintLogsCleaned");
+    QTest::newRow("en 0") << "en" << backups << 0 << "0 backups";
+    QTest::newRow("en 1") << "en" << backups << 1 << "1 backup";
+    QTest::newRow("en 2") << "en" << backups << 2 << "2 backups";
+    QTest::newRow("en 1 log") << "en" << logs << 1 << "1 log deleted";
+    QTest::newRow("en 0 logs") << "en" << logs << 0 << "0 logs deleted";
+    QTest::newRow("de 1") << "de" << backups << 1 << "1 Sicherung";
+    QTest::newRow("de 12") << "de" << backups << 12 << "12 Sicherungen";
+    QTest::newRow("fr 0") << "fr" << backups << 0 << "0 sauvegarde";
+    QTest::newRow("fr 2") << "fr" << backups << 2 << "2 sauvegardes";
+    QTest::newRow("pt 1") << "pt" << backups << 1 << QStringLiteral("1 cópia de segurança");
+    QTest::newRow("pt 3") << "pt" << backups << 3 << QStringLiteral("3 cópias de segurança");
+    QTest::newRow("ru 1") << "ru" << backups << 1 << QStringLiteral("1 резервная копия");
+    QTest::newRow("ru 3") << "ru" << backups << 3 << QStringLiteral("3 резервные копии");
+    QTest::newRow("ru 5") << "ru" << backups << 5 << QStringLiteral("5 резервных копий");
+    QTest::newRow("ru 11") << "ru" << backups << 11 << QStringLiteral("11 резервных копий");
+    QTest::newRow("ru 21") << "ru" << backups << 21 << QStringLiteral("21 резервная копия");
+    QTest::newRow("ru 22 logs") << "ru" << logs << 22
+                                << QStringLiteral("Удалены 22 записи журнала");
+    QTest::newRow("ar 0") << "ar" << backups << 0 << QStringLiteral("لا توجد نسخ احتياطية");
+    QTest::newRow("ar 1") << "ar" << backups << 1 << QStringLiteral("نسخة احتياطية واحدة");
+    QTest::newRow("ar 2") << "ar" << backups << 2 << QStringLiteral("نسختان احتياطيتان");
+    QTest::newRow("ar 3") << "ar" << backups << 3 << QStringLiteral("3 نسخ احتياطية");
+    QTest::newRow("ar 11") << "ar" << backups << 11 << QStringLiteral("11 نسخة احتياطية");
+    QTest::newRow("ar 100") << "ar" << backups << 100 << QStringLiteral("100 نسخة احتياطية");
+    QTest::newRow("zh 1") << "zh" << backups << 1 << QStringLiteral("1 个备份");
+    QTest::newRow("tr 5") << "tr" << backups << 5 << QStringLiteral("5 yedek");
+}
+
+void TestLocalizations::countedTexts() {
+    QFETCH(QString, code);
+    QFETCH(QByteArray, key);
+    QFETCH(int, n);
+    QFETCH(QString, expected);
+    QCOMPARE(lookupAppLocalizations(code).plural(key.constData(), n), expected);
 }
 
 void TestLocalizations::substitutionIsOnePass() {

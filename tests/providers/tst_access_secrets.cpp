@@ -1,10 +1,12 @@
 #include "data/connection.h"
 #include "data/pin.h"
 #include "data/schema.h"
+#include "data/table_ops.h"
 #include "providers/access_secrets.h"
 #include "providers/app_state.h"
 #include "state_fixture.h"
 #include "stdout_capture.h"
+#include "test_files.h"
 #include "test_support.h"
 
 #include <SQLiteCpp/Database.h>
@@ -73,6 +75,12 @@ struct Venue {
             return QString::fromStdString(row.getColumn(0).getString());
         }));
     }
+    // The activity log, oldest first, after every write queued before.
+    QList<ActivityLog> logs() {
+        return await(state->database().run([](Connection &c) {
+            return sql::select(c, tables::activityLogs, "ORDER BY \"ts\", rowid");
+        }));
+    }
     // The settings file as a fresh start would read it.
     std::shared_ptr<SettingsStore> settingsOnDisk() {
         if (store) store->flush();
@@ -110,22 +118,6 @@ void buildPreviousRelease(const QString &path) {
     raw.exec("PRAGMA user_version = 9");
 }
 
-int userVersionOf(const QString &path) {
-    SQLite::Database raw(path.toStdString(), SQLite::OPEN_READONLY);
-    return raw.execAndGet("PRAGMA user_version").getInt();
-}
-
-void writeBytes(const QString &path, const QByteArray &bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QByteArray bytesOf(const QString &path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 }  // namespace
 
 class TstAccessSecrets : public QObject {
@@ -141,6 +133,7 @@ private slots:
     void noAdminRightsBeforeThePinIsRead();
     void pinIsStoredHashed();
     void removingThePinRemovesItsRow();
+    void pinChangesAreLoggedWithoutThePin();
     void plainStoredPinMatchesUntilNextSet();
 };
 
@@ -367,6 +360,41 @@ void TstAccessSecrets::pinIsStoredHashed() {
     v.restart();
     QVERIFY(v.read());
     QCOMPARE(v.pin().value(), stored);
+}
+
+// Setting, changing and removing the admin PIN each leave an entry saying which it was, with
+// nothing of the PIN or its hash; wrong PINs and removing a PIN that is not there leave none.
+void TstAccessSecrets::pinChangesAreLoggedWithoutThePin() {
+    Venue v;
+    v.start();
+    QVERIFY(v.read());
+    const qsizetype before = v.logs().size();
+    const QStringList pins{u"4821"_qs, u"930576"_qs};
+
+    v.clock.advance(60);
+    await(v.pin().set(pins[0]));
+    v.clock.advance(60);
+    QVERIFY(!v.lock().unlock(u"1111"_qs));
+    await(v.pin().set(pins[1]));
+    const QString hash = *v.pin().value();
+    v.clock.advance(60);
+    await(v.pin().set(std::nullopt));
+    v.clock.advance(60);
+    await(v.pin().set(std::nullopt));
+
+    QList<LogType> types;
+    const QList<ActivityLog> entries = v.logs().mid(before);
+    for (const ActivityLog &entry : entries) {
+        types << entry.type;
+        // Not QCOMPARE: a failure must not print what it found.
+        QVERIFY2(!entry.detail.contains(hash), enumName(entry.type).data());
+        for (const QChar digit : pins.join(QString()))
+            QVERIFY2(!entry.detail.contains(digit), enumName(entry.type).data());
+        QCOMPARE(entry.amount, std::optional<double>());
+    }
+    QCOMPARE(types, (QList<LogType>{LogType::adminPinSet, LogType::adminPinChange,
+                                    LogType::adminPinRemove}));
+    QCOMPARE(entries[0].ts, v.clock.now().addSecs(-180));
 }
 
 void TstAccessSecrets::removingThePinRemovesItsRow() {

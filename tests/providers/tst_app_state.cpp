@@ -6,9 +6,14 @@
 #include "util/formatting.h"
 
 #include <QAbstractItemModelTester>
+#include <QDir>
 #include <QFileInfo>
 #include <QSignalSpy>
 #include <QtTest>
+
+#include <optional>
+
+Q_DECLARE_METATYPE(std::optional<bool>)
 
 class TestAppState : public QObject {
     Q_OBJECT
@@ -30,6 +35,9 @@ private slots:
     void sessionEndMonitorAnnouncesAndClosesWithoutScreens();
     void startupMaintenanceRunsOnceTheDatabaseIsReady();
     void logNamesWhoeverIsSignedIn();
+    void aNewVenueBacksItselfUpDaily_data();
+    void aNewVenueBacksItselfUpDaily();
+    void aNewVenuesFirstBackupComesWithItsNextStart();
 };
 
 void TestAppState::valuesAreMadeOnceAndKept() {
@@ -388,6 +396,70 @@ void TestAppState::logNamesWhoeverIsSignedIn() {
     }));
     QCOMPARE(named, (QStringList{u"Mia=-"_qs, u"Ada="_qs + mia, u"Bea="_qs + mia, u"Cem="_qs + mia,
                                  u"Dan=-"_qs}));
+}
+
+void TestAppState::aNewVenueBacksItselfUpDaily_data() {
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<std::optional<bool>>("chosen");  // the automatic backup as stored before
+    QTest::addColumn<bool>("autoBackup");
+    QTest::addColumn<QString>("frequency");
+    QTest::addColumn<bool>("stored");  // the switch is a stored value afterwards
+    QTest::newRow("a new venue") << "nothing" << std::optional<bool>() << true << "daily" << true;
+    QTest::newRow("a new venue whose owner chose off first")
+        << "nothing" << std::optional<bool>(false) << false << "daily" << true;
+    // Its absent key keeps the meaning it always had: off, weekly, and nothing is written.
+    QTest::newRow("a venue of a release from before the record of its file")
+        << "file" << std::optional<bool>() << false << "weekly" << false;
+    QTest::newRow("a venue that ran before")
+        << "file and record" << std::optional<bool>() << false << "weekly" << false;
+    QTest::newRow("a venue that ran before with backups on")
+        << "file and record" << std::optional<bool>(true) << true << "weekly" << true;
+}
+
+void TestAppState::aNewVenueBacksItselfUpDaily() {
+    QFETCH(QString, before);
+    QFETCH(std::optional<bool>, chosen);
+    QFETCH(bool, autoBackup);
+    QFETCH(QString, frequency);
+    QFETCH(bool, stored);
+    StateVenue venue;
+    if (before != u"nothing") {
+        // An earlier run's database file, with (or without) its record in the settings.
+        AppDatabase earlier(venue.databasePath());
+        await(earlier.open());
+        await(earlier.close());
+        if (before == u"file and record")
+            settings::write(*venue.store, settings::keys::databaseFile, venue.databasePath());
+    }
+    if (chosen) settings::write(*venue.store, settings::keys::maintAutoBackup, *chosen);
+    venue.restart();
+    QVERIFY(venue.secretsRead());
+
+    const MaintenanceConfig config = venue.state->maintenanceConfigProvider()->value();
+    QCOMPARE(config.autoBackup, autoBackup);
+    QCOMPARE(config.frequency, frequency);
+    // What the next start reads.
+    QCOMPARE(MaintenanceConfig::read(*venue.store), config);
+    QCOMPARE(venue.store->keys().contains(settings::keys::maintAutoBackup.name.toString()), stored);
+    venue.restart();
+    QCOMPARE(venue.state->maintenanceConfigProvider()->value(), config);
+}
+
+void TestAppState::aNewVenuesFirstBackupComesWithItsNextStart() {
+    StateVenue venue;
+    // The backups folder is this program's, shared by its cases.
+    QDir(venue.repo().backupsDir()).removeRecursively();
+    QVERIFY(venue.secretsRead());
+    QVERIFY(venue.state->maintenanceConfigProvider()->value().autoBackup);
+    // The file made a moment ago holds nothing worth a backup.
+    venue.restart();
+    QCOMPARE(await(venue.repo().listBackups()).size(), 0);
+    QCOMPARE(settings::read(*venue.store, settings::keys::maintLastBackup), std::nullopt);
+
+    venue.state->start();
+    QTRY_COMPARE(settings::read(*venue.store, settings::keys::maintLastBackup),
+                 std::optional<qint64>(venue.clock.now().toMSecsSinceEpoch()));
+    QCOMPARE(await(venue.repo().listBackups()).size(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestAppState)

@@ -9,10 +9,6 @@
 
 namespace {
 
-QDateTime at(int y, int m, int d, int h = 0, int min = 0) {
-    return QDateTime(QDate(y, m, d), QTime(h, min));
-}
-
 std::optional<QDateTime> none() {
     return std::nullopt;
 }
@@ -119,8 +115,17 @@ private slots:
         QCOMPARE(logs->model()->items().size(), 2);  // "all"
 
         QSignalSpy remade(logs, &LogsOfRange::modelChanged);
+        // What QML binds to: the property tells of the new list too.
+        const QMetaProperty property =
+            logs->metaObject()->property(logs->metaObject()->indexOfProperty("model"));
+        QVERIFY(property.hasNotifySignal());
+        QSignalSpy told(logs, property.notifySignal());
+        const QObject *before = logs->model();
         venue.state->logRangeProvider()->choosePreset(u"today"_qs);
         QCOMPARE(remade.count(), 1);
+        QCOMPARE(told.count(), 1);
+        QVERIFY(property.read(logs).value<QObject *>() != before);
+        QCOMPARE(property.read(logs).value<QObject *>(), logs->model());
         QVERIFY(settle(venue.state->database()));
         QCOMPARE(logs->model()->items().size(), 1);
         QCOMPARE(logs->model()->items().front().detail.contains(u"Bo"_qs), true);

@@ -23,10 +23,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QDateTime at(int y, int m, int d, int h = 0, int min = 0, int s = 0) {
-    return QDateTime(QDate(y, m, d), QTime(h, min, s));
-}
-
 // The latest result of a live query, once it has one.
 template <class T>
 T resultOf(const Live<T> &query) {

@@ -8,10 +8,6 @@
 
 namespace {
 
-QDateTime at(int y, int m, int d, int h = 0, int min = 0) {
-    return QDateTime(QDate(y, m, d), QTime(h, min));
-}
-
 // Plays one hour on a new station at 10 per hour and checks it out in cash at the clock's
 // current time plus an hour.
 void playAnHour(StateVenue &venue, const QString &name) {

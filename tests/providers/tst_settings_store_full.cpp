@@ -5,6 +5,7 @@
 // fails with EFBIG instead of ending the process.
 
 #include "providers/settings_store.h"
+#include "test_files.h"
 #include "test_support.h"
 
 #include <QDir>
@@ -42,11 +43,6 @@ int saveLimited(const QString &path, rlim_t limit) {
     return 0;
 }
 
-QByteArray contents(const QString &path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 }  // namespace
 
 class TestSettingsStoreFull : public QObject {
@@ -75,7 +71,7 @@ void TestSettingsStoreFull::saveUnderAFileSizeLimit() {
         await(store.setString(QStringLiteral("venue"), QStringLiteral("Corner Billiards")));
         await(store.setInt(QStringLiteral("tables"), 12));
     }
-    const QByteArray before = contents(path);
+    const QByteArray before = bytesOf(path);
     QVERIFY(!before.isEmpty());
     QVERIFY(before.size() < limit);
 
@@ -100,7 +96,7 @@ void TestSettingsStoreFull::saveUnderAFileSizeLimit() {
         // The caller hears of it, and the old file is there byte for byte.
         QVERIFY2(said.contains(QLatin1String("failed: settings_store: cannot save")),
                  qPrintable(said));
-        QCOMPARE(contents(path), before);
+        QCOMPARE(bytesOf(path), before);
         QCOMPARE(reloaded->getString(QStringLiteral("notes")), std::nullopt);
     }
 }

@@ -1,10 +1,14 @@
+#include "test_files.h"
 #include "test_support.h"
+#include "venue_rows.h"
 
 #include "data/connection.h"
 #include "data/table_ops.h"
+#include "providers/backup_copy_setting.h"
 #include "providers/settings.h"
 #include "providers/settings_store.h"
 #include "providers/startup_maintenance.h"
+#include "stdout_capture.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,36 +23,6 @@ namespace {
 constexpr qint64 kNever = std::numeric_limits<qint64>::min();
 constexpr qint64 kHour = 3600;
 constexpr qint64 kDay = 24 * kHour;
-
-void addLog(AppDatabase &db, const QDateTime &ts, const QString &detail) {
-    await(db.run([=](Connection &c) {
-        ActivityLogsCompanion row;
-        row.id = AppRepository::newId();
-        row.ts = ts;
-        row.type = LogType::stationCreate;
-        row.detail = detail;
-        sql::insert(c, tables::activityLogs, row);
-    }));
-}
-
-QStringList logDetails(AppDatabase &db) {
-    return await(db.run([](Connection &c) {
-        QStringList details;
-        for (const ActivityLog &log :
-             sql::select(c, tables::activityLogs, "ORDER BY \"detail\" ASC")) {
-            details.append(log.detail);
-        }
-        return details;
-    }));
-}
-
-void writeFile(const QString &path, const QDateTime &modified) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write("old copy"), 8);
-    QVERIFY(file.flush());
-    QVERIFY(file.setFileTime(modified, QFileDevice::FileModificationTime));
-}
 
 // A store on a file of its own, holding the given schedule.
 struct Store {
@@ -87,6 +61,8 @@ private slots:
     void backupPrunesToRetention();
     void failedBackupStillRunsMaintenance();
     void closedDatabaseIsSwallowed();
+    void automaticBackupIsCopiedToTheSecondFolder();
+    void failedCopyLeavesTheBackupAndItsKey();
 };
 
 void TestStartupMaintenance::schedule_data() {
@@ -189,11 +165,11 @@ void TestStartupMaintenance::backupPrunesToRetention() {
     s.schedule(true, false, QStringLiteral("weekly"), 2);
     const QDir folder(venue.repo->backupsDir());
     QVERIFY(folder.mkpath(QStringLiteral(".")));
-    writeFile(folder.filePath(QStringLiteral("parlorbox_20260101_000000.sqlite")),
+    writeFile(folder.filePath(QStringLiteral("parlorbox_20260101_000000.sqlite")), "old copy",
               now.addDays(-60));
-    writeFile(folder.filePath(QStringLiteral("parlorbox_20260201_000000.sqlite")),
+    writeFile(folder.filePath(QStringLiteral("parlorbox_20260201_000000.sqlite")), "old copy",
               now.addDays(-30));
-    writeFile(folder.filePath(QStringLiteral("parlorbox_20260115_000000.sqlite")),
+    writeFile(folder.filePath(QStringLiteral("parlorbox_20260115_000000.sqlite")), "old copy",
               now.addDays(-45));
 
     QFuture<void> routine = runStartupMaintenance(*venue.repo, s.store, now);
@@ -211,7 +187,7 @@ void TestStartupMaintenance::failedBackupStillRunsMaintenance() {
     const QDateTime now = venue.clock.now();
     // A file where the backups folder should be: the folder cannot be made.
     const QString blocked = venue.dir.filePath(QStringLiteral("blocked"));
-    writeFile(blocked, now);
+    writeFile(blocked, "old copy", now);
     AppRepository repo(*venue.db, venue.clock.clock(), blocked);
     Store s;
     s.schedule(true, true, QStringLiteral("weekly"));
@@ -242,6 +218,57 @@ void TestStartupMaintenance::closedDatabaseIsSwallowed() {
     QCOMPARE(s.last(settings::keys::maintLastBackup), kNever);
     QCOMPARE(s.last(settings::keys::maintLastRun), kNever);
     QVERIFY(!QFileInfo::exists(venue.repo->backupsDir()));
+}
+
+void TestStartupMaintenance::automaticBackupIsCopiedToTheSecondFolder() {
+    TestVenue venue;
+    const QDateTime now = venue.clock.now();
+    Store s;
+    s.schedule(true, false, QStringLiteral("daily"), 2);
+    // The store lives in the fixture; the setting only borrows it.
+    BackupCopySetting copies(std::shared_ptr<SettingsStore>(&s.store, [](SettingsStore *) {}));
+    QTemporaryDir stick;
+    copies.setFolder(stick.path());
+
+    QFuture<void> routine = runStartupMaintenance(*venue.repo, s.store, now, &copies);
+    QTRY_VERIFY_WITH_TIMEOUT(routine.isFinished(), 20000);
+    routine.waitForFinished();
+
+    const QString name = QStringLiteral("parlorbox_20260307_120000.sqlite");
+    QCOMPARE(QDir(stick.path()).entryList(QDir::Files),
+             (QStringList{name, name + QStringLiteral(".sha256")}));
+    QCOMPARE(s.last(settings::keys::maintLastBackup), now.toMSecsSinceEpoch());
+    // Recorded in the store at once, and in the setting on its own thread.
+    QCOMPARE(BackupCopyStatus::read(s.store).verifiedName, name);
+    QTRY_COMPARE(copies.value().verifiedName, name);
+    QCOMPARE(copies.value().verifiedAt, now);
+    QVERIFY(!copies.value().failure);
+}
+
+void TestStartupMaintenance::failedCopyLeavesTheBackupAndItsKey() {
+    TestVenue venue;
+    const QDateTime now = venue.clock.now();
+    Store s;
+    s.schedule(true, false, QStringLiteral("daily"));
+    BackupCopySetting copies(std::shared_ptr<SettingsStore>(&s.store, [](SettingsStore *) {}));
+    QTemporaryDir elsewhere;
+    const QString unplugged = elsewhere.filePath(QStringLiteral("stick"));
+    copies.setFolder(unplugged);
+
+    StdoutCapture capture;
+    QFuture<void> routine = runStartupMaintenance(*venue.repo, s.store, now, &copies);
+    QTRY_VERIFY_WITH_TIMEOUT(routine.isFinished(), 20000);
+    routine.waitForFinished();
+    const QString reported = capture.finish();
+
+    QCOMPARE(await(venue.repo->listBackups()).size(), 1);
+    QCOMPARE(s.last(settings::keys::maintLastBackup), now.toMSecsSinceEpoch());
+    QVERIFY2(
+        reported.startsWith(QStringLiteral("startup_maintenance: backup copy into ") + unplugged),
+        qPrintable(reported));
+    QTRY_COMPARE(copies.value().failure, std::optional(BackupCopyFailure::folderMissing));
+    QCOMPARE(copies.value().failedName, QStringLiteral("parlorbox_20260307_120000.sqlite"));
+    QVERIFY(!QFileInfo::exists(unplugged));
 }
 
 QTEST_GUILESS_MAIN(TestStartupMaintenance)

@@ -22,6 +22,11 @@ inline void await(QFuture<void> future) {
     future.waitForFinished();  // rethrows a stored exception
 }
 
+// A local date-time, for a test that names its instants.
+inline QDateTime at(int year, int month, int day, int hour = 0, int minute = 0, int second = 0) {
+    return QDateTime(QDate(year, month, day), QTime(hour, minute, second));
+}
+
 // A clock that stands still until a test moves it. Safe to read from the database thread.
 class FakeClock {
 public:

@@ -215,7 +215,9 @@ public:
             log(LogType::campaignCreate, arg(0).toDouble());
         } else if (k == "cashier") {
             m.cashiers.insert(op.id, Named{.origin = origin});
+            // Every cashier of the stream is made with a PIN.
             log(LogType::cashierCreate);
+            log(LogType::cashierPinSet);
         } else if (k == "member") {
             m.members.insert(
                 op.id, Named{.name = arg(0), .amount = kStreamOpeningBalance, .origin = origin});
@@ -318,6 +320,8 @@ public:
                 return;
             }
             m_now = *it;
+            // The restored file says which backup it came from.
+            log(LogType::backupRestore);
         } else if (k == "ledger_forgotten") {
             m.ledger.clear();
             m.ledgerComplete = false;

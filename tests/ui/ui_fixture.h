@@ -74,6 +74,13 @@ struct UiVenue {
         QCoreApplication::processEvents();
     }
 
+    // A cashier's shift open at the counter, as after a sign-in: money taken on screen has its
+    // shift and asks for none.
+    QString openShift(const QString &cashier = QStringLiteral("Sam")) {
+        const QString id = await(repo().createCashier(cashier, std::nullopt));
+        return await(repo().openShift(Cashier{.id = id, .name = cashier}));
+    }
+
     // A number read straight from the database, for checks.
     qint64 count(const std::string &sqlText) {
         return await(state->database().run([sqlText](Connection &c) -> qint64 {

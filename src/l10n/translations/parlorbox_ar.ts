@@ -27,6 +27,10 @@
         <source>Move up</source>
         <translation>نقل لأعلى</translation>
     </message>
+    <message id="actionRemove">
+        <source>Remove</source>
+        <translation>إزالة</translation>
+    </message>
     <message id="actionSave">
         <source>Save</source>
         <translation>حفظ</translation>
@@ -435,6 +439,10 @@
         <source>Collect now</source>
         <translation>التحصيل الآن</translation>
     </message>
+    <message id="takeFromWalletNow">
+        <source>Take from wallet now</source>
+        <translation>الخصم من المحفظة الآن</translation>
+    </message>
     <message id="durMinutesField">
         <source>Duration (minutes)</source>
         <translation>المدة (بالدقائق)</translation>
@@ -563,6 +571,16 @@
         <source>Custom item</source>
         <translation>صنف مخصص</translation>
     </message>
+    <message id="orderOneLess">
+        <source>One less</source>
+        <extracomment>tooltip of the button that lowers an order line's quantity by one</extracomment>
+        <translation>إنقاص واحد</translation>
+    </message>
+    <message id="orderRemoveConfirm">
+        <source>Remove "%1" from the orders?</source>
+        <extracomment>%1 = an order line, such as 2 × Cola</extracomment>
+        <translation>إزالة «%1» من الطلبات؟</translation>
+    </message>
     <message id="ordersEmpty">
         <source>No orders yet.</source>
         <translation>لا توجد طلبات بعد.</translation>
@@ -588,6 +606,11 @@
         <extracomment>%1 = amount</extracomment>
         <translation>تم تحصيل %1</translation>
     </message>
+    <message id="sessionClosedElsewhere">
+        <source>The session on %1 was checked out meanwhile</source>
+        <extracomment>Toast when an open session page closes itself because the session was checked out by the automatic close or another window. %1 = station name</extracomment>
+        <translation>تمت تسوية حساب جلسة %1 في هذه الأثناء</translation>
+    </message>
     <message id="checkoutInsufficientBody">
         <source>Balance %1, due %2. How do you want to proceed?</source>
         <extracomment>%1 = balance, %2 = due</extracomment>
@@ -605,6 +628,55 @@
         <source>Paying from wallet leaves the balance at %1.</source>
         <extracomment>%1 = balance</extracomment>
         <translation>الدفع من المحفظة سيجعل الرصيد %1.</translation>
+    </message>
+    <message id="labelPrepaid">
+        <source>Prepaid</source>
+        <translation>مدفوع مسبقًا</translation>
+    </message>
+    <message id="labelToCollect">
+        <source>To collect</source>
+        <translation>المتبقي للتحصيل</translation>
+    </message>
+    <message id="checkoutCollect">
+        <source>Collect %1</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>تحصيل %1</translation>
+    </message>
+    <message id="checkoutNothingToCollect">
+        <source>Close · nothing to collect</source>
+        <translation>إغلاق · لا شيء للتحصيل</translation>
+    </message>
+    <message id="checkoutCollectedCash">
+        <source>Collected %1 in cash</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>تم تحصيل %1 نقدًا</translation>
+    </message>
+    <message id="checkoutCollectedCard">
+        <source>Collected %1 by card</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>تم تحصيل %1 بالبطاقة</translation>
+    </message>
+    <message id="checkoutCollectedWallet">
+        <source>Collected %1 from the wallet</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>تم تحصيل %1 من المحفظة</translation>
+    </message>
+    <message id="checkoutClosedNothing">
+        <source>Session closed · nothing to collect</source>
+        <translation>أُغلقت الجلسة · لا شيء للتحصيل</translation>
+    </message>
+    <message id="shiftNeededTitle">
+        <source>Open a shift first</source>
+        <translation>افتح وردية أولًا</translation>
+    </message>
+    <message id="shiftNeededBody">
+        <source>No shift is open, and money taken at the counter belongs to one. Count the cash in the drawer to open a shift for %1.</source>
+        <extracomment>%1 = who holds the shift (a cashier, or Admin)</extracomment>
+        <translation>لا توجد وردية مفتوحة، وكل مبلغ يُحصَّل عند الكاونتر يُحسب ضمن وردية. عُدّ النقد في الدرج لفتح وردية باسم %1.</translation>
+    </message>
+    <message id="shiftOpenButton">
+        <source>Open shift</source>
+        <translation>فتح الوردية</translation>
     </message>
     <message id="payCard">
         <source>Card</source>
@@ -850,6 +922,11 @@
     <message id="cashierAdd">
         <source>Add cashier</source>
         <translation>إضافة أمين صندوق</translation>
+    </message>
+    <message id="cashierDeleteConfirm">
+        <source>Delete cashier "%1"? Their shifts stay in the reports.</source>
+        <extracomment>%1 = name</extracomment>
+        <translation>حذف أمين الصندوق «%1»؟ تبقى وردياته في التقارير.</translation>
     </message>
     <message id="cashierEdit">
         <source>Edit cashier</source>
@@ -1103,6 +1180,22 @@
         <source>Type</source>
         <translation>النوع</translation>
     </message>
+    <message id="logAdminPinChange">
+        <source>Admin PIN changed</source>
+        <translation>تم تغيير رمز PIN للمدير</translation>
+    </message>
+    <message id="logAdminPinRemove">
+        <source>Admin PIN removed</source>
+        <translation>تمت إزالة رمز PIN للمدير</translation>
+    </message>
+    <message id="logAdminPinSet">
+        <source>Admin PIN set</source>
+        <translation>تم تعيين رمز PIN للمدير</translation>
+    </message>
+    <message id="logBackupRestore">
+        <source>Backup restored</source>
+        <translation>تمت استعادة نسخة احتياطية</translation>
+    </message>
     <message id="logCampaignCreate">
         <source>Campaign added</source>
         <translation>تمت إضافة عرض</translation>
@@ -1126,6 +1219,14 @@
     <message id="logCashierDelete">
         <source>Cashier deleted</source>
         <translation>تم حذف أمين صندوق</translation>
+    </message>
+    <message id="logCashierPinChange">
+        <source>Cashier PIN changed</source>
+        <translation>تم تغيير رمز PIN لأمين صندوق</translation>
+    </message>
+    <message id="logCashierPinSet">
+        <source>Cashier PIN set</source>
+        <translation>تم تعيين رمز PIN لأمين صندوق</translation>
     </message>
     <message id="logCashierUpdate">
         <source>Cashier updated</source>
@@ -1198,6 +1299,10 @@
     <message id="logSessionStart">
         <source>Session started</source>
         <translation>بدء جلسة</translation>
+    </message>
+    <message id="logSettingChange">
+        <source>Setting changed</source>
+        <translation>تم تغيير إعداد</translation>
     </message>
     <message id="logShiftClose">
         <source>Shift closed</source>
@@ -1415,10 +1520,17 @@
         <source>Backup created</source>
         <translation>تم إنشاء نسخة احتياطية</translation>
     </message>
-    <message id="maintBackupsCount">
-        <source>%1 backups</source>
-        <extracomment>%1 = count</extracomment>
-        <translation>النسخ الاحتياطية: %1</translation>
+    <message id="maintBackupsCount" numerus="yes">
+        <source>%n backup(s)</source>
+        <extracomment>%n = the number of backups</extracomment>
+        <translation>
+            <numerusform>لا توجد نسخ احتياطية</numerusform>
+            <numerusform>نسخة احتياطية واحدة</numerusform>
+            <numerusform>نسختان احتياطيتان</numerusform>
+            <numerusform>%n نسخ احتياطية</numerusform>
+            <numerusform>%n نسخة احتياطية</numerusform>
+            <numerusform>%n نسخة احتياطية</numerusform>
+        </translation>
     </message>
     <message id="maintCleanupLogs">
         <source>Clean old logs</source>
@@ -1463,10 +1575,17 @@
         <extracomment>%1 = result</extracomment>
         <translation>السلامة: %1</translation>
     </message>
-    <message id="maintLogsCleaned">
-        <source>%1 logs deleted</source>
-        <extracomment>%1 = count</extracomment>
-        <translation>عدد السجلات المحذوفة: %1</translation>
+    <message id="maintLogsCleaned" numerus="yes">
+        <source>%n log(s) deleted</source>
+        <extracomment>%n = the number of activity-log entries deleted</extracomment>
+        <translation>
+            <numerusform>لم يُحذف أي سجل</numerusform>
+            <numerusform>حُذف سجل واحد</numerusform>
+            <numerusform>حُذف سجلان</numerusform>
+            <numerusform>حُذفت %n سجلات</numerusform>
+            <numerusform>حُذف %n سجلًا</numerusform>
+            <numerusform>حُذف %n سجل</numerusform>
+        </translation>
     </message>
     <message id="maintLogsRetention">
         <source>Log retention (days)</source>
@@ -1481,16 +1600,17 @@
         <translation>تحسين</translation>
     </message>
     <message id="maintRestartBody">
-        <source>Backup restored. The app will close so the change takes effect; reopen it.</source>
-        <translation>تمت استعادة النسخة الاحتياطية. سيُغلق التطبيق لتطبيق التغيير؛ أعد فتحه بعد ذلك.</translation>
+        <source>Backup restored. Parlorbox starts again so that the change takes effect.</source>
+        <translation>تمت استعادة النسخة الاحتياطية. سيُعاد تشغيل Parlorbox لتطبيق التغيير.</translation>
     </message>
     <message id="maintRestore">
         <source>Restore</source>
         <translation>استعادة</translation>
     </message>
     <message id="maintRestoreBody">
-        <source>All current data will be replaced with this backup. The current file is kept under another name, so the restore can be undone.</source>
-        <translation>سيتم استبدال جميع البيانات الحالية بهذه النسخة الاحتياطية. يُحتفظ بالملف الحالي باسم آخر، لذا يمكن التراجع عن الاستعادة.</translation>
+        <source>All current data will be replaced with the backup of %1. The current file is kept under another name, so the restore can be undone.</source>
+        <extracomment>%1 = the date and time of the backup, as its row shows them</extracomment>
+        <translation>سيتم استبدال جميع البيانات الحالية بالنسخة الاحتياطية المأخوذة في %1. يُحتفظ بالملف الحالي باسم آخر، لذا يمكن التراجع عن الاستعادة.</translation>
     </message>
     <message id="maintRestored">
         <source>Restored</source>
@@ -1531,6 +1651,60 @@
     <message id="maintRestoreRefused">
         <source>Backup not restored</source>
         <translation>لم تتم استعادة النسخة الاحتياطية</translation>
+    </message>
+    <message id="maintRestartNow">
+        <source>Restart now</source>
+        <translation>إعادة التشغيل الآن</translation>
+    </message>
+    <message id="maintCopyFolder">
+        <source>Second backup folder</source>
+        <translation>مجلد النسخ الاحتياطي الثاني</translation>
+    </message>
+    <message id="maintCopyNotSet">
+        <source>None: backups are kept on this computer only</source>
+        <translation>لا يوجد: تُحفظ النسخ الاحتياطية على هذا الحاسوب فقط</translation>
+    </message>
+    <message id="maintCopyChoose">
+        <source>Choose folder</source>
+        <translation>اختيار مجلد</translation>
+    </message>
+    <message id="maintCopyStop">
+        <source>Stop copying</source>
+        <translation>إيقاف النسخ إليه</translation>
+    </message>
+    <message id="maintCopyLast">
+        <source>Last verified copy: %1 · %2</source>
+        <extracomment>%1 = the backup's file name, %2 = the date and time its copy was checked</extracomment>
+        <translation>آخر نسخة تم التحقق منها: %1 · %2</translation>
+    </message>
+    <message id="maintCopyNoneYet">
+        <source>No copy verified there yet</source>
+        <translation>لم يتم التحقق من أي نسخة هناك بعد</translation>
+    </message>
+    <message id="maintCopyMissing">
+        <source>The second backup folder %1 cannot be found (a USB stick unplugged, a network share not connected): backups are kept on this computer only.</source>
+        <extracomment>%1 = the folder's path</extracomment>
+        <translation>تعذّر العثور على مجلد النسخ الاحتياطي الثاني %1 (ذاكرة USB منزوعة أو مجلد شبكة غير متصل): تُحفظ النسخ الاحتياطية على هذا الحاسوب فقط.</translation>
+    </message>
+    <message id="maintCopyNotWritable">
+        <source>The second backup folder %1 does not accept new files: backups are kept on this computer only.</source>
+        <extracomment>%1 = the folder's path</extracomment>
+        <translation>مجلد النسخ الاحتياطي الثاني %1 لا يقبل ملفات جديدة: تُحفظ النسخ الاحتياطية على هذا الحاسوب فقط.</translation>
+    </message>
+    <message id="maintCopyFull">
+        <source>The second backup folder %1 has no room for another copy: free some space there or choose another folder.</source>
+        <extracomment>%1 = the folder's path</extracomment>
+        <translation>لا توجد مساحة لنسخة أخرى في مجلد النسخ الاحتياطي الثاني %1: أفرغ بعض المساحة هناك أو اختر مجلدًا آخر.</translation>
+    </message>
+    <message id="maintCopyCheckFailed">
+        <source>The copy of %2 in %1 did not match the backup when read back and was removed: the disk there may be failing.</source>
+        <extracomment>%1 = the folder's path, %2 = the backup's file name</extracomment>
+        <translation>لم تطابق نسخة %2 في %1 النسخةَ الاحتياطية عند إعادة قراءتها فحُذفت: قد يكون القرص هناك معطوبًا.</translation>
+    </message>
+    <message id="maintCopyFailed">
+        <source>The last backup could not be copied to %1: backups are kept on this computer only.</source>
+        <extracomment>%1 = the folder's path</extracomment>
+        <translation>تعذّر نسخ آخر نسخة احتياطية إلى %1: تُحفظ النسخ الاحتياطية على هذا الحاسوب فقط.</translation>
     </message>
     <message id="maintRestoreKeptAs">
         <source>The data it replaced is kept as %1.</source>
@@ -1661,6 +1835,69 @@
     <message id="receiptBalanceAfter">
         <source>Wallet balance after</source>
         <translation>رصيد المحفظة بعد الدفع</translation>
+    </message>
+    <message id="receiptBookedTime">
+        <source>Booked time</source>
+        <translation>الوقت المحجوز</translation>
+    </message>
+    <message id="receiptPrepaidMethod">
+        <source>Prepayment method</source>
+        <translation>طريقة الدفع المسبق</translation>
+    </message>
+    <message id="settingsReceipts">
+        <source>Receipts</source>
+        <translation>الإيصالات</translation>
+    </message>
+    <message id="settingsReceiptPrinter">
+        <source>Receipt printer</source>
+        <translation>طابعة الإيصالات</translation>
+    </message>
+    <message id="settingsReceiptPrinterNone">
+        <source>Ask when printing</source>
+        <translation>الاختيار عند الطباعة</translation>
+    </message>
+    <message id="settingsReceiptPrinterGone">
+        <source>%1 (not available)</source>
+        <extracomment>%1 = the printer's name</extracomment>
+        <translation>%1 (غير متاحة)</translation>
+    </message>
+    <message id="settingsReceiptPrinterMissing">
+        <source>The printer “%1” is not available on this computer now: receipts cannot be printed on it until it is back.</source>
+        <extracomment>%1 = the printer's name</extracomment>
+        <translation>الطابعة «%1» غير متاحة على هذا الحاسوب الآن: لا يمكن طباعة الإيصالات عليها حتى تعود.</translation>
+    </message>
+    <message id="settingsReceiptPaper">
+        <source>Paper</source>
+        <translation>الورق</translation>
+    </message>
+    <message id="paper58mm">
+        <source>58 mm</source>
+        <translation>58 مم</translation>
+    </message>
+    <message id="paper80mm">
+        <source>80 mm</source>
+        <translation>80 مم</translation>
+    </message>
+    <message id="paperA4">
+        <source>A4</source>
+        <translation>A4</translation>
+    </message>
+    <message id="settingsReceiptAutoPrint">
+        <source>Print receipt after checkout</source>
+        <translation>طباعة الإيصال بعد تسوية الحساب</translation>
+    </message>
+    <message id="recentCheckoutsTitle">
+        <source>Recent checkouts</source>
+        <translation>آخر عمليات تسوية الحساب</translation>
+    </message>
+    <message id="recentCheckoutsEmpty">
+        <source>No checkouts yet.</source>
+        <translation>لا توجد عمليات تسوية حساب بعد.</translation>
+    </message>
+    <message id="recentCheckoutsSince">
+        <source>Since %1</source>
+        <extracomment>%1 = a time of day, or a date and time</extracomment>
+        <translation>منذ %1</translation>
     </message>
     <message id="printAction">
         <source>Print</source>

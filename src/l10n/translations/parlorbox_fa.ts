@@ -27,6 +27,10 @@
         <source>Move up</source>
         <translation>انتقال به بالا</translation>
     </message>
+    <message id="actionRemove">
+        <source>Remove</source>
+        <translation>حذف</translation>
+    </message>
     <message id="actionSave">
         <source>Save</source>
         <translation>ذخیره</translation>
@@ -435,6 +439,10 @@
         <source>Collect now</source>
         <translation>دریافت وجه</translation>
     </message>
+    <message id="takeFromWalletNow">
+        <source>Take from wallet now</source>
+        <translation>کسر از کیف پول</translation>
+    </message>
     <message id="durMinutesField">
         <source>Duration (minutes)</source>
         <translation>مدت (دقیقه)</translation>
@@ -563,6 +571,16 @@
         <source>Custom item</source>
         <translation>مورد دلخواه</translation>
     </message>
+    <message id="orderOneLess">
+        <source>One less</source>
+        <extracomment>tooltip of the button that lowers an order line's quantity by one</extracomment>
+        <translation>یکی کمتر</translation>
+    </message>
+    <message id="orderRemoveConfirm">
+        <source>Remove "%1" from the orders?</source>
+        <extracomment>%1 = an order line, such as 2 × Cola</extracomment>
+        <translation>سفارش «%1» حذف شود؟</translation>
+    </message>
     <message id="ordersEmpty">
         <source>No orders yet.</source>
         <translation>هنوز سفارشی ثبت نشده است.</translation>
@@ -588,6 +606,11 @@
         <extracomment>%1 = amount</extracomment>
         <translation>%1 دریافت شد</translation>
     </message>
+    <message id="sessionClosedElsewhere">
+        <source>The session on %1 was checked out meanwhile</source>
+        <extracomment>Toast when an open session page closes itself because the session was checked out by the automatic close or another window. %1 = station name</extracomment>
+        <translation>حساب سانس %1 در این فاصله تسویه شد</translation>
+    </message>
     <message id="checkoutInsufficientBody">
         <source>Balance %1, due %2. How do you want to proceed?</source>
         <extracomment>%1 = balance, %2 = due</extracomment>
@@ -605,6 +628,55 @@
         <source>Paying from wallet leaves the balance at %1.</source>
         <extracomment>%1 = balance</extracomment>
         <translation>با پرداخت از کیف پول، موجودی به %1 می‌رسد.</translation>
+    </message>
+    <message id="labelPrepaid">
+        <source>Prepaid</source>
+        <translation>پیش‌پرداخت</translation>
+    </message>
+    <message id="labelToCollect">
+        <source>To collect</source>
+        <translation>مانده برای دریافت</translation>
+    </message>
+    <message id="checkoutCollect">
+        <source>Collect %1</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>دریافت %1</translation>
+    </message>
+    <message id="checkoutNothingToCollect">
+        <source>Close · nothing to collect</source>
+        <translation>بستن · مبلغی برای دریافت نیست</translation>
+    </message>
+    <message id="checkoutCollectedCash">
+        <source>Collected %1 in cash</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>%1 نقدی دریافت شد</translation>
+    </message>
+    <message id="checkoutCollectedCard">
+        <source>Collected %1 by card</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>%1 با کارت دریافت شد</translation>
+    </message>
+    <message id="checkoutCollectedWallet">
+        <source>Collected %1 from the wallet</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>%1 از کیف پول دریافت شد</translation>
+    </message>
+    <message id="checkoutClosedNothing">
+        <source>Session closed · nothing to collect</source>
+        <translation>سانس بسته شد · مبلغی برای دریافت نبود</translation>
+    </message>
+    <message id="shiftNeededTitle">
+        <source>Open a shift first</source>
+        <translation>ابتدا شیفت را باز کنید</translation>
+    </message>
+    <message id="shiftNeededBody">
+        <source>No shift is open, and money taken at the counter belongs to one. Count the cash in the drawer to open a shift for %1.</source>
+        <extracomment>%1 = who holds the shift (a cashier, or Admin)</extracomment>
+        <translation>هیچ شیفتی باز نیست و هر مبلغی که در صندوق دریافت می‌شود باید در یک شیفت ثبت شود. پول نقد کشوی صندوق را بشمارید تا شیفتی به نام %1 باز شود.</translation>
+    </message>
+    <message id="shiftOpenButton">
+        <source>Open shift</source>
+        <translation>باز کردن شیفت</translation>
     </message>
     <message id="payCard">
         <source>Card</source>
@@ -850,6 +922,11 @@
     <message id="cashierAdd">
         <source>Add cashier</source>
         <translation>افزودن صندوقدار</translation>
+    </message>
+    <message id="cashierDeleteConfirm">
+        <source>Delete cashier "%1"? Their shifts stay in the reports.</source>
+        <extracomment>%1 = name</extracomment>
+        <translation>صندوقدار «%1» حذف شود؟ شیفت‌های او در گزارش‌ها می‌ماند.</translation>
     </message>
     <message id="cashierEdit">
         <source>Edit cashier</source>
@@ -1103,6 +1180,22 @@
         <source>Type</source>
         <translation>نوع</translation>
     </message>
+    <message id="logAdminPinChange">
+        <source>Admin PIN changed</source>
+        <translation>پین مدیر تغییر کرد</translation>
+    </message>
+    <message id="logAdminPinRemove">
+        <source>Admin PIN removed</source>
+        <translation>پین مدیر حذف شد</translation>
+    </message>
+    <message id="logAdminPinSet">
+        <source>Admin PIN set</source>
+        <translation>پین مدیر تنظیم شد</translation>
+    </message>
+    <message id="logBackupRestore">
+        <source>Backup restored</source>
+        <translation>نسخه پشتیبان بازیابی شد</translation>
+    </message>
     <message id="logCampaignCreate">
         <source>Campaign added</source>
         <translation>کمپین اضافه شد</translation>
@@ -1126,6 +1219,14 @@
     <message id="logCashierDelete">
         <source>Cashier deleted</source>
         <translation>صندوقدار حذف شد</translation>
+    </message>
+    <message id="logCashierPinChange">
+        <source>Cashier PIN changed</source>
+        <translation>پین صندوقدار تغییر کرد</translation>
+    </message>
+    <message id="logCashierPinSet">
+        <source>Cashier PIN set</source>
+        <translation>پین صندوقدار تنظیم شد</translation>
     </message>
     <message id="logCashierUpdate">
         <source>Cashier updated</source>
@@ -1198,6 +1299,10 @@
     <message id="logSessionStart">
         <source>Session started</source>
         <translation>شروع سانس</translation>
+    </message>
+    <message id="logSettingChange">
+        <source>Setting changed</source>
+        <translation>تنظیم تغییر کرد</translation>
     </message>
     <message id="logShiftClose">
         <source>Shift closed</source>
@@ -1415,10 +1520,12 @@
         <source>Backup created</source>
         <translation>نسخه پشتیبان ایجاد شد</translation>
     </message>
-    <message id="maintBackupsCount">
-        <source>%1 backups</source>
-        <extracomment>%1 = count</extracomment>
-        <translation>%1 نسخه پشتیبان</translation>
+    <message id="maintBackupsCount" numerus="yes">
+        <source>%n backup(s)</source>
+        <extracomment>%n = the number of backups</extracomment>
+        <translation>
+            <numerusform>%n نسخه پشتیبان</numerusform>
+        </translation>
     </message>
     <message id="maintCleanupLogs">
         <source>Clean old logs</source>
@@ -1463,10 +1570,12 @@
         <extracomment>%1 = result</extracomment>
         <translation>سلامت: %1</translation>
     </message>
-    <message id="maintLogsCleaned">
-        <source>%1 logs deleted</source>
-        <extracomment>%1 = count</extracomment>
-        <translation>%1 سابقه حذف شد</translation>
+    <message id="maintLogsCleaned" numerus="yes">
+        <source>%n log(s) deleted</source>
+        <extracomment>%n = the number of activity-log entries deleted</extracomment>
+        <translation>
+            <numerusform>%n سابقه حذف شد</numerusform>
+        </translation>
     </message>
     <message id="maintLogsRetention">
         <source>Log retention (days)</source>
@@ -1481,16 +1590,17 @@
         <translation>بهینه‌سازی</translation>
     </message>
     <message id="maintRestartBody">
-        <source>Backup restored. The app will close so the change takes effect; reopen it.</source>
-        <translation>نسخه پشتیبان بازیابی شد. برنامه بسته می‌شود تا تغییرات اعمال شود؛ سپس دوباره آن را باز کنید.</translation>
+        <source>Backup restored. Parlorbox starts again so that the change takes effect.</source>
+        <translation>نسخه پشتیبان بازیابی شد. برنامه Parlorbox دوباره راه‌اندازی می‌شود تا تغییرات اعمال شود.</translation>
     </message>
     <message id="maintRestore">
         <source>Restore</source>
         <translation>بازیابی</translation>
     </message>
     <message id="maintRestoreBody">
-        <source>All current data will be replaced with this backup. The current file is kept under another name, so the restore can be undone.</source>
-        <translation>همه داده‌های فعلی با این نسخه پشتیبان جایگزین می‌شوند. فایل فعلی با نام دیگری نگه داشته می‌شود، پس می‌توان بازیابی را برگرداند.</translation>
+        <source>All current data will be replaced with the backup of %1. The current file is kept under another name, so the restore can be undone.</source>
+        <extracomment>%1 = the date and time of the backup, as its row shows them</extracomment>
+        <translation>همه داده‌های فعلی با نسخه پشتیبانِ %1 جایگزین می‌شوند. فایل فعلی با نام دیگری نگه داشته می‌شود، پس می‌توان بازیابی را برگرداند.</translation>
     </message>
     <message id="maintRestored">
         <source>Restored</source>
@@ -1531,6 +1641,60 @@
     <message id="maintRestoreRefused">
         <source>Backup not restored</source>
         <translation>نسخه پشتیبان بازیابی نشد</translation>
+    </message>
+    <message id="maintRestartNow">
+        <source>Restart now</source>
+        <translation>راه‌اندازی دوباره</translation>
+    </message>
+    <message id="maintCopyFolder">
+        <source>Second backup folder</source>
+        <translation>پوشه دوم پشتیبان</translation>
+    </message>
+    <message id="maintCopyNotSet">
+        <source>None: backups are kept on this computer only</source>
+        <translation>تنظیم نشده: نسخه‌های پشتیبان فقط روی همین رایانه نگه داشته می‌شوند</translation>
+    </message>
+    <message id="maintCopyChoose">
+        <source>Choose folder</source>
+        <translation>انتخاب پوشه</translation>
+    </message>
+    <message id="maintCopyStop">
+        <source>Stop copying</source>
+        <translation>توقف کپی</translation>
+    </message>
+    <message id="maintCopyLast">
+        <source>Last verified copy: %1 · %2</source>
+        <extracomment>%1 = the backup's file name, %2 = the date and time its copy was checked</extracomment>
+        <translation>آخرین نسخه بررسی‌شده: %1 · %2</translation>
+    </message>
+    <message id="maintCopyNoneYet">
+        <source>No copy verified there yet</source>
+        <translation>هنوز هیچ نسخه‌ای در آنجا بررسی نشده است</translation>
+    </message>
+    <message id="maintCopyMissing">
+        <source>The second backup folder %1 cannot be found (a USB stick unplugged, a network share not connected): backups are kept on this computer only.</source>
+        <extracomment>%1 = the folder's path</extracomment>
+        <translation>پوشه دوم پشتیبان %1 پیدا نمی‌شود (حافظه USB جدا شده یا پوشه شبکه وصل نیست): نسخه‌های پشتیبان فقط روی همین رایانه نگه داشته می‌شوند.</translation>
+    </message>
+    <message id="maintCopyNotWritable">
+        <source>The second backup folder %1 does not accept new files: backups are kept on this computer only.</source>
+        <extracomment>%1 = the folder's path</extracomment>
+        <translation>پوشه دوم پشتیبان %1 فایل تازه نمی‌پذیرد: نسخه‌های پشتیبان فقط روی همین رایانه نگه داشته می‌شوند.</translation>
+    </message>
+    <message id="maintCopyFull">
+        <source>The second backup folder %1 has no room for another copy: free some space there or choose another folder.</source>
+        <extracomment>%1 = the folder's path</extracomment>
+        <translation>در پوشه دوم پشتیبان %1 جایی برای نسخه دیگری نیست: آنجا کمی فضا آزاد کنید یا پوشه دیگری انتخاب کنید.</translation>
+    </message>
+    <message id="maintCopyCheckFailed">
+        <source>The copy of %2 in %1 did not match the backup when read back and was removed: the disk there may be failing.</source>
+        <extracomment>%1 = the folder's path, %2 = the backup's file name</extracomment>
+        <translation>نسخه %2 در %1 هنگام خواندن دوباره با نسخه پشتیبان یکی نبود و حذف شد: ممکن است دیسک آنجا خراب باشد.</translation>
+    </message>
+    <message id="maintCopyFailed">
+        <source>The last backup could not be copied to %1: backups are kept on this computer only.</source>
+        <extracomment>%1 = the folder's path</extracomment>
+        <translation>آخرین نسخه پشتیبان در %1 کپی نشد: نسخه‌های پشتیبان فقط روی همین رایانه نگه داشته می‌شوند.</translation>
     </message>
     <message id="maintRestoreKeptAs">
         <source>The data it replaced is kept as %1.</source>
@@ -1661,6 +1825,69 @@
     <message id="receiptBalanceAfter">
         <source>Wallet balance after</source>
         <translation>موجودی کیف پول پس از پرداخت</translation>
+    </message>
+    <message id="receiptBookedTime">
+        <source>Booked time</source>
+        <translation>زمان رزروشده</translation>
+    </message>
+    <message id="receiptPrepaidMethod">
+        <source>Prepayment method</source>
+        <translation>روش پیش‌پرداخت</translation>
+    </message>
+    <message id="settingsReceipts">
+        <source>Receipts</source>
+        <translation>رسیدها</translation>
+    </message>
+    <message id="settingsReceiptPrinter">
+        <source>Receipt printer</source>
+        <translation>چاپگر رسید</translation>
+    </message>
+    <message id="settingsReceiptPrinterNone">
+        <source>Ask when printing</source>
+        <translation>پرسیدن هنگام چاپ</translation>
+    </message>
+    <message id="settingsReceiptPrinterGone">
+        <source>%1 (not available)</source>
+        <extracomment>%1 = the printer's name</extracomment>
+        <translation>%1 (در دسترس نیست)</translation>
+    </message>
+    <message id="settingsReceiptPrinterMissing">
+        <source>The printer “%1” is not available on this computer now: receipts cannot be printed on it until it is back.</source>
+        <extracomment>%1 = the printer's name</extracomment>
+        <translation>چاپگر «%1» اکنون روی این رایانه در دسترس نیست: تا وقتی برنگردد، رسیدها روی آن چاپ نمی‌شوند.</translation>
+    </message>
+    <message id="settingsReceiptPaper">
+        <source>Paper</source>
+        <translation>کاغذ</translation>
+    </message>
+    <message id="paper58mm">
+        <source>58 mm</source>
+        <translation>58 میلی‌متر</translation>
+    </message>
+    <message id="paper80mm">
+        <source>80 mm</source>
+        <translation>80 میلی‌متر</translation>
+    </message>
+    <message id="paperA4">
+        <source>A4</source>
+        <translation>A4</translation>
+    </message>
+    <message id="settingsReceiptAutoPrint">
+        <source>Print receipt after checkout</source>
+        <translation>چاپ رسید پس از تسویه حساب</translation>
+    </message>
+    <message id="recentCheckoutsTitle">
+        <source>Recent checkouts</source>
+        <translation>تسویه‌های اخیر</translation>
+    </message>
+    <message id="recentCheckoutsEmpty">
+        <source>No checkouts yet.</source>
+        <translation>هنوز تسویه‌ای انجام نشده است.</translation>
+    </message>
+    <message id="recentCheckoutsSince">
+        <source>Since %1</source>
+        <extracomment>%1 = a time of day, or a date and time</extracomment>
+        <translation>از %1</translation>
     </message>
     <message id="printAction">
         <source>Print</source>

@@ -27,6 +27,10 @@
         <source>Move up</source>
         <translation>Itaas</translation>
     </message>
+    <message id="actionRemove">
+        <source>Remove</source>
+        <translation>Alisin</translation>
+    </message>
     <message id="actionSave">
         <source>Save</source>
         <translation>I-save</translation>
@@ -435,6 +439,10 @@
         <source>Collect now</source>
         <translation>Singilin na</translation>
     </message>
+    <message id="takeFromWalletNow">
+        <source>Take from wallet now</source>
+        <translation>Kunin sa wallet ngayon</translation>
+    </message>
     <message id="durMinutesField">
         <source>Duration (minutes)</source>
         <translation>Tagal (minuto)</translation>
@@ -563,6 +571,16 @@
         <source>Custom item</source>
         <translation>Custom na item</translation>
     </message>
+    <message id="orderOneLess">
+        <source>One less</source>
+        <extracomment>tooltip of the button that lowers an order line's quantity by one</extracomment>
+        <translation>Bawasan ng isa</translation>
+    </message>
+    <message id="orderRemoveConfirm">
+        <source>Remove "%1" from the orders?</source>
+        <extracomment>%1 = an order line, such as 2 × Cola</extracomment>
+        <translation>Alisin ang "%1" sa mga order?</translation>
+    </message>
     <message id="ordersEmpty">
         <source>No orders yet.</source>
         <translation>Wala pang order.</translation>
@@ -588,6 +606,11 @@
         <extracomment>%1 = amount</extracomment>
         <translation>Nasingil ang %1</translation>
     </message>
+    <message id="sessionClosedElsewhere">
+        <source>The session on %1 was checked out meanwhile</source>
+        <extracomment>Toast when an open session page closes itself because the session was checked out by the automatic close or another window. %1 = station name</extracomment>
+        <translation>Na-checkout na ang session sa %1 habang nakabukas ito</translation>
+    </message>
     <message id="checkoutInsufficientBody">
         <source>Balance %1, due %2. How do you want to proceed?</source>
         <extracomment>%1 = balance, %2 = due</extracomment>
@@ -605,6 +628,55 @@
         <source>Paying from wallet leaves the balance at %1.</source>
         <extracomment>%1 = balance</extracomment>
         <translation>Kapag nagbayad mula sa wallet, magiging %1 ang balanse.</translation>
+    </message>
+    <message id="labelPrepaid">
+        <source>Prepaid</source>
+        <translation>Paunang bayad</translation>
+    </message>
+    <message id="labelToCollect">
+        <source>To collect</source>
+        <translation>Sisingilin pa</translation>
+    </message>
+    <message id="checkoutCollect">
+        <source>Collect %1</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>Singilin ang %1</translation>
+    </message>
+    <message id="checkoutNothingToCollect">
+        <source>Close · nothing to collect</source>
+        <translation>Isara · walang sisingilin</translation>
+    </message>
+    <message id="checkoutCollectedCash">
+        <source>Collected %1 in cash</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>Nasingil ang %1 nang cash</translation>
+    </message>
+    <message id="checkoutCollectedCard">
+        <source>Collected %1 by card</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>Nasingil ang %1 sa card</translation>
+    </message>
+    <message id="checkoutCollectedWallet">
+        <source>Collected %1 from the wallet</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>Nasingil ang %1 mula sa wallet</translation>
+    </message>
+    <message id="checkoutClosedNothing">
+        <source>Session closed · nothing to collect</source>
+        <translation>Naisara ang session · walang sisingilin</translation>
+    </message>
+    <message id="shiftNeededTitle">
+        <source>Open a shift first</source>
+        <translation>Magbukas muna ng shift</translation>
+    </message>
+    <message id="shiftNeededBody">
+        <source>No shift is open, and money taken at the counter belongs to one. Count the cash in the drawer to open a shift for %1.</source>
+        <extracomment>%1 = who holds the shift (a cashier, or Admin)</extracomment>
+        <translation>Walang bukas na shift, at kabilang sa isang shift ang bawat perang tinatanggap sa counter. Bilangin ang cash sa drawer para magbukas ng shift para sa %1.</translation>
+    </message>
+    <message id="shiftOpenButton">
+        <source>Open shift</source>
+        <translation>Buksan ang shift</translation>
     </message>
     <message id="payCard">
         <source>Card</source>
@@ -850,6 +922,11 @@
     <message id="cashierAdd">
         <source>Add cashier</source>
         <translation>Magdagdag ng cashier</translation>
+    </message>
+    <message id="cashierDeleteConfirm">
+        <source>Delete cashier "%1"? Their shifts stay in the reports.</source>
+        <extracomment>%1 = name</extracomment>
+        <translation>Burahin ang cashier na si "%1"? Mananatili sa mga ulat ang kanyang mga shift.</translation>
     </message>
     <message id="cashierEdit">
         <source>Edit cashier</source>
@@ -1103,6 +1180,22 @@
         <source>Type</source>
         <translation>Uri</translation>
     </message>
+    <message id="logAdminPinChange">
+        <source>Admin PIN changed</source>
+        <translation>Pinalitan ang PIN ng admin</translation>
+    </message>
+    <message id="logAdminPinRemove">
+        <source>Admin PIN removed</source>
+        <translation>Inalis ang PIN ng admin</translation>
+    </message>
+    <message id="logAdminPinSet">
+        <source>Admin PIN set</source>
+        <translation>Na-set ang PIN ng admin</translation>
+    </message>
+    <message id="logBackupRestore">
+        <source>Backup restored</source>
+        <translation>Naibalik ang backup</translation>
+    </message>
     <message id="logCampaignCreate">
         <source>Campaign added</source>
         <translation>Naidagdag ang promo</translation>
@@ -1126,6 +1219,14 @@
     <message id="logCashierDelete">
         <source>Cashier deleted</source>
         <translation>Nabura ang cashier</translation>
+    </message>
+    <message id="logCashierPinChange">
+        <source>Cashier PIN changed</source>
+        <translation>Pinalitan ang PIN ng cashier</translation>
+    </message>
+    <message id="logCashierPinSet">
+        <source>Cashier PIN set</source>
+        <translation>Na-set ang PIN ng cashier</translation>
     </message>
     <message id="logCashierUpdate">
         <source>Cashier updated</source>
@@ -1198,6 +1299,10 @@
     <message id="logSessionStart">
         <source>Session started</source>
         <translation>Nagsimula ang session</translation>
+    </message>
+    <message id="logSettingChange">
+        <source>Setting changed</source>
+        <translation>Binago ang setting</translation>
     </message>
     <message id="logShiftClose">
         <source>Shift closed</source>
@@ -1415,10 +1520,13 @@
         <source>Backup created</source>
         <translation>Nagawa ang backup</translation>
     </message>
-    <message id="maintBackupsCount">
-        <source>%1 backups</source>
-        <extracomment>%1 = count</extracomment>
-        <translation>%1 backup</translation>
+    <message id="maintBackupsCount" numerus="yes">
+        <source>%n backup(s)</source>
+        <extracomment>%n = the number of backups</extracomment>
+        <translation>
+            <numerusform>%n backup</numerusform>
+            <numerusform>%n backup</numerusform>
+        </translation>
     </message>
     <message id="maintCleanupLogs">
         <source>Clean old logs</source>
@@ -1463,10 +1571,13 @@
         <extracomment>%1 = result</extracomment>
         <translation>Integridad: %1</translation>
     </message>
-    <message id="maintLogsCleaned">
-        <source>%1 logs deleted</source>
-        <extracomment>%1 = count</extracomment>
-        <translation>%1 log ang nabura</translation>
+    <message id="maintLogsCleaned" numerus="yes">
+        <source>%n log(s) deleted</source>
+        <extracomment>%n = the number of activity-log entries deleted</extracomment>
+        <translation>
+            <numerusform>%n log ang nabura</numerusform>
+            <numerusform>%n log ang nabura</numerusform>
+        </translation>
     </message>
     <message id="maintLogsRetention">
         <source>Log retention (days)</source>
@@ -1481,16 +1592,17 @@
         <translation>I-optimize</translation>
     </message>
     <message id="maintRestartBody">
-        <source>Backup restored. The app will close so the change takes effect; reopen it.</source>
-        <translation>Naibalik ang backup. Isasara ang app para magkabisa ang pagbabago; buksan itong muli.</translation>
+        <source>Backup restored. Parlorbox starts again so that the change takes effect.</source>
+        <translation>Naibalik ang backup. Muling magsisimula ang Parlorbox para magkabisa ang pagbabago.</translation>
     </message>
     <message id="maintRestore">
         <source>Restore</source>
         <translation>Ibalik</translation>
     </message>
     <message id="maintRestoreBody">
-        <source>All current data will be replaced with this backup. The current file is kept under another name, so the restore can be undone.</source>
-        <translation>Papalitan ng backup na ito ang lahat ng kasalukuyang datos. Itatabi ang kasalukuyang file sa ibang pangalan, kaya maaaring bawiin ang pagbabalik.</translation>
+        <source>All current data will be replaced with the backup of %1. The current file is kept under another name, so the restore can be undone.</source>
+        <extracomment>%1 = the date and time of the backup, as its row shows them</extracomment>
+        <translation>Papalitan ng backup noong %1 ang lahat ng kasalukuyang datos. Itatabi ang kasalukuyang file sa ibang pangalan, kaya maaaring bawiin ang pagbabalik.</translation>
     </message>
     <message id="maintRestored">
         <source>Restored</source>
@@ -1531,6 +1643,60 @@
     <message id="maintRestoreRefused">
         <source>Backup not restored</source>
         <translation>Hindi naibalik ang backup</translation>
+    </message>
+    <message id="maintRestartNow">
+        <source>Restart now</source>
+        <translation>Simulan muli ngayon</translation>
+    </message>
+    <message id="maintCopyFolder">
+        <source>Second backup folder</source>
+        <translation>Ikalawang folder ng backup</translation>
+    </message>
+    <message id="maintCopyNotSet">
+        <source>None: backups are kept on this computer only</source>
+        <translation>Wala: sa computer na ito lang nakatabi ang mga backup</translation>
+    </message>
+    <message id="maintCopyChoose">
+        <source>Choose folder</source>
+        <translation>Pumili ng folder</translation>
+    </message>
+    <message id="maintCopyStop">
+        <source>Stop copying</source>
+        <translation>Itigil ang pagkopya</translation>
+    </message>
+    <message id="maintCopyLast">
+        <source>Last verified copy: %1 · %2</source>
+        <extracomment>%1 = the backup's file name, %2 = the date and time its copy was checked</extracomment>
+        <translation>Huling kopyang nasuri: %1 · %2</translation>
+    </message>
+    <message id="maintCopyNoneYet">
+        <source>No copy verified there yet</source>
+        <translation>Wala pang kopyang nasuri roon</translation>
+    </message>
+    <message id="maintCopyMissing">
+        <source>The second backup folder %1 cannot be found (a USB stick unplugged, a network share not connected): backups are kept on this computer only.</source>
+        <extracomment>%1 = the folder's path</extracomment>
+        <translation>Hindi makita ang ikalawang folder ng backup na %1 (natanggal ang USB stick o hindi nakakonekta ang network share): sa computer na ito lang nakatabi ang mga backup.</translation>
+    </message>
+    <message id="maintCopyNotWritable">
+        <source>The second backup folder %1 does not accept new files: backups are kept on this computer only.</source>
+        <extracomment>%1 = the folder's path</extracomment>
+        <translation>Hindi tumatanggap ng bagong file ang ikalawang folder ng backup na %1: sa computer na ito lang nakatabi ang mga backup.</translation>
+    </message>
+    <message id="maintCopyFull">
+        <source>The second backup folder %1 has no room for another copy: free some space there or choose another folder.</source>
+        <extracomment>%1 = the folder's path</extracomment>
+        <translation>Wala nang espasyo para sa isa pang kopya sa ikalawang folder ng backup na %1: magbakante ng espasyo roon o pumili ng ibang folder.</translation>
+    </message>
+    <message id="maintCopyCheckFailed">
+        <source>The copy of %2 in %1 did not match the backup when read back and was removed: the disk there may be failing.</source>
+        <extracomment>%1 = the folder's path, %2 = the backup's file name</extracomment>
+        <translation>Hindi tumugma sa backup ang kopya ng %2 sa %1 nang basahin muli, kaya inalis ito: maaaring may sira ang disk doon.</translation>
+    </message>
+    <message id="maintCopyFailed">
+        <source>The last backup could not be copied to %1: backups are kept on this computer only.</source>
+        <extracomment>%1 = the folder's path</extracomment>
+        <translation>Hindi makopya sa %1 ang huling backup: sa computer na ito lang nakatabi ang mga backup.</translation>
     </message>
     <message id="maintRestoreKeptAs">
         <source>The data it replaced is kept as %1.</source>
@@ -1661,6 +1827,69 @@
     <message id="receiptBalanceAfter">
         <source>Wallet balance after</source>
         <translation>Balanse ng wallet pagkatapos</translation>
+    </message>
+    <message id="receiptBookedTime">
+        <source>Booked time</source>
+        <translation>Naka-book na oras</translation>
+    </message>
+    <message id="receiptPrepaidMethod">
+        <source>Prepayment method</source>
+        <translation>Paraan ng paunang bayad</translation>
+    </message>
+    <message id="settingsReceipts">
+        <source>Receipts</source>
+        <translation>Mga resibo</translation>
+    </message>
+    <message id="settingsReceiptPrinter">
+        <source>Receipt printer</source>
+        <translation>Printer ng resibo</translation>
+    </message>
+    <message id="settingsReceiptPrinterNone">
+        <source>Ask when printing</source>
+        <translation>Itanong kapag magpi-print</translation>
+    </message>
+    <message id="settingsReceiptPrinterGone">
+        <source>%1 (not available)</source>
+        <extracomment>%1 = the printer's name</extracomment>
+        <translation>%1 (hindi magamit)</translation>
+    </message>
+    <message id="settingsReceiptPrinterMissing">
+        <source>The printer “%1” is not available on this computer now: receipts cannot be printed on it until it is back.</source>
+        <extracomment>%1 = the printer's name</extracomment>
+        <translation>Hindi magamit ngayon sa computer na ito ang printer na “%1”: hindi makakapag-print ng resibo rito hanggang bumalik ito.</translation>
+    </message>
+    <message id="settingsReceiptPaper">
+        <source>Paper</source>
+        <translation>Papel</translation>
+    </message>
+    <message id="paper58mm">
+        <source>58 mm</source>
+        <translation>58 mm</translation>
+    </message>
+    <message id="paper80mm">
+        <source>80 mm</source>
+        <translation>80 mm</translation>
+    </message>
+    <message id="paperA4">
+        <source>A4</source>
+        <translation>A4</translation>
+    </message>
+    <message id="settingsReceiptAutoPrint">
+        <source>Print receipt after checkout</source>
+        <translation>I-print ang resibo pagkatapos ng checkout</translation>
+    </message>
+    <message id="recentCheckoutsTitle">
+        <source>Recent checkouts</source>
+        <translation>Mga huling checkout</translation>
+    </message>
+    <message id="recentCheckoutsEmpty">
+        <source>No checkouts yet.</source>
+        <translation>Wala pang checkout.</translation>
+    </message>
+    <message id="recentCheckoutsSince">
+        <source>Since %1</source>
+        <extracomment>%1 = a time of day, or a date and time</extracomment>
+        <translation>Mula %1</translation>
     </message>
     <message id="printAction">
         <source>Print</source>

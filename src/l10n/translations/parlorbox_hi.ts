@@ -27,6 +27,10 @@
         <source>Move up</source>
         <translation>ऊपर ले जाएं</translation>
     </message>
+    <message id="actionRemove">
+        <source>Remove</source>
+        <translation>हटाएं</translation>
+    </message>
     <message id="actionSave">
         <source>Save</source>
         <translation>सहेजें</translation>
@@ -435,6 +439,10 @@
         <source>Collect now</source>
         <translation>अभी भुगतान लें</translation>
     </message>
+    <message id="takeFromWalletNow">
+        <source>Take from wallet now</source>
+        <translation>अभी वॉलेट से काटें</translation>
+    </message>
     <message id="durMinutesField">
         <source>Duration (minutes)</source>
         <translation>अवधि (मिनट)</translation>
@@ -563,6 +571,16 @@
         <source>Custom item</source>
         <translation>कस्टम आइटम</translation>
     </message>
+    <message id="orderOneLess">
+        <source>One less</source>
+        <extracomment>tooltip of the button that lowers an order line's quantity by one</extracomment>
+        <translation>एक कम करें</translation>
+    </message>
+    <message id="orderRemoveConfirm">
+        <source>Remove "%1" from the orders?</source>
+        <extracomment>%1 = an order line, such as 2 × Cola</extracomment>
+        <translation>"%1" को ऑर्डर से हटाएं?</translation>
+    </message>
     <message id="ordersEmpty">
         <source>No orders yet.</source>
         <translation>अभी कोई ऑर्डर नहीं है।</translation>
@@ -588,6 +606,11 @@
         <extracomment>%1 = amount</extracomment>
         <translation>%1 प्राप्त हुए</translation>
     </message>
+    <message id="sessionClosedElsewhere">
+        <source>The session on %1 was checked out meanwhile</source>
+        <extracomment>Toast when an open session page closes itself because the session was checked out by the automatic close or another window. %1 = station name</extracomment>
+        <translation>%1 का सेशन इस बीच चेकआउट हो गया</translation>
+    </message>
     <message id="checkoutInsufficientBody">
         <source>Balance %1, due %2. How do you want to proceed?</source>
         <extracomment>%1 = balance, %2 = due</extracomment>
@@ -605,6 +628,55 @@
         <source>Paying from wallet leaves the balance at %1.</source>
         <extracomment>%1 = balance</extracomment>
         <translation>वॉलेट से भुगतान करने पर बैलेंस %1 रह जाएगा।</translation>
+    </message>
+    <message id="labelPrepaid">
+        <source>Prepaid</source>
+        <translation>अग्रिम भुगतान</translation>
+    </message>
+    <message id="labelToCollect">
+        <source>To collect</source>
+        <translation>लेना बाकी</translation>
+    </message>
+    <message id="checkoutCollect">
+        <source>Collect %1</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>%1 लें</translation>
+    </message>
+    <message id="checkoutNothingToCollect">
+        <source>Close · nothing to collect</source>
+        <translation>बंद करें · लेने को कुछ नहीं</translation>
+    </message>
+    <message id="checkoutCollectedCash">
+        <source>Collected %1 in cash</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>%1 नकद प्राप्त हुए</translation>
+    </message>
+    <message id="checkoutCollectedCard">
+        <source>Collected %1 by card</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>%1 कार्ड से प्राप्त हुए</translation>
+    </message>
+    <message id="checkoutCollectedWallet">
+        <source>Collected %1 from the wallet</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>%1 वॉलेट से लिए गए</translation>
+    </message>
+    <message id="checkoutClosedNothing">
+        <source>Session closed · nothing to collect</source>
+        <translation>सेशन बंद हुआ · लेने को कुछ नहीं</translation>
+    </message>
+    <message id="shiftNeededTitle">
+        <source>Open a shift first</source>
+        <translation>पहले शिफ़्ट शुरू करें</translation>
+    </message>
+    <message id="shiftNeededBody">
+        <source>No shift is open, and money taken at the counter belongs to one. Count the cash in the drawer to open a shift for %1.</source>
+        <extracomment>%1 = who holds the shift (a cashier, or Admin)</extracomment>
+        <translation>कोई शिफ़्ट जारी नहीं है, और काउंटर पर लिया गया हर भुगतान किसी शिफ़्ट में गिना जाता है। %1 के नाम से शिफ़्ट शुरू करने के लिए दराज़ की नकदी गिनें।</translation>
+    </message>
+    <message id="shiftOpenButton">
+        <source>Open shift</source>
+        <translation>शिफ़्ट शुरू करें</translation>
     </message>
     <message id="payCard">
         <source>Card</source>
@@ -850,6 +922,11 @@
     <message id="cashierAdd">
         <source>Add cashier</source>
         <translation>कैशियर जोड़ें</translation>
+    </message>
+    <message id="cashierDeleteConfirm">
+        <source>Delete cashier "%1"? Their shifts stay in the reports.</source>
+        <extracomment>%1 = name</extracomment>
+        <translation>कैशियर "%1" को हटाएं? उनकी शिफ़्टें रिपोर्ट में बनी रहेंगी।</translation>
     </message>
     <message id="cashierEdit">
         <source>Edit cashier</source>
@@ -1103,6 +1180,22 @@
         <source>Type</source>
         <translation>प्रकार</translation>
     </message>
+    <message id="logAdminPinChange">
+        <source>Admin PIN changed</source>
+        <translation>एडमिन PIN बदला गया</translation>
+    </message>
+    <message id="logAdminPinRemove">
+        <source>Admin PIN removed</source>
+        <translation>एडमिन PIN हटाया गया</translation>
+    </message>
+    <message id="logAdminPinSet">
+        <source>Admin PIN set</source>
+        <translation>एडमिन PIN सेट किया गया</translation>
+    </message>
+    <message id="logBackupRestore">
+        <source>Backup restored</source>
+        <translation>बैकअप पुनर्स्थापित किया गया</translation>
+    </message>
     <message id="logCampaignCreate">
         <source>Campaign added</source>
         <translation>पैकेज जोड़ा गया</translation>
@@ -1126,6 +1219,14 @@
     <message id="logCashierDelete">
         <source>Cashier deleted</source>
         <translation>कैशियर हटाया गया</translation>
+    </message>
+    <message id="logCashierPinChange">
+        <source>Cashier PIN changed</source>
+        <translation>कैशियर PIN बदला गया</translation>
+    </message>
+    <message id="logCashierPinSet">
+        <source>Cashier PIN set</source>
+        <translation>कैशियर PIN सेट किया गया</translation>
     </message>
     <message id="logCashierUpdate">
         <source>Cashier updated</source>
@@ -1198,6 +1299,10 @@
     <message id="logSessionStart">
         <source>Session started</source>
         <translation>सेशन शुरू हुआ</translation>
+    </message>
+    <message id="logSettingChange">
+        <source>Setting changed</source>
+        <translation>सेटिंग बदली गई</translation>
     </message>
     <message id="logShiftClose">
         <source>Shift closed</source>
@@ -1415,10 +1520,13 @@
         <source>Backup created</source>
         <translation>बैकअप बनाया गया</translation>
     </message>
-    <message id="maintBackupsCount">
-        <source>%1 backups</source>
-        <extracomment>%1 = count</extracomment>
-        <translation>%1 बैकअप</translation>
+    <message id="maintBackupsCount" numerus="yes">
+        <source>%n backup(s)</source>
+        <extracomment>%n = the number of backups</extracomment>
+        <translation>
+            <numerusform>%n बैकअप</numerusform>
+            <numerusform>%n बैकअप</numerusform>
+        </translation>
     </message>
     <message id="maintCleanupLogs">
         <source>Clean old logs</source>
@@ -1463,10 +1571,13 @@
         <extracomment>%1 = result</extracomment>
         <translation>अखंडता: %1</translation>
     </message>
-    <message id="maintLogsCleaned">
-        <source>%1 logs deleted</source>
-        <extracomment>%1 = count</extracomment>
-        <translation>हटाए गए लॉग: %1</translation>
+    <message id="maintLogsCleaned" numerus="yes">
+        <source>%n log(s) deleted</source>
+        <extracomment>%n = the number of activity-log entries deleted</extracomment>
+        <translation>
+            <numerusform>%n लॉग हटाया गया</numerusform>
+            <numerusform>%n लॉग हटाए गए</numerusform>
+        </translation>
     </message>
     <message id="maintLogsRetention">
         <source>Log retention (days)</source>
@@ -1481,16 +1592,17 @@
         <translation>ऑप्टिमाइज़ करें</translation>
     </message>
     <message id="maintRestartBody">
-        <source>Backup restored. The app will close so the change takes effect; reopen it.</source>
-        <translation>बैकअप पुनर्स्थापित हो गया। बदलाव लागू करने के लिए ऐप बंद हो जाएगा; इसे फिर से खोलें।</translation>
+        <source>Backup restored. Parlorbox starts again so that the change takes effect.</source>
+        <translation>बैकअप पुनर्स्थापित हो गया। बदलाव लागू करने के लिए Parlorbox फिर से शुरू होगा।</translation>
     </message>
     <message id="maintRestore">
         <source>Restore</source>
         <translation>पुनर्स्थापित करें</translation>
     </message>
     <message id="maintRestoreBody">
-        <source>All current data will be replaced with this backup. The current file is kept under another name, so the restore can be undone.</source>
-        <translation>सारा मौजूदा डेटा इस बैकअप से बदल दिया जाएगा। मौजूदा फ़ाइल दूसरे नाम से रखी जाती है, इसलिए पुनर्स्थापना पूर्ववत की जा सकती है।</translation>
+        <source>All current data will be replaced with the backup of %1. The current file is kept under another name, so the restore can be undone.</source>
+        <extracomment>%1 = the date and time of the backup, as its row shows them</extracomment>
+        <translation>सारा मौजूदा डेटा %1 के बैकअप से बदल दिया जाएगा। मौजूदा फ़ाइल दूसरे नाम से रखी जाती है, इसलिए पुनर्स्थापना पूर्ववत की जा सकती है।</translation>
     </message>
     <message id="maintRestored">
         <source>Restored</source>
@@ -1531,6 +1643,60 @@
     <message id="maintRestoreRefused">
         <source>Backup not restored</source>
         <translation>बैकअप पुनर्स्थापित नहीं किया गया</translation>
+    </message>
+    <message id="maintRestartNow">
+        <source>Restart now</source>
+        <translation>अभी फिर से शुरू करें</translation>
+    </message>
+    <message id="maintCopyFolder">
+        <source>Second backup folder</source>
+        <translation>दूसरा बैकअप फ़ोल्डर</translation>
+    </message>
+    <message id="maintCopyNotSet">
+        <source>None: backups are kept on this computer only</source>
+        <translation>कोई नहीं: बैकअप केवल इसी कंप्यूटर पर रखे जाते हैं</translation>
+    </message>
+    <message id="maintCopyChoose">
+        <source>Choose folder</source>
+        <translation>फ़ोल्डर चुनें</translation>
+    </message>
+    <message id="maintCopyStop">
+        <source>Stop copying</source>
+        <translation>कॉपी करना बंद करें</translation>
+    </message>
+    <message id="maintCopyLast">
+        <source>Last verified copy: %1 · %2</source>
+        <extracomment>%1 = the backup's file name, %2 = the date and time its copy was checked</extracomment>
+        <translation>आख़िरी जाँची गई कॉपी: %1 · %2</translation>
+    </message>
+    <message id="maintCopyNoneYet">
+        <source>No copy verified there yet</source>
+        <translation>वहाँ अभी तक कोई कॉपी जाँची नहीं गई</translation>
+    </message>
+    <message id="maintCopyMissing">
+        <source>The second backup folder %1 cannot be found (a USB stick unplugged, a network share not connected): backups are kept on this computer only.</source>
+        <extracomment>%1 = the folder's path</extracomment>
+        <translation>दूसरा बैकअप फ़ोल्डर %1 नहीं मिल रहा (USB स्टिक निकाली गई या नेटवर्क शेयर जुड़ा नहीं है): बैकअप केवल इसी कंप्यूटर पर रखे जा रहे हैं।</translation>
+    </message>
+    <message id="maintCopyNotWritable">
+        <source>The second backup folder %1 does not accept new files: backups are kept on this computer only.</source>
+        <extracomment>%1 = the folder's path</extracomment>
+        <translation>दूसरा बैकअप फ़ोल्डर %1 नई फ़ाइलें नहीं लेता: बैकअप केवल इसी कंप्यूटर पर रखे जा रहे हैं।</translation>
+    </message>
+    <message id="maintCopyFull">
+        <source>The second backup folder %1 has no room for another copy: free some space there or choose another folder.</source>
+        <extracomment>%1 = the folder's path</extracomment>
+        <translation>दूसरे बैकअप फ़ोल्डर %1 में एक और कॉपी के लिए जगह नहीं है: वहाँ कुछ जगह खाली करें या कोई दूसरा फ़ोल्डर चुनें।</translation>
+    </message>
+    <message id="maintCopyCheckFailed">
+        <source>The copy of %2 in %1 did not match the backup when read back and was removed: the disk there may be failing.</source>
+        <extracomment>%1 = the folder's path, %2 = the backup's file name</extracomment>
+        <translation>%1 में %2 की कॉपी दोबारा पढ़ने पर बैकअप से मेल नहीं खाई, इसलिए हटा दी गई: वहाँ की डिस्क ख़राब हो सकती है।</translation>
+    </message>
+    <message id="maintCopyFailed">
+        <source>The last backup could not be copied to %1: backups are kept on this computer only.</source>
+        <extracomment>%1 = the folder's path</extracomment>
+        <translation>आख़िरी बैकअप %1 में कॉपी नहीं हो सका: बैकअप केवल इसी कंप्यूटर पर रखे जा रहे हैं।</translation>
     </message>
     <message id="maintRestoreKeptAs">
         <source>The data it replaced is kept as %1.</source>
@@ -1661,6 +1827,69 @@
     <message id="receiptBalanceAfter">
         <source>Wallet balance after</source>
         <translation>बाद में वॉलेट शेष</translation>
+    </message>
+    <message id="receiptBookedTime">
+        <source>Booked time</source>
+        <translation>बुक किया गया समय</translation>
+    </message>
+    <message id="receiptPrepaidMethod">
+        <source>Prepayment method</source>
+        <translation>अग्रिम भुगतान का तरीका</translation>
+    </message>
+    <message id="settingsReceipts">
+        <source>Receipts</source>
+        <translation>रसीदें</translation>
+    </message>
+    <message id="settingsReceiptPrinter">
+        <source>Receipt printer</source>
+        <translation>रसीद प्रिंटर</translation>
+    </message>
+    <message id="settingsReceiptPrinterNone">
+        <source>Ask when printing</source>
+        <translation>प्रिंट करते समय पूछें</translation>
+    </message>
+    <message id="settingsReceiptPrinterGone">
+        <source>%1 (not available)</source>
+        <extracomment>%1 = the printer's name</extracomment>
+        <translation>%1 (उपलब्ध नहीं)</translation>
+    </message>
+    <message id="settingsReceiptPrinterMissing">
+        <source>The printer “%1” is not available on this computer now: receipts cannot be printed on it until it is back.</source>
+        <extracomment>%1 = the printer's name</extracomment>
+        <translation>प्रिंटर “%1” अभी इस कंप्यूटर पर उपलब्ध नहीं है: उसके वापस आने तक उस पर रसीदें प्रिंट नहीं हो सकतीं।</translation>
+    </message>
+    <message id="settingsReceiptPaper">
+        <source>Paper</source>
+        <translation>पेपर</translation>
+    </message>
+    <message id="paper58mm">
+        <source>58 mm</source>
+        <translation>58 मिमी</translation>
+    </message>
+    <message id="paper80mm">
+        <source>80 mm</source>
+        <translation>80 मिमी</translation>
+    </message>
+    <message id="paperA4">
+        <source>A4</source>
+        <translation>A4</translation>
+    </message>
+    <message id="settingsReceiptAutoPrint">
+        <source>Print receipt after checkout</source>
+        <translation>चेकआउट के बाद रसीद प्रिंट करें</translation>
+    </message>
+    <message id="recentCheckoutsTitle">
+        <source>Recent checkouts</source>
+        <translation>हाल के चेकआउट</translation>
+    </message>
+    <message id="recentCheckoutsEmpty">
+        <source>No checkouts yet.</source>
+        <translation>अभी कोई चेकआउट नहीं है।</translation>
+    </message>
+    <message id="recentCheckoutsSince">
+        <source>Since %1</source>
+        <extracomment>%1 = a time of day, or a date and time</extracomment>
+        <translation>%1 से</translation>
     </message>
     <message id="printAction">
         <source>Print</source>

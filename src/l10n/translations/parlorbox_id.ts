@@ -27,6 +27,10 @@
         <source>Move up</source>
         <translation>Pindah ke atas</translation>
     </message>
+    <message id="actionRemove">
+        <source>Remove</source>
+        <translation>Hapus</translation>
+    </message>
     <message id="actionSave">
         <source>Save</source>
         <translation>Simpan</translation>
@@ -435,6 +439,10 @@
         <source>Collect now</source>
         <translation>Tagih sekarang</translation>
     </message>
+    <message id="takeFromWalletNow">
+        <source>Take from wallet now</source>
+        <translation>Potong dari dompet sekarang</translation>
+    </message>
     <message id="durMinutesField">
         <source>Duration (minutes)</source>
         <translation>Durasi (menit)</translation>
@@ -563,6 +571,16 @@
         <source>Custom item</source>
         <translation>Item manual</translation>
     </message>
+    <message id="orderOneLess">
+        <source>One less</source>
+        <extracomment>tooltip of the button that lowers an order line's quantity by one</extracomment>
+        <translation>Kurangi satu</translation>
+    </message>
+    <message id="orderRemoveConfirm">
+        <source>Remove "%1" from the orders?</source>
+        <extracomment>%1 = an order line, such as 2 × Cola</extracomment>
+        <translation>Hapus "%1" dari pesanan?</translation>
+    </message>
     <message id="ordersEmpty">
         <source>No orders yet.</source>
         <translation>Belum ada pesanan.</translation>
@@ -588,6 +606,11 @@
         <extracomment>%1 = amount</extracomment>
         <translation>%1 diterima</translation>
     </message>
+    <message id="sessionClosedElsewhere">
+        <source>The session on %1 was checked out meanwhile</source>
+        <extracomment>Toast when an open session page closes itself because the session was checked out by the automatic close or another window. %1 = station name</extracomment>
+        <translation>Sesi di %1 sudah dibayar sementara itu</translation>
+    </message>
     <message id="checkoutInsufficientBody">
         <source>Balance %1, due %2. How do you want to proceed?</source>
         <extracomment>%1 = balance, %2 = due</extracomment>
@@ -605,6 +628,55 @@
         <source>Paying from wallet leaves the balance at %1.</source>
         <extracomment>%1 = balance</extracomment>
         <translation>Membayar dari dompet akan membuat saldo menjadi %1.</translation>
+    </message>
+    <message id="labelPrepaid">
+        <source>Prepaid</source>
+        <translation>Bayar di muka</translation>
+    </message>
+    <message id="labelToCollect">
+        <source>To collect</source>
+        <translation>Sisa tagihan</translation>
+    </message>
+    <message id="checkoutCollect">
+        <source>Collect %1</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>Terima %1</translation>
+    </message>
+    <message id="checkoutNothingToCollect">
+        <source>Close · nothing to collect</source>
+        <translation>Tutup · tidak ada tagihan</translation>
+    </message>
+    <message id="checkoutCollectedCash">
+        <source>Collected %1 in cash</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>%1 diterima tunai</translation>
+    </message>
+    <message id="checkoutCollectedCard">
+        <source>Collected %1 by card</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>%1 diterima lewat kartu</translation>
+    </message>
+    <message id="checkoutCollectedWallet">
+        <source>Collected %1 from the wallet</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>%1 dibayar dari dompet</translation>
+    </message>
+    <message id="checkoutClosedNothing">
+        <source>Session closed · nothing to collect</source>
+        <translation>Sesi ditutup · tidak ada tagihan</translation>
+    </message>
+    <message id="shiftNeededTitle">
+        <source>Open a shift first</source>
+        <translation>Buka shift dulu</translation>
+    </message>
+    <message id="shiftNeededBody">
+        <source>No shift is open, and money taken at the counter belongs to one. Count the cash in the drawer to open a shift for %1.</source>
+        <extracomment>%1 = who holds the shift (a cashier, or Admin)</extracomment>
+        <translation>Belum ada shift yang dibuka, padahal setiap uang yang diterima di kasir masuk ke sebuah shift. Hitung uang tunai di laci kas untuk membuka shift atas nama %1.</translation>
+    </message>
+    <message id="shiftOpenButton">
+        <source>Open shift</source>
+        <translation>Buka shift</translation>
     </message>
     <message id="payCard">
         <source>Card</source>
@@ -850,6 +922,11 @@
     <message id="cashierAdd">
         <source>Add cashier</source>
         <translation>Tambah kasir</translation>
+    </message>
+    <message id="cashierDeleteConfirm">
+        <source>Delete cashier "%1"? Their shifts stay in the reports.</source>
+        <extracomment>%1 = name</extracomment>
+        <translation>Hapus kasir "%1"? Shift-nya tetap ada di laporan.</translation>
     </message>
     <message id="cashierEdit">
         <source>Edit cashier</source>
@@ -1103,6 +1180,22 @@
         <source>Type</source>
         <translation>Jenis</translation>
     </message>
+    <message id="logAdminPinChange">
+        <source>Admin PIN changed</source>
+        <translation>PIN admin diubah</translation>
+    </message>
+    <message id="logAdminPinRemove">
+        <source>Admin PIN removed</source>
+        <translation>PIN admin dihapus</translation>
+    </message>
+    <message id="logAdminPinSet">
+        <source>Admin PIN set</source>
+        <translation>PIN admin diatur</translation>
+    </message>
+    <message id="logBackupRestore">
+        <source>Backup restored</source>
+        <translation>Cadangan dipulihkan</translation>
+    </message>
     <message id="logCampaignCreate">
         <source>Campaign added</source>
         <translation>Promo ditambahkan</translation>
@@ -1126,6 +1219,14 @@
     <message id="logCashierDelete">
         <source>Cashier deleted</source>
         <translation>Kasir dihapus</translation>
+    </message>
+    <message id="logCashierPinChange">
+        <source>Cashier PIN changed</source>
+        <translation>PIN kasir diubah</translation>
+    </message>
+    <message id="logCashierPinSet">
+        <source>Cashier PIN set</source>
+        <translation>PIN kasir diatur</translation>
     </message>
     <message id="logCashierUpdate">
         <source>Cashier updated</source>
@@ -1198,6 +1299,10 @@
     <message id="logSessionStart">
         <source>Session started</source>
         <translation>Sesi dimulai</translation>
+    </message>
+    <message id="logSettingChange">
+        <source>Setting changed</source>
+        <translation>Pengaturan diubah</translation>
     </message>
     <message id="logShiftClose">
         <source>Shift closed</source>
@@ -1415,10 +1520,12 @@
         <source>Backup created</source>
         <translation>Cadangan dibuat</translation>
     </message>
-    <message id="maintBackupsCount">
-        <source>%1 backups</source>
-        <extracomment>%1 = count</extracomment>
-        <translation>%1 cadangan</translation>
+    <message id="maintBackupsCount" numerus="yes">
+        <source>%n backup(s)</source>
+        <extracomment>%n = the number of backups</extracomment>
+        <translation>
+            <numerusform>%n cadangan</numerusform>
+        </translation>
     </message>
     <message id="maintCleanupLogs">
         <source>Clean old logs</source>
@@ -1463,10 +1570,12 @@
         <extracomment>%1 = result</extracomment>
         <translation>Integritas: %1</translation>
     </message>
-    <message id="maintLogsCleaned">
-        <source>%1 logs deleted</source>
-        <extracomment>%1 = count</extracomment>
-        <translation>%1 log dihapus</translation>
+    <message id="maintLogsCleaned" numerus="yes">
+        <source>%n log(s) deleted</source>
+        <extracomment>%n = the number of activity-log entries deleted</extracomment>
+        <translation>
+            <numerusform>%n log dihapus</numerusform>
+        </translation>
     </message>
     <message id="maintLogsRetention">
         <source>Log retention (days)</source>
@@ -1481,16 +1590,17 @@
         <translation>Optimalkan</translation>
     </message>
     <message id="maintRestartBody">
-        <source>Backup restored. The app will close so the change takes effect; reopen it.</source>
-        <translation>Cadangan dipulihkan. Aplikasi akan ditutup agar perubahan diterapkan; buka kembali aplikasinya.</translation>
+        <source>Backup restored. Parlorbox starts again so that the change takes effect.</source>
+        <translation>Cadangan dipulihkan. Parlorbox akan dimulai ulang agar perubahan diterapkan.</translation>
     </message>
     <message id="maintRestore">
         <source>Restore</source>
         <translation>Pulihkan</translation>
     </message>
     <message id="maintRestoreBody">
-        <source>All current data will be replaced with this backup. The current file is kept under another name, so the restore can be undone.</source>
-        <translation>Semua data saat ini akan diganti dengan cadangan ini. Berkas saat ini disimpan dengan nama lain, jadi pemulihan dapat dibatalkan.</translation>
+        <source>All current data will be replaced with the backup of %1. The current file is kept under another name, so the restore can be undone.</source>
+        <extracomment>%1 = the date and time of the backup, as its row shows them</extracomment>
+        <translation>Semua data saat ini akan diganti dengan cadangan dari %1. Berkas saat ini disimpan dengan nama lain, jadi pemulihan dapat dibatalkan.</translation>
     </message>
     <message id="maintRestored">
         <source>Restored</source>
@@ -1531,6 +1641,60 @@
     <message id="maintRestoreRefused">
         <source>Backup not restored</source>
         <translation>Cadangan tidak dipulihkan</translation>
+    </message>
+    <message id="maintRestartNow">
+        <source>Restart now</source>
+        <translation>Mulai ulang sekarang</translation>
+    </message>
+    <message id="maintCopyFolder">
+        <source>Second backup folder</source>
+        <translation>Folder cadangan kedua</translation>
+    </message>
+    <message id="maintCopyNotSet">
+        <source>None: backups are kept on this computer only</source>
+        <translation>Tidak ada: cadangan hanya disimpan di komputer ini</translation>
+    </message>
+    <message id="maintCopyChoose">
+        <source>Choose folder</source>
+        <translation>Pilih folder</translation>
+    </message>
+    <message id="maintCopyStop">
+        <source>Stop copying</source>
+        <translation>Berhenti menyalin</translation>
+    </message>
+    <message id="maintCopyLast">
+        <source>Last verified copy: %1 · %2</source>
+        <extracomment>%1 = the backup's file name, %2 = the date and time its copy was checked</extracomment>
+        <translation>Salinan terakhir yang diperiksa: %1 · %2</translation>
+    </message>
+    <message id="maintCopyNoneYet">
+        <source>No copy verified there yet</source>
+        <translation>Belum ada salinan yang diperiksa di sana</translation>
+    </message>
+    <message id="maintCopyMissing">
+        <source>The second backup folder %1 cannot be found (a USB stick unplugged, a network share not connected): backups are kept on this computer only.</source>
+        <extracomment>%1 = the folder's path</extracomment>
+        <translation>Folder cadangan kedua %1 tidak ditemukan (USB dicabut atau folder jaringan tidak tersambung): cadangan hanya disimpan di komputer ini.</translation>
+    </message>
+    <message id="maintCopyNotWritable">
+        <source>The second backup folder %1 does not accept new files: backups are kept on this computer only.</source>
+        <extracomment>%1 = the folder's path</extracomment>
+        <translation>Folder cadangan kedua %1 tidak menerima berkas baru: cadangan hanya disimpan di komputer ini.</translation>
+    </message>
+    <message id="maintCopyFull">
+        <source>The second backup folder %1 has no room for another copy: free some space there or choose another folder.</source>
+        <extracomment>%1 = the folder's path</extracomment>
+        <translation>Folder cadangan kedua %1 tidak punya ruang untuk salinan lain: kosongkan sebagian ruang di sana atau pilih folder lain.</translation>
+    </message>
+    <message id="maintCopyCheckFailed">
+        <source>The copy of %2 in %1 did not match the backup when read back and was removed: the disk there may be failing.</source>
+        <extracomment>%1 = the folder's path, %2 = the backup's file name</extracomment>
+        <translation>Salinan %2 di %1 tidak sama dengan cadangannya saat dibaca ulang dan sudah dihapus: disk di sana mungkin rusak.</translation>
+    </message>
+    <message id="maintCopyFailed">
+        <source>The last backup could not be copied to %1: backups are kept on this computer only.</source>
+        <extracomment>%1 = the folder's path</extracomment>
+        <translation>Cadangan terakhir tidak dapat disalin ke %1: cadangan hanya disimpan di komputer ini.</translation>
     </message>
     <message id="maintRestoreKeptAs">
         <source>The data it replaced is kept as %1.</source>
@@ -1661,6 +1825,69 @@
     <message id="receiptBalanceAfter">
         <source>Wallet balance after</source>
         <translation>Saldo dompet setelahnya</translation>
+    </message>
+    <message id="receiptBookedTime">
+        <source>Booked time</source>
+        <translation>Waktu dipesan</translation>
+    </message>
+    <message id="receiptPrepaidMethod">
+        <source>Prepayment method</source>
+        <translation>Metode bayar di muka</translation>
+    </message>
+    <message id="settingsReceipts">
+        <source>Receipts</source>
+        <translation>Struk</translation>
+    </message>
+    <message id="settingsReceiptPrinter">
+        <source>Receipt printer</source>
+        <translation>Printer struk</translation>
+    </message>
+    <message id="settingsReceiptPrinterNone">
+        <source>Ask when printing</source>
+        <translation>Tanya saat mencetak</translation>
+    </message>
+    <message id="settingsReceiptPrinterGone">
+        <source>%1 (not available)</source>
+        <extracomment>%1 = the printer's name</extracomment>
+        <translation>%1 (tidak tersedia)</translation>
+    </message>
+    <message id="settingsReceiptPrinterMissing">
+        <source>The printer “%1” is not available on this computer now: receipts cannot be printed on it until it is back.</source>
+        <extracomment>%1 = the printer's name</extracomment>
+        <translation>Printer “%1” sedang tidak tersedia di komputer ini: struk tidak bisa dicetak di printer ini sampai printer kembali.</translation>
+    </message>
+    <message id="settingsReceiptPaper">
+        <source>Paper</source>
+        <translation>Kertas</translation>
+    </message>
+    <message id="paper58mm">
+        <source>58 mm</source>
+        <translation>58 mm</translation>
+    </message>
+    <message id="paper80mm">
+        <source>80 mm</source>
+        <translation>80 mm</translation>
+    </message>
+    <message id="paperA4">
+        <source>A4</source>
+        <translation>A4</translation>
+    </message>
+    <message id="settingsReceiptAutoPrint">
+        <source>Print receipt after checkout</source>
+        <translation>Cetak struk setelah pembayaran</translation>
+    </message>
+    <message id="recentCheckoutsTitle">
+        <source>Recent checkouts</source>
+        <translation>Pembayaran terakhir</translation>
+    </message>
+    <message id="recentCheckoutsEmpty">
+        <source>No checkouts yet.</source>
+        <translation>Belum ada pembayaran.</translation>
+    </message>
+    <message id="recentCheckoutsSince">
+        <source>Since %1</source>
+        <extracomment>%1 = a time of day, or a date and time</extracomment>
+        <translation>Sejak %1</translation>
     </message>
     <message id="printAction">
         <source>Print</source>

@@ -27,6 +27,10 @@
         <source>Move up</source>
         <translation>Mover para cima</translation>
     </message>
+    <message id="actionRemove">
+        <source>Remove</source>
+        <translation>Remover</translation>
+    </message>
     <message id="actionSave">
         <source>Save</source>
         <translation>Salvar</translation>
@@ -435,6 +439,10 @@
         <source>Collect now</source>
         <translation>Cobrar agora</translation>
     </message>
+    <message id="takeFromWalletNow">
+        <source>Take from wallet now</source>
+        <translation>Descontar da carteira agora</translation>
+    </message>
     <message id="durMinutesField">
         <source>Duration (minutes)</source>
         <translation>Duração (minutos)</translation>
@@ -563,6 +571,16 @@
         <source>Custom item</source>
         <translation>Item personalizado</translation>
     </message>
+    <message id="orderOneLess">
+        <source>One less</source>
+        <extracomment>tooltip of the button that lowers an order line's quantity by one</extracomment>
+        <translation>Um a menos</translation>
+    </message>
+    <message id="orderRemoveConfirm">
+        <source>Remove "%1" from the orders?</source>
+        <extracomment>%1 = an order line, such as 2 × Cola</extracomment>
+        <translation>Remover "%1" dos pedidos?</translation>
+    </message>
     <message id="ordersEmpty">
         <source>No orders yet.</source>
         <translation>Nenhum pedido ainda.</translation>
@@ -588,6 +606,11 @@
         <extracomment>%1 = amount</extracomment>
         <translation>Recebido: %1</translation>
     </message>
+    <message id="sessionClosedElsewhere">
+        <source>The session on %1 was checked out meanwhile</source>
+        <extracomment>Toast when an open session page closes itself because the session was checked out by the automatic close or another window. %1 = station name</extracomment>
+        <translation>A conta da sessão em %1 foi fechada nesse meio-tempo</translation>
+    </message>
     <message id="checkoutInsufficientBody">
         <source>Balance %1, due %2. How do you want to proceed?</source>
         <extracomment>%1 = balance, %2 = due</extracomment>
@@ -605,6 +628,55 @@
         <source>Paying from wallet leaves the balance at %1.</source>
         <extracomment>%1 = balance</extracomment>
         <translation>Pagar com a carteira deixará o saldo em %1.</translation>
+    </message>
+    <message id="labelPrepaid">
+        <source>Prepaid</source>
+        <translation>Pré-pago</translation>
+    </message>
+    <message id="labelToCollect">
+        <source>To collect</source>
+        <translation>A receber</translation>
+    </message>
+    <message id="checkoutCollect">
+        <source>Collect %1</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>Receber %1</translation>
+    </message>
+    <message id="checkoutNothingToCollect">
+        <source>Close · nothing to collect</source>
+        <translation>Fechar · nada a receber</translation>
+    </message>
+    <message id="checkoutCollectedCash">
+        <source>Collected %1 in cash</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>Recebido em dinheiro: %1</translation>
+    </message>
+    <message id="checkoutCollectedCard">
+        <source>Collected %1 by card</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>Recebido no cartão: %1</translation>
+    </message>
+    <message id="checkoutCollectedWallet">
+        <source>Collected %1 from the wallet</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>Pago com a carteira: %1</translation>
+    </message>
+    <message id="checkoutClosedNothing">
+        <source>Session closed · nothing to collect</source>
+        <translation>Sessão fechada · nada a receber</translation>
+    </message>
+    <message id="shiftNeededTitle">
+        <source>Open a shift first</source>
+        <translation>Abra um turno primeiro</translation>
+    </message>
+    <message id="shiftNeededBody">
+        <source>No shift is open, and money taken at the counter belongs to one. Count the cash in the drawer to open a shift for %1.</source>
+        <extracomment>%1 = who holds the shift (a cashier, or Admin)</extracomment>
+        <translation>Não há nenhum turno aberto, e tudo o que se recebe no balcão pertence a um turno. Conte o dinheiro da gaveta para abrir um turno em nome de %1.</translation>
+    </message>
+    <message id="shiftOpenButton">
+        <source>Open shift</source>
+        <translation>Abrir turno</translation>
     </message>
     <message id="payCard">
         <source>Card</source>
@@ -850,6 +922,11 @@
     <message id="cashierAdd">
         <source>Add cashier</source>
         <translation>Adicionar operador</translation>
+    </message>
+    <message id="cashierDeleteConfirm">
+        <source>Delete cashier "%1"? Their shifts stay in the reports.</source>
+        <extracomment>%1 = name</extracomment>
+        <translation>Excluir o operador "%1"? Os turnos dele continuam nos relatórios.</translation>
     </message>
     <message id="cashierEdit">
         <source>Edit cashier</source>
@@ -1103,6 +1180,22 @@
         <source>Type</source>
         <translation>Tipo</translation>
     </message>
+    <message id="logAdminPinChange">
+        <source>Admin PIN changed</source>
+        <translation>PIN do administrador alterado</translation>
+    </message>
+    <message id="logAdminPinRemove">
+        <source>Admin PIN removed</source>
+        <translation>PIN do administrador removido</translation>
+    </message>
+    <message id="logAdminPinSet">
+        <source>Admin PIN set</source>
+        <translation>PIN do administrador definido</translation>
+    </message>
+    <message id="logBackupRestore">
+        <source>Backup restored</source>
+        <translation>Cópia de segurança restaurada</translation>
+    </message>
     <message id="logCampaignCreate">
         <source>Campaign added</source>
         <translation>Campanha adicionada</translation>
@@ -1126,6 +1219,14 @@
     <message id="logCashierDelete">
         <source>Cashier deleted</source>
         <translation>Operador excluído</translation>
+    </message>
+    <message id="logCashierPinChange">
+        <source>Cashier PIN changed</source>
+        <translation>PIN do operador alterado</translation>
+    </message>
+    <message id="logCashierPinSet">
+        <source>Cashier PIN set</source>
+        <translation>PIN do operador definido</translation>
     </message>
     <message id="logCashierUpdate">
         <source>Cashier updated</source>
@@ -1198,6 +1299,10 @@
     <message id="logSessionStart">
         <source>Session started</source>
         <translation>Sessão iniciada</translation>
+    </message>
+    <message id="logSettingChange">
+        <source>Setting changed</source>
+        <translation>Configuração alterada</translation>
     </message>
     <message id="logShiftClose">
         <source>Shift closed</source>
@@ -1415,10 +1520,13 @@
         <source>Backup created</source>
         <translation>Cópia de segurança criada</translation>
     </message>
-    <message id="maintBackupsCount">
-        <source>%1 backups</source>
-        <extracomment>%1 = count</extracomment>
-        <translation>Cópias de segurança: %1</translation>
+    <message id="maintBackupsCount" numerus="yes">
+        <source>%n backup(s)</source>
+        <extracomment>%n = the number of backups</extracomment>
+        <translation>
+            <numerusform>%n cópia de segurança</numerusform>
+            <numerusform>%n cópias de segurança</numerusform>
+        </translation>
     </message>
     <message id="maintCleanupLogs">
         <source>Clean old logs</source>
@@ -1463,10 +1571,13 @@
         <extracomment>%1 = result</extracomment>
         <translation>Integridade: %1</translation>
     </message>
-    <message id="maintLogsCleaned">
-        <source>%1 logs deleted</source>
-        <extracomment>%1 = count</extracomment>
-        <translation>Registros excluídos: %1</translation>
+    <message id="maintLogsCleaned" numerus="yes">
+        <source>%n log(s) deleted</source>
+        <extracomment>%n = the number of activity-log entries deleted</extracomment>
+        <translation>
+            <numerusform>%n registro excluído</numerusform>
+            <numerusform>%n registros excluídos</numerusform>
+        </translation>
     </message>
     <message id="maintLogsRetention">
         <source>Log retention (days)</source>
@@ -1481,16 +1592,17 @@
         <translation>Otimizar</translation>
     </message>
     <message id="maintRestartBody">
-        <source>Backup restored. The app will close so the change takes effect; reopen it.</source>
-        <translation>Cópia de segurança restaurada. O aplicativo será fechado para aplicar a alteração; abra-o novamente.</translation>
+        <source>Backup restored. Parlorbox starts again so that the change takes effect.</source>
+        <translation>Cópia de segurança restaurada. O Parlorbox será reiniciado para aplicar a alteração.</translation>
     </message>
     <message id="maintRestore">
         <source>Restore</source>
         <translation>Restaurar</translation>
     </message>
     <message id="maintRestoreBody">
-        <source>All current data will be replaced with this backup. The current file is kept under another name, so the restore can be undone.</source>
-        <translation>Todos os dados atuais serão substituídos por esta cópia de segurança. O arquivo atual é mantido com outro nome, então a restauração pode ser desfeita.</translation>
+        <source>All current data will be replaced with the backup of %1. The current file is kept under another name, so the restore can be undone.</source>
+        <extracomment>%1 = the date and time of the backup, as its row shows them</extracomment>
+        <translation>Todos os dados atuais serão substituídos pela cópia de segurança de %1. O arquivo atual é mantido com outro nome, então a restauração pode ser desfeita.</translation>
     </message>
     <message id="maintRestored">
         <source>Restored</source>
@@ -1531,6 +1643,60 @@
     <message id="maintRestoreRefused">
         <source>Backup not restored</source>
         <translation>Cópia de segurança não restaurada</translation>
+    </message>
+    <message id="maintRestartNow">
+        <source>Restart now</source>
+        <translation>Reiniciar agora</translation>
+    </message>
+    <message id="maintCopyFolder">
+        <source>Second backup folder</source>
+        <translation>Segunda pasta de cópias</translation>
+    </message>
+    <message id="maintCopyNotSet">
+        <source>None: backups are kept on this computer only</source>
+        <translation>Nenhuma: as cópias de segurança ficam só neste computador</translation>
+    </message>
+    <message id="maintCopyChoose">
+        <source>Choose folder</source>
+        <translation>Escolher pasta</translation>
+    </message>
+    <message id="maintCopyStop">
+        <source>Stop copying</source>
+        <translation>Parar de copiar</translation>
+    </message>
+    <message id="maintCopyLast">
+        <source>Last verified copy: %1 · %2</source>
+        <extracomment>%1 = the backup's file name, %2 = the date and time its copy was checked</extracomment>
+        <translation>Última cópia verificada: %1 · %2</translation>
+    </message>
+    <message id="maintCopyNoneYet">
+        <source>No copy verified there yet</source>
+        <translation>Nenhuma cópia verificada lá ainda</translation>
+    </message>
+    <message id="maintCopyMissing">
+        <source>The second backup folder %1 cannot be found (a USB stick unplugged, a network share not connected): backups are kept on this computer only.</source>
+        <extracomment>%1 = the folder's path</extracomment>
+        <translation>A segunda pasta de cópias %1 não foi encontrada (pen drive removido ou pasta de rede desconectada): as cópias de segurança ficam só neste computador.</translation>
+    </message>
+    <message id="maintCopyNotWritable">
+        <source>The second backup folder %1 does not accept new files: backups are kept on this computer only.</source>
+        <extracomment>%1 = the folder's path</extracomment>
+        <translation>A segunda pasta de cópias %1 não aceita arquivos novos: as cópias de segurança ficam só neste computador.</translation>
+    </message>
+    <message id="maintCopyFull">
+        <source>The second backup folder %1 has no room for another copy: free some space there or choose another folder.</source>
+        <extracomment>%1 = the folder's path</extracomment>
+        <translation>Não há espaço para outra cópia na segunda pasta de cópias %1: libere espaço lá ou escolha outra pasta.</translation>
+    </message>
+    <message id="maintCopyCheckFailed">
+        <source>The copy of %2 in %1 did not match the backup when read back and was removed: the disk there may be failing.</source>
+        <extracomment>%1 = the folder's path, %2 = the backup's file name</extracomment>
+        <translation>A cópia de %2 em %1 não correspondeu à cópia de segurança ao ser lida de volta e foi removida: o disco de lá pode estar falhando.</translation>
+    </message>
+    <message id="maintCopyFailed">
+        <source>The last backup could not be copied to %1: backups are kept on this computer only.</source>
+        <extracomment>%1 = the folder's path</extracomment>
+        <translation>Não foi possível copiar a última cópia de segurança para %1: as cópias de segurança ficam só neste computador.</translation>
     </message>
     <message id="maintRestoreKeptAs">
         <source>The data it replaced is kept as %1.</source>
@@ -1661,6 +1827,69 @@
     <message id="receiptBalanceAfter">
         <source>Wallet balance after</source>
         <translation>Saldo da carteira depois</translation>
+    </message>
+    <message id="receiptBookedTime">
+        <source>Booked time</source>
+        <translation>Tempo reservado</translation>
+    </message>
+    <message id="receiptPrepaidMethod">
+        <source>Prepayment method</source>
+        <translation>Forma do pré-pagamento</translation>
+    </message>
+    <message id="settingsReceipts">
+        <source>Receipts</source>
+        <translation>Recibos</translation>
+    </message>
+    <message id="settingsReceiptPrinter">
+        <source>Receipt printer</source>
+        <translation>Impressora de recibos</translation>
+    </message>
+    <message id="settingsReceiptPrinterNone">
+        <source>Ask when printing</source>
+        <translation>Perguntar ao imprimir</translation>
+    </message>
+    <message id="settingsReceiptPrinterGone">
+        <source>%1 (not available)</source>
+        <extracomment>%1 = the printer's name</extracomment>
+        <translation>%1 (indisponível)</translation>
+    </message>
+    <message id="settingsReceiptPrinterMissing">
+        <source>The printer “%1” is not available on this computer now: receipts cannot be printed on it until it is back.</source>
+        <extracomment>%1 = the printer's name</extracomment>
+        <translation>A impressora “%1” não está disponível neste computador agora: os recibos não podem ser impressos nela até que ela volte.</translation>
+    </message>
+    <message id="settingsReceiptPaper">
+        <source>Paper</source>
+        <translation>Papel</translation>
+    </message>
+    <message id="paper58mm">
+        <source>58 mm</source>
+        <translation>58 mm</translation>
+    </message>
+    <message id="paper80mm">
+        <source>80 mm</source>
+        <translation>80 mm</translation>
+    </message>
+    <message id="paperA4">
+        <source>A4</source>
+        <translation>A4</translation>
+    </message>
+    <message id="settingsReceiptAutoPrint">
+        <source>Print receipt after checkout</source>
+        <translation>Imprimir o recibo ao fechar a conta</translation>
+    </message>
+    <message id="recentCheckoutsTitle">
+        <source>Recent checkouts</source>
+        <translation>Últimas contas fechadas</translation>
+    </message>
+    <message id="recentCheckoutsEmpty">
+        <source>No checkouts yet.</source>
+        <translation>Nenhuma conta fechada ainda.</translation>
+    </message>
+    <message id="recentCheckoutsSince">
+        <source>Since %1</source>
+        <extracomment>%1 = a time of day, or a date and time</extracomment>
+        <translation>Desde %1</translation>
     </message>
     <message id="printAction">
         <source>Print</source>

@@ -27,6 +27,10 @@
         <source>Move up</source>
         <translation>เลื่อนขึ้น</translation>
     </message>
+    <message id="actionRemove">
+        <source>Remove</source>
+        <translation>นำออก</translation>
+    </message>
     <message id="actionSave">
         <source>Save</source>
         <translation>บันทึก</translation>
@@ -435,6 +439,10 @@
         <source>Collect now</source>
         <translation>เก็บเงินตอนนี้</translation>
     </message>
+    <message id="takeFromWalletNow">
+        <source>Take from wallet now</source>
+        <translation>หักจากกระเป๋าเงินตอนนี้</translation>
+    </message>
     <message id="durMinutesField">
         <source>Duration (minutes)</source>
         <translation>ระยะเวลา (นาที)</translation>
@@ -563,6 +571,16 @@
         <source>Custom item</source>
         <translation>รายการกำหนดเอง</translation>
     </message>
+    <message id="orderOneLess">
+        <source>One less</source>
+        <extracomment>tooltip of the button that lowers an order line's quantity by one</extracomment>
+        <translation>ลดหนึ่งรายการ</translation>
+    </message>
+    <message id="orderRemoveConfirm">
+        <source>Remove "%1" from the orders?</source>
+        <extracomment>%1 = an order line, such as 2 × Cola</extracomment>
+        <translation>นำ "%1" ออกจากออเดอร์หรือไม่?</translation>
+    </message>
     <message id="ordersEmpty">
         <source>No orders yet.</source>
         <translation>ยังไม่มีออเดอร์</translation>
@@ -588,6 +606,11 @@
         <extracomment>%1 = amount</extracomment>
         <translation>รับเงินแล้ว %1</translation>
     </message>
+    <message id="sessionClosedElsewhere">
+        <source>The session on %1 was checked out meanwhile</source>
+        <extracomment>Toast when an open session page closes itself because the session was checked out by the automatic close or another window. %1 = station name</extracomment>
+        <translation>รอบเล่นของ %1 ชำระเงินไปแล้วในระหว่างนี้</translation>
+    </message>
     <message id="checkoutInsufficientBody">
         <source>Balance %1, due %2. How do you want to proceed?</source>
         <extracomment>%1 = balance, %2 = due</extracomment>
@@ -605,6 +628,55 @@
         <source>Paying from wallet leaves the balance at %1.</source>
         <extracomment>%1 = balance</extracomment>
         <translation>หากชำระจากกระเป๋าเงิน ยอดคงเหลือจะเป็น %1</translation>
+    </message>
+    <message id="labelPrepaid">
+        <source>Prepaid</source>
+        <translation>ชำระล่วงหน้า</translation>
+    </message>
+    <message id="labelToCollect">
+        <source>To collect</source>
+        <translation>ยอดที่ต้องเก็บ</translation>
+    </message>
+    <message id="checkoutCollect">
+        <source>Collect %1</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>เก็บเงิน %1</translation>
+    </message>
+    <message id="checkoutNothingToCollect">
+        <source>Close · nothing to collect</source>
+        <translation>ปิด · ไม่มียอดที่ต้องเก็บ</translation>
+    </message>
+    <message id="checkoutCollectedCash">
+        <source>Collected %1 in cash</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>รับเงินสดแล้ว %1</translation>
+    </message>
+    <message id="checkoutCollectedCard">
+        <source>Collected %1 by card</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>รับชำระด้วยบัตรแล้ว %1</translation>
+    </message>
+    <message id="checkoutCollectedWallet">
+        <source>Collected %1 from the wallet</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>ตัดจากกระเป๋าเงินแล้ว %1</translation>
+    </message>
+    <message id="checkoutClosedNothing">
+        <source>Session closed · nothing to collect</source>
+        <translation>ปิดรอบเล่นแล้ว · ไม่มียอดที่ต้องเก็บ</translation>
+    </message>
+    <message id="shiftNeededTitle">
+        <source>Open a shift first</source>
+        <translation>เปิดกะก่อน</translation>
+    </message>
+    <message id="shiftNeededBody">
+        <source>No shift is open, and money taken at the counter belongs to one. Count the cash in the drawer to open a shift for %1.</source>
+        <extracomment>%1 = who holds the shift (a cashier, or Admin)</extracomment>
+        <translation>ยังไม่มีกะที่เปิดอยู่ และเงินทุกยอดที่รับที่เคาน์เตอร์ต้องอยู่ในกะ นับเงินสดในลิ้นชักเพื่อเปิดกะให้ %1</translation>
+    </message>
+    <message id="shiftOpenButton">
+        <source>Open shift</source>
+        <translation>เปิดกะ</translation>
     </message>
     <message id="payCard">
         <source>Card</source>
@@ -850,6 +922,11 @@
     <message id="cashierAdd">
         <source>Add cashier</source>
         <translation>เพิ่มแคชเชียร์</translation>
+    </message>
+    <message id="cashierDeleteConfirm">
+        <source>Delete cashier "%1"? Their shifts stay in the reports.</source>
+        <extracomment>%1 = name</extracomment>
+        <translation>ลบแคชเชียร์ "%1" หรือไม่? กะของเขายังคงอยู่ในรายงาน</translation>
     </message>
     <message id="cashierEdit">
         <source>Edit cashier</source>
@@ -1103,6 +1180,22 @@
         <source>Type</source>
         <translation>ประเภท</translation>
     </message>
+    <message id="logAdminPinChange">
+        <source>Admin PIN changed</source>
+        <translation>เปลี่ยน PIN ผู้ดูแลระบบแล้ว</translation>
+    </message>
+    <message id="logAdminPinRemove">
+        <source>Admin PIN removed</source>
+        <translation>ลบ PIN ผู้ดูแลระบบแล้ว</translation>
+    </message>
+    <message id="logAdminPinSet">
+        <source>Admin PIN set</source>
+        <translation>ตั้ง PIN ผู้ดูแลระบบแล้ว</translation>
+    </message>
+    <message id="logBackupRestore">
+        <source>Backup restored</source>
+        <translation>กู้คืนข้อมูลสำรองแล้ว</translation>
+    </message>
     <message id="logCampaignCreate">
         <source>Campaign added</source>
         <translation>เพิ่มแพ็กเกจแล้ว</translation>
@@ -1126,6 +1219,14 @@
     <message id="logCashierDelete">
         <source>Cashier deleted</source>
         <translation>ลบแคชเชียร์แล้ว</translation>
+    </message>
+    <message id="logCashierPinChange">
+        <source>Cashier PIN changed</source>
+        <translation>เปลี่ยน PIN แคชเชียร์แล้ว</translation>
+    </message>
+    <message id="logCashierPinSet">
+        <source>Cashier PIN set</source>
+        <translation>ตั้ง PIN แคชเชียร์แล้ว</translation>
     </message>
     <message id="logCashierUpdate">
         <source>Cashier updated</source>
@@ -1198,6 +1299,10 @@
     <message id="logSessionStart">
         <source>Session started</source>
         <translation>เริ่มรอบเล่นแล้ว</translation>
+    </message>
+    <message id="logSettingChange">
+        <source>Setting changed</source>
+        <translation>เปลี่ยนการตั้งค่าแล้ว</translation>
     </message>
     <message id="logShiftClose">
         <source>Shift closed</source>
@@ -1415,10 +1520,12 @@
         <source>Backup created</source>
         <translation>สร้างข้อมูลสำรองแล้ว</translation>
     </message>
-    <message id="maintBackupsCount">
-        <source>%1 backups</source>
-        <extracomment>%1 = count</extracomment>
-        <translation>ข้อมูลสำรอง %1 รายการ</translation>
+    <message id="maintBackupsCount" numerus="yes">
+        <source>%n backup(s)</source>
+        <extracomment>%n = the number of backups</extracomment>
+        <translation>
+            <numerusform>ข้อมูลสำรอง %n รายการ</numerusform>
+        </translation>
     </message>
     <message id="maintCleanupLogs">
         <source>Clean old logs</source>
@@ -1463,10 +1570,12 @@
         <extracomment>%1 = result</extracomment>
         <translation>ความสมบูรณ์: %1</translation>
     </message>
-    <message id="maintLogsCleaned">
-        <source>%1 logs deleted</source>
-        <extracomment>%1 = count</extracomment>
-        <translation>ลบบันทึกแล้ว %1 รายการ</translation>
+    <message id="maintLogsCleaned" numerus="yes">
+        <source>%n log(s) deleted</source>
+        <extracomment>%n = the number of activity-log entries deleted</extracomment>
+        <translation>
+            <numerusform>ลบบันทึกแล้ว %n รายการ</numerusform>
+        </translation>
     </message>
     <message id="maintLogsRetention">
         <source>Log retention (days)</source>
@@ -1481,16 +1590,17 @@
         <translation>ปรับให้เหมาะสม</translation>
     </message>
     <message id="maintRestartBody">
-        <source>Backup restored. The app will close so the change takes effect; reopen it.</source>
-        <translation>กู้คืนข้อมูลสำรองแล้ว โปรแกรมจะปิดลงเพื่อให้การเปลี่ยนแปลงมีผล โปรดเปิดโปรแกรมอีกครั้ง</translation>
+        <source>Backup restored. Parlorbox starts again so that the change takes effect.</source>
+        <translation>กู้คืนข้อมูลสำรองแล้ว Parlorbox จะเริ่มใหม่เพื่อให้การเปลี่ยนแปลงมีผล</translation>
     </message>
     <message id="maintRestore">
         <source>Restore</source>
         <translation>กู้คืน</translation>
     </message>
     <message id="maintRestoreBody">
-        <source>All current data will be replaced with this backup. The current file is kept under another name, so the restore can be undone.</source>
-        <translation>ข้อมูลปัจจุบันทั้งหมดจะถูกแทนที่ด้วยข้อมูลสำรองนี้ ไฟล์ปัจจุบันจะถูกเก็บไว้ในชื่ออื่น จึงย้อนกลับการกู้คืนได้</translation>
+        <source>All current data will be replaced with the backup of %1. The current file is kept under another name, so the restore can be undone.</source>
+        <extracomment>%1 = the date and time of the backup, as its row shows them</extracomment>
+        <translation>ข้อมูลปัจจุบันทั้งหมดจะถูกแทนที่ด้วยข้อมูลสำรองเมื่อ %1 ไฟล์ปัจจุบันจะถูกเก็บไว้ในชื่ออื่น จึงย้อนกลับการกู้คืนได้</translation>
     </message>
     <message id="maintRestored">
         <source>Restored</source>
@@ -1531,6 +1641,60 @@
     <message id="maintRestoreRefused">
         <source>Backup not restored</source>
         <translation>ไม่ได้กู้คืนข้อมูลสำรอง</translation>
+    </message>
+    <message id="maintRestartNow">
+        <source>Restart now</source>
+        <translation>เริ่มใหม่เดี๋ยวนี้</translation>
+    </message>
+    <message id="maintCopyFolder">
+        <source>Second backup folder</source>
+        <translation>โฟลเดอร์สำรองข้อมูลที่สอง</translation>
+    </message>
+    <message id="maintCopyNotSet">
+        <source>None: backups are kept on this computer only</source>
+        <translation>ไม่มี: ข้อมูลสำรองเก็บไว้ในเครื่องนี้เท่านั้น</translation>
+    </message>
+    <message id="maintCopyChoose">
+        <source>Choose folder</source>
+        <translation>เลือกโฟลเดอร์</translation>
+    </message>
+    <message id="maintCopyStop">
+        <source>Stop copying</source>
+        <translation>หยุดคัดลอก</translation>
+    </message>
+    <message id="maintCopyLast">
+        <source>Last verified copy: %1 · %2</source>
+        <extracomment>%1 = the backup's file name, %2 = the date and time its copy was checked</extracomment>
+        <translation>สำเนาล่าสุดที่ตรวจสอบแล้ว: %1 · %2</translation>
+    </message>
+    <message id="maintCopyNoneYet">
+        <source>No copy verified there yet</source>
+        <translation>ยังไม่มีสำเนาที่ตรวจสอบแล้วในโฟลเดอร์นั้น</translation>
+    </message>
+    <message id="maintCopyMissing">
+        <source>The second backup folder %1 cannot be found (a USB stick unplugged, a network share not connected): backups are kept on this computer only.</source>
+        <extracomment>%1 = the folder's path</extracomment>
+        <translation>ไม่พบโฟลเดอร์สำรองข้อมูลที่สอง %1 (ถอดแฟลชไดรฟ์ออก หรือไม่ได้เชื่อมต่อโฟลเดอร์เครือข่าย): ข้อมูลสำรองเก็บไว้ในเครื่องนี้เท่านั้น</translation>
+    </message>
+    <message id="maintCopyNotWritable">
+        <source>The second backup folder %1 does not accept new files: backups are kept on this computer only.</source>
+        <extracomment>%1 = the folder's path</extracomment>
+        <translation>โฟลเดอร์สำรองข้อมูลที่สอง %1 ไม่รับไฟล์ใหม่: ข้อมูลสำรองเก็บไว้ในเครื่องนี้เท่านั้น</translation>
+    </message>
+    <message id="maintCopyFull">
+        <source>The second backup folder %1 has no room for another copy: free some space there or choose another folder.</source>
+        <extracomment>%1 = the folder's path</extracomment>
+        <translation>โฟลเดอร์สำรองข้อมูลที่สอง %1 ไม่มีพื้นที่สำหรับสำเนาอีกชุด: โปรดเพิ่มพื้นที่ว่างที่นั่นหรือเลือกโฟลเดอร์อื่น</translation>
+    </message>
+    <message id="maintCopyCheckFailed">
+        <source>The copy of %2 in %1 did not match the backup when read back and was removed: the disk there may be failing.</source>
+        <extracomment>%1 = the folder's path, %2 = the backup's file name</extracomment>
+        <translation>สำเนาของ %2 ใน %1 ไม่ตรงกับข้อมูลสำรองเมื่ออ่านกลับ จึงถูกลบออก: ดิสก์ที่นั่นอาจเสีย</translation>
+    </message>
+    <message id="maintCopyFailed">
+        <source>The last backup could not be copied to %1: backups are kept on this computer only.</source>
+        <extracomment>%1 = the folder's path</extracomment>
+        <translation>คัดลอกข้อมูลสำรองล่าสุดไปยัง %1 ไม่ได้: ข้อมูลสำรองเก็บไว้ในเครื่องนี้เท่านั้น</translation>
     </message>
     <message id="maintRestoreKeptAs">
         <source>The data it replaced is kept as %1.</source>
@@ -1661,6 +1825,69 @@
     <message id="receiptBalanceAfter">
         <source>Wallet balance after</source>
         <translation>ยอดกระเป๋าเงินหลังชำระ</translation>
+    </message>
+    <message id="receiptBookedTime">
+        <source>Booked time</source>
+        <translation>เวลาที่จอง</translation>
+    </message>
+    <message id="receiptPrepaidMethod">
+        <source>Prepayment method</source>
+        <translation>วิธีชำระล่วงหน้า</translation>
+    </message>
+    <message id="settingsReceipts">
+        <source>Receipts</source>
+        <translation>ใบเสร็จ</translation>
+    </message>
+    <message id="settingsReceiptPrinter">
+        <source>Receipt printer</source>
+        <translation>เครื่องพิมพ์ใบเสร็จ</translation>
+    </message>
+    <message id="settingsReceiptPrinterNone">
+        <source>Ask when printing</source>
+        <translation>ถามเมื่อพิมพ์</translation>
+    </message>
+    <message id="settingsReceiptPrinterGone">
+        <source>%1 (not available)</source>
+        <extracomment>%1 = the printer's name</extracomment>
+        <translation>%1 (ใช้งานไม่ได้)</translation>
+    </message>
+    <message id="settingsReceiptPrinterMissing">
+        <source>The printer “%1” is not available on this computer now: receipts cannot be printed on it until it is back.</source>
+        <extracomment>%1 = the printer's name</extracomment>
+        <translation>เครื่องพิมพ์ “%1” ใช้งานไม่ได้บนคอมพิวเตอร์เครื่องนี้ในขณะนี้ จะพิมพ์ใบเสร็จด้วยเครื่องนี้ไม่ได้จนกว่าจะกลับมาใช้งานได้</translation>
+    </message>
+    <message id="settingsReceiptPaper">
+        <source>Paper</source>
+        <translation>กระดาษ</translation>
+    </message>
+    <message id="paper58mm">
+        <source>58 mm</source>
+        <translation>58 มม.</translation>
+    </message>
+    <message id="paper80mm">
+        <source>80 mm</source>
+        <translation>80 มม.</translation>
+    </message>
+    <message id="paperA4">
+        <source>A4</source>
+        <translation>A4</translation>
+    </message>
+    <message id="settingsReceiptAutoPrint">
+        <source>Print receipt after checkout</source>
+        <translation>พิมพ์ใบเสร็จหลังชำระเงิน</translation>
+    </message>
+    <message id="recentCheckoutsTitle">
+        <source>Recent checkouts</source>
+        <translation>การชำระเงินล่าสุด</translation>
+    </message>
+    <message id="recentCheckoutsEmpty">
+        <source>No checkouts yet.</source>
+        <translation>ยังไม่มีการชำระเงิน</translation>
+    </message>
+    <message id="recentCheckoutsSince">
+        <source>Since %1</source>
+        <extracomment>%1 = a time of day, or a date and time</extracomment>
+        <translation>ตั้งแต่ %1</translation>
     </message>
     <message id="printAction">
         <source>Print</source>

@@ -27,6 +27,10 @@
         <source>Move up</source>
         <translation>Yukarı taşı</translation>
     </message>
+    <message id="actionRemove">
+        <source>Remove</source>
+        <translation>Kaldır</translation>
+    </message>
     <message id="actionSave">
         <source>Save</source>
         <translation>Kaydet</translation>
@@ -435,6 +439,10 @@
         <source>Collect now</source>
         <translation>Şimdi tahsil et</translation>
     </message>
+    <message id="takeFromWalletNow">
+        <source>Take from wallet now</source>
+        <translation>Şimdi cüzdandan düş</translation>
+    </message>
     <message id="durMinutesField">
         <source>Duration (minutes)</source>
         <translation>Süre (dakika)</translation>
@@ -563,6 +571,16 @@
         <source>Custom item</source>
         <translation>Özel ürün</translation>
     </message>
+    <message id="orderOneLess">
+        <source>One less</source>
+        <extracomment>tooltip of the button that lowers an order line's quantity by one</extracomment>
+        <translation>Bir azalt</translation>
+    </message>
+    <message id="orderRemoveConfirm">
+        <source>Remove "%1" from the orders?</source>
+        <extracomment>%1 = an order line, such as 2 × Cola</extracomment>
+        <translation>"%1" siparişlerden kaldırılsın mı?</translation>
+    </message>
     <message id="ordersEmpty">
         <source>No orders yet.</source>
         <translation>Henüz sipariş yok.</translation>
@@ -588,6 +606,11 @@
         <extracomment>%1 = amount</extracomment>
         <translation>%1 tahsil edildi</translation>
     </message>
+    <message id="sessionClosedElsewhere">
+        <source>The session on %1 was checked out meanwhile</source>
+        <extracomment>Toast when an open session page closes itself because the session was checked out by the automatic close or another window. %1 = station name</extracomment>
+        <translation>Bu arada %1 için seansın hesabı kapatıldı</translation>
+    </message>
     <message id="checkoutInsufficientBody">
         <source>Balance %1, due %2. How do you want to proceed?</source>
         <extracomment>%1 = balance, %2 = due</extracomment>
@@ -605,6 +628,55 @@
         <source>Paying from wallet leaves the balance at %1.</source>
         <extracomment>%1 = balance</extracomment>
         <translation>Cüzdandan ödenirse bakiye %1 olacak.</translation>
+    </message>
+    <message id="labelPrepaid">
+        <source>Prepaid</source>
+        <translation>Ön ödeme</translation>
+    </message>
+    <message id="labelToCollect">
+        <source>To collect</source>
+        <translation>Tahsil edilecek</translation>
+    </message>
+    <message id="checkoutCollect">
+        <source>Collect %1</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>%1 tahsil et</translation>
+    </message>
+    <message id="checkoutNothingToCollect">
+        <source>Close · nothing to collect</source>
+        <translation>Kapat · tahsil edilecek tutar yok</translation>
+    </message>
+    <message id="checkoutCollectedCash">
+        <source>Collected %1 in cash</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>%1 nakit tahsil edildi</translation>
+    </message>
+    <message id="checkoutCollectedCard">
+        <source>Collected %1 by card</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>%1 kartla tahsil edildi</translation>
+    </message>
+    <message id="checkoutCollectedWallet">
+        <source>Collected %1 from the wallet</source>
+        <extracomment>%1 = amount</extracomment>
+        <translation>%1 cüzdandan tahsil edildi</translation>
+    </message>
+    <message id="checkoutClosedNothing">
+        <source>Session closed · nothing to collect</source>
+        <translation>Seans kapatıldı · tahsil edilecek tutar yok</translation>
+    </message>
+    <message id="shiftNeededTitle">
+        <source>Open a shift first</source>
+        <translation>Önce vardiya açın</translation>
+    </message>
+    <message id="shiftNeededBody">
+        <source>No shift is open, and money taken at the counter belongs to one. Count the cash in the drawer to open a shift for %1.</source>
+        <extracomment>%1 = who holds the shift (a cashier, or Admin)</extracomment>
+        <translation>Açık vardiya yok; kasada alınan her ödeme bir vardiyaya yazılır. %1 adına vardiya açmak için çekmecedeki nakdi sayın.</translation>
+    </message>
+    <message id="shiftOpenButton">
+        <source>Open shift</source>
+        <translation>Vardiyayı aç</translation>
     </message>
     <message id="payCard">
         <source>Card</source>
@@ -850,6 +922,11 @@
     <message id="cashierAdd">
         <source>Add cashier</source>
         <translation>Kasiyer ekle</translation>
+    </message>
+    <message id="cashierDeleteConfirm">
+        <source>Delete cashier "%1"? Their shifts stay in the reports.</source>
+        <extracomment>%1 = name</extracomment>
+        <translation>"%1" kasiyeri silinsin mi? Vardiyaları raporlarda kalır.</translation>
     </message>
     <message id="cashierEdit">
         <source>Edit cashier</source>
@@ -1103,6 +1180,22 @@
         <source>Type</source>
         <translation>Tür</translation>
     </message>
+    <message id="logAdminPinChange">
+        <source>Admin PIN changed</source>
+        <translation>Yönetici PIN'i değiştirildi</translation>
+    </message>
+    <message id="logAdminPinRemove">
+        <source>Admin PIN removed</source>
+        <translation>Yönetici PIN'i kaldırıldı</translation>
+    </message>
+    <message id="logAdminPinSet">
+        <source>Admin PIN set</source>
+        <translation>Yönetici PIN'i belirlendi</translation>
+    </message>
+    <message id="logBackupRestore">
+        <source>Backup restored</source>
+        <translation>Yedek geri yüklendi</translation>
+    </message>
     <message id="logCampaignCreate">
         <source>Campaign added</source>
         <translation>Kampanya eklendi</translation>
@@ -1126,6 +1219,14 @@
     <message id="logCashierDelete">
         <source>Cashier deleted</source>
         <translation>Kasiyer silindi</translation>
+    </message>
+    <message id="logCashierPinChange">
+        <source>Cashier PIN changed</source>
+        <translation>Kasiyer PIN'i değiştirildi</translation>
+    </message>
+    <message id="logCashierPinSet">
+        <source>Cashier PIN set</source>
+        <translation>Kasiyer PIN'i belirlendi</translation>
     </message>
     <message id="logCashierUpdate">
         <source>Cashier updated</source>
@@ -1198,6 +1299,10 @@
     <message id="logSessionStart">
         <source>Session started</source>
         <translation>Seans başlatıldı</translation>
+    </message>
+    <message id="logSettingChange">
+        <source>Setting changed</source>
+        <translation>Ayar değiştirildi</translation>
     </message>
     <message id="logShiftClose">
         <source>Shift closed</source>
@@ -1415,10 +1520,12 @@
         <source>Backup created</source>
         <translation>Yedek oluşturuldu</translation>
     </message>
-    <message id="maintBackupsCount">
-        <source>%1 backups</source>
-        <extracomment>%1 = count</extracomment>
-        <translation>%1 yedek</translation>
+    <message id="maintBackupsCount" numerus="yes">
+        <source>%n backup(s)</source>
+        <extracomment>%n = the number of backups</extracomment>
+        <translation>
+            <numerusform>%n yedek</numerusform>
+        </translation>
     </message>
     <message id="maintCleanupLogs">
         <source>Clean old logs</source>
@@ -1463,10 +1570,12 @@
         <extracomment>%1 = result</extracomment>
         <translation>Bütünlük: %1</translation>
     </message>
-    <message id="maintLogsCleaned">
-        <source>%1 logs deleted</source>
-        <extracomment>%1 = count</extracomment>
-        <translation>%1 kayıt silindi</translation>
+    <message id="maintLogsCleaned" numerus="yes">
+        <source>%n log(s) deleted</source>
+        <extracomment>%n = the number of activity-log entries deleted</extracomment>
+        <translation>
+            <numerusform>%n kayıt silindi</numerusform>
+        </translation>
     </message>
     <message id="maintLogsRetention">
         <source>Log retention (days)</source>
@@ -1481,16 +1590,17 @@
         <translation>Optimize et</translation>
     </message>
     <message id="maintRestartBody">
-        <source>Backup restored. The app will close so the change takes effect; reopen it.</source>
-        <translation>Yedek geri yüklendi. Değişikliğin geçerli olması için uygulama kapanacak; ardından yeniden açın.</translation>
+        <source>Backup restored. Parlorbox starts again so that the change takes effect.</source>
+        <translation>Yedek geri yüklendi. Değişikliğin geçerli olması için Parlorbox yeniden başlayacak.</translation>
     </message>
     <message id="maintRestore">
         <source>Restore</source>
         <translation>Geri yükle</translation>
     </message>
     <message id="maintRestoreBody">
-        <source>All current data will be replaced with this backup. The current file is kept under another name, so the restore can be undone.</source>
-        <translation>Mevcut tüm veriler bu yedekle değiştirilecek. Mevcut dosya başka bir adla saklanır; böylece geri yükleme geri alınabilir.</translation>
+        <source>All current data will be replaced with the backup of %1. The current file is kept under another name, so the restore can be undone.</source>
+        <extracomment>%1 = the date and time of the backup, as its row shows them</extracomment>
+        <translation>Mevcut tüm veriler %1 tarihli yedekle değiştirilecek. Mevcut dosya başka bir adla saklanır; böylece geri yükleme geri alınabilir.</translation>
     </message>
     <message id="maintRestored">
         <source>Restored</source>
@@ -1531,6 +1641,60 @@
     <message id="maintRestoreRefused">
         <source>Backup not restored</source>
         <translation>Yedek geri yüklenmedi</translation>
+    </message>
+    <message id="maintRestartNow">
+        <source>Restart now</source>
+        <translation>Şimdi yeniden başlat</translation>
+    </message>
+    <message id="maintCopyFolder">
+        <source>Second backup folder</source>
+        <translation>İkinci yedek klasörü</translation>
+    </message>
+    <message id="maintCopyNotSet">
+        <source>None: backups are kept on this computer only</source>
+        <translation>Yok: yedekler yalnızca bu bilgisayarda tutuluyor</translation>
+    </message>
+    <message id="maintCopyChoose">
+        <source>Choose folder</source>
+        <translation>Klasör seç</translation>
+    </message>
+    <message id="maintCopyStop">
+        <source>Stop copying</source>
+        <translation>Kopyalamayı durdur</translation>
+    </message>
+    <message id="maintCopyLast">
+        <source>Last verified copy: %1 · %2</source>
+        <extracomment>%1 = the backup's file name, %2 = the date and time its copy was checked</extracomment>
+        <translation>Son doğrulanan kopya: %1 · %2</translation>
+    </message>
+    <message id="maintCopyNoneYet">
+        <source>No copy verified there yet</source>
+        <translation>Orada henüz doğrulanmış kopya yok</translation>
+    </message>
+    <message id="maintCopyMissing">
+        <source>The second backup folder %1 cannot be found (a USB stick unplugged, a network share not connected): backups are kept on this computer only.</source>
+        <extracomment>%1 = the folder's path</extracomment>
+        <translation>İkinci yedek klasörü %1 bulunamıyor (USB bellek çıkarılmış ya da ağ klasörü bağlı değil): yedekler yalnızca bu bilgisayarda tutuluyor.</translation>
+    </message>
+    <message id="maintCopyNotWritable">
+        <source>The second backup folder %1 does not accept new files: backups are kept on this computer only.</source>
+        <extracomment>%1 = the folder's path</extracomment>
+        <translation>İkinci yedek klasörü %1 yeni dosya kabul etmiyor: yedekler yalnızca bu bilgisayarda tutuluyor.</translation>
+    </message>
+    <message id="maintCopyFull">
+        <source>The second backup folder %1 has no room for another copy: free some space there or choose another folder.</source>
+        <extracomment>%1 = the folder's path</extracomment>
+        <translation>İkinci yedek klasöründe (%1) bir kopya daha için yer yok: orada biraz yer açın ya da başka bir klasör seçin.</translation>
+    </message>
+    <message id="maintCopyCheckFailed">
+        <source>The copy of %2 in %1 did not match the backup when read back and was removed: the disk there may be failing.</source>
+        <extracomment>%1 = the folder's path, %2 = the backup's file name</extracomment>
+        <translation>%1 içindeki %2 kopyası yeniden okunduğunda yedekle eşleşmedi ve silindi: oradaki disk arızalı olabilir.</translation>
+    </message>
+    <message id="maintCopyFailed">
+        <source>The last backup could not be copied to %1: backups are kept on this computer only.</source>
+        <extracomment>%1 = the folder's path</extracomment>
+        <translation>Son yedek %1 klasörüne kopyalanamadı: yedekler yalnızca bu bilgisayarda tutuluyor.</translation>
     </message>
     <message id="maintRestoreKeptAs">
         <source>The data it replaced is kept as %1.</source>
@@ -1661,6 +1825,69 @@
     <message id="receiptBalanceAfter">
         <source>Wallet balance after</source>
         <translation>Sonraki cüzdan bakiyesi</translation>
+    </message>
+    <message id="receiptBookedTime">
+        <source>Booked time</source>
+        <translation>Rezerve süre</translation>
+    </message>
+    <message id="receiptPrepaidMethod">
+        <source>Prepayment method</source>
+        <translation>Ön ödeme yöntemi</translation>
+    </message>
+    <message id="settingsReceipts">
+        <source>Receipts</source>
+        <translation>Fişler</translation>
+    </message>
+    <message id="settingsReceiptPrinter">
+        <source>Receipt printer</source>
+        <translation>Fiş yazıcısı</translation>
+    </message>
+    <message id="settingsReceiptPrinterNone">
+        <source>Ask when printing</source>
+        <translation>Yazdırırken sor</translation>
+    </message>
+    <message id="settingsReceiptPrinterGone">
+        <source>%1 (not available)</source>
+        <extracomment>%1 = the printer's name</extracomment>
+        <translation>%1 (kullanılamıyor)</translation>
+    </message>
+    <message id="settingsReceiptPrinterMissing">
+        <source>The printer “%1” is not available on this computer now: receipts cannot be printed on it until it is back.</source>
+        <extracomment>%1 = the printer's name</extracomment>
+        <translation>“%1” yazıcısı şu anda bu bilgisayarda kullanılamıyor: geri gelene kadar bu yazıcıdan fiş yazdırılamaz.</translation>
+    </message>
+    <message id="settingsReceiptPaper">
+        <source>Paper</source>
+        <translation>Kâğıt</translation>
+    </message>
+    <message id="paper58mm">
+        <source>58 mm</source>
+        <translation>58 mm</translation>
+    </message>
+    <message id="paper80mm">
+        <source>80 mm</source>
+        <translation>80 mm</translation>
+    </message>
+    <message id="paperA4">
+        <source>A4</source>
+        <translation>A4</translation>
+    </message>
+    <message id="settingsReceiptAutoPrint">
+        <source>Print receipt after checkout</source>
+        <translation>Hesap kapatılınca fişi yazdır</translation>
+    </message>
+    <message id="recentCheckoutsTitle">
+        <source>Recent checkouts</source>
+        <translation>Son kapatılan hesaplar</translation>
+    </message>
+    <message id="recentCheckoutsEmpty">
+        <source>No checkouts yet.</source>
+        <translation>Henüz kapatılan hesap yok.</translation>
+    </message>
+    <message id="recentCheckoutsSince">
+        <source>Since %1</source>
+        <extracomment>%1 = a time of day, or a date and time</extracomment>
+        <translation>%1 itibarıyla</translation>
     </message>
     <message id="printAction">
         <source>Print</source>

@@ -12,7 +12,7 @@ ActivityLogsModel::ActivityLogsModel(Pages pages, qint64 pageSize, QObject *pare
     refresh();
 }
 
-QVariant ActivityLogsModel::roleData(const ActivityLog &row, int role) const {
+QVariant ActivityLogsModel::rowData(const ActivityLog &row, int role) const {
     switch (role) {
         case IdRole:
             return roles::value(row.id);

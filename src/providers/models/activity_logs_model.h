@@ -20,5 +20,5 @@ public:
     ActivityLogsModel(Pages pages, qint64 pageSize, QObject *parent = nullptr);
 
 protected:
-    QVariant roleData(const ActivityLog &row, int role) const override;
+    QVariant rowData(const ActivityLog &row, int role) const override;
 };

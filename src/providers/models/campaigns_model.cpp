@@ -7,7 +7,7 @@ CampaignsModel::CampaignsModel(Live<QList<Campaign>> query, QObject *parent)
     refresh();
 }
 
-QVariant CampaignsModel::roleData(const Campaign &row, int role) const {
+QVariant CampaignsModel::rowData(const Campaign &row, int role) const {
     switch (role) {
         case IdRole:
             return roles::value(row.id);

@@ -21,5 +21,5 @@ public:
     explicit CampaignsModel(Live<QList<Campaign>> query, QObject *parent = nullptr);
 
 protected:
-    QVariant roleData(const Campaign &row, int role) const override;
+    QVariant rowData(const Campaign &row, int role) const override;
 };

@@ -7,7 +7,7 @@ CashiersModel::CashiersModel(Live<QList<Cashier>> query, QObject *parent)
     refresh();
 }
 
-QVariant CashiersModel::roleData(const Cashier &row, int role) const {
+QVariant CashiersModel::rowData(const Cashier &row, int role) const {
     switch (role) {
         case IdRole:
             return roles::value(row.id);

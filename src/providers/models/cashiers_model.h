@@ -21,5 +21,5 @@ public:
     explicit CashiersModel(Live<QList<Cashier>> query, QObject *parent = nullptr);
 
 protected:
-    QVariant roleData(const Cashier &row, int role) const override;
+    QVariant rowData(const Cashier &row, int role) const override;
 };

@@ -7,7 +7,7 @@ MembersModel::MembersModel(Live<QList<Member>> query, QObject *parent)
     refresh();
 }
 
-QVariant MembersModel::roleData(const Member &row, int role) const {
+QVariant MembersModel::rowData(const Member &row, int role) const {
     switch (role) {
         case IdRole:
             return roles::value(row.id);

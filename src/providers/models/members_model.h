@@ -19,5 +19,5 @@ public:
     explicit MembersModel(Live<QList<Member>> query, QObject *parent = nullptr);
 
 protected:
-    QVariant roleData(const Member &row, int role) const override;
+    QVariant rowData(const Member &row, int role) const override;
 };

@@ -7,7 +7,7 @@ OrderItemsModel::OrderItemsModel(Live<QList<OrderItem>> query, QObject *parent)
     refresh();
 }
 
-QVariant OrderItemsModel::roleData(const OrderItem &row, int role) const {
+QVariant OrderItemsModel::rowData(const OrderItem &row, int role) const {
     switch (role) {
         case IdRole:
             return roles::value(row.id);

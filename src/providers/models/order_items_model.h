@@ -20,5 +20,5 @@ public:
     explicit OrderItemsModel(Live<QList<OrderItem>> query, QObject *parent = nullptr);
 
 protected:
-    QVariant roleData(const OrderItem &row, int role) const override;
+    QVariant rowData(const OrderItem &row, int role) const override;
 };

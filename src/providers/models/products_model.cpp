@@ -7,7 +7,7 @@ ProductsModel::ProductsModel(Live<QList<Product>> query, QObject *parent)
     refresh();
 }
 
-QVariant ProductsModel::roleData(const Product &row, int role) const {
+QVariant ProductsModel::rowData(const Product &row, int role) const {
     switch (role) {
         case IdRole:
             return roles::value(row.id);

@@ -23,5 +23,5 @@ public:
     explicit ProductsModel(Live<QList<Product>> query, QObject *parent = nullptr);
 
 protected:
-    QVariant roleData(const Product &row, int role) const override;
+    QVariant rowData(const Product &row, int role) const override;
 };

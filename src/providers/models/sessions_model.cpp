@@ -12,7 +12,7 @@ SessionsModel::SessionsModel(Pages pages, qint64 pageSize, QObject *parent)
     refresh();
 }
 
-QVariant SessionsModel::roleData(const Session &row, int role) const {
+QVariant SessionsModel::rowData(const Session &row, int role) const {
     switch (role) {
         case IdRole:
             return roles::value(row.id);

@@ -31,5 +31,5 @@ public:
     SessionsModel(Pages pages, qint64 pageSize, QObject *parent = nullptr);
 
 protected:
-    QVariant roleData(const Session &row, int role) const override;
+    QVariant rowData(const Session &row, int role) const override;
 };

@@ -7,7 +7,7 @@ StationsModel::StationsModel(Live<QList<Station>> query, QObject *parent)
     refresh();
 }
 
-QVariant StationsModel::roleData(const Station &row, int role) const {
+QVariant StationsModel::rowData(const Station &row, int role) const {
     switch (role) {
         case IdRole:
             return roles::value(row.id);

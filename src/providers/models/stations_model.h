@@ -21,5 +21,5 @@ public:
     explicit StationsModel(Live<QList<Station>> query, QObject *parent = nullptr);
 
 protected:
-    QVariant roleData(const Station &row, int role) const override;
+    QVariant rowData(const Station &row, int role) const override;
 };

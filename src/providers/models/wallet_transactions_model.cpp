@@ -13,7 +13,7 @@ WalletTransactionsModel::WalletTransactionsModel(Pages pages, qint64 pageSize, Q
     refresh();
 }
 
-QVariant WalletTransactionsModel::roleData(const WalletTransaction &row, int role) const {
+QVariant WalletTransactionsModel::rowData(const WalletTransaction &row, int role) const {
     switch (role) {
         case IdRole:
             return roles::value(row.id);

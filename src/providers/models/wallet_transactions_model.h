@@ -24,5 +24,5 @@ public:
     WalletTransactionsModel(Pages pages, qint64 pageSize, QObject *parent = nullptr);
 
 protected:
-    QVariant roleData(const WalletTransaction &row, int role) const override;
+    QVariant rowData(const WalletTransaction &row, int role) const override;
 };

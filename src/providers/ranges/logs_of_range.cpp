@@ -1,15 +1,11 @@
 #include "providers/ranges/logs_of_range.h"
 
-LogsOfRange::LogsOfRange(RangeHolder &range, Make make, QObject *parent)
-    : QObject(parent), m_range(range), m_make(std::move(make)), m_model(m_make(range.value())) {
-    connect(&range, &RangeHolder::valueChanged, this, &LogsOfRange::remake);
-}
-
-LogsOfRange::~LogsOfRange() = default;
-
-void LogsOfRange::remake() {
-    std::unique_ptr<ActivityLogsModel> old = std::exchange(m_model, m_make(m_range.value()));
-    emit modelChanged();
-    // Views may still be telling of the old list; it goes once they are done.
-    if (old) old.release()->deleteLater();
+LogsOfRange::LogsOfRange(RangeHolder &range, AppRepository &repository, QObject *parent)
+    : RangeList(
+          range,
+          [repo = &repository](const DateRangeSelection &range) {
+              return [repo, range](qint64) { return repo->watchLogs(range.from(), range.to()); };
+          },
+          0, parent) {
+    remake();
 }

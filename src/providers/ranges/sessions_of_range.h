@@ -1,35 +1,16 @@
 #pragma once
 
 #include "providers/models/sessions_model.h"
-#include "providers/ranges/range_holder.h"
+#include "providers/ranges/range_list.h"
 
-#include <QObject>
+#include "data/app_repository.h"
 
-#include <functional>
-#include <memory>
-
-// The closed sessions of one page's range, newest end first. The list is made anew whenever
-// the range changes, and starts loading then; `modelChanged` tells the page to follow the new
-// one.
-class SessionsOfRange : public QObject {
+// The closed sessions of one page's range, newest end first, `pageSize` at a time; a range
+// without a start counts from reportingEpoch().
+class SessionsOfRange : public RangeList<SessionsModel> {
     Q_OBJECT
     Q_PROPERTY(SessionsModel *model READ model NOTIFY modelChanged)
 public:
-    using Make = std::function<std::unique_ptr<SessionsModel>(const DateRangeSelection &)>;
-
-    SessionsOfRange(RangeHolder &range, Make make, QObject *parent = nullptr);
-    ~SessionsOfRange() override;
-
-    SessionsModel *model() const { return m_model.get(); }
-    const RangeHolder &range() const { return m_range; }
-
-signals:
-    void modelChanged();
-
-private:
-    void remake();
-
-    RangeHolder &m_range;
-    Make m_make;
-    std::unique_ptr<SessionsModel> m_model;
+    SessionsOfRange(RangeHolder &range, AppRepository &repository, qint64 pageSize,
+                    QObject *parent = nullptr);
 };

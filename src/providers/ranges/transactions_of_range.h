@@ -2,29 +2,21 @@
 
 #include "providers/live_status.h"
 #include "providers/models/activity_logs_model.h"
-#include "providers/ranges/range_holder.h"
+#include "providers/ranges/range_list.h"
 
 #include "data/app_repository.h"
 
-#include <QObject>
-
-#include <memory>
-
 // The money movements of the transactions page's range that its search keeps: a paged list,
 // newest first, and the count and sum of every match, however few rows the list has loaded.
-// Both are made anew when the range or the search changes; `modelChanged` tells the page to
-// follow the new list.
-class TransactionsOfRange : public QObject {
+// Both are made anew when the range or the search changes.
+class TransactionsOfRange : public RangeList<ActivityLogsModel> {
     Q_OBJECT
     Q_PROPERTY(ActivityLogsModel *model READ model NOTIFY modelChanged)
     Q_PROPERTY(LiveStatus::Status totalsStatus READ totalsStatus NOTIFY totalsChanged)
 public:
     TransactionsOfRange(RangeHolder &range, AppRepository &repository, qint64 pageSize,
                         QObject *parent = nullptr);
-    ~TransactionsOfRange() override;
 
-    ActivityLogsModel *model() const { return m_model.get(); }
-    const RangeHolder &range() const { return m_range; }
     const TransactionSearch &search() const { return m_search; }
     void setSearch(const TransactionSearch &search);
 
@@ -33,18 +25,16 @@ public:
     LiveStatus::Status totalsStatus() const { return m_totalsStatus.status(); }
 
 signals:
-    void modelChanged();
     void totalsChanged();
 
+protected:
+    void remade(const DateRangeSelection &range) override;
+
 private:
-    void remake();
     void refreshTotals();
 
-    RangeHolder &m_range;
     AppRepository &m_repository;
-    qint64 m_pageSize;
     TransactionSearch m_search;
-    std::unique_ptr<ActivityLogsModel> m_model;
     Live<TransactionTotals> m_totalsQuery;
     QMetaObject::Connection m_followingTotals;
     TransactionTotals m_totals;

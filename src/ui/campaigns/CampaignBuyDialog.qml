@@ -50,6 +50,12 @@ Dialog {
         id: offerGroup
     }
 
+    // A package is paid in cash or by card at the counter: the money goes on a shift, opened
+    // first if need be.
+    ShiftGuard {
+        id: shiftGuard
+    }
+
     contentItem: ColumnLayout {
         spacing: 8
 
@@ -167,13 +173,13 @@ Dialog {
             Layout.rightMargin: 20
             Layout.bottomMargin: 12
             Layout.alignment: Qt.AlignBottom
-            enabled: buyModel.canBuy
+            enabled: buyModel.canBuy && !shiftGuard.asking
             highlighted: true
             Material.accent: AppTheme.status.accent
             Material.elevation: 0
             text: qsTrId("campaignBuy")
             // The dialog stays until the sale is written.
-            onClicked: buyModel.buy()
+            onClicked: shiftGuard.run(() => buyModel.buy())
         }
     }
 

@@ -2,8 +2,6 @@
 
 #include "util/formatting.h"
 
-#include <QMetaEnum>
-
 #include <algorithm>
 
 namespace CampaignCards {
@@ -107,17 +105,4 @@ QVariant CampaignCardsModel::rowData(const CampaignCard &card, int role) const {
             return card.toggleText;
     }
     return {};
-}
-
-QHash<int, QByteArray> CampaignCardsModel::roleNames() const {
-    // "CampaignIdRole" is the role "campaignId".
-    QHash<int, QByteArray> names;
-    const QMetaEnum roles = QMetaEnum::fromType<Role>();
-    for (int i = 0; i < roles.keyCount(); ++i) {
-        QByteArray key = roles.key(i);
-        key.chop(4);
-        key[0] = char(QChar::toLower(uint(key[0])));
-        names.insert(roles.value(i), key);
-    }
-    return names;
 }

@@ -2,7 +2,7 @@
 
 #include "data/records.h"
 
-#include "ui/base/keyed_rows_model.h"
+#include "providers/models/keyed_rows_model.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QDateTime>
@@ -75,8 +75,6 @@ public:
     const QList<CampaignCard> &cards() const { return rows(); }
     // Shows `cards`: the same campaigns in the same order only redraw the ones that changed.
     void setCards(QList<CampaignCard> cards) { setRows(std::move(cards)); }
-
-    QHash<int, QByteArray> roleNames() const override;
 
 protected:
     QVariant rowData(const CampaignCard &row, int role) const override;

@@ -13,7 +13,3 @@ QVariant CampaignOffersModel::rowData(const Campaign &offer, int role) const {
     }
     return {};
 }
-
-QHash<int, QByteArray> CampaignOffersModel::roleNames() const {
-    return {{CampaignIdRole, "campaignId"}, {NameRole, "name"}, {PriceTextRole, "priceText"}};
-}

@@ -2,7 +2,7 @@
 
 #include "data/records.h"
 
-#include "ui/base/keyed_rows_model.h"
+#include "providers/models/keyed_rows_model.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QList>
@@ -26,8 +26,6 @@ public:
 
     const QList<Campaign> &offers() const { return rows(); }
     void setOffers(QList<Campaign> offers) { setRows(std::move(offers)); }
-
-    QHash<int, QByteArray> roleNames() const override;
 
 protected:
     QVariant rowData(const Campaign &row, int role) const override;

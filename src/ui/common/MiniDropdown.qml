@@ -92,7 +92,13 @@ AbstractButton {
                 objectName: "miniDropdownEntry" + index
                 implicitHeight: 40
                 height: 40
-                onTriggered: dropdown.activated(modelData.value)
+                // The menu closes first: an owner that answers with new items makes new
+                // entries, and the menu's own closing, wired to this entry, would never run.
+                onTriggered: {
+                    const value = modelData.value
+                    menu.close()
+                    dropdown.activated(value)
+                }
 
                 contentItem: RowLayout {
                     spacing: 10

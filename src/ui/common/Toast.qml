@@ -3,7 +3,7 @@ import QtQuick
 import QtQuick.Controls
 
 // Short confirmations over whatever is on screen: `Toast.show(item, message, icon)` puts a
-// toast in the overlay of the item's window, at the lower right, for 2.6 seconds. An optional
+// toast in the overlay of the item's window, at the top in the middle, for 2.6 seconds. An optional
 // fourth argument {text, objectName, onTriggered} adds an action button; such a toast stays
 // 6 seconds, and a click calls onTriggered(toast) and lets the toast go.
 // `Toast.showFailure(item, message)` tells why a write failed: an error icon in the danger

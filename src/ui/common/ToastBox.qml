@@ -18,24 +18,28 @@ Item {
     property bool dark
     property int holdMs
     property int fadeMs
-    // 0 away (faded, 15 % of its height below its place), 1 in place.
+    // 0 away (faded, 15 % of its height above its place), 1 in place.
     property real shown: 0
 
     objectName: "toast"
-    anchors.right: parent.right
-    anchors.bottom: parent.bottom
-    anchors.margins: 20
-    width: Math.min(380, parent.width - 40,
-                    2 * box.padding + iconLabel.implicitWidth + 10
-                    + messageLabel.implicitWidth
-                    + (actionButton.visible ? actionButton.implicitWidth + 8 : 0))
-    // A flat button's own insets may reach into the padding.
-    height: 2 * box.padding + Math.max(iconLabel.implicitHeight, messageLabel.implicitHeight,
-                                       actionButton.visible
-                                       ? actionButton.implicitHeight - box.padding : 0)
+    // At the top in the middle, over the empty middle of the top panel: at the foot it lay
+    // over the status bar and the last rows of a list (a total, a row's amount). A handset's
+    // toast takes the width, so that its text stays readable.
+    anchors.top: parent.top
+    anchors.topMargin: 4
+    anchors.horizontalCenter: parent.horizontalCenter
+    width: parent.width < 640 ? parent.width - 16
+                              : Math.min(420, parent.width - 16,
+                                         2 * box.padding + iconLabel.implicitWidth + 10
+                                         + messageLabel.implicitWidth
+                                         + (actionButton.visible ? actionButton.implicitWidth + 8
+                                                                 : 0))
+    height: Math.max(40, 2 * box.verticalPadding
+                         + Math.max(iconLabel.implicitHeight, messageLabel.implicitHeight),
+                     actionButton.visible ? actionButton.implicitHeight + 8 : 0)
     opacity: shown
     transform: Translate {
-        y: (1 - toast.shown) * toast.height * 0.15
+        y: -(1 - toast.shown) * toast.height * 0.15
     }
 
     SoftShadow {
@@ -50,6 +54,8 @@ Item {
         id: box
 
         readonly property int padding: 14
+        // Low, so that a one-line toast stays within the top panel.
+        readonly property int verticalPadding: 8
 
         objectName: "toastBox"
         anchors.fill: parent
@@ -90,6 +96,9 @@ Item {
             visible: toast.action !== null
             x: box.width - width - box.padding + 6
             anchors.verticalCenter: parent.verticalCenter
+            topInset: 0
+            bottomInset: 0
+            implicitHeight: 34
             flat: true
             text: toast.action ? toast.action.text : ""
             onClicked: {

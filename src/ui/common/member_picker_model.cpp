@@ -21,23 +21,10 @@ void MemberPickerModel::setMembers(MembersModel *members) {
 }
 
 void MemberPickerModel::refresh() {
-    QList<Member> next = m_members ? m_members->items() : QList<Member>();
-    if (next == m_items) return;
-    const qsizetype before = m_items.size();
-    beginResetModel();
-    m_items = std::move(next);
-    endResetModel();
-    if (before != m_items.size()) emit countChanged();
+    setRows(m_members ? m_members->items() : QList<Member>());
 }
 
-int MemberPickerModel::rowCount(const QModelIndex &parent) const {
-    return parent.isValid() ? 0 : int(m_items.size());
-}
-
-QVariant MemberPickerModel::data(const QModelIndex &index, int role) const {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
-        return {};
-    const Member &member = m_items.at(index.row());
+QVariant MemberPickerModel::rowData(const Member &member, int role) const {
     switch (role) {
         case MemberIdRole:
             return member.id;
@@ -52,12 +39,4 @@ QVariant MemberPickerModel::data(const QModelIndex &index, int role) const {
         default:
             return {};
     }
-}
-
-QHash<int, QByteArray> MemberPickerModel::roleNames() const {
-    return {{MemberIdRole, "memberId"},
-            {NameRole, "name"},
-            {InitialRole, "initial"},
-            {AvatarColorRole, "avatarColor"},
-            {BalanceTextRole, "balanceText"}};
 }

@@ -6,7 +6,7 @@ using enum LogType;
 using T = LogTone;
 
 // In LogType's order, so a type is its own index.
-constexpr std::array<LogTypeLook, 25> kLooks{{
+constexpr std::array<LogTypeLook, enumCount<LogType>()> kLooks{{
     {sessionStart, u'\ue1c4', T::success},      // play_circle
     {sessionCheckout, u'\uf17e', T::accent},    // point_of_sale
     {orderAdd, u'\ue854', T::accent},           // add_shopping_cart
@@ -30,6 +30,13 @@ constexpr std::array<LogTypeLook, 25> kLooks{{
     {cashierDelete, u'\uef66', T::danger},      // person_remove
     {shiftOpen, u'\ue037', T::success},         // play_arrow
     {shiftClose, u'\ue047', T::warning},        // stop
+    {settingChange, u'\ue8b8', T::muted},       // settings
+    {adminPinSet, u'\ue897', T::accent},        // lock
+    {adminPinChange, u'\ueade', T::muted},      // lock_reset
+    {adminPinRemove, u'\ue898', T::danger},     // lock_open
+    {cashierPinSet, u'\uf042', T::accent},      // password
+    {cashierPinChange, u'\uf042', T::muted},    // password
+    {backupRestore, u'\ue8ba', T::warning},     // settings_backup_restore
     {cashPaidIn, u'\ue890', T::success},        // input
     {cashPaidOut, u'\uebbe', T::warning},       // output
 }};

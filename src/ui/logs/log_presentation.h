@@ -23,7 +23,8 @@ const LogTypeLook &logTypeLook(LogType type);
 QString logToneName(LogTone tone);
 
 // The groups of entry types the page filters by, in the order offered. Cashier and shift
-// entries belong to none of them and show only under `all`.
+// entries, setting and PIN changes and restores belong to none of them and show only under
+// `all`.
 enum class LogGroup { all, sessions, orders, members, campaigns, stations, products };
 
 struct LogGroupEntry {

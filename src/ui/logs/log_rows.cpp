@@ -9,8 +9,10 @@
 namespace {
 
 // The label of each type in lower case, looked up once per filtering rather than per entry.
-std::array<QString, 23> lowerLabels(const AppLocalizations &l10n) {
-    std::array<QString, 23> labels;
+using Labels = std::array<QString, enumCount<LogType>()>;
+
+Labels lowerLabels(const AppLocalizations &l10n) {
+    Labels labels;
     for (std::size_t i = 0; i < labels.size(); ++i)
         labels[i] = logTypeLabel(l10n, static_cast<LogType>(i)).toLower();
     return labels;
@@ -21,8 +23,7 @@ std::array<QString, 23> lowerLabels(const AppLocalizations &l10n) {
 QList<ActivityLog> filterLogs(const QList<ActivityLog> &entries, LogGroup group,
                               const QString &query, const AppLocalizations &l10n) {
     const QString needle = query.trimmed().toLower();
-    const std::array<QString, 23> labels =
-        needle.isEmpty() ? std::array<QString, 23>{} : lowerLabels(l10n);
+    const Labels labels = needle.isEmpty() ? Labels{} : lowerLabels(l10n);
     QList<ActivityLog> kept;
     kept.reserve(entries.size());
     for (const ActivityLog &entry : entries) {
@@ -83,10 +84,4 @@ QVariant LogRowsModel::rowData(const ActivityLog &entry, int role) const {
         default:
             return {};
     }
-}
-
-QHash<int, QByteArray> LogRowsModel::roleNames() const {
-    return {{EntryIdRole, "entryId"}, {LabelRole, "label"},   {SymbolRole, "symbol"},
-            {ToneRole, "tone"},       {DetailRole, "detail"}, {AmountRole, "amount"},
-            {DateRole, "date"}};
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/records.h"
-#include "ui/base/keyed_rows_model.h"
+#include "providers/models/keyed_rows_model.h"
 #include "ui/logs/log_presentation.h"
 
 #include <QtQml/qqmlregistration.h>
@@ -42,6 +42,7 @@ public:
         AmountRole,
         DateRole,
     };
+    Q_ENUM(Role)
 
     explicit LogRowsModel(QObject *parent = nullptr) : LogRows(parent) {}
 
@@ -52,8 +53,6 @@ public:
     void refreshTexts();
 
     const QList<ActivityLog> &entries() const { return rows(); }
-
-    QHash<int, QByteArray> roleNames() const override;
 
 protected:
     QVariant rowData(const ActivityLog &entry, int role) const override;

@@ -44,6 +44,7 @@ Item {
                 elide: Text.ElideRight
             }
             Label {
+                objectName: "memberBalanceHeader"
                 Layout.fillWidth: true
                 Layout.preferredWidth: 3
                 horizontalAlignment: Text.AlignRight
@@ -100,7 +101,12 @@ Item {
                     objectName: "memberRow_" + name
                     width: ListView.view.width
                     height: 56
-                    padding: 0
+                    // The delegate places its content item itself; anchors on it as well
+                    // made a first row of the list stand out past the list's edge.
+                    topPadding: 0
+                    bottomPadding: 0
+                    leftPadding: 12
+                    rightPadding: 12
                     onClicked: list.memberTapped(memberId)
 
                     background: Rectangle {
@@ -119,9 +125,6 @@ Item {
                     }
 
                     contentItem: RowLayout {
-                        anchors.fill: parent
-                        anchors.leftMargin: 12
-                        anchors.rightMargin: 12
                         spacing: 8
 
                         RowLayout {

@@ -30,6 +30,18 @@ Dialog {
         onSaved: dialog.close()
     }
 
+    ShiftGuard {
+        id: shiftGuard
+    }
+
+    // Money taken at the counter goes on a shift, opened first if need be.
+    function save() {
+        if (walletModel.takesMoney())
+            shiftGuard.run(() => walletModel.save())
+        else
+            walletModel.save()
+    }
+
     ColumnLayout {
         width: parent ? parent.width : implicitWidth
         spacing: 6
@@ -51,7 +63,7 @@ Dialog {
             leftPadding: LayoutMirroring.enabled ? 8 : prefix.implicitWidth + 16
             rightPadding: LayoutMirroring.enabled ? prefix.implicitWidth + 16 : 8
             onTextEdited: walletModel.amountText = text
-            onAccepted: walletModel.save()
+            onAccepted: dialog.save()
             Component.onCompleted: forceActiveFocus()
 
             Label {
@@ -112,10 +124,10 @@ Dialog {
             objectName: "walletSave"
             text: qsTrId("actionSave")
             highlighted: true
-            enabled: !walletModel.busy
+            enabled: !walletModel.busy && !shiftGuard.asking
             Material.accent: AppTheme.status.accent
             Material.elevation: 0
-            onClicked: walletModel.save()
+            onClicked: dialog.save()
         }
     }
 

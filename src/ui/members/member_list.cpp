@@ -75,14 +75,3 @@ QVariant MemberRowsModel::rowData(const Member &member, int role) const {
             return {};
     }
 }
-
-QHash<int, QByteArray> MemberRowsModel::roleNames() const {
-    return {{MemberIdRole, "memberId"},
-            {NameRole, "name"},
-            {PhoneRole, "phone"},
-            {InitialRole, "initial"},
-            {AvatarColorRole, "avatarColor"},
-            {RegisteredRole, "registered"},
-            {BalanceRole, "balance"},
-            {SelectedRole, "selected"}};
-}

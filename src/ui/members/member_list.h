@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/records.h"
-#include "ui/base/keyed_rows_model.h"
+#include "providers/models/keyed_rows_model.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QList>
@@ -33,6 +33,7 @@ public:
         BalanceRole,
         SelectedRole,
     };
+    Q_ENUM(Role)
 
     explicit MemberRowsModel(QObject *parent = nullptr) : MemberRows(parent) {}
 
@@ -43,8 +44,6 @@ public:
     void refreshTexts();
 
     const QList<Member> &members() const { return rows(); }
-
-    QHash<int, QByteArray> roleNames() const override;
 
 protected:
     QVariant rowData(const Member &member, int role) const override;

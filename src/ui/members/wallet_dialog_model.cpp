@@ -8,10 +8,21 @@ fieldCheck::Amount WalletDialogModel::walletAmount(const QString &text) {
     return fieldCheck::amount(text, validation::AmountRule::positive);
 }
 
+WalletDialogModel::WalletDialogModel(QObject *parent) : QObject(parent) {
+    // The default follows the direction until a tender is chosen.
+    connect(this, &WalletDialogModel::addingChanged, this, [this] {
+        if (!m_tender) emit tenderChanged();
+    });
+}
+
+QString WalletDialogModel::tender() const {
+    return m_tender.value_or(m_adding ? QStringLiteral("cash") : QStringLiteral("none"));
+}
+
 void WalletDialogModel::setTender(const QString &tender) {
-    if (tender == m_tender) return;
+    const QString before = this->tender();
     m_tender = tender;
-    emit tenderChanged();
+    if (tender != before) emit tenderChanged();
 }
 
 std::optional<Tender> WalletDialogModel::tenderOf(const QString &choice) {
@@ -24,6 +35,10 @@ void WalletDialogModel::setAmountText(const QString &text) {
     if (text == m_amountText) return;
     m_amountText = text;
     emit amountTextChanged();
+}
+
+bool WalletDialogModel::takesMoney() const {
+    return tenderOf(tender()).has_value() && walletAmount(m_amountText).value.has_value();
 }
 
 QString WalletDialogModel::currencySymbol() const {
@@ -44,7 +59,7 @@ void WalletDialogModel::save() {
     const std::optional<QString> cashier = m_currentCashier->value();
     const double signedAmount = m_adding ? *amount : -*amount;
     whenDone(
-        this, m_repository->adjustWallet(m_memberId, cashier, signedAmount, tenderOf(m_tender)),
+        this, m_repository->adjustWallet(m_memberId, cashier, signedAmount, tenderOf(tender())),
         [this](QFuture<void> done) {
             const bool written = succeededOrTold(QStringLiteral("members"), done, m_failureText);
             setBusy(false);  // also tells the failure, and the dialog stays open as it was

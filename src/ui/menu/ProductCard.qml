@@ -71,11 +71,14 @@ Rectangle {
             clip: true
             spacing: 2
 
+            // Two lines before it is shortened: the card is high enough for them.
             Label {
+                objectName: "productName"
                 Layout.fillWidth: true
                 text: card.name
+                wrapMode: Text.Wrap
                 elide: Text.ElideRight
-                maximumLineCount: 1
+                maximumLineCount: 2
                 color: AppTheme.onSurface
                 font.pixelSize: 14
                 font.weight: Font.DemiBold

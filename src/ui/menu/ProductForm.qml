@@ -13,7 +13,8 @@ Item {
 
     property var sheet
     property string productId
-    // Set once a suggestion is picked, until the category is typed again.
+    // Set once a suggestion is picked (or the suggestions put away with Escape), until the
+    // category is typed again.
     property bool suggestionPicked: false
 
     objectName: "productForm"
@@ -151,6 +152,13 @@ Item {
                     onTextEdited: {
                         form.suggestionPicked = false
                         formModel.category = text
+                    }
+                    // Escape puts open suggestions away, as a drop-down's list; only then
+                    // does it reach the sheet, which closes.
+                    Keys.onEscapePressed: event => {
+                        event.accepted = suggestions.visible
+                        if (suggestions.visible)
+                            form.suggestionPicked = true
                     }
                 }
                 Label {
@@ -302,6 +310,8 @@ Item {
 
             // Over the fields below the category, as a drop-down would be.
             Rectangle {
+                id: suggestions
+
                 objectName: "categorySuggestions"
                 x: categoryField.x
                 y: categoryField.y + categoryField.height

@@ -4,7 +4,8 @@ import Parlorbox.Common
 import Parlorbox.Menu
 
 // The cards of one grid, 10 apart: as many columns as fit cards at least 230 wide (so that a
-// handset shows one readable card per row), each at most 250 wide.
+// handset shows one readable card per row), sharing the row between them: a narrower card
+// would shorten names beside an empty end of the row.
 Grid {
     id: grid
 
@@ -18,7 +19,6 @@ Grid {
     signal remove(string productId)
 
     readonly property int minCardWidth: 230
-    readonly property int maxCardWidth: 250
     columns: Math.max(1, Math.floor((width + spacing) / (minCardWidth + spacing)))
     spacing: 10
 
@@ -26,8 +26,7 @@ Grid {
         model: grid.cards
 
         ProductCard {
-            width: Math.min(grid.maxCardWidth,
-                            (grid.width - (grid.columns - 1) * grid.spacing) / grid.columns)
+            width: Math.floor((grid.width - (grid.columns - 1) * grid.spacing) / grid.columns)
             height: 76
             onOpen: productId => grid.open(productId)
             onQuickPrice: productId => grid.quickPrice(productId)

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "providers/models/keyed_rows_model.h"
+
 #include <QtQml/qqmlregistration.h>
-#include <QAbstractListModel>
 #include <QList>
 #include <QString>
 
@@ -14,23 +15,21 @@ struct CategoryTab {
 };
 
 // The filter tabs in their order.
-class CategoryTabsModel : public QAbstractListModel {
+using CategoryTabsModelRows = KeyedRowsModel<CategoryTab, &CategoryTab::value>;
+
+class CategoryTabsModel : public CategoryTabsModelRows {
     Q_OBJECT
     QML_ANONYMOUS
 public:
     enum Role { ValueRole = Qt::UserRole + 1, LabelRole, CountRole };
     Q_ENUM(Role)
 
-    explicit CategoryTabsModel(QObject *parent = nullptr) : QAbstractListModel(parent) {}
+    explicit CategoryTabsModel(QObject *parent = nullptr) : CategoryTabsModelRows(parent) {}
 
-    const QList<CategoryTab> &tabs() const { return m_tabs; }
+    const QList<CategoryTab> &tabs() const { return rows(); }
     // The same tabs in the same order only update their counts.
-    void setTabs(QList<CategoryTab> tabs);
+    void setTabs(QList<CategoryTab> tabs) { setRows(std::move(tabs)); }
 
-    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
-    QVariant data(const QModelIndex &index, int role) const override;
-    QHash<int, QByteArray> roleNames() const override;
-
-private:
-    QList<CategoryTab> m_tabs;
+protected:
+    QVariant rowData(const CategoryTab &tab, int role) const override;
 };

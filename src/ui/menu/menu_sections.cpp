@@ -1,56 +1,32 @@
 #include "ui/menu/menu_sections.h"
 
-#include <QMetaEnum>
-
-#include <algorithm>
-
 QStringList MenuSectionsModel::keys() const {
     QStringList list;
-    for (const Header &section : m_sections) list << section.key;
+    for (const MenuSectionRow &section : rows()) list << section.key;
     return list;
 }
 
 void MenuSectionsModel::setSections(const QList<MenuSection> &sections) {
-    const bool sameSections =
-        sections.size() == m_sections.size() &&
-        std::equal(sections.begin(), sections.end(), m_sections.begin(),
-                   [](const MenuSection &a, const Header &b) { return a.key == b.key; });
-    if (sameSections) {
-        for (int i = 0; i < m_sections.size(); ++i) {
-            const int before = m_cards.at(i)->count();
-            const bool sameHeader = m_sections.at(i).title == sections.at(i).title &&
-                                    m_sections.at(i).headed == sections.at(i).headed;
-            m_sections[i].title = sections.at(i).title;
-            m_sections[i].headed = sections.at(i).headed;
-            m_cards.at(i)->setCards(sections.at(i).cards);
-            if (!sameHeader || m_cards.at(i)->count() != before)
-                emit dataChanged(index(i), index(i));
-        }
-        return;
-    }
-    const qsizetype before = m_sections.size();
-    beginResetModel();
-    const QList<ProductCardsModel *> old = std::exchange(m_cards, {});
-    m_sections.clear();
+    QList<MenuSectionRow> next;
     for (const MenuSection &section : sections) {
-        m_sections.append(Header{section.key, section.title, section.headed});
-        auto *cards = new ProductCardsModel(this);
-        cards->setCards(section.cards);
-        m_cards.append(cards);
+        next.append(MenuSectionRow{section.key, section.title, section.headed});
     }
-    endResetModel();
-    for (ProductCardsModel *cards : old) cards->deleteLater();
-    if (m_sections.size() != before) emit countChanged();
+    const bool sameSections = next.size() == rows().size() && startsWithSameKeys(next);
+    for (qsizetype i = 0; i < next.size(); ++i) {
+        ProductCardsModel *cards = sameSections ? rows().at(i).cards : new ProductCardsModel(this);
+        cards->setCards(sections.at(i).cards);
+        next[i].cards = cards;
+        next[i].count = cards->count();
+    }
+    QList<ProductCardsModel *> replaced;
+    if (!sameSections) {
+        for (const MenuSectionRow &section : rows()) replaced.append(section.cards);
+    }
+    setRows(std::move(next));
+    for (ProductCardsModel *cards : replaced) cards->deleteLater();
 }
 
-int MenuSectionsModel::rowCount(const QModelIndex &parent) const {
-    return parent.isValid() ? 0 : int(m_sections.size());
-}
-
-QVariant MenuSectionsModel::data(const QModelIndex &index, int role) const {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
-        return {};
-    const Header &section = m_sections.at(index.row());
+QVariant MenuSectionsModel::rowData(const MenuSectionRow &section, int role) const {
     switch (Role(role)) {
         case KeyRole:
             return section.key;
@@ -59,13 +35,9 @@ QVariant MenuSectionsModel::data(const QModelIndex &index, int role) const {
         case HeadedRole:
             return section.headed;
         case CountRole:
-            return m_cards.at(index.row())->count();
+            return section.count;
         case CardsRole:
-            return QVariant::fromValue<QObject *>(m_cards.at(index.row()));
+            return QVariant::fromValue<QObject *>(section.cards);
     }
     return {};
-}
-
-QHash<int, QByteArray> MenuSectionsModel::roleNames() const {
-    return roleNamesOf(QMetaEnum::fromType<Role>());
 }

@@ -3,7 +3,6 @@
 #include "ui/menu/product_cards.h"
 
 #include <QtQml/qqmlregistration.h>
-#include <QAbstractListModel>
 #include <QList>
 #include <QString>
 
@@ -15,39 +14,36 @@ struct MenuSection {
     QList<ProductCard> cards;
 };
 
+// A section as the list holds it: its header and the model of its cards.
+struct MenuSectionRow {
+    QString key;
+    QString title;
+    bool headed = false;
+    ProductCardsModel *cards = nullptr;  // a child of the sections model
+    int count = 0;                       // of its cards
+    bool operator==(const MenuSectionRow &) const = default;
+};
+
 // The grids of the product area, in order; each hands its cards to the view as a model of
 // its own.
-class MenuSectionsModel : public QAbstractListModel {
+using MenuSectionsModelRows = KeyedRowsModel<MenuSectionRow, &MenuSectionRow::key>;
+
+class MenuSectionsModel : public MenuSectionsModelRows {
     Q_OBJECT
     QML_ANONYMOUS
-    Q_PROPERTY(int count READ count NOTIFY countChanged)
 public:
     enum Role { KeyRole = Qt::UserRole + 1, TitleRole, HeadedRole, CountRole, CardsRole };
     Q_ENUM(Role)
 
-    explicit MenuSectionsModel(QObject *parent = nullptr) : QAbstractListModel(parent) {}
+    explicit MenuSectionsModel(QObject *parent = nullptr) : MenuSectionsModelRows(parent) {}
 
-    int count() const { return int(m_sections.size()); }
     QStringList keys() const;
     // The cards of the section at `row`.
-    ProductCardsModel *cards(int row) const { return m_cards.at(row); }
-    // The same sections in the same order keep their card models, so their grids stay.
+    ProductCardsModel *cards(int row) const { return rows().at(row).cards; }
+    // The same sections in the same order keep their card models, so their grids stay;
+    // replaced ones go once the views have let go of them.
     void setSections(const QList<MenuSection> &sections);
 
-    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
-    QVariant data(const QModelIndex &index, int role) const override;
-    QHash<int, QByteArray> roleNames() const override;
-
-signals:
-    void countChanged();
-
-private:
-    struct Header {
-        QString key;
-        QString title;
-        bool headed = false;
-    };
-    QList<Header> m_sections;
-    // Children of this model; replaced ones go once the views have let go of them.
-    QList<ProductCardsModel *> m_cards;
+protected:
+    QVariant rowData(const MenuSectionRow &section, int role) const override;
 };

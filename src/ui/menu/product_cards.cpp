@@ -3,8 +3,6 @@
 #include "ui/menu/product_look.h"
 #include "util/formatting.h"
 
-#include <QMetaEnum>
-
 #include <algorithm>
 #include <utility>
 
@@ -45,19 +43,4 @@ QVariant ProductCardsModel::rowData(const ProductCard &card, int role) const {
             return card.canMoveDown;
     }
     return {};
-}
-
-QHash<int, QByteArray> ProductCardsModel::roleNames() const {
-    return roleNamesOf(QMetaEnum::fromType<Role>());
-}
-
-QHash<int, QByteArray> roleNamesOf(const QMetaEnum &roles) {
-    QHash<int, QByteArray> names;
-    for (int i = 0; i < roles.keyCount(); ++i) {
-        QByteArray key = roles.key(i);
-        key.chop(4);
-        key[0] = char(QChar::toLower(uint(key[0])));
-        names.insert(roles.value(i), key);
-    }
-    return names;
 }

@@ -2,7 +2,7 @@
 
 #include "data/records.h"
 
-#include "ui/base/keyed_rows_model.h"
+#include "providers/models/keyed_rows_model.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QColor>
@@ -53,11 +53,6 @@ public:
     // Shows `cards`: the same products in the same order only redraw what changed.
     void setCards(QList<ProductCard> cards) { setRows(std::move(cards)); }
 
-    QHash<int, QByteArray> roleNames() const override;
-
 protected:
     QVariant rowData(const ProductCard &row, int role) const override;
 };
-
-// "ProductIdRole" is the role "productId".
-QHash<int, QByteArray> roleNamesOf(const QMetaEnum &roles);

@@ -13,7 +13,10 @@ Item {
     id: preview
 
     property QtObject sheet
-    readonly property DocumentPreviewModel model: viewModel
+    // A document read and printed elsewhere (the receipt of a checkout whose print did not go
+    // out), shown with its failure instead of one of the preview's own.
+    property DocumentPreviewModel given: null
+    readonly property DocumentPreviewModel model: given ? given : viewModel
 
     function showReceipt(sessionId) {
         viewModel.showReceipt(sessionId)
@@ -33,6 +36,8 @@ Item {
         language: App.state.languageProvider
         currency: App.state.currencyProvider
         clock: App.state.clockProvider
+        receiptPrinter: App.state.receiptPrinterProvider
+        receiptPaper: App.state.receiptPaperProvider
         onToastRequested: (message, icon) => App.toastRequested(message, icon)
     }
 
@@ -43,7 +48,7 @@ Item {
         title: qsTrId("printSavePdf")
         nameFilters: ["PDF (*.pdf)"]
         defaultSuffix: "pdf"
-        onChosen: file => viewModel.savePdf(file)
+        onChosen: file => preview.model.savePdf(file)
     }
 
     ColumnLayout {
@@ -56,7 +61,7 @@ Item {
 
             Label {
                 Layout.fillWidth: true
-                text: viewModel.title
+                text: preview.model.title
                 font.pixelSize: 18
                 font.weight: Font.DemiBold
                 elide: Text.ElideRight
@@ -92,12 +97,12 @@ Item {
                     objectName: "receiptDocument"
                     width: scroller.width
                     height: implicitHeight
-                    html: viewModel.html
+                    html: preview.model.html
                 }
             }
             BusyIndicator {
                 anchors.centerIn: parent
-                running: !viewModel.ready
+                running: !preview.model.ready
                 visible: running
             }
         }
@@ -105,7 +110,7 @@ Item {
         FailureNote {
             objectName: "receiptFailure"
             Layout.fillWidth: true
-            text: viewModel.failure
+            text: preview.model.failure
         }
 
         RowLayout {
@@ -117,22 +122,22 @@ Item {
             }
             OutlinedButton {
                 objectName: "receiptPrintRetry"
-                visible: viewModel.canRetry
+                visible: preview.model.canRetry
                 text: qsTrId("printRetry")
-                onClicked: viewModel.retry()
+                onClicked: preview.model.retry()
             }
             OutlinedButton {
                 objectName: "receiptSavePdf"
                 text: qsTrId("printSavePdf")
-                enabled: viewModel.ready
-                onClicked: saveDialog.ask(viewModel.pdfSuggestion())
+                enabled: preview.model.ready
+                onClicked: saveDialog.ask(preview.model.pdfSuggestion())
             }
             Button {
                 objectName: "receiptPrint"
                 text: qsTrId("printAction")
                 highlighted: true
-                enabled: viewModel.ready
-                onClicked: viewModel.print()
+                enabled: preview.model.ready
+                onClicked: preview.model.print()
             }
         }
     }

@@ -7,6 +7,8 @@ import Parlorbox.Common
 //     import Parlorbox.Receipts
 //     ReceiptPreview.open(parentItem, sessionId)
 //
+// and, after a checkout, prints it on the receipt printer (printAfterCheckout).
+//
 // `parentItem` is any item in the window to show it in (the preview goes over the whole
 // window, as a dialog, or a bottom sheet on a handset). Returns the sheet, or null when the
 // item is in no window. The preview reads the receipt itself; a failure to read it goes to
@@ -16,6 +18,7 @@ import Parlorbox.Common
 // name.
 QtObject {
     property Component content: null
+    property Component checkoutReceipt: null
 
     function open(parentItem, sessionId) {
         if (!content)
@@ -30,5 +33,18 @@ QtObject {
     // that outlive the screen that made them (a toast's).
     function opener(sessionId) {
         return item => open(item, sessionId)
+    }
+
+    // Prints the receipt of the session just checked out on the receipt printer, without a
+    // dialog, when the settings ask for it. A print that does not go out opens the preview
+    // with why and "Try again". `parentItem` may go meanwhile (the session page closes): the
+    // print belongs to its window. Returns nothing.
+    function printAfterCheckout(parentItem, sessionId) {
+        const window = parentItem ? parentItem.Window.window : null
+        if (!window)
+            return
+        if (!checkoutReceipt)
+            checkoutReceipt = Qt.createComponent("CheckoutReceipt.qml")
+        checkoutReceipt.createObject(window.contentItem, { "sessionId": sessionId })
     }
 }

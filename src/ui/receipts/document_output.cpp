@@ -77,7 +77,11 @@ QString describe(PrintFailure::Reason reason, const QString &printer) {
 
 QueuePaper queuePaperOf(const QPrinter &printer) {
     if (printer.outputFormat() != QPrinter::NativeFormat) return QueuePaper::any();
-    const QPrinterInfo info = QPrinterInfo::printerInfo(printer.printerName());
+    return queuePaperNamed(printer.printerName());
+}
+
+QueuePaper queuePaperNamed(const QString &name) {
+    const QPrinterInfo info = QPrinterInfo::printerInfo(name);
     if (info.isNull()) return QueuePaper::any();
     QueuePaper queue;
     queue.sizes = info.supportedPageSizes();
@@ -190,7 +194,7 @@ QString pdfFileName(const QString &prefix, const QDateTime &at) {
     return prefix + u'_' + at.toLocalTime().toString(u"yyyyMMdd_HHmmss"_qs) + u".pdf"_qs;
 }
 
-void savePdfAs(const PrintableDocument &document, const QString &path) {
+void savePdfAs(const PrintableDocument &document, const QString &path, const QPageSize &paper) {
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder))
         throw std::runtime_error("cannot create the folder " + folder.toStdString());
@@ -198,7 +202,7 @@ void savePdfAs(const PrintableDocument &document, const QString &path) {
     if (!file.open(QIODevice::WriteOnly))
         throw std::runtime_error("cannot write " + path.toStdString() + ": " +
                                  file.errorString().toStdString());
-    writePdf(document, QPageSize(QPageSize::A4), file);
+    writePdf(document, paper, file);
     if (!file.commit())
         throw std::runtime_error("cannot write " + path.toStdString() + ": " +
                                  file.errorString().toStdString());

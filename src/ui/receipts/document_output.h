@@ -29,6 +29,8 @@ struct QueuePaper {
 
 // The queue of `printer` as CUPS describes it; any() for a printer that writes a file.
 QueuePaper queuePaperOf(const QPrinter &printer);
+// The queue named `queue` as CUPS describes it; any() when there is no such queue.
+QueuePaper queuePaperNamed(const QString &queue);
 
 // The page to print on: the printer's `chosen` page when the queue takes it (by the driver's
 // own entry when it lists that size), else the queue's default. A printer object that
@@ -70,7 +72,8 @@ void writePdf(const PrintableDocument &document, const QPageSize &paper, QIODevi
 // "<prefix>_yyyyMMdd_HHmmss.pdf" for the local time `at`, like the CSV exports.
 QString pdfFileName(const QString &prefix, const QDateTime &at);
 
-// Writes the document as an A4 PDF to `path` (its folder made when missing, a file there
-// replaced) and asks the desktop to open it. The file is the user's document, made with the
-// modes the user's umask gives. Throws std::runtime_error when it cannot be written.
-void savePdfAs(const PrintableDocument &document, const QString &path);
+// Writes the document as a PDF on `paper` to `path` (its folder made when missing, a file
+// there replaced) and asks the desktop to open it. The file is the user's document, made with
+// the modes the user's umask gives. Throws std::runtime_error when it cannot be written.
+void savePdfAs(const PrintableDocument &document, const QString &path,
+               const QPageSize &paper = QPageSize(QPageSize::A4));

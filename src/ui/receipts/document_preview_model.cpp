@@ -3,6 +3,7 @@
 #include "l10n/app_localizations.h"
 #include "ui/common/failure_text.h"
 #include "ui/receipts/receipt_document.h"
+#include "ui/receipts/receipt_printer.h"
 #include "ui/receipts/shift_report_document.h"
 #include "util/csv_export.h"
 #include "util/error_report.h"
@@ -57,12 +58,15 @@ QString DocumentPreviewModel::html() const {
 void DocumentPreviewModel::showReceipt(const QString &sessionId) {
     if (!m_repository) return;
     whenDone(this, m_repository->receiptFor(sessionId), [this](QFuture<Receipt> done) {
-        if (!succeeded(kComponent, done)) return;
+        if (!succeeded(kComponent, done)) {
+            emit readFailed();
+            return;
+        }
         show(
             [receipt = done.result(), this](const AppLocalizations &l10n) {
                 return std::make_unique<ReceiptDocument>(receipt, venueName(), l10n);
             },
-            "receiptTitle");
+            "receiptTitle", true);
     });
 }
 
@@ -78,7 +82,7 @@ void DocumentPreviewModel::showShiftReport(const QString &shiftId, const QVarian
                          return std::make_unique<ShiftReportDocument>(report, counted, venueName(),
                                                                       l10n);
                      },
-                     "printShiftTitle");
+                     "printShiftTitle", false);
              });
 }
 
@@ -87,9 +91,10 @@ QString DocumentPreviewModel::venueName() const {
     return name.isEmpty() ? QStringLiteral("Parlorbox") : name;
 }
 
-void DocumentPreviewModel::show(Maker make, const char *titleKey) {
+void DocumentPreviewModel::show(Maker make, const char *titleKey, bool receipt) {
     m_make = std::move(make);
     m_titleKey = titleKey;
+    m_receipt = receipt;
     followLanguage();
     rebuild();
 }
@@ -139,8 +144,16 @@ void DocumentPreviewModel::setFailure(std::optional<PrintFailure> print, std::ex
 void DocumentPreviewModel::print() {
     if (!m_document) return;
     // One printer for the preview's prints: the dialog opens on the queue and paper of the
-    // last one.
-    if (!m_printer) m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    // last one, or of the receipt printer for a receipt's first.
+    if (!m_printer || m_onReceiptPrinter) {
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        const QString queue = m_receiptPrinter->text();
+        if (m_receipt && !queue.isEmpty() && !QPrinterInfo::printerInfo(queue).isNull()) {
+            m_printer->setPrinterName(queue);
+            m_printer->setPageSize(receiptPage(receiptPaperNamed(m_receiptPaper->value())));
+        }
+    }
+    m_onReceiptPrinter = false;
     m_printer->setDocName(m_title);
     switch (m_choosePrinter(*m_printer, m_title)) {
         case PrinterChoice::cancelled:
@@ -157,8 +170,29 @@ void DocumentPreviewModel::print() {
     }
 }
 
+void DocumentPreviewModel::printOnReceiptPrinter() {
+    if (!m_document) return;
+    m_onReceiptPrinter = true;
+    m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    m_printer->setDocName(m_title);
+    try {
+        setUpReceiptPrinter(*m_printer, m_receiptPrinter->value(),
+                            receiptPaperNamed(m_receiptPaper->value()));
+    } catch (const PrintFailure &failure) {
+        reportError(kComponent, std::current_exception());
+        setFailure(failure, nullptr);
+        return;
+    }
+    printOnChosen();
+}
+
 void DocumentPreviewModel::retry() {
     if (!m_printFailure) return;
+    // The queue may have come back, or another been chosen meanwhile: it is set up again.
+    if (m_onReceiptPrinter) {
+        printOnReceiptPrinter();
+        return;
+    }
     if (m_printFailure->reason() == PrintFailure::Reason::noPrinter || !m_printer) {
         print();
         return;
@@ -193,7 +227,9 @@ void DocumentPreviewModel::savePdf(const QUrl &file) {
     try {
         if (path.isEmpty())
             throw std::runtime_error("cannot save to " + file.toString().toStdString());
-        savePdfAs(*m_document, path);
+        savePdfAs(*m_document, path,
+                  m_receipt ? receiptPage(receiptPaperNamed(m_receiptPaper->value()))
+                            : QPageSize(QPageSize::A4));
     } catch (...) {
         reportError(kComponent, std::current_exception());
         setFailure(std::nullopt, std::current_exception());

@@ -31,9 +31,11 @@ enum class PrinterChoice {
 using PrinterChooser = std::function<PrinterChoice(QPrinter &printer, const QString &title)>;
 
 // The preview of one printed document (a session's receipt or a shift's report): reads it
-// from the repository, shows its rich text, prints it through the desktop's print dialog and
-// saves it as PDF where the save dialog says. A print that does not go out, or a save that
-// fails, is told in `failure` until the next try. The texts follow the language on screen.
+// from the repository, shows its rich text, prints it through the desktop's print dialog (or
+// a receipt on the remembered receipt printer without one) and saves it as PDF where the save
+// dialog says, a receipt on the remembered receipt paper. A print that does not go out, or a
+// save that fails, is told in `failure` until the next try. The texts follow the language on
+// screen.
 class DocumentPreviewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -45,6 +47,10 @@ class DocumentPreviewModel : public QObject {
     Q_PROPERTY(CurrencySetting *currency MEMBER m_currency REQUIRED)
     // Dates the saved file's name.
     Q_PROPERTY(VenueClock *clock MEMBER m_clock REQUIRED)
+    // The receipt printer of the settings (its queue, none when none is chosen) and its paper:
+    // the print dialog opens on them for a receipt, and a receipt's PDF has that paper.
+    Q_PROPERTY(OptionalTextSetting *receiptPrinter MEMBER m_receiptPrinter REQUIRED)
+    Q_PROPERTY(TextSetting *receiptPaper MEMBER m_receiptPaper REQUIRED)
     Q_PROPERTY(QString title READ title NOTIFY documentChanged)
     // The document's rich text as a sheet shows it; empty until it has been read.
     Q_PROPERTY(QString html READ html NOTIFY documentChanged)
@@ -61,6 +67,7 @@ public:
     QString html() const;
     bool ready() const { return m_document != nullptr; }
     const PrintableDocument *document() const { return m_document.get(); }
+    OptionalTextSetting *receiptPrinterSetting() const { return m_receiptPrinter; }
 
     // Reads and shows the receipt of a closed session.
     Q_INVOKABLE void showReceipt(const QString &sessionId);
@@ -75,8 +82,12 @@ public:
     // printer the job went to. No printer to choose, a queue gone or stopped, or a printer
     // that does not start is a failure, told with a retry.
     Q_INVOKABLE void print();
-    // The failed print again: on the printer chosen for it, or through the dialog when there
-    // was none to choose.
+    // Prints a receipt on the remembered receipt printer, on its paper, without a dialog; a
+    // toast names the printer. No printer remembered, or a print that does not go out, is a
+    // failure, told with a retry.
+    Q_INVOKABLE void printOnReceiptPrinter();
+    // The failed print again: on the printer chosen for it (the remembered receipt printer as
+    // the settings now name it), or through the dialog when there was none to choose.
     Q_INVOKABLE void retry();
     // The file the save dialog proposes: the document's file name for now, in the visible
     // exports folder (made here when missing).
@@ -97,10 +108,12 @@ signals:
     void saved(const QString &path);
     // print() or retry() sent the job (the printer's name), for those that wait for it.
     void printed(const QString &printer);
+    // The receipt asked for could not be read: there is nothing to show or print.
+    void readFailed();
 
 private:
     using Maker = std::function<std::unique_ptr<PrintableDocument>(const AppLocalizations &)>;
-    void show(Maker make, const char *titleKey);
+    void show(Maker make, const char *titleKey, bool receipt);
     void rebuild();
     void followLanguage();
     QString venueName() const;
@@ -112,12 +125,18 @@ private:
     LanguageManager *m_language = nullptr;
     CurrencySetting *m_currency = nullptr;
     VenueClock *m_clock = nullptr;
+    OptionalTextSetting *m_receiptPrinter = nullptr;
+    TextSetting *m_receiptPaper = nullptr;
     Maker m_make;
     const char *m_titleKey = nullptr;
     std::unique_ptr<PrintableDocument> m_document;
     QString m_title;
     QString m_exportFolder;
     bool m_following = false;
+    // The document is a receipt: it takes the receipt paper and may go to the receipt printer.
+    bool m_receipt = false;
+    // The last print went to the receipt printer, without a dialog.
+    bool m_onReceiptPrinter = false;
     PrinterChooser m_choosePrinter;
     // The printer of the last print, kept with what was chosen for it, for the retry.
     std::unique_ptr<QPrinter> m_printer;

@@ -47,11 +47,14 @@ ReceiptDocument::ReceiptDocument(Receipt receipt, QString venueName, const AppLo
               l10n.text("colStation"),
               l10n.text("labelStartTime"),
               l10n.text("labelEndTime"),
+              l10n.text("receiptBookedTime"),
               l10n.text("labelUsedTime"),
               l10n.text("stationHourlyRate"),
               l10n.text("labelTimeCost"),
               l10n.text("labelOrdersCost"),
               l10n.text("txnPrepaid"),
+              l10n.text("receiptPrepaidMethod"),
+              m_receipt.prepaidFrom ? l10n.text(methodKey(*m_receipt.prepaidFrom)) : QString(),
               l10n.text("labelTotal"),
               l10n.text("receiptCollected"),
               l10n.text("paymentMethod"),
@@ -76,6 +79,8 @@ QString ReceiptDocument::html(PaperLayout layout) const {
             r.stationName.isEmpty() ? m_texts.kind : r.stationName + u" · "_qs + m_texts.kind);
     doc.row(m_texts.startTime, formatDateTime(r.startedAt));
     doc.row(m_texts.endTime, formatDateTime(r.endedAt));
+    if (r.limitMinutes)
+        doc.row(m_texts.bookedTime, formatDuration(std::chrono::minutes(*r.limitMinutes)));
     // A booking is charged up to its length however long the guest stayed.
     doc.row(m_texts.usedTime,
             formatDuration(clampToLimit(std::chrono::seconds(r.playedSeconds), r.limitMinutes)));
@@ -91,7 +96,10 @@ QString ReceiptDocument::html(PaperLayout layout) const {
 
     doc.rule();
     doc.row(m_texts.total, money(r.total), true);
-    if (r.prepaid > 0) doc.row(m_texts.prepaid, money(r.prepaid));
+    if (r.prepaid > 0) {
+        doc.row(m_texts.prepaid, money(r.prepaid));
+        if (r.prepaidFrom) doc.row(m_texts.prepaidMethod, m_texts.prepaidFrom);
+    }
     doc.row(m_texts.collected, money(r.collected), true);
     doc.row(m_texts.paymentMethod, m_texts.method);
 

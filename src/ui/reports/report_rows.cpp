@@ -123,19 +123,7 @@ QString averageDurationText(const AppLocalizations &l10n, qint64 minutes) {
            QString::number(minutes % 60) + l10n.text("unitMin");
 }
 
-void ReportRowsModel::setRows(QList<ReportRow> rows) {
-    if (rows == m_rows) return;
-    const bool counted = rows.size() != m_rows.size();
-    beginResetModel();
-    m_rows = std::move(rows);
-    endResetModel();
-    if (counted) emit countChanged();
-}
-
-QVariant ReportRowsModel::data(const QModelIndex &index, int role) const {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
-        return {};
-    const ReportRow &row = m_rows.at(index.row());
+QVariant ReportRowsModel::rowData(const ReportRow &row, int role) const {
     switch (role) {
         case KeyRole:
             return row.key;
@@ -156,15 +144,4 @@ QVariant ReportRowsModel::data(const QModelIndex &index, int role) const {
         default:
             return {};
     }
-}
-
-QHash<int, QByteArray> ReportRowsModel::roleNames() const {
-    return {{KeyRole, "key"},
-            {IconRole, "icon"},
-            {NameRole, "name"},
-            {CountTextRole, "countText"},
-            {AmountTextRole, "amountText"},
-            {FractionRole, "fraction"},
-            {SessionsTextRole, "sessionsText"},
-            {PackagesTextRole, "packagesText"}};
 }

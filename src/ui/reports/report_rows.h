@@ -2,9 +2,9 @@
 
 #include "data/records.h"
 #include "data/report_summary.h"
+#include "providers/models/keyed_rows_model.h"
 
 #include <QtQml/qqmlregistration.h>
-#include <QAbstractListModel>
 #include <QList>
 #include <QString>
 
@@ -37,11 +37,12 @@ QList<ReportRow> cashierRows(const QList<ReportCashierTotal> &totals,
 // "1h 25min": whole hours and the minutes left, with the language's unit texts.
 QString averageDurationText(const AppLocalizations &l10n, qint64 minutes);
 
-// A panel's rows for QML.
-class ReportRowsModel : public QAbstractListModel {
+// A panel's rows for QML. Rows of the same names in the same order only redraw their figures.
+using ReportRowsModelRows = KeyedRowsModel<ReportRow, &ReportRow::name>;
+
+class ReportRowsModel : public ReportRowsModelRows {
     Q_OBJECT
     QML_ANONYMOUS
-    Q_PROPERTY(int count READ count NOTIFY countChanged)
 public:
     enum Role {
         KeyRole = Qt::UserRole + 1,
@@ -55,21 +56,8 @@ public:
     };
     Q_ENUM(Role)
 
-    explicit ReportRowsModel(QObject *parent = nullptr) : QAbstractListModel(parent) {}
+    explicit ReportRowsModel(QObject *parent = nullptr) : ReportRowsModelRows(parent) {}
 
-    void setRows(QList<ReportRow> rows);
-    const QList<ReportRow> &rows() const { return m_rows; }
-    int count() const { return int(m_rows.size()); }
-
-    int rowCount(const QModelIndex &parent = QModelIndex()) const override {
-        return parent.isValid() ? 0 : count();
-    }
-    QVariant data(const QModelIndex &index, int role) const override;
-    QHash<int, QByteArray> roleNames() const override;
-
-signals:
-    void countChanged();
-
-private:
-    QList<ReportRow> m_rows;
+protected:
+    QVariant rowData(const ReportRow &row, int role) const override;
 };

@@ -64,53 +64,42 @@ void ShiftsPanelModel::refresh() {
     const QList<Shift> latest = m_query->state() == LiveQueryBase::State::ready
                                     ? m_query->value().value_or(QList<Shift>())
                                     : QList<Shift>();
-    if (latest == m_shifts) return;
-    const int before = count();
-    beginResetModel();
-    m_shifts = latest;
-    m_rows.clear();
-    for (const Shift &shift : m_shifts) m_rows.append(shiftRowTexts(shift));
-    endResetModel();
-    if (before != count()) emit countChanged();
+    QList<ShiftsPanelRow> next;
+    for (const Shift &shift : latest) next.append({shift, shiftRowTexts(shift)});
+    setRows(std::move(next));
 }
 
 void ShiftsPanelModel::relabel() {
-    for (qsizetype i = 0; i < m_shifts.size(); ++i) m_rows[i] = shiftRowTexts(m_shifts.at(i));
-    if (!m_rows.isEmpty()) emit dataChanged(index(0), index(count() - 1));
+    QList<ShiftsPanelRow> next = rows();
+    for (ShiftsPanelRow &row : next) row.texts = shiftRowTexts(row.shift);
+    setRows(std::move(next));
 }
 
-int ShiftsPanelModel::rowCount(const QModelIndex &parent) const {
-    return parent.isValid() ? 0 : count();
+QList<Shift> ShiftsPanelModel::shifts() const {
+    QList<Shift> list;
+    for (const ShiftsPanelRow &row : rows()) list.append(row.shift);
+    return list;
 }
 
-QVariant ShiftsPanelModel::data(const QModelIndex &index, int role) const {
-    if (!index.isValid() || index.row() >= m_rows.size()) return {};
-    const ShiftRowTexts &row = m_rows.at(index.row());
+QVariant ShiftsPanelModel::rowData(const ShiftsPanelRow &row, int role) const {
     switch (role) {
         case CashierRole:
-            return row.cashier;
+            return row.texts.cashier;
         case TimesRole:
-            return row.times;
+            return row.texts.times;
         case ExpectedRole:
-            return row.expected;
+            return row.texts.expected;
         case CountedRole:
-            return row.counted;
+            return row.texts.counted;
         case DifferenceRole:
-            return row.difference;
+            return row.texts.difference;
         case DifferenceOffRole:
-            return row.differenceOff;
+            return row.texts.differenceOff;
         case ShiftIdRole:
-            return m_shifts.at(index.row()).id;
+            return row.shift.id;
         case ClosedRole:
-            return m_shifts.at(index.row()).closedAt.has_value();
+            return row.shift.closedAt.has_value();
         default:
             return {};
     }
-}
-
-QHash<int, QByteArray> ShiftsPanelModel::roleNames() const {
-    return {{CashierRole, "cashier"},       {TimesRole, "times"},
-            {ExpectedRole, "expected"},     {CountedRole, "counted"},
-            {DifferenceRole, "difference"}, {DifferenceOffRole, "differenceOff"},
-            {ShiftIdRole, "shiftId"},       {ClosedRole, "closed"}};
 }

@@ -3,11 +3,11 @@
 #include "data/app_repository.h"
 #include "data/records.h"
 #include "l10n/language_manager.h"
+#include "providers/models/keyed_rows_model.h"
 #include "providers/ranges/range_holder.h"
 
 #include <QtQml/qqmlparserstatus.h>
 #include <QtQml/qqmlregistration.h>
-#include <QAbstractListModel>
 #include <QList>
 #include <QString>
 
@@ -26,9 +26,22 @@ struct ShiftRowTexts {
 // count and the difference.
 ShiftRowTexts shiftRowTexts(const Shift &shift);
 
+// One row of the panel: a shift and its texts.
+struct ShiftsPanelRow {
+    Shift shift;
+    ShiftRowTexts texts;
+    bool operator==(const ShiftsPanelRow &) const = default;
+};
+
+inline const QString &shiftIdOf(const ShiftsPanelRow &row) {
+    return row.shift.id;
+}
+
 // The shifts opened in the reports' range, latest first, as the shifts panel lists them. The
 // list is read anew whenever the range changes.
-class ShiftsPanelModel : public QAbstractListModel, public QQmlParserStatus {
+using ShiftsPanelModelRows = KeyedRowsModel<ShiftsPanelRow, &shiftIdOf>;
+
+class ShiftsPanelModel : public ShiftsPanelModelRows, public QQmlParserStatus {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
@@ -36,7 +49,6 @@ class ShiftsPanelModel : public QAbstractListModel, public QQmlParserStatus {
     // The reports' range.
     Q_PROPERTY(RangeHolder *range MEMBER m_range REQUIRED)
     Q_PROPERTY(LanguageManager *language MEMBER m_language REQUIRED)
-    Q_PROPERTY(int count READ count NOTIFY countChanged)
 public:
     enum Role {
         CashierRole = Qt::UserRole + 1,
@@ -48,23 +60,19 @@ public:
         ShiftIdRole,
         ClosedRole,  // closed, so its report can be printed again
     };
+    Q_ENUM(Role)
 
-    explicit ShiftsPanelModel(QObject *parent = nullptr) : QAbstractListModel(parent) {}
+    explicit ShiftsPanelModel(QObject *parent = nullptr) : ShiftsPanelModelRows(parent) {}
 
     void classBegin() override {}
     void componentComplete() override { start(); }
     // Follows the range, once the inputs are set (by QML, or by a test).
     void start();
 
-    int count() const { return int(m_shifts.size()); }
-    const QList<Shift> &shifts() const { return m_shifts; }
+    QList<Shift> shifts() const;
 
-    int rowCount(const QModelIndex &parent = {}) const override;
-    QVariant data(const QModelIndex &index, int role) const override;
-    QHash<int, QByteArray> roleNames() const override;
-
-signals:
-    void countChanged();
+protected:
+    QVariant rowData(const ShiftsPanelRow &row, int role) const override;
 
 private:
     void remake();
@@ -75,7 +83,5 @@ private:
     RangeHolder *m_range = nullptr;
     LanguageManager *m_language = nullptr;
     Live<QList<Shift>> m_query;
-    QList<Shift> m_shifts;
-    QList<ShiftRowTexts> m_rows;
     bool m_started = false;
 };

@@ -5,7 +5,8 @@ import QtQuick.Layouts
 import Parlorbox.Base
 import Parlorbox.Session
 
-// The running total at the foot of the session page and the button that checks it out.
+// What is left to collect at the foot of the session page, with the running bill and its
+// prepayment, and the button that checks it out.
 Rectangle {
     id: bar
 
@@ -34,17 +35,46 @@ Rectangle {
             Layout.fillWidth: true
             spacing: 2
 
+            // What is left to collect, large; the bill and its prepayment beneath.
             RowLayout {
                 spacing: 0
                 Label {
-                    text: qsTrId("labelTotal") + "  "
+                    text: qsTrId("labelToCollect") + "  "
                     font.pixelSize: 13
+                    color: AppTheme.secondaryText
+                }
+                Label {
+                    objectName: "checkoutBarToCollect"
+                    text: bar.pageModel.dueText
+                    font: AppTheme.mono(Qt.font({ pixelSize: 20, weight: Font.Bold }))
+                }
+            }
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 0
+                Label {
+                    text: qsTrId("labelTotal") + " "
+                    font.pixelSize: 11
                     color: AppTheme.secondaryText
                 }
                 Label {
                     objectName: "checkoutBarTotal"
                     text: bar.pageModel.totalText
-                    font: AppTheme.mono(Qt.font({ pixelSize: 20, weight: Font.Bold }))
+                    font: AppTheme.mono(Qt.font({ pixelSize: 11 }))
+                    color: AppTheme.secondaryText
+                }
+                Label {
+                    text: " · " + qsTrId("labelPrepaid") + " "
+                    font.pixelSize: 11
+                    color: AppTheme.secondaryText
+                }
+                Label {
+                    objectName: "checkoutBarPrepaid"
+                    Layout.fillWidth: true
+                    text: bar.pageModel.prepaidText
+                    font: AppTheme.mono(Qt.font({ pixelSize: 11 }))
+                    color: AppTheme.secondaryText
+                    elide: Text.ElideRight
                 }
             }
             Label {
@@ -75,6 +105,7 @@ Rectangle {
                     color: "white"
                 }
                 Label {
+                    objectName: "checkoutButtonText"
                     text: bar.pageModel.checkoutText
                     font: AppTheme.mono(Qt.font({ pixelSize: 14, weight: Font.DemiBold }))
                     color: "white"

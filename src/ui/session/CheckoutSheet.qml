@@ -6,9 +6,11 @@ import Parlorbox.Base
 import Parlorbox.Common
 import Parlorbox.Session
 
-// The choice of payment, shown through AdaptiveSheet with the amounts of the second the
-// checkout bar was pressed. Checks the session out through the page's model and closes with
-// the confirmation once that went through; a failed checkout keeps it open with the reason.
+// The choice of payment, shown through AdaptiveSheet with the session's bill as it runs on:
+// the amounts change with the clock while the sheet is open, and the checkout takes those of
+// the moment it is confirmed. Money taken at the counter with no shift open first opens one
+// (ShiftGuard). Checks the session out through the page's model and closes with the
+// confirmation once that went through; a failed checkout keeps it open with the reason.
 // Closes with nothing when dismissed.
 Pane {
     id: checkoutSheet
@@ -17,6 +19,7 @@ Pane {
     // The session page, which shows the insufficient-balance dialog and holds the session.
     property Item page
     property double total
+    property double prepaid
     property double due
     // Undefined for a walk-in.
     property var balance
@@ -24,11 +27,13 @@ Pane {
     property string failure
 
     function confirm() {
+        // The bill of this very moment, before anything is decided on it.
+        Ticker.tick()
         if (!checkout.walletShort) {
             submit(checkout.method)
             return
         }
-        page.askInsufficient(checkout.insufficientText, method => {
+        page.askInsufficient(checkout, method => {
             if (method !== undefined && checkoutSheet.sheet)
                 checkoutSheet.submit(method)
         })
@@ -36,7 +41,14 @@ Pane {
 
     function submit(method) {
         failure = ""
-        page.pageModel.checkout(method)
+        if (!checkout.takesMoney(method)) {
+            page.pageModel.checkout(method)
+            return
+        }
+        shiftGuard.run(() => {
+            if (checkoutSheet.sheet)
+                page.pageModel.checkout(method)
+        })
     }
 
     implicitWidth: 420
@@ -47,8 +59,13 @@ Pane {
     CheckoutModel {
         id: checkout
         total: checkoutSheet.total
+        prepaid: checkoutSheet.prepaid
         due: checkoutSheet.due
         balance: checkoutSheet.balance
+    }
+
+    ShiftGuard {
+        id: shiftGuard
     }
 
     ButtonGroup {
@@ -77,10 +94,10 @@ Pane {
             font.pixelSize: 20
             font.weight: Font.DemiBold
         }
-        Label {
-            objectName: "checkoutSheetTotal"
-            text: checkout.totalText
-            font: AppTheme.mono(Qt.font({ pixelSize: 24, weight: Font.Bold }))
+        BillFigures {
+            Layout.fillWidth: true
+            Layout.topMargin: 4
+            bill: checkout
         }
         Label {
             Layout.topMargin: 8
@@ -141,7 +158,8 @@ Pane {
             Layout.topMargin: 12
             highlighted: true
             enabled: !(checkoutSheet.page && checkoutSheet.page.pageModel.checkingOut)
-            text: qsTrId("checkout")
+                     && !shiftGuard.asking
+            text: checkout.confirmText
             onClicked: checkoutSheet.confirm()
         }
     }

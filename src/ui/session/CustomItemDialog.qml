@@ -96,6 +96,13 @@ ChoiceDialog {
             Layout.topMargin: 16
             spacing: 8
 
+            // Cancel before the confirmation, as in the application's other dialogs.
+            Button {
+                objectName: "customCancel"
+                flat: true
+                text: qsTrId("actionCancel")
+                onClicked: dialog.finish(undefined)
+            }
             Button {
                 objectName: "customAdd"
                 highlighted: true
@@ -104,12 +111,6 @@ ChoiceDialog {
                     if (dialog.form.validate(nameField.text, priceField.text, quantityField.text))
                         dialog.finish(true)
                 }
-            }
-            Button {
-                objectName: "customCancel"
-                flat: true
-                text: qsTrId("actionCancel")
-                onClicked: dialog.finish(undefined)
             }
         }
     }

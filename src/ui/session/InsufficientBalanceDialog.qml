@@ -10,7 +10,8 @@ import Parlorbox.Session
 ChoiceDialog {
     id: dialog
 
-    property string message
+    // The sheet's model: its amounts follow the clock while the question is open.
+    required property CheckoutModel checkout
 
     title: qsTrId("checkoutInsufficientTitle")
     width: Math.min(440, parent ? parent.width - 32 : 440)
@@ -18,10 +19,16 @@ ChoiceDialog {
     contentItem: ColumnLayout {
         spacing: 20
 
+        BillFigures {
+            Layout.fillWidth: true
+            bill: dialog.checkout
+            namePrefix: "insufficient"
+        }
+
         Label {
             objectName: "insufficientText"
             Layout.fillWidth: true
-            text: dialog.message
+            text: dialog.checkout.insufficientText
             wrapMode: Text.Wrap
             font.pixelSize: 14
         }

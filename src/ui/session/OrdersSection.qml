@@ -3,16 +3,44 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Parlorbox.Base
+import Parlorbox.Common
 import Parlorbox.Session
 
-// The session's order lines, each removable at once, and the way to add more.
+// The session's order lines, each lowered by one or removed (a line goes only once asked), and
+// the way to add more.
 ColumnLayout {
     id: section
 
     required property SessionPageModel pageModel
     signal addRequested()
+    // A question the section put over the window, for the page to close with itself.
+    signal dialogShown(var dialog)
 
     spacing: 8
+
+    function askRemove(itemId, action) {
+        const dialog = confirmComponent.createObject(section.Window.window.contentItem, {
+            "question": section.pageModel.removeQuestion(itemId),
+            "confirmText": qsTrId("actionRemove"),
+            "confirmAction": action
+        })
+        dialog.open()
+        section.dialogShown(dialog)
+    }
+
+    // One less; the last one of a line is asked about, as a removal.
+    function lower(itemId) {
+        if (section.pageModel.lowerTakesTheLine(itemId))
+            askRemove(itemId, () => section.pageModel.lowerOrderItem(itemId))
+        else
+            section.pageModel.lowerOrderItem(itemId)
+    }
+
+    Component {
+        id: confirmComponent
+
+        ConfirmDialog {}
+    }
 
     RowLayout {
         Layout.fillWidth: true
@@ -110,6 +138,20 @@ ColumnLayout {
                 font: AppTheme.mono(Qt.font({ pixelSize: 14 }))
             }
             ToolButton {
+                objectName: "orderLower_" + index
+                implicitWidth: 32
+                implicitHeight: 32
+                padding: 0
+                text: "\ue15b"  // remove
+                font.family: AppTheme.iconFontFamily
+                font.pixelSize: 18
+                Material.foreground: AppTheme.status.mutedText
+                ToolTip.visible: hovered
+                ToolTip.text: qsTrId("orderOneLess")
+                ToolTip.delay: 500
+                onClicked: section.lower(itemId)
+            }
+            ToolButton {
                 objectName: "orderRemove_" + index
                 implicitWidth: 32
                 implicitHeight: 32
@@ -118,7 +160,8 @@ ColumnLayout {
                 font.family: AppTheme.iconFontFamily
                 font.pixelSize: 18
                 Material.foreground: AppTheme.status.mutedText
-                onClicked: section.pageModel.removeOrderItem(itemId)
+                onClicked: section.askRemove(itemId,
+                                             () => section.pageModel.removeOrderItem(itemId))
             }
         }
     }

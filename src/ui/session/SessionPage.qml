@@ -19,19 +19,43 @@ Item {
     readonly property SessionPageModel pageModel: viewModel
     readonly property bool ready: viewModel.phase === SessionPageModel.Ready
 
-    // The amounts of the second the checkout bar was pressed, for the sheet it opens.
-    property double checkoutTotal: 0
-    property double checkoutDue: 0
-    property var checkoutBalance
     // The checkout sheet while it is open.
     property var checkoutShown: null
     property bool checkedOut: false
 
+    // The sheets and dialogs this page opened over the window.
+    property var shownOver: []
+
     signal closeRequested()
 
+    // The host lets go of the session's live values once it has closed: let go of here, the
+    // page showed the placeholder of a missing session while it faded out.
     function close() {
-        viewModel.release()
         closeRequested()
+    }
+
+    function keepShown(shown) {
+        if (shown)
+            shownOver = shownOver.concat([shown])
+        return shown
+    }
+
+    // Closed elsewhere: what the page opened goes with it, and the counter is told why.
+    function closeAsClosedElsewhere(message) {
+        // One closed before is destroyed by now, and reads as not visible. Those closed now
+        // call nothing back: the page is gone by the time they have faded out.
+        for (const shown of shownOver) {
+            if (!shown.visible)
+                continue
+            if (shown.closedCallback !== undefined)
+                shown.closedCallback = null
+            if (shown.resultCallback !== undefined)
+                shown.resultCallback = null
+            shown.close()
+        }
+        checkoutShown = null
+        App.toastRequested(message, "\ue88e")  // info
+        sessionPage.close()
     }
 
     function openDialog(component, properties, callback) {
@@ -43,15 +67,15 @@ Item {
             return null
         dialog.resultCallback = callback
         dialog.open()
-        return dialog
+        return keepShown(dialog)
     }
 
     function askQuantity(productName, callback) {
         return openDialog(quantityDialog, { "productName": productName }, callback)
     }
 
-    function askInsufficient(message, callback) {
-        return openDialog(insufficientDialog, { "message": message }, callback)
+    function askInsufficient(checkout, callback) {
+        return openDialog(insufficientDialog, { "checkout": checkout }, callback)
     }
 
     function addCustom() {
@@ -65,7 +89,7 @@ Item {
     }
 
     function showMemberPicker(callback) {
-        return AdaptiveSheet.show(sessionPage, memberPicker, callback)
+        return keepShown(AdaptiveSheet.show(sessionPage, memberPicker, callback))
     }
 
     function assignMember() {
@@ -76,20 +100,17 @@ Item {
     }
 
     function addOrder() {
-        AdaptiveSheet.show(sessionPage, addOrderSheet, null)
+        keepShown(AdaptiveSheet.show(sessionPage, addOrderSheet, null))
     }
 
     // The sheet checks out itself and closes only once the checkout went through, with its
     // confirmation; a failure leaves it open, saying why, and the session running.
     function openCheckout() {
-        checkoutTotal = viewModel.total
-        checkoutDue = viewModel.due
-        checkoutBalance = viewModel.memberBalance
-        checkoutShown = AdaptiveSheet.show(sessionPage, checkoutSheet, confirmation => {
+        checkoutShown = keepShown(AdaptiveSheet.show(sessionPage, checkoutSheet, confirmation => {
             checkoutShown = null
             if (confirmation !== undefined)
                 finishCheckout(confirmation)
-        })
+        }))
     }
 
     // The toast outlives this page: its action opens the receipt through the preview's own
@@ -103,6 +124,7 @@ Item {
             "objectName": "receiptAction",
             "onTriggered": ReceiptPreview.opener(sessionPage.sessionId)
         })
+        ReceiptPreview.printAfterCheckout(sessionPage, sessionPage.sessionId)
         sessionPage.close()
     }
 
@@ -130,6 +152,7 @@ Item {
                 Toast.showFailure(sessionPage, message)
         }
         onWriteFailed: message => Toast.showFailure(sessionPage, message)
+        onClosedElsewhere: message => sessionPage.closeAsClosedElsewhere(message)
     }
 
     Component {
@@ -146,9 +169,11 @@ Item {
         id: checkoutSheet
         CheckoutSheet {
             page: sessionPage
-            total: sessionPage.checkoutTotal
-            due: sessionPage.checkoutDue
-            balance: sessionPage.checkoutBalance
+            // The bill of each second while the sheet is open.
+            total: viewModel.total
+            prepaid: viewModel.prepaid
+            due: viewModel.due
+            balance: viewModel.memberBalance
         }
     }
     Component {
@@ -310,6 +335,7 @@ Item {
                         Layout.fillWidth: true
                         pageModel: viewModel
                         onAddRequested: sessionPage.addOrder()
+                        onDialogShown: dialog => sessionPage.keepShown(dialog)
                     }
                 }
             }

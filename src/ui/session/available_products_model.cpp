@@ -28,23 +28,10 @@ void AvailableProductsModel::setProducts(ProductsModel *products) {
 }
 
 void AvailableProductsModel::refresh() {
-    QList<Product> next = m_products ? available(m_products->items()) : QList<Product>();
-    if (next == m_items) return;
-    const qsizetype before = m_items.size();
-    beginResetModel();
-    m_items = std::move(next);
-    endResetModel();
-    if (before != m_items.size()) emit countChanged();
+    setRows(m_products ? available(m_products->items()) : QList<Product>());
 }
 
-int AvailableProductsModel::rowCount(const QModelIndex &parent) const {
-    return parent.isValid() ? 0 : int(m_items.size());
-}
-
-QVariant AvailableProductsModel::data(const QModelIndex &index, int role) const {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
-        return {};
-    const Product &product = m_items.at(index.row());
+QVariant AvailableProductsModel::rowData(const Product &product, int role) const {
     switch (role) {
         case ProductIdRole:
             return product.id;
@@ -57,11 +44,4 @@ QVariant AvailableProductsModel::data(const QModelIndex &index, int role) const 
         default:
             return {};
     }
-}
-
-QHash<int, QByteArray> AvailableProductsModel::roleNames() const {
-    return {{ProductIdRole, "productId"},
-            {NameRole, "name"},
-            {CategoryRole, "category"},
-            {PriceTextRole, "priceText"}};
 }

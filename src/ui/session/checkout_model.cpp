@@ -19,6 +19,23 @@ PaymentMethod CheckoutModel::paymentMethod(Method method) {
     return PaymentMethod::cash;
 }
 
+QString CheckoutModel::collectText(double due) {
+    return due > 0 ? qtTrId("checkoutCollect").arg(money(due)) : qtTrId("checkoutNothingToCollect");
+}
+
+QString CheckoutModel::collectedText(PaymentMethod method, double collected) {
+    if (collected <= 0) return qtTrId("checkoutClosedNothing");
+    switch (method) {
+        case PaymentMethod::cash:
+            return qtTrId("checkoutCollectedCash").arg(money(collected));
+        case PaymentMethod::card:
+            return qtTrId("checkoutCollectedCard").arg(money(collected));
+        case PaymentMethod::wallet:
+            return qtTrId("checkoutCollectedWallet").arg(money(collected));
+    }
+    return qtTrId("checkoutCollectedCash").arg(money(collected));
+}
+
 QVariant CheckoutModel::balanceValue() const {
     return m_balance ? QVariant(*m_balance) : QVariant();
 }
@@ -26,6 +43,12 @@ QVariant CheckoutModel::balanceValue() const {
 void CheckoutModel::setTotal(double total) {
     if (total == m_total) return;
     m_total = total;
+    emit changed();
+}
+
+void CheckoutModel::setPrepaid(double prepaid) {
+    if (prepaid == m_prepaid) return;
+    m_prepaid = prepaid;
     emit changed();
 }
 
@@ -62,8 +85,20 @@ bool CheckoutModel::walletShort() const {
     return m_method == Wallet && m_balance && *m_balance < m_due;
 }
 
+bool CheckoutModel::takesMoney(Method method) const {
+    return method != Wallet && m_due > 0;
+}
+
 QString CheckoutModel::totalText() const {
-    return qtTrId("labelTotal") + QStringLiteral(": ") + money(m_total);
+    return money(m_total);
+}
+
+QString CheckoutModel::prepaidText() const {
+    return money(m_prepaid);
+}
+
+QString CheckoutModel::dueText() const {
+    return money(m_due);
 }
 
 QString CheckoutModel::balanceText() const {

@@ -3,25 +3,11 @@
 #include "data/session_bill.h"
 #include "util/formatting.h"
 
-void OrderLinesModel::setItems(const QList<OrderItem> &items) {
-    if (items == m_items) return;
-    beginResetModel();
-    m_items = items;
-    endResetModel();
-}
-
 QString OrderLinesModel::label(const OrderItem &item) {
     return QString::number(item.quantity) + QStringLiteral(" × ") + item.nameSnapshot;
 }
 
-int OrderLinesModel::rowCount(const QModelIndex &parent) const {
-    return parent.isValid() ? 0 : int(m_items.size());
-}
-
-QVariant OrderLinesModel::data(const QModelIndex &index, int role) const {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
-        return {};
-    const OrderItem &item = m_items.at(index.row());
+QVariant OrderLinesModel::rowData(const OrderItem &item, int role) const {
     switch (role) {
         case ItemIdRole:
             return item.id;
@@ -32,8 +18,4 @@ QVariant OrderLinesModel::data(const QModelIndex &index, int role) const {
         default:
             return {};
     }
-}
-
-QHash<int, QByteArray> OrderLinesModel::roleNames() const {
-    return {{ItemIdRole, "itemId"}, {LabelRole, "label"}, {AmountTextRole, "amountText"}};
 }

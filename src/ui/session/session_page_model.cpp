@@ -7,6 +7,8 @@
 #include "util/formatting.h"
 #include "util/when_done.h"
 
+#include <utility>
+
 namespace {
 const QString component = QStringLiteral("session_page");
 }
@@ -20,6 +22,7 @@ void SessionPageModel::componentComplete() {
     m_orderItems = m_families->orderItemsProvider(m_sessionId);
     connect(m_session.get(), &LiveValue::valueChanged, this, &SessionPageModel::refresh);
     connect(m_session.get(), &LiveValue::statusChanged, this, &SessionPageModel::refresh);
+    connect(m_session.get(), &LiveValue::valueChanged, this, &SessionPageModel::noticeClosing);
     connect(m_orderItems.get(), &QAbstractItemModel::modelReset, this, &SessionPageModel::refresh);
     connect(m_orderItems.get(), &QAbstractItemModel::dataChanged, this, &SessionPageModel::refresh);
     connect(m_orderItems.get(), &LiveListModelBase::countChanged, this, &SessionPageModel::refresh);
@@ -28,6 +31,30 @@ void SessionPageModel::componentComplete() {
     connect(m_membersById, &MembersById::changed, this, &SessionPageModel::refresh);
     connect(m_ticker, &SecondTicker::ticked, this, &SessionPageModel::figuresChanged);
     refresh();
+    noticeClosing();
+}
+
+void SessionPageModel::noticeClosing() {
+    const Session *session = current();
+    // Gone altogether (its station was deleted) is not a close: the page says it is missing.
+    if (!session) return;
+    if (session->status == SessionStatus::active) {
+        m_seenRunning = true;
+        return;
+    }
+    if (!std::exchange(m_seenRunning, false) || m_checkedOutHere) return;
+    // Whose close it was, the checkout under way tells when it ends.
+    if (m_checkingOut) {
+        m_closedDuringCheckout = true;
+        return;
+    }
+    tellClosedElsewhere();
+}
+
+void SessionPageModel::tellClosedElsewhere() {
+    // The station's name keeps its own direction inside the sentence.
+    const QString station = QChar(0x2068) + stationName() + QChar(0x2069);
+    emit closedElsewhere(qtTrId("sessionClosedElsewhere").arg(station));
 }
 
 void SessionPageModel::refresh() {
@@ -180,6 +207,14 @@ QString SessionPageModel::totalText() const {
     return money(total());
 }
 
+QString SessionPageModel::prepaidText() const {
+    return money(prepaid());
+}
+
+QString SessionPageModel::dueText() const {
+    return money(due());
+}
+
 QString SessionPageModel::breakdownText() const {
     const Charge charge = barFigures();
     return qtTrId("labelTimeCost") + QLatin1Char(' ') + money(charge.timeCost) +
@@ -188,7 +223,7 @@ QString SessionPageModel::breakdownText() const {
 }
 
 QString SessionPageModel::checkoutText() const {
-    return qtTrId("checkout") + QStringLiteral("  ·  ") + money(total());
+    return CheckoutModel::collectText(due());
 }
 
 template <class T>
@@ -220,21 +255,53 @@ void SessionPageModel::removeOrderItem(const QString &itemId) {
     tellFailure(m_repository->removeOrderItem(itemId));
 }
 
+void SessionPageModel::lowerOrderItem(const QString &itemId) {
+    tellFailure(m_repository->lowerOrderItem(itemId));
+}
+
+bool SessionPageModel::lowerTakesTheLine(const QString &itemId) const {
+    for (const OrderItem &item : m_lines.items())
+        if (item.id == itemId) return item.quantity <= 1;
+    return false;
+}
+
+QString SessionPageModel::removeQuestion(const QString &itemId) const {
+    for (const OrderItem &item : m_lines.items()) {
+        // The line in isolates, so that "2 × Cola" keeps its order inside Arabic or Persian.
+        if (item.id == itemId)
+            return qtTrId("orderRemoveConfirm")
+                .arg(QChar(0x2068) + OrderLinesModel::label(item) + QChar(0x2069));
+    }
+    return {};
+}
+
 void SessionPageModel::checkout(int method) {
     if (m_checkingOut) return;
     const PaymentMethod paid = CheckoutModel::paymentMethod(CheckoutModel::Method(method));
     const std::optional<QString> cashier = m_currentCashier->value();
+    // The clock read afresh: the bill of this moment is shown and is the one taken, however
+    // long the database takes to run the checkout.
+    m_ticker->tick();
+    const QDateTime confirmedAt = m_ticker->now();
     m_checkingOut = true;
     emit checkingOutChanged();
-    whenDone(this, m_repository->checkout(m_sessionId, paid, cashier),
-             [this](QFuture<Charge> done) {
+    whenDone(this, m_repository->checkout(m_sessionId, paid, cashier, confirmedAt),
+             [this, paid](QFuture<Charge> done) {
                  m_checkingOut = false;
                  emit checkingOutChanged();
+                 const bool closedMeanwhile = std::exchange(m_closedDuringCheckout, false);
                  QString failure;
                  if (!succeededOrTold(component, done, failure)) {
+                     // Closed elsewhere first: that is what the counter needs to hear.
+                     if (closedMeanwhile) {
+                         tellClosedElsewhere();
+                         return;
+                     }
                      emit checkoutFailed(failure);
                      return;
                  }
-                 emit checkedOut(qtTrId("checkoutDone").arg(money(done.result().total)));
+                 m_checkedOutHere = true;
+                 // What the checkout took, which the receipt prints too.
+                 emit checkedOut(CheckoutModel::collectedText(paid, done.result().pending));
              });
 }

@@ -72,11 +72,16 @@ class SessionPageModel : public QObject, public QQmlParserStatus {
     Q_PROPERTY(double progress READ progress NOTIFY figuresChanged)
     Q_PROPERTY(Level level READ level NOTIFY figuresChanged)
 
-    // Checkout bar
+    // Checkout bar, and the checkout sheet while it is open: the bill of this second, what
+    // was prepaid towards it and what is left to collect (`due`).
     Q_PROPERTY(double total READ total NOTIFY figuresChanged)
+    Q_PROPERTY(double prepaid READ prepaid NOTIFY figuresChanged)
     Q_PROPERTY(double due READ due NOTIFY figuresChanged)
     Q_PROPERTY(QString totalText READ totalText NOTIFY figuresChanged)
+    Q_PROPERTY(QString prepaidText READ prepaidText NOTIFY figuresChanged)
+    Q_PROPERTY(QString dueText READ dueText NOTIFY figuresChanged)
     Q_PROPERTY(QString breakdownText READ breakdownText NOTIFY figuresChanged)
+    // The button: what a checkout collects now.
     Q_PROPERTY(QString checkoutText READ checkoutText NOTIFY figuresChanged)
     // A checkout is under way: the sheet takes no second one.
     Q_PROPERTY(bool checkingOut READ checkingOut NOTIFY checkingOutChanged)
@@ -124,8 +129,11 @@ public:
     Level level() const;
 
     double total() const { return barFigures().total; }
+    double prepaid() const { return barFigures().paid; }
     double due() const { return barFigures().pending; }
     QString totalText() const;
+    QString prepaidText() const;
+    QString dueText() const;
     QString breakdownText() const;
     QString checkoutText() const;
     bool checkingOut() const { return m_checkingOut; }
@@ -135,7 +143,13 @@ public:
     Q_INVOKABLE void addProduct(const QString &productId, int quantity);
     Q_INVOKABLE void addCustomItem(const QString &name, int quantity, double price);
     Q_INVOKABLE void removeOrderItem(const QString &itemId);
-    // Closes the session with the method (a CheckoutModel::Method); checkedOut follows, or
+    Q_INVOKABLE void lowerOrderItem(const QString &itemId);
+    // Whether one less takes the line's last item, and so the line: the page asks first.
+    Q_INVOKABLE bool lowerTakesTheLine(const QString &itemId) const;
+    // What the page asks before a line goes: "Remove "2 × Cola" from the bill?".
+    Q_INVOKABLE QString removeQuestion(const QString &itemId) const;
+    // Closes the session with the method (a CheckoutModel::Method) and the bill of this very
+    // moment, which the figures show at once; checkedOut follows with what it took, or
     // checkoutFailed, and the session runs on. Nothing while a checkout is under way.
     Q_INVOKABLE void checkout(int method);
     // Lets go of the session's family values; the page is closing.
@@ -151,10 +165,17 @@ signals:
     void checkingOutChanged();
     // A member's assignment or an order change failed; `message` says why.
     void writeFailed(const QString &message);
+    // The session was closed by someone else (the session-end monitor, another window's
+    // checkout) while the page showed it: nothing here can change it any more, and `message`
+    // tells the counter so. Not for the page's own checkout.
+    void closedElsewhere(const QString &message);
 
 private:
     void refresh();
     const Session *current() const;
+    // Tells of a close that came from elsewhere, once the session was seen running.
+    void noticeClosing();
+    void tellClosedElsewhere();
     // The failure of a change nothing waits for is told through writeFailed.
     template <class T>
     void tellFailure(QFuture<T> future);
@@ -171,4 +192,9 @@ private:
     std::shared_ptr<OrderItemsModel> m_orderItems;
     OrderLinesModel m_lines;
     bool m_checkingOut = false;
+    // The session was seen running; it closed while this page's own checkout ran; this page
+    // closed it.
+    bool m_seenRunning = false;
+    bool m_closedDuringCheckout = false;
+    bool m_checkedOutHere = false;
 };

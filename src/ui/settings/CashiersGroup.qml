@@ -15,6 +15,14 @@ Column {
         }).open()
     }
 
+    // Deleting a cashier asks first, as the other deletions do.
+    function confirmDelete(cashierId, name) {
+        deleteDialog.createObject(group.Window.window.contentItem, {
+            "question": rowsModel.deleteQuestion(name),
+            "confirmAction": () => rowsModel.remove(cashierId)
+        }).open()
+    }
+
     CashierRowsModel {
         id: rowsModel
 
@@ -37,7 +45,7 @@ Column {
                 objectName: "cashierRow_" + index
                 onActiveToggled: on => rowsModel.setActive(model.id, name, on)
                 onEditRequested: group.editCashier(model.id)
-                onDeleteRequested: rowsModel.remove(model.id)
+                onDeleteRequested: group.confirmDelete(model.id, name)
             }
         }
         SettingsRow {
@@ -53,5 +61,10 @@ Column {
         id: cashierDialog
 
         CashierDialog {}
+    }
+    Component {
+        id: deleteDialog
+
+        ConfirmDialog {}
     }
 }

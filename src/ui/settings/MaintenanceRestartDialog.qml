@@ -4,7 +4,8 @@ import QtQuick.Controls.Material
 import Parlorbox.Base
 
 // After a restore the open connection no longer matches the file, so the only way on is a
-// new start: this dialog cannot be dismissed, and its one button ends the run (status 0).
+// new start: this dialog cannot be dismissed, and its one button ends the run (status 0) with
+// a restart asked for, which the end of the run starts.
 Dialog {
     id: dialog
 
@@ -44,13 +45,16 @@ Dialog {
 
     footer: DialogButtonBox {
         Button {
-            objectName: "maintCloseApp"
-            text: qsTrId("maintCloseApp")
+            objectName: "maintRestartNow"
+            text: qsTrId("maintRestartNow")
             highlighted: true
             Material.accent: AppTheme.status.accent
             Material.elevation: 0
-            // The engine passes this on to the application's event loop.
-            onClicked: Qt.exit(0)
+            onClicked: {
+                App.state.restartProvider.request()
+                // The engine passes this on to the application's event loop.
+                Qt.exit(0)
+            }
         }
     }
 }

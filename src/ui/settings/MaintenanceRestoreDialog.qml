@@ -9,6 +9,8 @@ Dialog {
 
     // Called on confirmation.
     property var confirmAction: null
+    // What is asked, naming the backup's date and time.
+    property string question
 
     objectName: "maintRestoreDialog"
     parent: Overlay.overlay
@@ -20,7 +22,7 @@ Dialog {
     Label {
         objectName: "maintRestoreQuestion"
         width: parent ? parent.width : implicitWidth
-        text: qsTrId("maintRestoreBody")
+        text: dialog.question
         wrapMode: Text.Wrap
         color: AppTheme.onSurface
     }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Dialogs
 import Parlorbox.Base
 import Parlorbox.Common
 import Parlorbox.Settings
@@ -17,6 +18,7 @@ Column {
         repository: App.state.repositoryProvider
         config: App.state.maintenanceConfigProvider
         language: App.state.languageProvider
+        copies: App.state.backupCopyProvider
         onToastRequested: (message, icon) => App.toastRequested(message, icon)
         onWriteFailed: message => Toast.showFailure(section, message)
         onRestored: restartDialogComponent.createObject(section.Window.window.contentItem, {
@@ -28,46 +30,25 @@ Column {
 
     function askRestore(name) {
         restoreDialogComponent.createObject(section.Window.window.contentItem, {
+            "question": maintenance.restoreQuestion(name),
             "confirmAction": () => maintenance.restoreBackup(name)
         }).open()
     }
 
     // Little room left: backups fail first, then every sale and checkout. At the top, where
     // whoever opens the group reads it first.
-    Rectangle {
+    MaintenanceWarning {
         objectName: "maintFreeSpaceWarning"
-        visible: maintenance.freeSpaceLow
+        textName: "maintFreeSpaceWarningText"
         width: section.width
-        height: warningRow.implicitHeight + 20
-        radius: 8
-        color: Qt.rgba(AppTheme.status.warning.r, AppTheme.status.warning.g,
-                       AppTheme.status.warning.b, 0.14)
-        border.color: AppTheme.status.warning
-
-        Row {
-            id: warningRow
-
-            anchors.verticalCenter: parent.verticalCenter
-            x: 12
-            width: parent.width - 24
-            spacing: 10
-
-            Label {
-                anchors.top: parent.top
-                text: "\ue002"  // warning
-                font.family: AppTheme.iconFontFamily
-                font.pixelSize: 20
-                color: AppTheme.status.warning
-            }
-            Label {
-                objectName: "maintFreeSpaceWarningText"
-                width: warningRow.width - 30
-                text: maintenance.freeSpaceWarning
-                wrapMode: Text.Wrap
-                font.pixelSize: 14
-                color: AppTheme.onSurface
-            }
-        }
+        text: maintenance.freeSpaceLow ? maintenance.freeSpaceWarning : ""
+    }
+    // Backups are not reaching the second folder: the one copy that would survive this disk.
+    MaintenanceWarning {
+        objectName: "maintCopyWarning"
+        textName: "maintCopyWarningText"
+        width: section.width
+        text: maintenance.copyWarning
     }
 
     SettingsPanel {
@@ -251,6 +232,44 @@ Column {
             font.pixelSize: 13
             elide: Text.ElideRight
         }
+    }
+
+    SettingsPanel {
+        width: section.width
+        title: qsTrId("maintCopyFolder")
+
+        SettingsRow {
+            objectName: "maintCopyRow"
+            icon: "\ue1e0"  // usb
+            title: maintenance.copyFolderText
+            subtitle: maintenance.lastCopyText
+
+            OutlinedButton {
+                objectName: "maintCopyChoose"
+                text: qsTrId("maintCopyChoose")
+                enabled: !maintenance.busy
+                onClicked: copyFolderDialog.open()
+            }
+            IconButton {
+                objectName: "maintCopyStop"
+                visible: maintenance.copyFolder.length > 0
+                glyph: "\ue14c"  // clear
+                tooltip: qsTrId("maintCopyStop")
+                onClicked: maintenance.stopCopying()
+            }
+        }
+    }
+
+    FolderDialog {
+        id: copyFolderDialog
+
+        objectName: "maintCopyFolderDialog"
+        title: qsTrId("maintCopyFolder")
+        currentFolder: maintenance.copyDialogFolder
+        // Qt's own dialog takes its texts from Qt's translations otherwise.
+        acceptLabel: qsTrId("maintCopyChoose")
+        rejectLabel: qsTrId("actionCancel")
+        onAccepted: maintenance.chooseCopyFolder(selectedFolder)
     }
 
     Column {

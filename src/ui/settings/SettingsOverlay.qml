@@ -48,10 +48,21 @@ Popup {
         anchors.fill: parent
         spacing: 0
 
-        // The group sidebar of a wide overlay.
+        // The group sidebar of a wide overlay: as wide as its longest group name needs, within
+        // bounds; a longer name takes two lines.
         Rectangle {
+            readonly property real needed: {
+                let widest = 0
+                for (let i = 0; i < groupItems.count; ++i) {
+                    const item = groupItems.itemAt(i)
+                    if (item)
+                        widest = Math.max(widest, item.implicitWidth)
+                }
+                return widest + 24  // the column's margins
+            }
+
             Layout.fillHeight: true
-            Layout.preferredWidth: 212
+            Layout.preferredWidth: Math.ceil(Math.min(Math.max(212, needed), 264))
             visible: !overlay.narrow
             color: AppTheme.railBackground
             radius: 12
@@ -71,6 +82,8 @@ Popup {
                     font.weight: Font.DemiBold
                 }
                 Repeater {
+                    id: groupItems
+
                     model: overlayModel.groups
                     delegate: SettingsSidebarItem {
                         required property var modelData
@@ -176,6 +189,8 @@ Popup {
                         switch (overlayModel.selectedGroup) {
                         case "venue":
                             return venueGroup
+                        case "receipts":
+                            return receiptsGroup
                         case "cashiers":
                             return cashiersGroup
                         case "security":
@@ -202,6 +217,11 @@ Popup {
         id: venueGroup
 
         VenueGroup {}
+    }
+    Component {
+        id: receiptsGroup
+
+        ReceiptsGroup {}
     }
     Component {
         id: cashiersGroup

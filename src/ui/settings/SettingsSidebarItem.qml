@@ -11,10 +11,13 @@ AbstractButton {
     property string label
     property bool selected: false
 
-    implicitHeight: 42
+    // A name longer than the sidebar allows takes a second line.
+    implicitHeight: Math.max(42, content.implicitHeight + topPadding + bottomPadding)
     implicitWidth: content.implicitWidth + leftPadding + rightPadding
     leftPadding: 12
     rightPadding: 12
+    topPadding: 6
+    bottomPadding: 6
     hoverEnabled: true
 
     background: Rectangle {
@@ -36,11 +39,14 @@ AbstractButton {
             font.pixelSize: 20
         }
         Label {
+            objectName: "settingsGroupLabel"
             Layout.fillWidth: true
             text: item.label
             color: item.selected ? AppTheme.status.accent : AppTheme.onSurface
             font.pixelSize: 14
             font.weight: item.selected ? Font.DemiBold : Font.Normal
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
             elide: Text.ElideRight
         }
     }

@@ -19,3 +19,8 @@ void CashierRowsModel::remove(const QString &id) {
     tellFailure(component, m_repository->deleteCashier(id), this,
                 [this](const QString &message) { emit writeFailed(message); });
 }
+
+QString CashierRowsModel::deleteQuestion(const QString &name) {
+    // The name in isolates, so that a Latin name keeps its place inside Arabic or Persian.
+    return qtTrId("cashierDeleteConfirm").arg(QChar(0x2068) + name + QChar(0x2069));
+}

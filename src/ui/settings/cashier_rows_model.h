@@ -21,8 +21,10 @@ public:
     // Changes only whether the cashier is offered on the lock screen; the row passes its name
     // as it shows it.
     Q_INVOKABLE void setActive(const QString &id, const QString &name, bool active);
-    // Deletes without asking: the cashier's shifts and money rows keep their history.
+    // Deletes, once the row has asked: the cashier's shifts and money rows keep their history.
     Q_INVOKABLE void remove(const QString &id);
+    // What the row asks before the cashier goes.
+    Q_INVOKABLE static QString deleteQuestion(const QString &name);
 
 signals:
     // A change of the switch or a delete failed; `message` says why.

@@ -1,13 +1,17 @@
 #include "ui/settings/maintenance_section_model.h"
 
+#include "data/backup_name.h"
 #include "data/errors.h"
 #include "providers/restore_report_text.h"
 #include "ui/common/failure_text.h"
 #include "ui/settings/byte_size_text.h"
 #include "util/error_report.h"
+#include "util/formatting.h"
 #include "util/when_done.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QStorageInfo>
 #include <QVariantMap>
 
@@ -64,13 +68,17 @@ void MaintenanceSectionModel::start() {
         emit textsChanged();
         emit statusChanged();
         emit holdingChanged();
+        emit copyChanged();
     });
     connect(m_config, &MaintenanceConfigSetting::valueChanged, this,
             &MaintenanceSectionModel::configChanged);
+    connect(m_copies, &BackupCopySetting::valueChanged, this,
+            &MaintenanceSectionModel::copyChanged);
     // Bindings made before the inputs arrived read empty values.
     emit configChanged();
     emit textsChanged();
     emit statusChanged();
+    emit copyChanged();
     refresh();
 }
 
@@ -127,15 +135,22 @@ QVariantList MaintenanceSectionModel::jobs() {
 
 QString MaintenanceSectionModel::statusText() const {
     const QString size = m_databaseSize ? byteSizeText(*m_databaseSize) : QStringLiteral("—");
-    return text("maintBackupsCount", {QString::number(m_backups.count())}) +
-           QStringLiteral("  ·  ") + text("maintDbSize") + QStringLiteral(": ") + size;
+    const QString count =
+        m_l10n ? m_l10n->plural("maintBackupsCount", m_backups.count()) : QString();
+    return count + QStringLiteral("  ·  ") + text("maintDbSize") + QStringLiteral(": ") + size;
 }
 
 namespace {
 
-// A size inside a sentence keeps its own left-to-right order in Arabic and Persian too.
+// A size, a date or a path inside a sentence keeps its own left-to-right order in Arabic and
+// Persian too.
 QString isolated(const QString &size) {
     return QChar(0x2066) + size + QChar(0x2069);
+}
+
+// A name, in whatever direction its own letters go.
+QString named(const QString &name) {
+    return QChar(0x2068) + name + QChar(0x2069);
 }
 
 }  // namespace
@@ -196,9 +211,113 @@ void MaintenanceSectionModel::refresh() {
                     : std::nullopt;
             m_backups.setItems(listed.result());
             emit statusChanged();
-            emit refreshed();
+            const QString folder = copyFolder();
+            if (folder.isEmpty()) {
+                m_copyProblem.reset();
+                emit copyChanged();
+                emit refreshed();
+                return;
+            }
+            // A stick pulled out since the last backup shows now, not at the next failed copy;
+            // the room asked for is that of a backup as large as the newest.
+            const qint64 next = m_backups.count() ? m_backups.items().front().sizeBytes : 0;
+            whenDone(this, m_repository->backupCopyProblem(folder, next),
+                     [this, folder](QFuture<std::optional<BackupCopyFailure>> probed) {
+                         if (!succeeded(kComponent, probed)) return;
+                         m_copyProblem = folder == copyFolder() ? probed.result() : std::nullopt;
+                         emit copyChanged();
+                         emit refreshed();
+                     });
         });
     });
+}
+
+QString MaintenanceSectionModel::copyFolder() const {
+    return m_started ? m_copies->folder() : QString();
+}
+
+QString MaintenanceSectionModel::copyFolderText() const {
+    const QString folder = copyFolder();
+    return folder.isEmpty() ? text("maintCopyNotSet") : folder;
+}
+
+QString MaintenanceSectionModel::lastCopyText() const {
+    if (copyFolder().isEmpty()) return {};
+    const BackupCopyStatus &status = m_copies->value();
+    if (status.verifiedName.isEmpty()) return text("maintCopyNoneYet");
+    return text("maintCopyLast",
+                {named(status.verifiedName), isolated(formatDateTime(status.verifiedAt))});
+}
+
+QString MaintenanceSectionModel::copyWarning() const {
+    const QString folder = copyFolder();
+    if (folder.isEmpty()) return {};
+    // What the folder is like now comes first; otherwise what the last copy met.
+    const BackupCopyStatus &status = m_copies->value();
+    const std::optional<BackupCopyFailure> failure = m_copyProblem ? m_copyProblem : status.failure;
+    if (!failure) return {};
+    const QString where = isolated(folder);
+    switch (*failure) {
+        case BackupCopyFailure::folderMissing:
+            return text("maintCopyMissing", {where});
+        case BackupCopyFailure::notWritable:
+            return text("maintCopyNotWritable", {where});
+        case BackupCopyFailure::full:
+            return text("maintCopyFull", {where});
+        case BackupCopyFailure::checkFailed:
+            return text("maintCopyCheckFailed", {where, named(status.failedName)});
+        case BackupCopyFailure::copyFailed:
+            return text("maintCopyFailed", {where});
+    }
+    return {};
+}
+
+QUrl MaintenanceSectionModel::copyDialogFolder() const {
+    const QString folder = copyFolder();
+    if (!folder.isEmpty() && QFileInfo(folder).isDir()) return QUrl::fromLocalFile(folder);
+    // Where the desktop mounts a USB stick.
+    const QString user = QDir::home().dirName();
+    for (const QString &media :
+         {QStringLiteral("/media/") + user, QStringLiteral("/run/media/") + user}) {
+        if (QFileInfo(media).isDir()) return QUrl::fromLocalFile(media);
+    }
+    return QUrl::fromLocalFile(QDir::homePath());
+}
+
+void MaintenanceSectionModel::chooseCopyFolder(const QUrl &folder) {
+    if (!m_started || !folder.isLocalFile()) return;
+    m_copies->setFolder(QDir::cleanPath(folder.toLocalFile()));
+    m_copyProblem.reset();
+    emit copyChanged();
+    if (m_backups.count() == 0 || m_busy) {
+        refresh();
+        return;
+    }
+    const QString newest =
+        QDir(m_repository->backupsDir()).filePath(m_backups.items().front().name);
+    setBusy(true);
+    whenDone(this,
+             copyToSecondFolder(*m_repository, *m_copies, newest, backupRetention(), kComponent),
+             [this](QFuture<void>) {
+                 setBusy(false);
+                 refresh();
+             });
+}
+
+void MaintenanceSectionModel::stopCopying() {
+    if (!m_started) return;
+    m_copies->setFolder(QString());
+    m_copyProblem.reset();
+    emit copyChanged();
+}
+
+QString MaintenanceSectionModel::restoreQuestion(const QString &name) const {
+    // When its data was taken: the time in its name, else when its file was written.
+    std::optional<QDateTime> taken = backupTakenAt(name);
+    for (const BackupEntry &entry : m_backups.items()) {
+        if (!taken && entry.name == name) taken = entry.modified;
+    }
+    return text("maintRestoreBody", {taken ? isolated(formatDateTime(*taken)) : named(name)});
 }
 
 void MaintenanceSectionModel::runJob(const QString &key) {
@@ -206,12 +325,20 @@ void MaintenanceSectionModel::runJob(const QString &key) {
     AppRepository &repo = *m_repository;
     if (key == u"backupNow") {
         const int keep = backupRetention();
+        BackupCopySetting &copies = *m_copies;
         runGuarded(
-            [&repo, keep] {
+            [&repo, &copies, keep] {
                 return repo.backupNow()
-                    .then([&repo, keep](const QString &) { return repo.pruneBackups(keep); })
+                    .then([&repo, keep](const QString &path) {
+                        return repo.pruneBackups(keep).then([path](int) { return path; });
+                    })
                     .unwrap()
-                    .then([](int) {});
+                    // The backup is made whatever becomes of its copy; a failed copy shows
+                    // in the section's warning.
+                    .then([&repo, &copies, keep](const QString &path) {
+                        return copyToSecondFolder(repo, copies, path, keep, kComponent);
+                    })
+                    .unwrap();
             },
             "maintBackupSaved", kBackupIcon);
     } else if (key == u"runAll") {
@@ -235,8 +362,8 @@ void MaintenanceSectionModel::runJob(const QString &key) {
                 emit writeFailed(failure);
                 return;
             }
-            emit toastRequested(text("maintLogsCleaned", {QString::number(done.result())}),
-                                kSweepIcon);
+            emit toastRequested(
+                m_l10n ? m_l10n->plural("maintLogsCleaned", done.result()) : QString(), kSweepIcon);
             refresh();
         });
     }

@@ -3,6 +3,7 @@
 #include "data/app_repository.h"
 #include "l10n/app_localizations.h"
 #include "l10n/language_manager.h"
+#include "providers/backup_copy_setting.h"
 #include "providers/maintenance_config.h"
 #include "ui/settings/backup_list_model.h"
 
@@ -11,6 +12,7 @@
 #include <QFuture>
 #include <QObject>
 #include <QString>
+#include <QUrl>
 #include <QVariantList>
 
 #include <functional>
@@ -57,6 +59,18 @@ class MaintenanceSectionModel : public QObject, public QQmlParserStatus {
     // After a restore: where the replaced data is kept, whether the backup had a checksum and
     // whether the wallet balances agree with their ledger, one a line.
     Q_PROPERTY(QString restoreNotes READ restoreNotes NOTIFY restored)
+    // The second backup folder, where each backup is also copied and checked.
+    Q_PROPERTY(BackupCopySetting *copies MEMBER m_copies REQUIRED)
+    // Its path, empty when there is none; the row's subtitle says so.
+    Q_PROPERTY(QString copyFolder READ copyFolder NOTIFY copyChanged)
+    Q_PROPERTY(QString copyFolderText READ copyFolderText NOTIFY copyChanged)
+    // "Last verified copy: <name> · <date time>", or that none is yet; empty without a folder.
+    Q_PROPERTY(QString lastCopyText READ lastCopyText NOTIFY copyChanged)
+    // Why backups are not reaching the folder (missing, not writable, full, a copy that failed
+    // its check, another failure); empty while they are.
+    Q_PROPERTY(QString copyWarning READ copyWarning NOTIFY copyChanged)
+    // Where the folder dialog opens: the folder itself, else where removable disks appear.
+    Q_PROPERTY(QUrl copyDialogFolder READ copyDialogFolder NOTIFY copyChanged)
 public:
     static constexpr int backupRowHeight = 58;
     static constexpr int maxListHeight = 240;
@@ -106,6 +120,14 @@ public:
     int listHeight() const;
     std::optional<qint64> databaseSize() const { return m_databaseSize; }
     const QString &restoreNotes() const { return m_restoreNotes; }
+    QString copyFolder() const;
+    QString copyFolderText() const;
+    QString lastCopyText() const;
+    QString copyWarning() const;
+    QUrl copyDialogFolder() const;
+    // What the last refresh found in the way of a copy into the folder now (missing, not
+    // writable, no room for a backup as large as the newest); none when nothing was.
+    std::optional<BackupCopyFailure> copyProblem() const { return m_copyProblem; }
 
     Q_INVOKABLE void setAutoBackup(bool on);
     Q_INVOKABLE void setAutoMaintenance(bool on);
@@ -125,6 +147,13 @@ public:
     // A backup that has gone since the list was read is told by a toast, and the list is
     // read again; one that no longer matches its checksum is refused (`restoreRefused`).
     Q_INVOKABLE void restoreBackup(const QString &name);
+    // The question before backup `name` replaces the data, with the date and time it holds.
+    Q_INVOKABLE QString restoreQuestion(const QString &name) const;
+    // Copies go to `folder` (a local file URL) from now on; the newest backup is copied there
+    // at once, so that the section tells straight away whether the folder serves.
+    Q_INVOKABLE void chooseCopyFolder(const QUrl &folder);
+    // Backups stay on this computer only; the copies made stay where they are.
+    Q_INVOKABLE void stopCopying();
 
 signals:
     void configChanged();
@@ -141,6 +170,7 @@ signals:
     void restoreRefused(const QString &message);
     // A refresh has stored its figures.
     void refreshed();
+    void copyChanged();
 
 private:
     // Runs a job under the busy guard: its done message on success, then in every case busy
@@ -163,5 +193,7 @@ private:
     bool m_busy = false;
     const char *m_holdingKey = nullptr;
     QString m_restoreNotes;
+    BackupCopySetting *m_copies = nullptr;
+    std::optional<BackupCopyFailure> m_copyProblem;
     bool m_started = false;
 };

@@ -19,6 +19,7 @@ constexpr std::array kGroups{
     Group{u"cashiers", u"settingsCashiers", u"\uea67"},        // badge
     Group{u"security", u"settingsSecurity", u"\ue897"},        // lock
     Group{u"maintenance", u"settingsMaintenance", u"\ue869"},  // build
+    Group{u"receipts", u"settingsReceipts", u"\uef6e"},        // receipt_long
     Group{u"about", u"settingsAbout", u"\ue88e"},              // info
 };
 

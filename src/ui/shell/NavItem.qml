@@ -81,7 +81,14 @@ Item {
         onTapped: item.tapped()
     }
 
-    ToolTip.visible: !item.expanded && hover.hovered
-    ToolTip.text: item.label
-    ToolTip.delay: 400
+    // The label of a collapsed entry, beside its icon on the page's side of the rail; the
+    // style's own place, above the entry, lay over the page's first figures.
+    ToolTip {
+        objectName: "navTooltip"
+        visible: !item.expanded && hover.hovered
+        text: item.label
+        delay: 400
+        x: item.LayoutMirroring.enabled ? -implicitWidth - 8 : item.width + 8
+        y: Math.round((item.height - implicitHeight) / 2)
+    }
 }

@@ -9,6 +9,7 @@ import Parlorbox.Shell
 Rectangle {
     id: bar
 
+    objectName: "statusBar"
     implicitHeight: 30
     color: AppTheme.statusBarBackground
 

@@ -26,6 +26,14 @@ TextField {
     }
     onPressed: list.open()
 
+    // Runs here, not in the entry: choosing clears the filter, which makes the entries anew,
+    // and a handler of the chosen entry would stop before the list is closed.
+    function pick(memberId) {
+        list.close()
+        session.chooseMember(memberId)
+        text = session.memberName
+    }
+
     Label {
         id: personIcon
 
@@ -54,6 +62,8 @@ TextField {
             clip: true
             model: field.session.memberEntries
             delegate: ItemDelegate {
+                id: entry
+
                 required property var modelData
                 required property int index
 
@@ -61,11 +71,27 @@ TextField {
                 width: ListView.view.width
                 height: 40
                 text: modelData.label
-                onClicked: {
-                    field.session.chooseMember(modelData.value)
-                    field.text = field.session.memberName
-                    list.close()
+                // The name, and the member's balance at the end of the line.
+                contentItem: RowLayout {
+                    spacing: 12
+
+                    Label {
+                        Layout.fillWidth: true
+                        text: entry.text
+                        font: entry.font
+                        elide: Text.ElideRight
+                        color: AppTheme.onSurface
+                    }
+                    Label {
+                        objectName: "memberEntryBalance_" + entry.modelData.label
+                        visible: entry.modelData.balance !== undefined
+                        text: visible ? entry.modelData.balance : ""
+                        font: AppTheme.mono(Qt.font({ "pixelSize": 13 }))
+                        color: entry.modelData.negative ? AppTheme.status.danger
+                                                        : AppTheme.secondaryText
+                    }
                 }
+                onClicked: field.pick(modelData.value)
             }
         }
     }

@@ -27,6 +27,10 @@ Item {
         onStarted: id => dialog.sheet.close(id)
     }
 
+    ShiftGuard {
+        id: shiftGuard
+    }
+
     Flickable {
         anchors.fill: parent
         contentWidth: width
@@ -276,6 +280,7 @@ Item {
                     spacing: 2
 
                     Label {
+                        objectName: "newSessionSummaryLabel"
                         Layout.alignment: Qt.AlignHCenter
                         text: sessionModel.summaryLabel
                         color: AppTheme.status.mutedText
@@ -317,7 +322,14 @@ Item {
                     highlighted: true
                     Material.accent: AppTheme.status.accent
                     Material.elevation: 0
-                    onClicked: sessionModel.startSession()
+                    enabled: !shiftGuard.asking
+                    // A prepayment taken at the counter goes on a shift, opened first if need be.
+                    onClicked: {
+                        if (sessionModel.takesMoney)
+                            shiftGuard.run(() => sessionModel.startSession())
+                        else
+                            sessionModel.startSession()
+                    }
                     contentItem: Row {
                         spacing: 6
 

@@ -47,6 +47,11 @@ Item {
     }
     property string newSessionStationId
 
+    // The day's checkouts, each opening its receipt to print again.
+    function showRecentCheckouts() {
+        AdaptiveSheet.show(page, recentCheckoutsComponent, null, 620, 520)
+    }
+
     function confirmDelete(stationId, name) {
         deleteDialogComponent.createObject(page.Window.window.contentItem, {
             "stationName": name,
@@ -67,6 +72,11 @@ Item {
         NewSessionDialog {
             stationId: page.newSessionStationId
         }
+    }
+    Component {
+        id: recentCheckoutsComponent
+
+        RecentCheckoutsSheet {}
     }
     Component {
         id: deleteDialogComponent
@@ -134,6 +144,37 @@ Item {
                     width: Math.max(implicitWidth, filterScroller.width)
                     height: filterScroller.height
                     floor: floorModel
+                }
+            }
+            OutlinedButton {
+                id: recentButton
+
+                // Only the icon where the window is narrow.
+                readonly property bool compact: page.width < 900
+
+                objectName: "recentCheckoutsButton"
+                Layout.minimumWidth: implicitWidth
+                Accessible.name: qsTrId("recentCheckoutsTitle")
+                ToolTip.visible: compact && hovered
+                ToolTip.text: qsTrId("recentCheckoutsTitle")
+                onClicked: page.showRecentCheckouts()
+                contentItem: Row {
+                    spacing: 6
+
+                    Label {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: "\uef6e"  // receipt_long
+                        color: recentButton.Material.foreground
+                        font.family: AppTheme.iconFontFamily
+                        font.pixelSize: 18
+                    }
+                    Label {
+                        anchors.verticalCenter: parent.verticalCenter
+                        visible: !recentButton.compact
+                        text: qsTrId("recentCheckoutsTitle")
+                        color: recentButton.Material.foreground
+                        font: recentButton.font
+                    }
                 }
             }
             Button {

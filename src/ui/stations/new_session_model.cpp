@@ -120,6 +120,11 @@ std::optional<double> NewSessionModel::prepaidAmount() const {
     return checkedPrepaid().value;
 }
 
+bool NewSessionModel::takesMoney() const {
+    const std::optional<double> prepaid = prepaidAmount();
+    return prepaid && *prepaid > 0 && !(m_useWallet && m_member);
+}
+
 QString NewSessionModel::prepaidError() const {
     return checkedPrepaid().error;
 }
@@ -137,8 +142,11 @@ QVariantList NewSessionModel::memberEntries() const {
     const QString filter = m_memberFilter.trimmed();
     for (const Member &member : m_members->items()) {
         if (!filter.isEmpty() && !member.name.contains(filter, Qt::CaseInsensitive)) continue;
+        // The balance beside the name: a short wallet shows before it is chosen.
         list.append(QVariantMap{{QStringLiteral("value"), member.id},
-                                {QStringLiteral("label"), member.name}});
+                                {QStringLiteral("label"), member.name},
+                                {QStringLiteral("balance"), money(member.walletBalance)},
+                                {QStringLiteral("negative"), member.walletBalance < 0}});
     }
     return list;
 }
@@ -156,6 +164,8 @@ void NewSessionModel::chooseMember(const QString &memberId) {
 }
 
 QString NewSessionModel::summaryLabel() const {
+    // A prepayment from the wallet is not money the counter collects.
+    if (walletSwitchShown() && m_useWallet) return qtTrId("takeFromWalletNow");
     return m_payUpfront ? qtTrId("collectNow") : qtTrId("stationHourlyRate");
 }
 

@@ -49,12 +49,16 @@ class NewSessionModel : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QString memberName READ memberName NOTIFY changed)
     // What the member field filters by.
     Q_PROPERTY(QString memberFilter READ memberFilter WRITE setMemberFilter NOTIFY changed)
-    // [{value, label}]: walk-in (value "") first, then the members matching the filter.
+    // [{value, label}]: walk-in (value "") first, then the members matching the filter, each
+    // with its wallet `balance` as text and whether it is `negative`.
     Q_PROPERTY(QVariantList memberEntries READ memberEntries NOTIFY changed)
     Q_PROPERTY(QString summaryLabel READ summaryLabel NOTIFY changed)
     Q_PROPERTY(QString summaryText READ summaryText NOTIFY changed)
     // Why the last start failed (a full disk …); empty once a start is tried again.
     Q_PROPERTY(QString failureText READ failureText NOTIFY changed)
+    // Start takes money at the counter (a prepayment not from the wallet), which belongs to
+    // a shift.
+    Q_PROPERTY(bool takesMoney READ takesMoney NOTIFY changed)
 public:
     explicit NewSessionModel(QObject *parent = nullptr) : QObject(parent) {}
 
@@ -90,6 +94,7 @@ public:
     QString summaryLabel() const;
     QString summaryText() const;
     const QString &failureText() const { return m_failureText; }
+    bool takesMoney() const;
 
     double rate() const { return m_station ? m_station->hourlyRate : 0.0; }
     // What Start collects now; nothing while the typed amount is refused.

@@ -5,11 +5,8 @@
 #include "ui/common/station_kind_ui.h"
 #include "util/formatting.h"
 
-#include <QMetaEnum>
-
 #include <algorithm>
 #include <chrono>
-#include <utility>
 
 namespace {
 
@@ -68,7 +65,7 @@ StationCard running(const Station &station, const Session &session, const QList<
 
 }  // namespace StationCards
 
-QList<int> StationCardsModel::changedRoles(const StationCard &was, const StationCard &is) {
+QList<int> StationCardsModel::changedRoles(const StationCard &was, const StationCard &is) const {
     QList<int> roles;
     auto check = [&](auto field, Role role) {
         if (!(was.*field == is.*field)) roles.append(role);
@@ -94,38 +91,7 @@ QList<int> StationCardsModel::changedRoles(const StationCard &was, const Station
     return roles;
 }
 
-void StationCardsModel::setCards(QList<StationCard> cards) {
-    const bool sameStations =
-        cards.size() == m_cards.size() &&
-        std::equal(cards.begin(), cards.end(), m_cards.begin(),
-                   [](const StationCard &a, const StationCard &b) {
-                       return a.stationId == b.stationId && a.running == b.running;
-                   });
-    if (sameStations) {
-        const QList<StationCard> old = std::exchange(m_cards, std::move(cards));
-        for (int i = 0; i < m_cards.size(); ++i) {
-            // A running card changes a few figures a second: naming them spares every other
-            // binding of the card.
-            const QList<int> roles = changedRoles(old.at(i), m_cards.at(i));
-            if (!roles.isEmpty()) emit dataChanged(index(i), index(i), roles);
-        }
-        return;
-    }
-    const qsizetype before = m_cards.size();
-    beginResetModel();
-    m_cards = std::move(cards);
-    endResetModel();
-    if (m_cards.size() != before) emit countChanged();
-}
-
-int StationCardsModel::rowCount(const QModelIndex &parent) const {
-    return parent.isValid() ? 0 : int(m_cards.size());
-}
-
-QVariant StationCardsModel::data(const QModelIndex &index, int role) const {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
-        return {};
-    const StationCard &card = m_cards.at(index.row());
+QVariant StationCardsModel::rowData(const StationCard &card, int role) const {
     switch (Role(role)) {
         case StationIdRole:
             return card.stationId;
@@ -165,17 +131,4 @@ QVariant StationCardsModel::data(const QModelIndex &index, int role) const {
             return card.memberText;
     }
     return {};
-}
-
-QHash<int, QByteArray> StationCardsModel::roleNames() const {
-    // "StationIdRole" is the role "stationId".
-    QHash<int, QByteArray> names;
-    const QMetaEnum roles = QMetaEnum::fromType<Role>();
-    for (int i = 0; i < roles.keyCount(); ++i) {
-        QByteArray key = roles.key(i);
-        key.chop(4);
-        key[0] = char(QChar::toLower(uint(key[0])));
-        names.insert(roles.value(i), key);
-    }
-    return names;
 }

@@ -2,13 +2,15 @@
 
 #include "data/records.h"
 
+#include "providers/models/keyed_rows_model.h"
+
 #include <QtQml/qqmlregistration.h>
-#include <QAbstractListModel>
 #include <QDateTime>
 #include <QList>
 #include <QString>
 
 #include <optional>
+#include <utility>
 
 class AppLocalizations;
 
@@ -49,13 +51,20 @@ StationCard idle(const Station &station);
 StationCard running(const Station &station, const Session &session, const QList<OrderItem> &orders,
                     const QDateTime &now, const QString &memberName, const AppLocalizations &l10n);
 
+// A card is the same card while it shows the same station in the same state: a station that
+// starts or ends a session gets a card of the other kind.
+inline std::pair<QString, bool> identity(const StationCard &card) {
+    return {card.stationId, card.running};
+}
+
 }  // namespace StationCards
 
 // One section of the floor: its cards in order.
-class StationCardsModel : public QAbstractListModel {
+using StationCardsModelRows = KeyedRowsModel<StationCard, &StationCards::identity>;
+
+class StationCardsModel : public StationCardsModelRows {
     Q_OBJECT
     QML_ANONYMOUS
-    Q_PROPERTY(int count READ count NOTIFY countChanged)
 public:
     enum Role {
         StationIdRole = Qt::UserRole + 1,
@@ -79,23 +88,15 @@ public:
     };
     Q_ENUM(Role)
 
-    // The roles whose values differ between two states of one card.
-    static QList<int> changedRoles(const StationCard &was, const StationCard &is);
+    explicit StationCardsModel(QObject *parent = nullptr) : StationCardsModelRows(parent) {}
 
-    explicit StationCardsModel(QObject *parent = nullptr) : QAbstractListModel(parent) {}
-
-    int count() const { return int(m_cards.size()); }
-    const QList<StationCard> &cards() const { return m_cards; }
+    const QList<StationCard> &cards() const { return rows(); }
     // Shows `cards`: the same stations in the same order only redraw what changed.
-    void setCards(QList<StationCard> cards);
+    void setCards(QList<StationCard> cards) { setRows(std::move(cards)); }
 
-    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
-    QVariant data(const QModelIndex &index, int role) const override;
-    QHash<int, QByteArray> roleNames() const override;
-
-signals:
-    void countChanged();
-
-private:
-    QList<StationCard> m_cards;
+protected:
+    QVariant rowData(const StationCard &card, int role) const override;
+    // A running card changes a few figures a second: naming them spares every other binding
+    // of the card.
+    QList<int> changedRoles(const StationCard &was, const StationCard &is) const override;
 };

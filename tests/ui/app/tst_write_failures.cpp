@@ -71,6 +71,7 @@ private slots:
 void TstWriteFailures::sessionStartKeepsTheDialog() {
     QFETCH(int, width);
     UiVenue venue(openFloor, width);
+    venue.openShift();  // the counter's shift: money taken has one
     UiDriver ui{venue};
     await(venue.repo().createStation(StationKind::billiards, QStringLiteral("Table 1"), 50));
     QVERIFY(ui.clickWhenShown(QStringLiteral("stationStart_Table 1")));
@@ -123,6 +124,7 @@ void TstWriteFailures::sessionStartOnADeletedFile() {
 void TstWriteFailures::checkoutKeepsTheSheet() {
     QFETCH(int, width);
     UiVenue venue(openFloor, width);
+    venue.openShift();  // the counter's shift: money taken has one
     UiDriver ui{venue};
     const QString station =
         await(venue.repo().createStation(StationKind::billiards, QStringLiteral("Table 1"), 50));
@@ -158,7 +160,8 @@ void TstWriteFailures::checkoutKeepsTheSheet() {
                          "payment_method = 'card' AND orders_cost = 6"),
              1);
     QVERIFY(venue.waitFor(QStringLiteral("toastMessage")));
-    QCOMPARE(ui.text(QStringLiteral("toastMessage")), QStringLiteral("Collected ") + money(6));
+    QCOMPARE(ui.text(QStringLiteral("toastMessage")),
+             QStringLiteral("Collected ") + money(6) + QStringLiteral(" by card"));
 }
 
 void TstWriteFailures::signInSaysWhy() {

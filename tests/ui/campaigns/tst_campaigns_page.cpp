@@ -23,7 +23,8 @@ struct CampaignsVenue {
     UiVenue venue;
     std::unique_ptr<QObject> launcher;
 
-    explicit CampaignsVenue(int width) : venue(unlockedAtStart, width) {}
+    // The counter's shift is open: a package sold has one.
+    explicit CampaignsVenue(int width) : venue(unlockedAtStart, width) { venue.openShift(); }
 
     AppRepository &repo() { return venue.repo(); }
 

@@ -204,8 +204,8 @@ private slots:
     void logoItemIsAsLargeAsItsSize();
     void toastDefaultsToItsTiming();
     void toastOutlivesTheScreenThatShowedIt();
-    void toastSitsAtTheLowerRight_data();
-    void toastSitsAtTheLowerRight();
+    void toastSitsAtTheTopInTheMiddle_data();
+    void toastSitsAtTheTopInTheMiddle();
     void toastWithoutAWindowShowsNothing();
     void toastKeepsTheThemeOfItsMoment();
     void emptyStateButtonNeedsLabelAndAction_data();
@@ -325,7 +325,7 @@ void TstCommonWidgets::toastOutlivesTheScreenThatShowedIt() {
     QVERIFY(toastsIn(bench.window).isEmpty());
 }
 
-void TstCommonWidgets::toastSitsAtTheLowerRight_data() {
+void TstCommonWidgets::toastSitsAtTheTopInTheMiddle_data() {
     QTest::addColumn<QString>("message");
     QTest::addColumn<bool>("wraps");
     QTest::newRow("short") << QStringLiteral("Saved") << false;
@@ -335,7 +335,9 @@ void TstCommonWidgets::toastSitsAtTheLowerRight_data() {
                           << true;
 }
 
-void TstCommonWidgets::toastSitsAtTheLowerRight() {
+// Over the middle of the top panel, where it covers neither the status bar nor a list's last
+// rows (the shell's own check is in the home shell's tests).
+void TstCommonWidgets::toastSitsAtTheTopInTheMiddle() {
     QFETCH(QString, message);
     QFETCH(bool, wraps);
     Bench bench(kToastBench);
@@ -343,15 +345,16 @@ void TstCommonWidgets::toastSitsAtTheLowerRight() {
     auto *toast = returned<QQuickItem>(call(bench.item, "toast", {message}));
     QVERIFY(toast);
     QQuickItem *overlay = toast->parentItem();
-    QCOMPARE(toast->x() + toast->width(), overlay->width() - 20);
-    QCOMPARE(toast->y() + toast->height(), overlay->height() - 20);
-    QVERIFY(toast->width() <= 380);
+    QCOMPARE(toast->x() + toast->width() / 2, overlay->width() / 2);
+    QCOMPARE(toast->y(), 4.0);
+    QVERIFY(toast->width() <= 420);
+    if (!wraps) QVERIFY(toast->height() <= 46);  // within the top panel
 
     auto *text = toast->findChild<QQuickItem *>(QStringLiteral("toastMessage"));
     QVERIFY(text);
     QCOMPARE(text->property("text").toString(), message);
     QCOMPARE(text->property("lineCount").toInt() > 1, wraps);
-    if (wraps) QCOMPARE(toast->width(), 380.0);
+    if (wraps) QCOMPARE(toast->width(), 420.0);
     auto *icon = toast->findChild<QQuickItem *>(QStringLiteral("toastIcon"));
     QVERIFY(icon);
     QCOMPARE(icon->property("text").toString(), QStringLiteral("\ue86c"));

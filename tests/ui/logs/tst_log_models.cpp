@@ -75,10 +75,7 @@ QString rowText(LogRowsModel &rows, int row, int role) {
 // The log's range and its entries as the application makes them, and what else the page reads.
 struct LogVenue : ScreenVenue {
     LogRange range{clock.clock()};
-    LogsOfRange logs{range, [repo = repo.get()](const DateRangeSelection &selected) {
-                         return std::make_unique<ActivityLogsModel>(
-                             repo->watchLogs(selected.from(), selected.to()));
-                     }};
+    LogsOfRange logs{range, *repo};
     CurrencySetting currency{store, settings::keys::currency};
     VenueClock venueClock{clock.clock()};
 
@@ -128,6 +125,8 @@ private slots:
     void amountTexts_data();
     void amountTexts();
     void csvRowsAsShown();
+    void newEntriesAreExportedWithTheLanguagesLabels_data();
+    void newEntriesAreExportedWithTheLanguagesLabels();
     void pageFollowsTheRangeGroupAndSearch();
     void exportWritesTheRowsShown();
     void exportWithNothingShownWritesNothing();
@@ -171,6 +170,13 @@ void TstLogModels::typeLooks_data() {
         {cashierDelete, "Cashier deleted", 0xef66, "danger"},
         {shiftOpen, "Shift opened", 0xe037, "success"},
         {shiftClose, "Shift closed", 0xe047, "warning"},
+        {settingChange, "Setting changed", 0xe8b8, "muted"},
+        {adminPinSet, "Admin PIN set", 0xe897, "accent"},
+        {adminPinChange, "Admin PIN changed", 0xeade, "muted"},
+        {adminPinRemove, "Admin PIN removed", 0xe898, "danger"},
+        {cashierPinSet, "Cashier PIN set", 0xf042, "accent"},
+        {cashierPinChange, "Cashier PIN changed", 0xf042, "muted"},
+        {backupRestore, "Backup restored", 0xe8ba, "warning"},
         {cashPaidIn, "Cash paid in", 0xe890, "success"},
         {cashPaidOut, "Cash paid out", 0xebbe, "warning"},
     };
@@ -227,7 +233,8 @@ void TstLogModels::groups_data() {
     QList<LogType> every;
     for (std::size_t i = 0; i < EnumNames<LogType>::names.size(); ++i)
         every << static_cast<LogType>(i);
-    QTest::newRow("all: every type, shifts and cashiers too") << u"all"_s << every;
+    QTest::newRow("all: every type, shifts, cashiers, settings, PINs and restores too")
+        << u"all"_s << every;
     QTest::newRow("sessions") << u"sessions"_s << QList{sessionStart, sessionCheckout};
     QTest::newRow("orders") << u"orders"_s << QList{orderAdd, orderRemove};
     QTest::newRow("members: wallet adjustments too")
@@ -351,6 +358,45 @@ void TstLogModels::csvRowsAsShown() {
              "Date,Type,Detail,Amount\r\n"
              "09.03.2025 14:05,Checkout,\"Table, \"\"VIP\"\"\",40.00\r\n"
              "09.03.2025 09:00,Member updated,'=Ada,\r\n"_s);
+}
+
+void TstLogModels::newEntriesAreExportedWithTheLanguagesLabels_data() {
+    QTest::addColumn<QString>("language");
+    for (const QString &code : AppLocalizations::supportedLanguages())
+        QTest::newRow(qPrintable(code)) << code;
+}
+
+// The setting, PIN and restore entries read in each of the fifteen languages, on the page and
+// in the export, with their details as stored.
+void TstLogModels::newEntriesAreExportedWithTheLanguagesLabels() {
+    QFETCH(QString, language);
+    const AppLocalizations l10n = lookupAppLocalizations(language);
+    const AppLocalizations en = lookupAppLocalizations(u"en"_s);
+    using enum LogType;
+    const QList<ActivityLog> entries{
+        entry(u"s"_s, settingChange, u"theme_mode: light → dark"_s),
+        entry(u"a1"_s, adminPinSet, QString()),
+        entry(u"a2"_s, adminPinChange, QString()),
+        entry(u"a3"_s, adminPinRemove, QString()),
+        entry(u"c1"_s, cashierPinSet, u"Mia"_s),
+        entry(u"c2"_s, cashierPinChange, u"Mia"_s),
+        entry(u"r"_s, backupRestore, u"parlorbox_20260301_120000.sqlite"_s),
+    };
+    LogRowsModel rows;
+    rows.setLocalizations(&l10n);
+    rows.setEntries(entries);
+    const QList<QStringList> csv = logCsvRows(entries, l10n);
+    QCOMPARE(csv.size(), entries.size());
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        const ActivityLog &e = entries[i];
+        const QString label = logTypeLabel(l10n, e.type);
+        QVERIFY2(!label.isEmpty() && label != QLatin1String(logTypeLabelKey(e.type)),
+                 enumName(e.type).data());
+        if (language != u"en"_s) QVERIFY2(label != logTypeLabel(en, e.type), qPrintable(label));
+        QCOMPARE(rowText(rows, int(i), LogRowsModel::LabelRole), label);
+        QCOMPARE(rowText(rows, int(i), LogRowsModel::DetailRole), e.detail);
+        QCOMPARE(csv[i], (QStringList{formatDateTime(e.ts), label, e.detail, QString()}));
+    }
 }
 
 void TstLogModels::pageFollowsTheRangeGroupAndSearch() {

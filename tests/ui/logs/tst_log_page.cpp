@@ -66,6 +66,7 @@ private slots:
     void cleanupTestCase() { QDesktopServices::unsetUrlHandler(u"file"_s); }
     void groupSearchExportAndTheRange_data();
     void groupSearchExportAndTheRange();
+    void settingsPinsAndRestoresAreListedInTheLanguage();
 
 private:
     QList<QUrl> m_opened;
@@ -180,6 +181,52 @@ void TstLogPage::groupSearchExportAndTheRange() {
     QTRY_COMPARE(labelsShown(venue).mid(0, 3),
                  (QStringList{u"Checkout"_s, u"Member updated"_s, u"Wallet adjustment"_s}));
     QVERIFY(!labelsShown(venue).contains(u"Member added"_s));
+}
+
+// What the settings page does to the log, as the owner sees it afterwards: the language chosen
+// is itself a setting change, and the page then reads in that language.
+void TstLogPage::settingsPinsAndRestoresAreListedInTheLanguage() {
+    m_opened.clear();
+    UiVenue venue(withAdminPin);
+    UiDriver ui{venue};
+    QVERIFY(relockAsAdmin(venue));
+    const QDateTime start = venue.clock.now();
+    writeLog(
+        venue,
+        {u"restored"_s, start, LogType::backupRestore, u"parlorbox_20260301_120000.sqlite"_s, {}});
+    venue.clock.advance(60);
+    await(venue.state->pinProvider()->set(u"2580"_s));
+    venue.clock.advance(60);
+    await(venue.repo().createCashier(u"Mia"_s, u"4821"_s));
+    venue.clock.advance(60);
+    venue.state->localeProvider()->set(u"de"_s);
+
+    QVERIFY(ui.openPage(u"navLogs"_s));
+    QTRY_VERIFY(labelsShown(venue).size() >= 5);
+    const QStringList labels = labelsShown(venue);
+    QCOMPARE(labels.at(0), u"Einstellung geändert"_s);
+    QCOMPARE(rowPart(venue, 0, u"logRowDetail"_s), u"locale: en \u2192 de"_s);
+    // The cashier and the PIN given with it, in one instant.
+    QCOMPARE((QSet<QString>{labels.at(1), labels.at(2)}),
+             (QSet<QString>{u"Kassierer hinzugefügt"_s, u"Kassierer-PIN festgelegt"_s}));
+    QCOMPARE(labels.at(3), u"Admin-PIN geändert"_s);
+    QCOMPARE(rowPart(venue, 3, u"logRowDetail"_s), QString());
+    QVERIFY(labels.contains(u"Sicherung wiederhergestellt"_s));
+
+    // The export says the same, in its four columns.
+    QVERIFY(ui.typeInto(u"logSearch"_s, u"einstellung"_s));
+    QTRY_COMPARE(labelsShown(venue), QStringList{u"Einstellung geändert"_s});
+    QVERIFY(ui.clickWhenShown(u"logExport"_s));
+    const QUrl saved = ui.acceptSaveDialog(u"page_navLogs"_s, u"logExportDialog"_s);
+    QVERIFY(saved.isLocalFile());
+    QTRY_COMPARE(m_opened.size(), 1);
+    QFile file(m_opened.front().toLocalFile());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString csv = QString::fromUtf8(file.readAll());
+    QCOMPARE(csv.section(u"\r\n"_s, 2), formatDateTime(venue.clock.now()) +
+                                            u",Einstellung geändert,locale: en \u2192 de,\r\n"_s);
+    file.close();
+    QFile::remove(m_opened.front().toLocalFile());
 }
 
 QTEST_MAIN(TstLogPage)

@@ -452,11 +452,13 @@ void TstMembersModels::walletRecordsHowTheMoneyMoved() {
     MembersVenue venue;
     const QString id = await(venue.repo().createMember(u"Ada"_s, 100));
     WalletDialogModel &dialog = venue.wallet(id, adding);
-    // Cash unless the cashier says otherwise.
-    QCOMPARE(dialog.tender(), u"cash"_s);
+    // Unless the cashier says otherwise: cash in, nothing out of the drawer.
+    const QString byDefault = adding ? u"cash"_s : u"none"_s;
+    QCOMPARE(dialog.tender(), byDefault);
     QSignalSpy tenderChanged(&dialog, &WalletDialogModel::tenderChanged);
     dialog.setTender(tender);
-    QCOMPARE(tenderChanged.count(), tender == u"cash"_s ? 0 : 1);
+    QCOMPARE(tenderChanged.count(), tender == byDefault ? 0 : 1);
+    QCOMPARE(dialog.tender(), tender);
     QSignalSpy saved(&dialog, &WalletDialogModel::saved);
     dialog.setAmountText(u"40"_s);
     dialog.save();

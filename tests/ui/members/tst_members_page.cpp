@@ -24,6 +24,8 @@ private slots:
     void detailBesideTheListFrom820_data();
     void detailBesideTheListFrom820();
     void zeroAmountIsRefused();
+    void balanceColumnFitsOnFirstDisplay_data();
+    void balanceColumnFitsOnFirstDisplay();
 };
 
 void TstMembersPage::registerFindTopUpAndOverdraw_data() {
@@ -35,6 +37,7 @@ void TstMembersPage::registerFindTopUpAndOverdraw_data() {
 void TstMembersPage::registerFindTopUpAndOverdraw() {
     QFETCH(int, width);
     UiVenue venue(unlockedAtStart, width);
+    venue.openShift();  // the counter's shift: money taken has one
     UiDriver ui{venue};
     await(venue.repo().createMember(QStringLiteral("Bob"), 0));
     QVERIFY(ui.openPage(QStringLiteral("navMembers")));
@@ -130,6 +133,44 @@ void TstMembersPage::detailBesideTheListFrom820() {
         QTRY_VERIFY(!venue.find(QStringLiteral("memberDetailBack")));
     }
     QVERIFY(!venue.find(QStringLiteral("memberDetailName")));
+}
+
+void TstMembersPage::balanceColumnFitsOnFirstDisplay_data() {
+    QTest::addColumn<int>("width");
+    QTest::newRow("desktop") << 1366;
+    QTest::newRow("tablet") << 900;
+    QTest::newRow("handset") << 420;
+}
+
+// The first member of a new venue, registered through the form: the row is the list's first,
+// and its balance stood past the list's edge, cut to "₺0,(".
+void TstMembersPage::balanceColumnFitsOnFirstDisplay() {
+    QFETCH(int, width);
+    UiVenue venue(unlockedAtStart, width);
+    UiDriver ui{venue};
+    QVERIFY(ui.openPage(QStringLiteral("navMembers")));
+    QVERIFY(venue.waitFor(QStringLiteral("membersEmpty")));
+    QVERIFY(ui.clickWhenShown(QStringLiteral("memberAddButton")));
+    QVERIFY(ui.typeInto(QStringLiteral("memberFormName"), QStringLiteral("Ada")));
+    QVERIFY(ui.clickWhenShown(QStringLiteral("memberFormSave")));
+    QTRY_VERIFY(!venue.find(QStringLiteral("memberFormName")));
+
+    QQuickItem *balance = ui.waitStill(QStringLiteral("memberBalance_Ada"));
+    QVERIFY(balance);
+    QQuickItem *view = venue.find(QStringLiteral("memberListView"));
+    QQuickItem *header = venue.find(QStringLiteral("memberBalanceHeader"));
+    QVERIFY(view && header);
+    QCOMPARE(balance->property("text").toString(), money(0));
+    QVERIFY2(
+        balance->implicitWidth() <= balance->width(),
+        qPrintable(
+            QStringLiteral("%1 wide for %2").arg(balance->width()).arg(balance->implicitWidth())));
+    // Inside the list, which clips what stands out, and under its heading.
+    const qreal end = balance->mapToItem(view, QPointF(balance->width(), 0)).x();
+    QVERIFY2(end <= view->width(),
+             qPrintable(QStringLiteral("ends at %1 of %2").arg(end).arg(view->width())));
+    const qreal headerEnd = header->mapToScene(QPointF(header->width(), 0)).x();
+    QVERIFY(qAbs(balance->mapToScene(QPointF(balance->width(), 0)).x() - headerEnd) < 1);
 }
 
 void TstMembersPage::zeroAmountIsRefused() {

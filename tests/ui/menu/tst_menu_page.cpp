@@ -51,6 +51,10 @@ private slots:
     void cardMenuRepricesMovesAndDeletes_data();
     void cardMenuRepricesMovesAndDeletes();
     void searchAndTabStayWhileAnotherPageShows();
+    void cardNamesShowWholeWhereTheyFit_data();
+    void cardNamesShowWholeWhereTheyFit();
+    void escapeInTheSuggestionsClosesOnlyThem_data();
+    void escapeInTheSuggestionsClosesOnlyThem();
 
 private:
     static void widths();
@@ -271,6 +275,92 @@ void TstMenuPage::searchAndTabStayWhileAnotherPageShows() {
     QVERIFY(c.clickWhenShown("categoryTab_all"));
     QTRY_VERIFY(c.venue.find("categorySection_Snacks"));
     QVERIFY(c.venue.find("productCard_Tea"));
+}
+
+void TstMenuPage::cardNamesShowWholeWhereTheyFit_data() {
+    QTest::addColumn<int>("width");
+    // Whether the row leaves the card room for each name on one line.
+    QTest::addColumn<bool>("oneLine");
+    QTest::newRow("desktop, five cards a row") << 1366 << false;
+    QTest::newRow("tablet, three cards a row") << 900 << false;
+    QTest::newRow("handset, one card a row") << 420 << true;
+}
+
+// A card cut "Nachos, lar…" while its second line and, on a handset, a third of the row
+// stood empty: a name shows whole wherever the card has room for it, and only a name longer
+// than the card's two lines is shortened.
+void TstMenuPage::cardNamesShowWholeWhereTheyFit() {
+    QFETCH(int, width);
+    QFETCH(bool, oneLine);
+    Counter c(width);
+    AppRepository &repo = c.venue.repo();
+    const QStringList fitting = {QStringLiteral("Nachos, large"), QStringLiteral("Espresso doppio"),
+                                 QStringLiteral("Chicken quesadilla")};
+    for (const QString &name : fitting)
+        await(repo.createProduct(name, 8.5, QStringLiteral("Food"), std::nullopt));
+    const QString tooLong =
+        QStringLiteral("Triple chocolate fudge brownie with vanilla ice cream and sprinkles");
+    await(repo.createProduct(tooLong, 12.0, QStringLiteral("Food"), std::nullopt));
+    QVERIFY(c.openMenuPage());
+
+    const auto nameOf = [&](const QString &product) -> QQuickItem * {
+        QQuickItem *card = c.ui.waitStill(QStringLiteral("productCard_") + product);
+        return card ? UiVenue::findIn(card, QStringLiteral("productName")) : nullptr;
+    };
+    for (const QString &product : fitting) {
+        QQuickItem *name = nameOf(product);
+        QVERIFY(name);
+        QQuickItem *card = c.venue.find(QStringLiteral("productCard_") + product);
+        QVERIFY2(
+            !name->property("truncated").toBool(),
+            qPrintable(
+                QStringLiteral("\"%1\" cut on a card %2 wide").arg(product).arg(card->width())));
+        if (oneLine) QCOMPARE(name->property("lineCount").toInt(), 1);
+        const QRectF inCard(name->mapToItem(card, QPointF(0, 0)), name->size());
+        QVERIFY(inCard.top() >= 0 && inCard.bottom() <= card->height());
+    }
+    QQuickItem *longName = nameOf(tooLong);
+    QVERIFY(longName);
+    QVERIFY(longName->property("truncated").toBool());
+    QVERIFY(longName->property("lineCount").toInt() <= 2);
+    QCOMPARE(c.venue.find(QStringLiteral("productCard_") + tooLong)->height(), 76.0);
+}
+
+void TstMenuPage::escapeInTheSuggestionsClosesOnlyThem_data() {
+    widths();
+}
+
+// Escape while the category suggestions show puts the suggestions away and keeps the form
+// with what was typed; a second Escape then leaves the form, saving nothing.
+void TstMenuPage::escapeInTheSuggestionsClosesOnlyThem() {
+    QFETCH(int, width);
+    Counter c(width);
+    await(c.venue.repo().createProduct(QStringLiteral("Cola"), 2.5, QStringLiteral("Drinks"),
+                                       std::nullopt));
+    QVERIFY(c.openMenuPage());
+    QVERIFY(c.clickWhenShown("productAddButton"));
+    QVERIFY(c.venue.waitFor("productForm"));
+    QVERIFY(c.typeInto("productFormName", "Chips"));
+    QVERIFY(c.typeInto("productFormCategory", "dr"));
+    QVERIFY(c.ui.waitStill("categorySuggestion_Drinks"));
+
+    QTest::keyClick(c.venue.window(), Qt::Key_Escape);
+    QTRY_VERIFY(!c.venue.find("categorySuggestions"));
+    QTest::qWait(300);  // a closing sheet would be gone by now
+    QVERIFY(c.venue.find("productForm"));
+    QCOMPARE(c.text("productFormName"), QStringLiteral("Chips"));
+    QCOMPARE(c.text("productFormCategory"), QStringLiteral("dr"));
+    QVERIFY(c.venue.find("productFormCategory")->hasActiveFocus());
+    // Typing brings them back.
+    QTest::keyClick(c.venue.window(), 'i');
+    QTRY_VERIFY(c.venue.find("categorySuggestions"));
+
+    QTest::keyClick(c.venue.window(), Qt::Key_Escape);
+    QTRY_VERIFY(!c.venue.find("categorySuggestions"));
+    QTest::keyClick(c.venue.window(), Qt::Key_Escape);
+    QTRY_VERIFY(!c.venue.find("productForm"));
+    QVERIFY(c.settled());
+    QCOMPARE(c.count("SELECT COUNT(*) FROM products"), 1);
 }
 
 QTEST_MAIN(TstMenuPage)

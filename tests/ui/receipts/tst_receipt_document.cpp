@@ -101,6 +101,8 @@ private slots:
     void walkInReceiptLeavesOutTheMemberLines();
     void receiptShowsItsNumber_data();
     void receiptShowsItsNumber();
+    void bookingAndPrepaymentArePrinted_data();
+    void bookingAndPrepaymentArePrinted();
     void valuesKeepTheirOrderInRightToLeft_data();
     void valuesKeepTheirOrderInRightToLeft();
     void layoutFollowsThePaperWidth_data();
@@ -231,6 +233,77 @@ void TstReceiptDocument::receiptShowsItsNumber() {
                                      lookupAppLocalizations(language));
     text.setHtml(unnumbered.html(PaperLayout::roll));
     QVERIFY(!text.toPlainText().contains(u"000002"_qs));
+}
+
+void TstReceiptDocument::bookingAndPrepaymentArePrinted_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("visit");
+    QTest::addColumn<Lines>("expected");
+    QTest::addColumn<QStringList>("absent");
+
+    // Layla's hour, 15.00 of it prepaid from her wallet (ReceiptVenue).
+    QTest::newRow("booked, prepaid from the wallet")
+        << u"en"_qs << u"wallet booking"_qs
+        << Lines{{u"Booked time"_qs, u"01:00:00"_qs},
+                 {u"Used time"_qs, u"01:00:00"_qs},
+                 {u"Prepaid"_qs, u"₺15,00"_qs},
+                 {u"Prepayment method"_qs, u"Wallet"_qs},
+                 {u"Payment method"_qs, u"Wallet"_qs}}
+        << QStringList();
+    // Two hours booked and paid in cash at the start, left after 47 minutes: the booking is
+    // what was charged.
+    QTest::newRow("booked, prepaid in cash, left early")
+        << u"en"_qs << u"cash booking"_qs
+        << Lines{{u"Booked time"_qs, u"02:00:00"_qs},
+                 {u"Used time"_qs, u"00:47:00"_qs},
+                 {u"Time"_qs, u"₺24,00"_qs},
+                 {u"Prepaid"_qs, u"₺24,00"_qs},
+                 {u"Prepayment method"_qs, u"Cash"_qs},
+                 {u"Collected"_qs, u"₺0,00"_qs}}
+        << QStringList();
+    QTest::newRow("open-ended, nothing prepaid")
+        << u"en"_qs << u"open"_qs << Lines{{u"Used time"_qs, u"00:30:00"_qs}}
+        << QStringList{u"Booked time"_qs, u"Prepaid"_qs, u"Prepayment method"_qs};
+    QTest::newRow("arabic, booked, prepaid from the wallet")
+        << u"ar"_qs << u"wallet booking"_qs
+        << Lines{{u"الوقت المحجوز"_qs, u"01:00:00"_qs}, {u"طريقة الدفع المسبق"_qs, u"المحفظة"_qs}}
+        << QStringList();
+}
+
+// The booked length and where the prepayment came from, as the guest reads them on a roll.
+void TstReceiptDocument::bookingAndPrepaymentArePrinted() {
+    QFETCH(QString, language);
+    QFETCH(QString, visit);
+    QFETCH(Lines, expected);
+    QFETCH(QStringList, absent);
+
+    ReceiptVenue venue;
+    QString session = venue.sessionId;
+    if (visit == u"cash booking") {
+        const QString table =
+            await(venue.repo->createStation(StationKind::billiards, u"Table 2"_qs, 12.0));
+        session = await(venue.repo->startSession(table, 120, std::nullopt, false, 24.0));
+        venue.clock.advance(47 * 60);
+        await(venue.repo->checkout(session, PaymentMethod::cash, std::nullopt));
+    } else if (visit == u"open") {
+        session = walkInAtTable(venue);
+    }
+    const ReceiptDocument document(await(venue.repo->receiptFor(session)), u"Cue"_qs,
+                                   lookupAppLocalizations(language));
+    QTemporaryDir dir;
+    const QString path = writePdfFile(document, mmPage(80, 297), dir.filePath(u"receipt.pdf"_qs));
+    const QStringList lines = pdfLines(path);
+    const QString all = lines.join(u'\n');
+    QVERIFY2(!lines.isEmpty(), "pdftotext read nothing");
+    for (const auto &[label, value] : expected)
+        QVERIFY2(onOneLine(lines, label, value, language == u"ar"),
+                 qPrintable(u"no line with \"%1\" and \"%2\" in:\n%3"_qs.arg(label, value, all)));
+    for (const QString &label : absent) {
+        // "Prepaid" alone, not inside another label.
+        const QRegularExpression word(u"(^|\\s)"_qs + QRegularExpression::escape(label) +
+                                      u"\\s"_qs);
+        QVERIFY2(!all.contains(word), qPrintable(all));
+    }
 }
 
 void TstReceiptDocument::valuesKeepTheirOrderInRightToLeft_data() {

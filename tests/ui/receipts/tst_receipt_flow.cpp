@@ -1,6 +1,7 @@
 #include "pdf_text.h"
 #include "ui/receipts/document_output.h"
 #include "ui/receipts/document_preview_model.h"
+#include "ui/receipts/receipt_printer.h"
 #include "ui_driver.h"
 #include "ui_fixture.h"
 #include "util/csv_export.h"
@@ -14,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QtTest>
+
+#include <functional>
 
 #include <sys/stat.h>
 
@@ -32,14 +35,33 @@ public slots:
     void open(const QUrl &url) { opened.append(url); }
 };
 
+// A queue on this computer, stood in for by a PDF file: the job the queue would have taken.
+// A queue whose name says "gone" was deleted since it was chosen: the printer keeps its
+// name, which CUPS no longer knows.
+QueueOpener pdfQueue(const QString &file) {
+    return [file](QPrinter &printer, const QString &queue) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(file);
+        if (queue.contains(u"gone"))
+            printer.printEngine()->setProperty(QPrintEngine::PPK_PrinterName, queue);
+    };
+}
+
 // A walk-in on "PS5 One" at 60 an hour with a Cola at 2.50, played for 30 minutes: 32.50.
 struct FlowVenue {
     UiVenue venue;
     UiDriver ui{venue};
     QString sessionId;
 
-    explicit FlowVenue(int width) : venue(unlockedAtStart, width) {
+    explicit FlowVenue(int width, const std::function<void(SettingsStore &)> &prepare = {})
+        : venue(
+              [&](SettingsStore &s) {
+                  unlockedAtStart(s);
+                  if (prepare) prepare(s);
+              },
+              width) {
         AppRepository &repo = venue.repo();
+        venue.openShift();  // the counter's shift: money taken has one
         const QString station =
             await(repo.createStation(StationKind::playstation, u"PS5 One"_qs, 60.0));
         sessionId = await(repo.startSession(station, std::nullopt, std::nullopt, false, 0.0));
@@ -121,6 +143,7 @@ private slots:
         QDir(exportsFolder()).removeRecursively();
         m_opener.opened.clear();
     }
+    void cleanup() { setReceiptQueueOpener(nullptr); }
 
     void checkoutToastOpensTheReceipt_data();
     void checkoutToastOpensTheReceipt();
@@ -128,6 +151,10 @@ private slots:
     void failedPrintIsToldWithARetry_data();
     void failedPrintIsToldWithARetry();
     void closedShiftPrintsAgainFromTheShifts();
+    void checkoutPrintsOnTheReceiptPrinter_data();
+    void checkoutPrintsOnTheReceiptPrinter();
+    void reprintFromTheRecentCheckouts_data();
+    void reprintFromTheRecentCheckouts();
 
 private:
     FileOpener m_opener;
@@ -150,7 +177,7 @@ void TstReceiptFlow::checkoutToastOpensTheReceipt() {
     QVERIFY(v.ui.clickWhenShown(u"payCash"_qs));
     QVERIFY(v.ui.clickWhenShown(u"checkoutConfirm"_qs));
     QTRY_VERIFY(!v.venue.find(u"sessionPage"_qs));
-    QCOMPARE(v.ui.text(u"toastMessage"_qs), "Collected " + money(32.5));
+    QCOMPARE(v.ui.text(u"toastMessage"_qs), "Collected " + money(32.5) + " in cash");
 
     QVERIFY(v.ui.clickWhenShown(u"receiptAction"_qs));
     const QString path = v.savePdf();
@@ -336,6 +363,186 @@ void TstReceiptFlow::closedShiftPrintsAgainFromTheShifts() {
              qPrintable(all));
     QVERIFY2(!lines.filter(u"Expected cash"_qs).filter(money(82.5)).isEmpty(), qPrintable(all));
     QVERIFY2(!lines.filter(u"Counted cash"_qs).filter(money(82.5)).isEmpty(), qPrintable(all));
+}
+
+void TstReceiptFlow::checkoutPrintsOnTheReceiptPrinter_data() {
+    QTest::addColumn<QString>("queue");
+    QTest::addColumn<int>("width");
+    QTest::newRow("the receipt printer is there") << u"counter-roll"_qs << 1280;
+    QTest::newRow("the receipt printer is there, handset") << u"counter-roll"_qs << 400;
+    QTest::newRow("the receipt printer is gone") << u"gone-roll"_qs << 1280;
+    QTest::newRow("the receipt printer is gone, handset") << u"gone-roll"_qs << 400;
+}
+
+// "Print receipt after checkout" with the 80 mm receipt printer remembered: the checkout by
+// clicks sends the receipt there without a dialog. A printer that is gone opens the preview,
+// which says so and prints once it is back.
+void TstReceiptFlow::checkoutPrintsOnTheReceiptPrinter() {
+    QFETCH(QString, queue);
+    QFETCH(int, width);
+    FlowVenue v(width, [&](SettingsStore &s) {
+        s.setString(u"receipt_printer"_qs, queue);
+        s.setString(u"receipt_paper"_qs, u"80mm"_qs);
+        s.setBool(u"receipt_print_after_checkout"_qs, true);
+    });
+    QTemporaryDir dir;
+    const QString printed = dir.filePath(u"receipt.pdf"_qs);
+    setReceiptQueueOpener(pdfQueue(printed));
+
+    QVERIFY(v.ui.openSession(v.sessionId));
+    QTRY_COMPARE(v.ui.text(u"checkoutBarTotal"_qs), money(32.5));
+    QVERIFY(v.ui.clickWhenShown(u"checkoutButton"_qs));
+    QVERIFY(v.ui.clickWhenShown(u"payCash"_qs));
+    QVERIFY(v.ui.clickWhenShown(u"checkoutConfirm"_qs));
+    QTRY_VERIFY(!v.venue.find(u"sessionPage"_qs));
+    const auto job = [&] {
+        return v.venue.window()->contentItem()->findChild<QQuickItem *>(u"checkoutReceiptJob"_qs);
+    };
+
+    if (queue == u"counter-roll") {
+        QTRY_VERIFY(QFile::exists(printed));
+        QTRY_VERIFY(!job());
+        const QStringList sizes = pdfPageSizes(printed);
+        QCOMPARE(sizes.size(), 1);
+        const double widthMm = sizes.first().section(u" x "_qs, 0, 0).toDouble() * 25.4 / 72;
+        QVERIFY2(qAbs(widthMm - 80) < 1.0, qPrintable(sizes.first()));
+        const QStringList lines = pdfLines(printed);
+        QVERIFY2(!lines.filter(u"Total"_qs).filter(money(32.5)).isEmpty(),
+                 qPrintable(lines.join(u'\n')));
+        // Nothing to look at: no preview, and the checkout's own toast still reads.
+        QVERIFY(!v.venue.find(u"receiptPreview"_qs));
+        QCOMPARE(v.ui.text(u"toastMessage"_qs), "Collected " + money(32.5) + " in cash");
+        return;
+    }
+
+    QVERIFY(v.venue.waitFor(u"receiptPreview"_qs));
+    QVERIFY(v.venue.waitFor(u"receiptFailure"_qs));
+    DocumentPreviewModel *model = v.previewModel();
+    QVERIFY(model);
+    QVERIFY2(
+        model->failure().startsWith(u"The printer “\u2068gone-roll\u2069” is not available"_qs),
+        qPrintable(model->failure()));
+    QVERIFY(!QFile::exists(printed));
+    QVERIFY(!QFile::exists(QDir::home().filePath(u"Receipt.pdf"_qs)));
+    QTextDocument shown;
+    shown.setHtml(model->html());
+    QVERIFY2(shown.toPlainText().contains(money(32.5)), qPrintable(shown.toPlainText()));
+
+    // The printer is back: "Try again" prints the receipt there and says so.
+    setReceiptQueueOpener([&](QPrinter &printer, const QString &) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(printed);
+    });
+    QVERIFY(v.ui.toastGone());
+    QVERIFY(v.ui.clickWhenShown(u"receiptPrintRetry"_qs));
+    QTRY_VERIFY(QFile::exists(printed));
+    QTRY_VERIFY(!v.venue.find(u"receiptFailure"_qs));
+    QTRY_COMPARE(v.ui.text(u"toastMessage"_qs),
+                 u"Sent to the printer “\u2068receipt.pdf\u2069”"_qs);
+    QVERIFY(!pdfLines(printed).filter(u"Total"_qs).filter(money(32.5)).isEmpty());
+    QVERIFY(v.ui.toastGone());
+    QVERIFY(v.ui.clickWhenShown(u"receiptClose"_qs));
+    QTRY_VERIFY(!v.venue.find(u"receiptPreview"_qs));
+    QTRY_VERIFY(!job());
+}
+
+void TstReceiptFlow::reprintFromTheRecentCheckouts_data() {
+    QTest::addColumn<bool>("shiftSinceYesterday");
+    QTest::addColumn<int>("width");
+    QTest::newRow("today's checkouts") << false << 1280;
+    QTest::newRow("today's checkouts, handset") << false << 400;
+    QTest::newRow("a shift open since yesterday") << true << 1280;
+}
+
+// On the floor, the recent checkouts list the day's closed sessions, latest first (and those
+// of a shift open since the day before); a row opens its receipt, which prints again. The list
+// follows a checkout made while it is open.
+void TstReceiptFlow::reprintFromTheRecentCheckouts() {
+    QFETCH(bool, shiftSinceYesterday);
+    QFETCH(int, width);
+    FlowVenue v(width);
+    AppRepository &repo = v.venue.repo();
+    FakeClock &clock = v.venue.clock;
+    const QDateTime today = clock.now();  // 07.03.2026 12:30
+
+    // Yesterday evening: a shift opens at 20:00, a session checked out at 21:30.
+    clock.set(QDateTime(QDate(2026, 3, 6), QTime(20, 0)));
+    if (shiftSinceYesterday) {
+        Cashier omar;
+        omar.id = await(repo.createCashier(u"Omar"_qs, std::nullopt));
+        omar.name = u"Omar"_qs;
+        await(repo.openShift(omar, 0.0));
+    }
+    const QString bar = await(repo.createStation(StationKind::billiards, u"Table 3"_qs, 12.0));
+    clock.set(QDateTime(QDate(2026, 3, 6), QTime(21, 0)));
+    const QString yesterday = await(repo.startSession(bar, std::nullopt, std::nullopt, false, 0.0));
+    clock.set(QDateTime(QDate(2026, 3, 6), QTime(21, 30)));
+    await(repo.checkout(yesterday, PaymentMethod::card, std::nullopt));
+
+    // Today: the walk-in's 32.50 in cash at 12:30, Layla's table by card at 13:10, and a
+    // session still running.
+    clock.set(today);
+    await(repo.checkout(v.sessionId, PaymentMethod::cash, std::nullopt));
+    const QString layla = await(repo.createMember(u"Layla Haddad"_qs, 50.0));
+    const QString hers = await(repo.startSession(bar, std::nullopt, layla, false, 0.0));
+    clock.set(QDateTime(QDate(2026, 3, 7), QTime(13, 10)));
+    await(repo.checkout(hers, PaymentMethod::card, std::nullopt));
+    const QString xbox = await(repo.createStation(StationKind::xbox, u"Xbox 2"_qs, 30.0));
+    const QString running = await(repo.startSession(xbox, std::nullopt, std::nullopt, false, 0.0));
+    clock.set(QDateTime(QDate(2026, 3, 7), QTime(14, 0)));
+
+    QVERIFY(v.ui.openPage(u"navStations"_qs));
+    QVERIFY(v.ui.clickWhenShown(u"recentCheckoutsButton"_qs));
+    QVERIFY(v.venue.waitFor(u"recentCheckouts"_qs));
+    QTRY_VERIFY(v.venue.find(u"recentCheckout_1"_qs));
+    QCOMPARE(v.ui.text(u"recentCheckoutsSince"_qs), shiftSinceYesterday
+                                                        ? u"Since \u206806.03.2026 20:00\u2069"_qs
+                                                        : u"Since \u206800:00\u2069"_qs);
+    const QStringList expected = shiftSinceYesterday
+                                     ? QStringList{u"13:10"_qs, u"12:30"_qs, u"06.03.2026 21:30"_qs}
+                                     : QStringList{u"13:10"_qs, u"12:30"_qs};
+    QStringList times;
+    for (int i = 0; v.venue.find(u"recentCheckout_%1"_qs.arg(i)); ++i)
+        times << v.ui.text(u"recentCheckoutTime_%1"_qs.arg(i));
+    QCOMPARE(times, expected);
+    QCOMPARE(v.ui.text(u"recentCheckoutStation_0"_qs), u"Table 3"_qs);
+    QCOMPARE(v.ui.text(u"recentCheckoutMember_0"_qs), u"Layla Haddad"_qs);
+    QCOMPARE(v.ui.text(u"recentCheckoutStation_1"_qs), u"PS5 One"_qs);
+    QCOMPARE(v.ui.text(u"recentCheckoutMember_1"_qs), u"Walk-in"_qs);
+    QCOMPARE(v.ui.text(u"recentCheckoutAmount_1"_qs), money(32.5));
+
+    // A checkout made meanwhile comes in at the top.
+    await(repo.checkout(running, PaymentMethod::cash, std::nullopt));
+    QTRY_COMPARE(v.ui.text(u"recentCheckoutStation_0"_qs), u"Xbox 2"_qs);
+    QTRY_COMPARE(v.ui.text(u"recentCheckoutStation_2"_qs), u"PS5 One"_qs);
+
+    // The walk-in comes back for a receipt: its row opens it, and it prints again.
+    QVERIFY(v.ui.clickWhenShown(u"recentCheckout_2"_qs));
+    DocumentPreviewModel *model = v.previewModel();
+    QVERIFY(model);
+    QTemporaryDir dir;
+    const QString printed = dir.filePath(u"reprint.pdf"_qs);
+    model->setPrinterChooser([&](QPrinter &printer, const QString &) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(printed);
+        return PrinterChoice::chosen;
+    });
+    QSignalSpy printedSpy(model, &DocumentPreviewModel::printed);
+    QVERIFY(v.ui.clickWhenShown(u"receiptPrint"_qs));
+    QTRY_COMPARE(printedSpy.count(), 1);
+    const QStringList lines = pdfLines(printed);
+    const QString all = lines.join(u'\n');
+    QVERIFY2(!lines.filter(u"Station"_qs).filter(u"PS5 One"_qs).isEmpty(), qPrintable(all));
+    QVERIFY2(!lines.filter(u"Total"_qs).filter(money(32.5)).isEmpty(), qPrintable(all));
+    QVERIFY2(!lines.filter(u"Payment method"_qs).filter(u"Cash"_qs).isEmpty(), qPrintable(all));
+
+    // Closing the receipt goes back to the list.
+    QVERIFY(v.ui.toastGone());
+    QVERIFY(v.ui.clickWhenShown(u"receiptClose"_qs));
+    QTRY_VERIFY(!v.venue.find(u"receiptPreview"_qs));
+    QVERIFY(v.venue.find(u"recentCheckouts"_qs));
+    QVERIFY(v.ui.clickWhenShown(u"recentCheckoutsClose"_qs));
+    QTRY_VERIFY(!v.venue.find(u"recentCheckouts"_qs));
 }
 
 QTEST_MAIN(TstReceiptFlow)

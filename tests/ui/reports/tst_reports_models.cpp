@@ -48,14 +48,7 @@ constexpr qint64 kPage = 100;
 struct ReportsVenue : ScreenVenue {
     ReportRange range{clock.clock()};
     ReportSummaryValue summary{*repo, range};
-    SessionsOfRange sessions{range, [repo = repo.get()](const DateRangeSelection &selected) {
-                                 const QDateTime from = selected.from().value_or(reportingEpoch());
-                                 return std::make_unique<SessionsModel>(
-                                     [repo, from, to = selected.to()](qint64 limit) {
-                                         return repo->watchClosedSessionsSince(from, to, limit);
-                                     },
-                                     kPage);
-                             }};
+    SessionsOfRange sessions{range, *repo, kPage};
     StationsModel stations{repo->watchStations()};
     CashiersModel cashiers{repo->watchCashiers()};
     MembersById membersById{repo->watchMembers()};

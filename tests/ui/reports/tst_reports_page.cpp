@@ -46,6 +46,7 @@ void TstReportsPage::checkedOutSessionsShowOnToday() {
     QFETCH(int, width);
     QFETCH(bool, wide);
     UiVenue venue(unlockedAtStart, width);
+    venue.openShift();  // the counter's shift: money taken has one
     UiDriver ui{venue};
     AppRepository &repo = venue.repo();
     const QString ps = await(repo.createStation(StationKind::playstation, u"PS 1"_s, 60));

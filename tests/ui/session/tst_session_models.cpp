@@ -259,7 +259,9 @@ void TstSessionModels::insufficientTextNamesBalanceDueAndAfter() {
     QCOMPARE(model.insufficientText(),
              QStringLiteral("Balance ₺30,00, due ₺50,00. How do you want to proceed?\n"
                             "Paying from wallet leaves the balance at -₺20,00."));
-    QCOMPARE(model.totalText(), QStringLiteral("Total: ₺50,00"));
+    QCOMPARE(model.totalText(), QStringLiteral("₺50,00"));
+    QCOMPARE(model.dueText(), QStringLiteral("₺50,00"));
+    QCOMPARE(model.confirmText(), QStringLiteral("Collect ₺50,00"));
     QCOMPARE(model.balanceText(), QStringLiteral("Balance: ₺30,00"));
     QCOMPARE(CheckoutModel::paymentMethod(CheckoutModel::Card), PaymentMethod::card);
     QCOMPARE(CheckoutModel::paymentMethod(CheckoutModel::Wallet), PaymentMethod::wallet);

@@ -17,7 +17,12 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QtTest>
+
+#include <unistd.h>
+
+#include <cerrno>
 
 namespace {
 
@@ -27,6 +32,7 @@ const QString kBackupMissing = QStringLiteral("Backup not found. The list has be
 // The maintenance group over a real database, its backups in the test's own folder.
 struct Section : ScreenVenue {
     MaintenanceConfigSetting config{store};
+    BackupCopySetting copies{store};
     std::unique_ptr<MaintenanceSectionModel> model;
     std::unique_ptr<QSignalSpy> refreshed;
     std::unique_ptr<QSignalSpy> toasts;
@@ -48,8 +54,10 @@ struct Section : ScreenVenue {
         MaintenanceSectionModel::FreeSpaceProbe probe = MaintenanceSectionModel::storageFreeSpace) {
         model = std::make_unique<MaintenanceSectionModel>();
         model->setFreeSpaceProbe(std::move(probe));
-        withInputs(*model,
-                   {{"repository", repo.get()}, {"config", &config}, {"language", &language}});
+        withInputs(*model, {{"repository", repo.get()},
+                            {"config", &config},
+                            {"language", &language},
+                            {"copies", &copies}});
         refreshed = std::make_unique<QSignalSpy>(model.get(), &MaintenanceSectionModel::refreshed);
         toasts =
             std::make_unique<QSignalSpy>(model.get(), &MaintenanceSectionModel::toastRequested);
@@ -85,8 +93,33 @@ struct Section : ScreenVenue {
     }
 };
 
+QString ltr(const QString &text) {
+    return QChar(0x2066) + text + QChar(0x2069);
+}
+
+QString isolate(const QString &text) {
+    return QChar(0x2068) + text + QChar(0x2069);
+}
+
+// What a user meets in a folder with no write permission; root writes into any folder whatever
+// its mode, so for it the kernel's refusal comes from the file system step instead.
+void makeReadOnly(AppRepository &repo, const QString &folder) {
+    QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    if (::geteuid() != 0) return;
+    BackupCopySteps steps = BackupCopySteps::real();
+    const QByteArray inside = QFile::encodeName(folder) + '/';
+    steps.create = [inside, real = steps.create](const QByteArray &path) {
+        if (!path.startsWith(inside)) return real(path);
+        errno = EACCES;
+        return -1;
+    };
+    repo.setBackupCopySteps(std::move(steps));
+}
+
 QString statusOf(int backups, const QString &size) {
-    return QString::number(backups) + QStringLiteral(" backups  ·  Database size: ") + size;
+    return QString::number(backups) +
+           (backups == 1 ? QStringLiteral(" backup") : QStringLiteral(" backups")) +
+           QStringLiteral("  ·  Database size: ") + size;
 }
 
 }  // namespace
@@ -120,6 +153,13 @@ private slots:
     void changedBackupIsRefused();
     void vanishedBackupIsToldAndListed();
     void leavingTheGroupDropsLateResults();
+    void statusCountsBackupsInTheLanguagesForms_data();
+    void statusCountsBackupsInTheLanguagesForms();
+    void restoreQuestionNamesTheBackupsDateAndTime();
+    void secondFolder_data();
+    void secondFolder();
+    void aCopyThatServesAgainClearsTheWarning();
+    void choosingAFolderCopiesTheNewestAtOnce();
 };
 
 void TstMaintenanceModels::byteSizes_data() {
@@ -302,7 +342,7 @@ void TstMaintenanceModels::secondBackupPressWhileBusyStartsNothing() {
     QCOMPARE(busy.count(), 2);
     QCOMPARE(venue.toastTexts(), QStringList{kBackupSaved});
     QCOMPARE(venue.model->backups()->count(), 1);
-    QVERIFY(venue.model->statusText().startsWith(QStringLiteral("1 backups")));
+    QVERIFY(venue.model->statusText().startsWith(QStringLiteral("1 backup  ·")));
 }
 
 void TstMaintenanceModels::backupKeepsRetentionNewestFirst() {
@@ -453,7 +493,7 @@ void TstMaintenanceModels::deleteBackupAtOnce() {
     QCOMPARE(venue.toastTexts(), QStringList{QStringLiteral("Backup deleted")});
     QCOMPARE(venue.backupFiles(), QStringList{QStringLiteral("keep.sqlite")});
     QCOMPARE(venue.model->backups()->count(), 1);
-    QVERIFY(venue.model->statusText().startsWith(QStringLiteral("1 backups")));
+    QVERIFY(venue.model->statusText().startsWith(QStringLiteral("1 backup  ·")));
 }
 
 void TstMaintenanceModels::restoreSaysRestored() {
@@ -502,8 +542,8 @@ void TstMaintenanceModels::restoreNotesSayWhereTheDataWentAndHowTheBalancesAre()
     const QString isolate = QString(QChar(0x2068));
     const QString end = QString(QChar(0x2069));
     QStringList notes{QStringLiteral("The data it replaced is kept as ") + QChar(0x2066) +
-                      venue.path() + QStringLiteral(".before-restore-20260307_120000") +
-                      end + u'.'};
+                      venue.path() + QStringLiteral(".before-restore-20260307_120000") + end +
+                      u'.'};
     if (balanceEdited) {
         notes << QStringLiteral(
                      "This backup was made by an older release without a checksum, so only its "
@@ -595,6 +635,210 @@ void TstMaintenanceModels::leavingTheGroupDropsLateResults() {
     // The copy and the check read beside the writer and may end after it.
     QTRY_COMPARE(venue.backupFiles().size(), 1);
     QCOMPARE(await(venue.repo->integrityCheck()), QStringLiteral("ok"));
+}
+
+void TstMaintenanceModels::statusCountsBackupsInTheLanguagesForms_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("backups");
+    QTest::addColumn<QString>("count");
+    QTest::newRow("none") << "en" << 0 << "0 backups";
+    QTest::newRow("one") << "en" << 1 << "1 backup";
+    QTest::newRow("two") << "en" << 2 << "2 backups";
+    QTest::newRow("one in German") << "de" << 1 << "1 Sicherung";
+    QTest::newRow("two in Russian") << "ru" << 2 << QStringLiteral("2 резервные копии");
+    QTest::newRow("five in Russian") << "ru" << 5 << QStringLiteral("5 резервных копий");
+}
+
+void TstMaintenanceModels::statusCountsBackupsInTheLanguagesForms() {
+    QFETCH(QString, language);
+    QFETCH(int, backups);
+    QFETCH(QString, count);
+    Section venue;
+    for (int i = 0; i < backups; ++i)
+        venue.addBackupFile(QStringLiteral("b%1.sqlite").arg(i), 60 * (i + 1));
+    venue.language.setLanguage(language);
+    venue.open();
+    QVERIFY(venue.nextRefresh());
+    QCOMPARE(venue.model->statusText().section(QStringLiteral("  ·  "), 0, 0), count);
+}
+
+void TstMaintenanceModels::restoreQuestionNamesTheBackupsDateAndTime() {
+    Section venue;
+    // Copied back by hand a week after it was taken: its name still says when.
+    venue.addBackupFile(QStringLiteral("parlorbox_20260301_093005.sqlite"), 3600);
+    venue.addBackupFile(QStringLiteral("before the upgrade.sqlite"), 7200);
+    venue.open();
+    QVERIFY(venue.nextRefresh());
+    const auto question = [](const QString &when) {
+        return QStringLiteral("All current data will be replaced with the backup of ") + when +
+               QStringLiteral(
+                   ". The current file is kept under another name, so the restore "
+                   "can be undone.");
+    };
+    QCOMPARE(venue.model->restoreQuestion(QStringLiteral("parlorbox_20260301_093005.sqlite")),
+             question(ltr(QStringLiteral("01.03.2026 09:30"))));
+    // A name that says nothing: when its file was written.
+    const BackupEntry handMade = venue.model->backups()->items().back();
+    QCOMPARE(handMade.name, QStringLiteral("before the upgrade.sqlite"));
+    QCOMPARE(venue.model->restoreQuestion(handMade.name),
+             question(ltr(formatDateTime(handMade.modified))));
+
+    venue.language.setLanguage(QStringLiteral("de"));
+    QVERIFY(venue.model->restoreQuestion(QStringLiteral("parlorbox_20260301_093005.sqlite"))
+                .startsWith(QStringLiteral("Alle aktuellen Daten werden durch die Sicherung vom ") +
+                            ltr(QStringLiteral("01.03.2026 09:30")) + QStringLiteral(" ersetzt.")));
+}
+
+void TstMaintenanceModels::secondFolder_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("warning");  // %1 the folder, %2 the backup
+    QTest::newRow("a folder that serves") << "fine" << QString();
+    QTest::newRow("the stick is pulled out")
+        << "gone"
+        << QStringLiteral(
+               "The second backup folder %1 cannot be found (a USB stick unplugged, a "
+               "network share not connected): backups are kept on this computer "
+               "only.");
+    QTest::newRow("a read-only folder")
+        << "read-only"
+        << QStringLiteral(
+               "The second backup folder %1 does not accept new files: backups are "
+               "kept on this computer only.");
+    QTest::newRow("a full disk there")
+        << "full"
+        << QStringLiteral(
+               "The second backup folder %1 has no room for another copy: free some "
+               "space there or choose another folder.");
+    QTest::newRow("a copy that fails its check")
+        << "changed"
+        << QStringLiteral(
+               "The copy of %2 in %1 did not match the backup when read back and was "
+               "removed: the disk there may be failing.");
+}
+
+void TstMaintenanceModels::secondFolder() {
+    QFETCH(QString, how);
+    QFETCH(QString, warning);
+    Section venue;
+    QTemporaryDir elsewhere;
+    const QString folder = elsewhere.filePath(QStringLiteral("stick"));
+    QVERIFY(QDir().mkpath(folder));
+    venue.copies.setFolder(folder);
+    if (how == u"gone") QVERIFY(QDir(folder).removeRecursively());
+    if (how == u"read-only") makeReadOnly(*venue.repo, folder);
+    if (how == u"full" || how == u"changed") {
+        BackupCopySteps steps = BackupCopySteps::real();
+        if (how == u"full")
+            steps.freeSpace = [](const QString &) { return std::optional<qint64>(1024); };
+        if (how == u"changed") {
+            steps.written = [](const QString &copy) {
+                QFile file(copy);
+                QVERIFY(file.open(QIODevice::Append));
+                QCOMPARE(file.write("x"), 1);
+            };
+        }
+        venue.repo->setBackupCopySteps(std::move(steps));
+    }
+    venue.open();
+    QVERIFY(venue.nextRefresh());
+    QCOMPARE(venue.model->lastCopyText(), QStringLiteral("No copy verified there yet"));
+    QCOMPARE(venue.model->copyFolderText(), folder);
+
+    StdoutCapture capture;
+    venue.model->runJob(QStringLiteral("backupNow"));
+    QVERIFY(venue.jobEnded());
+    const QString reported = capture.finish();
+    QFile::setPermissions(folder,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+
+    // The backup is made whatever becomes of its copy.
+    const QString name = QStringLiteral("parlorbox_20260307_120000.sqlite");
+    QCOMPARE(venue.backupFiles(), QStringList{name});
+    QCOMPARE(venue.toastTexts(), QStringList{kBackupSaved});
+    if (warning.isEmpty()) {
+        QCOMPARE(venue.model->copyWarning(), QString());
+        QCOMPARE(venue.model->lastCopyText(), QStringLiteral("Last verified copy: ") +
+                                                  isolate(name) + QStringLiteral(" · ") +
+                                                  ltr(QStringLiteral("07.03.2026 12:00")));
+        QVERIFY(QFileInfo(QDir(folder).filePath(name)).isFile());
+        QCOMPARE(reported, QString());
+        return;
+    }
+    // Shown, not hidden: the warning says what happened, and the diagnostic line why.
+    QCOMPARE(venue.model->copyWarning(), warning.arg(ltr(folder), isolate(name)));
+    QCOMPARE(venue.model->lastCopyText(), QStringLiteral("No copy verified there yet"));
+    QVERIFY2(reported.startsWith(QStringLiteral("maintenance: backup copy into ") + folder),
+             qPrintable(reported));
+    QVERIFY(!QFileInfo::exists(QDir(folder).filePath(name)));
+    // Recorded for the next look at the group, after a restart too.
+    const BackupCopyStatus stored = BackupCopyStatus::read(*venue.store);
+    QVERIFY(stored.failure.has_value());
+    QCOMPARE(stored.failedName, name);
+}
+
+void TstMaintenanceModels::aCopyThatServesAgainClearsTheWarning() {
+    Section venue;
+    QTemporaryDir elsewhere;
+    const QString folder = elsewhere.filePath(QStringLiteral("stick"));
+    venue.copies.setFolder(folder);  // not plugged in yet
+    venue.open();
+    QVERIFY(venue.nextRefresh());
+    QVERIFY(venue.model->copyWarning().startsWith(QStringLiteral("The second backup folder")));
+    {
+        StdoutCapture quiet;
+        venue.model->runJob(QStringLiteral("backupNow"));
+        QVERIFY(venue.jobEnded());
+    }
+    QVERIFY(!venue.model->copyWarning().isEmpty());
+
+    // Plugged in: the next look says so before any copy, and the next copy is verified.
+    QVERIFY(QDir().mkpath(folder));
+    QSignalSpy changed(venue.model.get(), &MaintenanceSectionModel::copyChanged);
+    venue.model->refresh();
+    QVERIFY(venue.nextRefresh());
+    QVERIFY(changed.count() > 0);
+    // What the last copy met still stands until a copy succeeds.
+    QVERIFY(!venue.model->copyWarning().isEmpty());
+    venue.clock.advance(1);
+    venue.model->runJob(QStringLiteral("backupNow"));
+    QVERIFY(venue.jobEnded());
+    QCOMPARE(venue.model->copyWarning(), QString());
+    QVERIFY(
+        venue.model->lastCopyText().contains(QStringLiteral("parlorbox_20260307_120001.sqlite")));
+    QVERIFY(!BackupCopyStatus::read(*venue.store).failure);
+}
+
+void TstMaintenanceModels::choosingAFolderCopiesTheNewestAtOnce() {
+    Section venue;
+    await(venue.repo->backupNow());
+    venue.clock.advance(60);
+    await(venue.repo->backupNow());
+    venue.open();
+    QVERIFY(venue.nextRefresh());
+    QCOMPARE(venue.model->copyFolderText(),
+             QStringLiteral("None: backups are kept on this computer only"));
+    QCOMPARE(venue.model->lastCopyText(), QString());
+    QTemporaryDir stick;
+
+    venue.model->chooseCopyFolder(QUrl::fromLocalFile(stick.path()));
+    QVERIFY(venue.model->busy());
+    QVERIFY(venue.jobEnded());
+
+    QCOMPARE(venue.copies.folder(), stick.path());
+    const QString newest = QStringLiteral("parlorbox_20260307_120100.sqlite");
+    QCOMPARE(QDir(stick.path()).entryList(QDir::Files),
+             (QStringList{newest, newest + QStringLiteral(".sha256")}));
+    QVERIFY(venue.model->lastCopyText().startsWith(QStringLiteral("Last verified copy: ") +
+                                                   isolate(newest)));
+    QCOMPARE(venue.toasts->count(), 0);
+
+    // Backups stay here only from now on; what was copied stays there.
+    venue.model->stopCopying();
+    QCOMPARE(venue.copies.folder(), QString());
+    QCOMPARE(venue.model->lastCopyText(), QString());
+    QCOMPARE(venue.model->copyWarning(), QString());
+    QVERIFY(QFileInfo(QDir(stick.path()).filePath(newest)).isFile());
+    QCOMPARE(BackupCopyStatus::read(*venue.store), BackupCopyStatus{});
 }
 
 QTEST_MAIN(TstMaintenanceModels)

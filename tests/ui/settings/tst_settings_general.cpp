@@ -120,9 +120,24 @@ struct SettingsVenue {
                                    : QStringLiteral("settingsTab_");
         return ui.clickWhenShown(prefix + key);
     }
+    // Opens the drop-down and picks an entry, scrolled to first as a person would: a long
+    // list is taller than the window. A list still fading out from the last choice is let go
+    // first (a click that soon only ends its fade).
     bool choose(const QString &dropdown, int entry) {
-        return ui.clickWhenShown(dropdown) &&
-               ui.clickWhenShown(QStringLiteral("miniDropdownEntry%1").arg(entry));
+        const auto openMenu = [&]() -> QObject * {
+            for (QObject *m :
+                 venue.window()->findChildren<QObject *>(QStringLiteral("miniDropdownMenu")))
+                if (m->property("visible").toBool()) return m;
+            return nullptr;
+        };
+        if (!QTest::qWaitFor([&] { return !openMenu(); }) || !ui.clickWhenShown(dropdown))
+            return false;
+        QObject *menu = nullptr;
+        if (!QTest::qWaitFor([&] { return (menu = openMenu()) != nullptr; })) return false;
+        if (auto *view = menu->property("contentItem").value<QObject *>())
+            QMetaObject::invokeMethod(view, "positionViewAtIndex", Q_ARG(int, entry),
+                                      Q_ARG(int, 4 /* ListView.Contain */));
+        return ui.clickWhenShown(QStringLiteral("miniDropdownEntry%1").arg(entry));
     }
     QString dropdownLabel(const QString &dropdown) const {
         QQuickItem *box = venue.find(dropdown);
@@ -182,10 +197,13 @@ private slots:
     void segmentsAndSwitchesSetAtOnce();
     void startWithTheComputerWritesTheAutostartEntry();
     void handsetTabOfTheChosenGroupIsInView();
+    void sidebarNamesEveryGroupWhole_data();
+    void sidebarNamesEveryGroupWhole();
 
     void venueNameDialog_data();
     void venueNameDialog();
     void customCurrencySymbol();
+    void currencyListClosesOnAChoice();
     void rateFieldSavesOnEnterAndOnTapOutside();
 
     void versionShown();
@@ -403,6 +421,42 @@ void TstSettingsGeneral::handsetTabOfTheChosenGroupIsInView() {
     }
 }
 
+void TstSettingsGeneral::sidebarNamesEveryGroupWhole_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("width");
+    for (const char *language : {"en", "ar", "de", "es", "fa", "fil", "fr", "hi", "id", "pt", "ru",
+                                 "th", "tr", "vi", "zh"}) {
+        QTest::addRow("%s, desktop", language) << QString::fromLatin1(language) << 1366;
+        QTest::addRow("%s, tablet", language) << QString::fromLatin1(language) << 900;
+    }
+}
+
+// "Database Mainten…": the sidebar of the overlay is as wide as its longest group name needs.
+void TstSettingsGeneral::sidebarNamesEveryGroupWhole() {
+    QFETCH(QString, language);
+    QFETCH(int, width);
+    SettingsVenue v([&](SettingsStore &s) { s.setString(QStringLiteral("locale"), language); },
+                    width);
+    QVERIFY(v.open());
+    QVERIFY(v.venue.find("settingsGroup_general"));
+    int groups = 0;
+    for (const char *key : {"general", "venue", "security", "cashiers", "maintenance", "about"}) {
+        QQuickItem *item = v.venue.find(QStringLiteral("settingsGroup_") + QLatin1String(key));
+        if (!item) continue;
+        ++groups;
+        QQuickItem *label = UiVenue::findIn(item, QStringLiteral("settingsGroupLabel"));
+        QVERIFY(label);
+        QVERIFY2(!label->property("truncated").toBool(),
+                 qPrintable(QStringLiteral("\"%1\" cut to %2 of %3")
+                                .arg(label->property("text").toString())
+                                .arg(label->width())
+                                .arg(label->implicitWidth())));
+        // An English name on one line.
+        if (language == QLatin1String("en")) QCOMPARE(label->property("lineCount").toInt(), 1);
+    }
+    QCOMPARE(groups, 6);
+}
+
 void TstSettingsGeneral::venueNameDialog_data() {
     QTest::addColumn<int>("width");
     QTest::addColumn<QString>("how");
@@ -509,6 +563,31 @@ void TstSettingsGeneral::customCurrencySymbol() {
     QTRY_VERIFY(!v.venue.find("currencyCustomField"));
     QCOMPARE(v.venue.state->currencyProvider()->value(), QStringLiteral("Rp"));
     QCOMPARE(v.dropdownLabel("currencyPicker"), QStringLiteral("Rp · Custom…"));
+}
+
+void TstSettingsGeneral::currencyListClosesOnAChoice() {
+    SettingsVenue v;
+    QVERIFY(v.openGroup("venue"));
+    // Each choice closes the list, so the next click, on the rate field below it, reaches the
+    // field: the currency stays and the typed rate is taken.
+    const struct {
+        int entry;
+        const char16_t *symbol;
+        const char16_t *rate;
+        double stored;
+    } choices[] = {{1, u"$", u"45", 45.0}, {2, u"€", u"12,5", 12.5}, {3, u"£", u"80", 80.0}};
+    for (const auto &choice : choices) {
+        const QString symbol = QString::fromUtf16(choice.symbol);
+        QVERIFY(v.choose("currencyPicker", choice.entry));
+        QTRY_COMPARE(v.venue.state->currencyProvider()->value(), symbol);
+        QTRY_VERIFY2(!v.venue.find(QStringLiteral("miniDropdownEntry0")),
+                     qPrintable(QStringLiteral("the list stays open after choosing ") + symbol));
+        QVERIFY(v.ui.typeInto("defaultRateField", QString::fromUtf16(choice.rate)));
+        QTest::keyClick(v.venue.window(), Qt::Key_Return);
+        QCOMPARE(v.venue.state->currencyProvider()->value(), symbol);
+        QCOMPARE(v.venue.state->defaultRateProvider()->value(), choice.stored);
+        QCOMPARE(v.dropdownLabel("currencyPicker").left(symbol.size()), symbol);
+    }
 }
 
 void TstSettingsGeneral::rateFieldSavesOnEnterAndOnTapOutside() {

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -116,20 +117,24 @@ private slots:
     void olderBackupIsMarkedAndAChangedOneRefused();
     void jobsThatHoldTheDatabaseSaySo_data();
     void jobsThatHoldTheDatabaseSaySo();
+    void secondFolderChosenInItsDialog();
 };
 
 void TstSettingsMaintenance::scheduleBackupAndDelete() {
     Maintenance m;
     QVERIFY(m.open());
-    QCOMPARE(m.drive.text(QStringLiteral("maintStatus")).left(9), QStringLiteral("0 backups"));
+    QCOMPARE(m.drive.text(QStringLiteral("maintStatus")).section(u"  ·  "_qs, 0, 0),
+             QStringLiteral("0 backups"));
     QVERIFY(m.venue.find(QStringLiteral("maintNoBackups")));
     QVERIFY(!m.venue.find(QStringLiteral("maintBackupList")));
 
-    // A fresh schedule: off, off, weekly, 10 backups, 90 days.
-    QCOMPARE(m.dropdownText(QStringLiteral("maintFrequency")), QStringLiteral("Weekly"));
+    // A new venue's schedule: automatic backups on, daily; maintenance off; 10 backups, 90
+    // days.
+    QCOMPARE(m.venue.find(QStringLiteral("maintAutoBackup"))->property("checked"), true);
+    QCOMPARE(m.venue.find(QStringLiteral("maintAutoRun"))->property("checked"), false);
+    QCOMPARE(m.dropdownText(QStringLiteral("maintFrequency")), QStringLiteral("Daily"));
     QCOMPARE(m.dropdownText(QStringLiteral("maintRetention")), QStringLiteral("10"));
     QCOMPARE(m.dropdownText(QStringLiteral("maintLogsRetention")), QStringLiteral("90"));
-    QCOMPARE(m.venue.find(QStringLiteral("maintAutoBackup"))->property("checked"), false);
 
     QVERIFY(m.drive.clickWhenShown(QStringLiteral("maintFrequency")));
     QVERIFY(m.drive.clickWhenShown(QStringLiteral("miniDropdownEntry2")));
@@ -137,11 +142,14 @@ void TstSettingsMaintenance::scheduleBackupAndDelete() {
                  QStringLiteral("monthly"));
     QCOMPARE(MaintenanceConfig::read(*m.venue.store).frequency, QStringLiteral("monthly"));
     QTRY_COMPARE(m.dropdownText(QStringLiteral("maintFrequency")), QStringLiteral("Monthly"));
+    // The owner can turn it off, and it stays off.
     QVERIFY(m.drive.clickWhenShown(QStringLiteral("maintAutoBackup")));
-    QTRY_VERIFY(m.venue.state->maintenanceConfigProvider()->value().autoBackup);
+    QTRY_VERIFY(!m.venue.state->maintenanceConfigProvider()->value().autoBackup);
+    QCOMPARE(MaintenanceConfig::read(*m.venue.store).autoBackup, false);
 
     QVERIFY(m.backUp());
-    QTRY_COMPARE(m.drive.text(QStringLiteral("maintStatus")).left(9), QStringLiteral("1 backups"));
+    QTRY_COMPARE(m.drive.text(QStringLiteral("maintStatus")).section(u"  ·  "_qs, 0, 0),
+                 QStringLiteral("1 backup"));
     QVERIFY(!m.venue.find(QStringLiteral("maintNoBackups")));
     QCOMPARE(m.venue.find(QStringLiteral("maintBackupList"))->height(), 58.0);
 
@@ -184,9 +192,12 @@ void TstSettingsMaintenance::cancellingTheRestoreQuestionChangesNothing() {
 
     QVERIFY(m.clickInRow(0, QStringLiteral("maintRestoreButton")));
     QVERIFY(m.drive.waitStill(QStringLiteral("maintRestoreQuestion")));
+    // Which backup: the date and time it was taken.
     QCOMPARE(m.drive.text(QStringLiteral("maintRestoreQuestion")),
-             QStringLiteral("All current data will be replaced with this backup. The current "
-                            "file is kept under another name, so the restore can be undone."));
+             QStringLiteral("All current data will be replaced with the backup of ") +
+                 QChar(0x2066) + QStringLiteral("07.03.2026 12:00") + QChar(0x2069) +
+                 QStringLiteral(". The current file is kept under another name, so the restore "
+                                "can be undone."));
     QVERIFY(m.drive.clickWhenShown(QStringLiteral("maintRestoreCancel")));
     QTRY_VERIFY(!m.venue.find(QStringLiteral("maintRestoreQuestion")));
 
@@ -218,8 +229,8 @@ void TstSettingsMaintenance::restoreEndsInARestartThatCannotBeDismissed() {
     QQuickItem *dialog = m.drive.waitStill(QStringLiteral("maintRestartBody"));
     QVERIFY(dialog);
     QCOMPARE(m.drive.text(QStringLiteral("maintRestartBody")),
-             QStringLiteral(
-                 "Backup restored. The app will close so the change takes effect; reopen it."));
+             QStringLiteral("Backup restored. Parlorbox starts again so that the change takes "
+                            "effect."));
     QVERIFY(dialog->width() <= width - 48);
     // Where what was there went, and that the restored balances follow from their ledger.
     QCOMPARE(m.drive.text(QStringLiteral("maintRestoreNotes")).split(u'\n'),
@@ -237,14 +248,17 @@ void TstSettingsMaintenance::restoreEndsInARestartThatCannotBeDismissed() {
     QVERIFY(m.venue.find(QStringLiteral("maintRestartBody")));
     QVERIFY(m.venue.find(QStringLiteral("settingsBody")));
 
-    // The engine hands Qt.exit on to the application; here the test takes it instead.
+    // The engine hands Qt.exit on to the application; here the test takes it instead. The
+    // end of the run starts the next one when a restart was asked for (tests/util/tst_restart).
     QQmlApplicationEngine &engine = m.venue.ui->engine();
     QVERIFY(QObject::disconnect(&engine, &QQmlEngine::exit, qApp, nullptr));
     QSignalSpy exited(&engine, &QQmlEngine::exit);
-    QCOMPARE(m.drive.text(QStringLiteral("maintCloseApp")), QStringLiteral("Close app"));
-    QVERIFY(m.drive.clickWhenShown(QStringLiteral("maintCloseApp")));
+    QVERIFY(!m.venue.state->restartProvider()->requested());
+    QCOMPARE(m.drive.text(QStringLiteral("maintRestartNow")), QStringLiteral("Restart now"));
+    QVERIFY(m.drive.clickWhenShown(QStringLiteral("maintRestartNow")));
     QTRY_COMPARE(exited.count(), 1);
     QCOMPARE(exited.front().front().toInt(), 0);
+    QVERIFY(m.venue.state->restartProvider()->requested());
 }
 
 void TstSettingsMaintenance::backupDeletedBehindTheGroupsBack() {
@@ -379,6 +393,67 @@ void TstSettingsMaintenance::jobsThatHoldTheDatabaseSaySo() {
                  job == u"backupNow" ? QStringLiteral("Backup created") : QStringLiteral("Done"));
     }
     QTRY_VERIFY(!m.venue.find(QStringLiteral("maintHoldingNote")));
+}
+
+void TstSettingsMaintenance::secondFolderChosenInItsDialog() {
+    Maintenance m;
+    QVERIFY(m.open());
+    QVERIFY(m.backUp());
+    QCOMPARE(UiVenue::findIn(m.venue.find(QStringLiteral("maintCopyRow")),
+                             QStringLiteral("settingsRowTitle"))
+                 ->property("text")
+                 .toString(),
+             QStringLiteral("None: backups are kept on this computer only"));
+    QVERIFY(!m.venue.find(QStringLiteral("maintCopyStop")));
+    QTemporaryDir stick;
+
+    QQuickItem *choose = m.drive.waitStill(QStringLiteral("maintCopyChoose"));
+    QVERIFY(choose);
+    m.reveal(choose);
+    m.venue.click(choose);
+    QObject *dialog =
+        m.venue.window()->findChild<QObject *>(QStringLiteral("maintCopyFolderDialog"));
+    QVERIFY(dialog);
+    QTRY_VERIFY(dialog->property("visible").toBool());
+    // What the person picks in it.
+    dialog->setProperty("currentFolder", QUrl::fromLocalFile(stick.path()));
+    dialog->setProperty("selectedFolder", QUrl::fromLocalFile(stick.path()));
+    QVERIFY(QMetaObject::invokeMethod(dialog, "accept"));
+    QTRY_VERIFY(!dialog->property("visible").toBool());
+
+    // The newest backup went there at once and was read back.
+    const QString name = m.backupFiles().front();
+    QTRY_VERIFY(QFileInfo(QDir(stick.path()).filePath(name)).isFile());
+    QQuickItem *row = m.venue.find(QStringLiteral("maintCopyRow"));
+    QTRY_COMPARE(UiVenue::findIn(row, QStringLiteral("settingsRowTitle"))->property("text"),
+                 QVariant(stick.path()));
+    QTRY_COMPARE(
+        UiVenue::findIn(row, QStringLiteral("settingsRowSubtitle"))->property("text").toString(),
+        QStringLiteral("Last verified copy: ") + QChar(0x2068) + name + QChar(0x2069) +
+            QStringLiteral(" · ") + QChar(0x2066) + QStringLiteral("07.03.2026 12:00") +
+            QChar(0x2069));
+    QVERIFY(!m.venue.find(QStringLiteral("maintCopyWarning")));
+
+    // The stick is pulled out: the next backup is made here all the same, and the group says
+    // at its top where the copy did not go.
+    const QString folder = stick.path();
+    QVERIFY(stick.remove());
+    QVERIFY(m.backUp());
+    QQuickItem *warning = m.venue.waitFor(QStringLiteral("maintCopyWarningText"));
+    QVERIFY(warning);
+    QCOMPARE(warning->property("text").toString(),
+             QStringLiteral("The second backup folder ") + QChar(0x2066) + folder + QChar(0x2069) +
+                 QStringLiteral(" cannot be found (a USB stick unplugged, a network share not "
+                                "connected): backups are kept on this computer only."));
+    QCOMPARE(m.backupFiles().size(), 2);
+
+    // Stopped: backups stay here only, and nothing warns of the folder any more.
+    QQuickItem *stop = m.drive.waitStill(QStringLiteral("maintCopyStop"));
+    QVERIFY(stop);
+    m.reveal(stop);
+    m.venue.click(stop);
+    QTRY_VERIFY(!m.venue.find(QStringLiteral("maintCopyWarning")));
+    QCOMPARE(m.venue.state->backupCopyProvider()->folder(), QString());
 }
 
 QTEST_MAIN(TstSettingsMaintenance)

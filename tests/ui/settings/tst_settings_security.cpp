@@ -253,8 +253,16 @@ void TstSettingsSecurity::addEditToggleAndDeleteCashier() {
     QTRY_VERIFY(!admin.rowPart(0, u"cashierActive"_s)->property("checked").toBool());
     QVERIFY(pinMatches(*admin.cashiers().first().pin, u"4321"_s));
 
-    // Deleting asks nothing.
+    // Deleting asks first: Cancel keeps the cashier, Delete takes it.
     QVERIFY(admin.ui.clickWhenShown(u"cashierDelete"_s));
+    QVERIFY(admin.ui.waitStill(u"confirmAccept"_s));
+    QCOMPARE(admin.ui.text(u"confirmQuestion"_s),
+             u"Delete cashier \"\u2068Mia B\u2069\"? Their shifts stay in the reports."_s);
+    QVERIFY(admin.ui.clickWhenShown(u"confirmCancel"_s));
+    QVERIFY(admin.gone(u"confirmCancel"_s));
+    QCOMPARE(admin.venue.count("SELECT COUNT(*) FROM cashiers"), 1);
+    QVERIFY(admin.ui.clickWhenShown(u"cashierDelete"_s));
+    QVERIFY(admin.ui.clickWhenShown(u"confirmAccept"_s));
     QTRY_VERIFY(admin.cashiers().isEmpty());
     QVERIFY(admin.gone(u"cashierRow_0"_s));
     QCOMPARE(admin.venue.count("SELECT COUNT(*) FROM cashiers"), 0);

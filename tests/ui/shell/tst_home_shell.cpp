@@ -1,11 +1,15 @@
 #include "data/table_ops.h"
+#include "ui/base/app_scope.h"
 #include "ui/base/app_theme.h"
 #include "ui/shell/shell_model.h"
 #include "ui_driver.h"
 #include "ui_fixture.h"
 
 #include <QtQuickTest/quicktest.h>
+#include <QQmlComponent>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -69,6 +73,10 @@ private slots:
     void addedPageShowsOnlyForItsRight();
     void arabicPutsTheSidebarOnTheRight();
     void themeButtonSwitchesAtOnce();
+    void sidebarTooltipStandsBesideItsIcon_data();
+    void sidebarTooltipStandsBesideItsIcon();
+    void toastCoversNeitherTheStatusBarNorRows_data();
+    void toastCoversNeitherTheStatusBarNorRows();
 };
 
 void TstHomeShell::formFactorFollowsTheWidth_data() {
@@ -420,6 +428,136 @@ void TstHomeShell::themeButtonSwitchesAtOnce() {
     QVERIFY(theme->dark());
     QCOMPARE(venue.window()->color(), QColor(0x52525B));
     QCOMPARE(theme->status().danger, QColor(0xF87171));
+}
+
+void TstHomeShell::sidebarTooltipStandsBesideItsIcon_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("entry");
+    QTest::newRow("first entry") << QStringLiteral("en") << QStringLiteral("navStations");
+    QTest::newRow("lower entry") << QStringLiteral("en") << QStringLiteral("navLogs");
+    QTest::newRow("settings at the foot") << QStringLiteral("en") << QStringLiteral("navSettings");
+    QTest::newRow("right-to-left") << QStringLiteral("ar") << QStringLiteral("navMembers");
+}
+
+// The collapsed rail names an entry on hovering it: level with its icon, beside the rail on
+// the page's side, not 60 px above it over the page's figures.
+void TstHomeShell::sidebarTooltipStandsBesideItsIcon() {
+    QFETCH(QString, language);
+    QFETCH(QString, entry);
+    UiVenue venue([&](SettingsStore &s) {
+        unlockedAtStart(s);
+        s.setString(QStringLiteral("locale"), language);
+    });
+    QQuickItem *sidebar = venue.waitFor("sidebar");
+    QVERIFY(sidebar);
+    QVERIFY(QQuickTest::qWaitForPolish(venue.window()));
+    QQuickItem *item = venue.find("nav_" + entry);
+    QVERIFY(item);
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseMove(venue.window(), centre.toPoint());
+
+    // Whichever tool tip shows the entry's label: the entry's own or the style's shared one.
+    const QString label = qtTrId(qPrintable(entry));
+    QObject *tooltip = nullptr;
+    QTRY_VERIFY([&] {
+        QList<QObject *> all = item->findChildren<QObject *>();
+        all += venue.ui->engine().findChildren<QObject *>();
+        for (QObject *t : all)
+            if (t->inherits("QQuickToolTip") && t->property("opened").toBool() &&
+                t->property("text").toString() == label)
+                tooltip = t;
+        return tooltip != nullptr;
+    }());
+    auto *text = tooltip->property("contentItem").value<QQuickItem *>();
+    QVERIFY(text);
+    const QRectF shown(text->mapToScene(QPointF(0, 0)), text->size());
+    QVERIFY2(qAbs(shown.center().y() - centre.y()) <= 4,
+             qPrintable(QStringLiteral("the tooltip's middle at y %1, the icon's at %2")
+                            .arg(shown.center().y())
+                            .arg(centre.y())));
+    const QRectF rail(sidebar->mapToScene(QPointF(0, 0)), sidebar->size());
+    if (language == QLatin1String("ar"))
+        QVERIFY(shown.right() <= rail.left());
+    else
+        QVERIFY(shown.left() >= rail.right());
+    QVERIFY(shown.left() >= 0 && shown.right() <= venue.window()->width());
+
+    // It goes with the pointer.
+    QTest::mouseMove(venue.window(), QPoint(venue.window()->width() / 2, 300));
+    QTRY_VERIFY(!tooltip->property("visible").toBool());
+}
+
+void TstHomeShell::toastCoversNeitherTheStatusBarNorRows_data() {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("withAction");
+    QTest::newRow("desktop") << 1366 << false;
+    QTest::newRow("desktop, with its action") << 1366 << true;
+    QTest::newRow("tablet, with its action") << 900 << true;
+    QTest::newRow("handset") << 420 << false;
+    QTest::newRow("handset, with its action") << 420 << true;
+}
+
+// A toast lay at the lower right, over the status bar and the last rows of a list (the
+// transactions' total, a row's amount). Over a page of rows that reaches the status bar it
+// covers neither, and on a handset its text stays whole, wrapped in the window's width.
+void TstHomeShell::toastCoversNeitherTheStatusBarNorRows() {
+    QFETCH(int, width);
+    QFETCH(bool, withAction);
+    UiVenue venue(unlockedAtStart, width);
+    UiDriver ui{venue};
+    const QString member = await(venue.repo().createMember(QStringLiteral("Ada"), 0));
+    for (int i = 0; i < 30; ++i) await(venue.repo().adjustWallet(member, std::nullopt, 10.0 + i));
+    QVERIFY(ui.openPage(QStringLiteral("navTransactions")));
+    QVERIFY(ui.waitStill(QStringLiteral("txnRow_0")));
+
+    const QString message = QStringLiteral(
+        "Saved to /home/counter/Documents/Parlorbox/exports/"
+        "transactions_2026-12-14_193000.csv");
+    if (withAction) {
+        QQmlComponent component(&venue.ui->engine());
+        component.setData(
+            "import QtQuick\nimport Parlorbox.Common\n"
+            "QtObject { function show(item, message) {"
+            " Toast.show(item, message, \"\", { \"text\": \"Receipt\","
+            " \"onTriggered\": function() {} }) } }",
+            QUrl());
+        std::unique_ptr<QObject> shower(component.create());
+        QVERIFY2(shower, qPrintable(component.errorString()));
+        QMetaObject::invokeMethod(
+            shower.get(), "show",
+            Q_ARG(QVariant, QVariant::fromValue<QObject *>(venue.window()->contentItem())),
+            Q_ARG(QVariant, message));
+    } else {
+        emit AppScope::current().toastRequested(message, QStringLiteral("\ue86c"));
+    }
+    QQuickItem *toast = venue.waitFor(QStringLiteral("toast"));
+    QVERIFY(toast);
+    QTRY_COMPARE(toast->property("shown").toReal(), 1.0);
+
+    const auto sceneRect = [](QQuickItem *item) {
+        return QRectF(item->mapToScene(QPointF(0, 0)), item->size());
+    };
+    const QRectF shown = sceneRect(toast);
+    QQuickItem *bar = venue.find(QStringLiteral("statusBar"));
+    QVERIFY(bar);
+    QVERIFY2(!shown.intersects(sceneRect(bar)), "the toast lies over the status bar");
+    int rows = 0;
+    for (int i = 0; i < 30; ++i) {
+        QQuickItem *row = venue.find(QStringLiteral("txnRow_%1").arg(i));
+        if (!row) continue;
+        ++rows;
+        QVERIFY2(!shown.intersects(sceneRect(row)),
+                 qPrintable(QStringLiteral("the toast lies over row %1").arg(i)));
+    }
+    QVERIFY(rows >= 5);
+    // In the window, and on a handset as wide as it less its margins; the message whole.
+    QVERIFY(shown.left() >= 0 && shown.right() <= width && shown.top() >= 0);
+    if (width < 640) QVERIFY(shown.width() >= width - 16);
+    QQuickItem *text = UiVenue::findIn(toast, QStringLiteral("toastMessage"));
+    QVERIFY(text);
+    QCOMPARE(text->property("text").toString(), message);
+    QVERIFY(!text->property("truncated").toBool());
+    QVERIFY(text->mapToItem(toast, QPointF(0, text->height())).y() <= toast->height());
 }
 
 QTEST_MAIN(TstHomeShell)

@@ -80,6 +80,7 @@ private slots:
 
 void TstFloorVisit::wholeVisit() {
     UiVenue venue(openFloorAt50);
+    venue.openShift();  // the counter's shift: money taken has one
     await(venue.repo().createMember(QStringLiteral("Maya Chen"), 30.0));
     await(venue.repo().createProduct(QStringLiteral("Cola"), 3.5, QStringLiteral("Drinks"),
                                      std::nullopt));
@@ -135,11 +136,13 @@ void TstFloorVisit::wholeVisit() {
                          "unit_price = 6.5 AND quantity = 1 AND product_id IS NULL"),
              1);
     clickName(venue, "orderRemove_1");
+    clickName(venue, "confirmAccept");
     QTRY_VERIFY(!venue.find("orderLine_1"));
     QCOMPARE(orderLines(venue), 1);
     QVERIFY(venue.find("orderLine_0"));
 
-    // Due 10.50 (the orders) with 5 in the wallet: the banner, then the question; card.
+    // Due 10.50 (the orders; the booking was prepaid) with 5 in the wallet: the banner, then
+    // the question; card takes the 10.50.
     clickName(venue, "checkoutButton");
     clickName(venue, "payWallet");
     QQuickItem *banner = venue.waitFor("walletShortBanner");
@@ -152,7 +155,8 @@ void TstFloorVisit::wholeVisit() {
              1);
     QCOMPARE(venue.count("SELECT COUNT(*) FROM members WHERE wallet_balance = 5"), 1);
     QVERIFY(venue.waitFor("toastMessage"));
-    QCOMPARE(textOf(venue.find("toastMessage")), QStringLiteral("Collected ") + money(35.5));
+    QCOMPARE(textOf(venue.find("toastMessage")),
+             QStringLiteral("Collected ") + money(10.5) + QStringLiteral(" by card"));
     QVERIFY(venue.waitFor("stationStart_Table nine"));
     QTRY_VERIFY(!venue.find("section_inUse"));
     QQuickItem *revenue = venue.waitFor("kpi_revenue");

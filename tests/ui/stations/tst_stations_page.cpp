@@ -1,6 +1,7 @@
 #include "data/table_ops.h"
 #include "field_messages.h"
 #include "live_settle.h"
+#include "ui_driver.h"
 #include "ui_fixture.h"
 #include "util/formatting.h"
 
@@ -60,6 +61,7 @@ private slots:
     void cardMenuDeleteAsksFirst();
     void startTimedPrepaidSessionMovesTheCard();
     void twoDialogsStartOneSession();
+    void walletPrepaymentIsNamedAndMembersShowTheirBalance();
 };
 
 void TstStationsPage::addStationThroughTheForm() {
@@ -181,6 +183,7 @@ void TstStationsPage::cardMenuDeleteAsksFirst() {
 
 void TstStationsPage::startTimedPrepaidSessionMovesTheCard() {
     UiVenue venue(unlockedAtStart);
+    venue.openShift();  // the counter's shift: money taken has one
     const QString id =
         await(venue.repo().createStation(StationKind::playstation, QStringLiteral("PS 1"), 50));
     QVERIFY(venue.waitFor("stationStart_PS 1"));
@@ -239,6 +242,57 @@ void TstStationsPage::twoDialogsStartOneSession() {
     QVERIFY(settled(venue));
     QCOMPARE(venue.count("SELECT COUNT(*) FROM sessions"), 1);
     QTRY_VERIFY(venue.find("section_inUse"));
+}
+
+// Money from the wallet is not collected at the counter: the summary names it as taken from
+// the wallet. The member list shows each member's balance, so a short wallet is seen before
+// it is chosen.
+void TstStationsPage::walletPrepaymentIsNamedAndMembersShowTheirBalance() {
+    UiVenue venue(unlockedAtStart);
+    const auto textOf = [&](const char *name) {
+        QQuickItem *item = venue.find(QString::fromLatin1(name));
+        return item ? item->property("text").toString() : QStringLiteral("<missing>");
+    };
+    await(venue.repo().createStation(StationKind::billiards, QStringLiteral("Table 1"), 40));
+    await(venue.repo().createMember(QStringLiteral("Ada"), 30));
+    await(venue.repo().createMember(QStringLiteral("Kenji"), -12.5));
+    QVERIFY(venue.waitFor("stationStart_Table 1"));
+    venue.click(venue.find("stationStart_Table 1"));
+    QVERIFY(venue.waitFor("newSessionDialog"));
+    QVERIFY(sheetsOpened(venue));
+
+    venue.click(venue.find("memberField"));
+    QVERIFY(venue.waitFor("memberEntryWalkIn"));
+    QVERIFY(!UiVenue::findIn(venue.find("memberEntryWalkIn"), "memberEntryBalance_Walk-in"));
+    // Found by typing: a member in debt, then one with money in the wallet.
+    for (const char c : {'K', 'e', 'n'}) QTest::keyClick(venue.window(), c);
+    QTRY_COMPARE(textOf("memberEntryBalance_Kenji"), money(-12.5));
+    for (int i = 0; i < 3; ++i) QTest::keyClick(venue.window(), Qt::Key_Backspace);
+    for (const char c : {'A', 'd', 'a'}) QTest::keyClick(venue.window(), c);
+    QTRY_COMPARE(textOf("memberEntryBalance_Ada"), money(30));
+    QVERIFY(!venue.find("memberEntry_Kenji"));
+    // The pick closes the list.
+    QVERIFY(UiDriver{venue}.clickWhenShown("memberEntry_Ada"));
+    QTRY_VERIFY(!venue.find("memberEntry_Ada"));
+    QCOMPARE(textOf("memberField"), QStringLiteral("Ada"));
+
+    QCOMPARE(textOf("newSessionSummaryLabel"), QStringLiteral("Hourly rate"));
+    venue.click(venue.find("payUpfront"));
+    QTRY_COMPARE(textOf("newSessionSummaryLabel"), QStringLiteral("Collect now"));
+    typeInto(venue, venue.find("prepaidField"), QStringLiteral("20"));
+    QVERIFY(venue.waitFor("walletSwitch"));
+    venue.click(venue.find("walletSwitch"));
+    QTRY_COMPARE(textOf("newSessionSummaryLabel"), QStringLiteral("Take from wallet now"));
+    QCOMPARE(textOf("newSessionSummary"), money(20));
+    venue.click(venue.find("walletSwitch"));
+    QTRY_COMPARE(textOf("newSessionSummaryLabel"), QStringLiteral("Collect now"));
+    venue.click(venue.find("walletSwitch"));
+    QTRY_COMPARE(textOf("newSessionSummaryLabel"), QStringLiteral("Take from wallet now"));
+
+    venue.click(venue.find("newSessionStart"));
+    QTRY_VERIFY(!venue.find("newSessionDialog"));
+    QCOMPARE(venue.count("SELECT COUNT(*) FROM members WHERE name = 'Ada' AND wallet_balance = 10"),
+             1);
 }
 
 QTEST_MAIN(TstStationsPage)
