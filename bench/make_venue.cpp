@@ -3,7 +3,9 @@
 
 #include "venue_clock.h"
 
+#include "data/connection.h"
 #include "data/enums.h"
+#include "data/payments.h"
 #include "data/schema.h"
 #include "domain/pricing.h"
 
@@ -103,9 +105,10 @@ struct CampaignRow {
 class Writer {
 public:
     explicit Writer(SQLite::Database &db)
-        : m_session(db, insertInto("sessions", 16)),
+        // Receipt numbers, a log entry's cashier and receipt: none here (see main()).
+        : m_session(db, insertInto("sessions", 17)),
           m_item(db, insertInto("order_items", 8)),
-          m_log(db, insertInto("activity_logs", 5)),
+          m_log(db, insertInto("activity_logs", 7)),
           m_wallet(db, insertInto("wallet_transactions", 8)),
           m_purchase(db, insertInto("campaign_purchases", 9)),
           // The float and the cash count came later: their defaults (no float, not counted).
@@ -290,7 +293,8 @@ void writeVisit(Writer &w, Venue &v, std::vector<LogEntry> &logs, qint64 start,
     if (!end) {
         Writer::run(w.m_session, sessionId, station.id, memberId, start, std::nullopt, station.rate,
                     limit, prepaidAmount, std::nullopt, std::nullopt, std::nullopt,
-                    nameOf(SessionStatus::active), std::nullopt, std::nullopt, start, start);
+                    nameOf(SessionStatus::active), std::nullopt, std::nullopt, start, start,
+                    std::nullopt);
         ++v.counts[0];
         return;
     }
@@ -309,7 +313,8 @@ void writeVisit(Writer &w, Venue &v, std::vector<LogEntry> &logs, qint64 start,
     }
     Writer::run(w.m_session, sessionId, station.id, memberId, start, *end, station.rate, limit,
                 prepaidAmount, charge.timeCost, charge.ordersCost, charge.total,
-                nameOf(SessionStatus::closed), nameOf(method), cashierId, start, *end);
+                nameOf(SessionStatus::closed), nameOf(method), cashierId, start, *end,
+                std::nullopt);
     ++v.counts[0];
     logs.push_back(
         {*end, LogType::sessionCheckout, station.name + " \u00b7 " + nameOf(method), charge.total});
@@ -320,7 +325,7 @@ void writeLogs(Writer &w, Venue &v, std::vector<LogEntry> &logs) {
                      [](const LogEntry &a, const LogEntry &b) { return a.ts < b.ts; });
     for (const LogEntry &entry : logs) {
         Writer::run(w.m_log, v.random.uuid(), entry.ts, nameOf(entry.type), entry.detail,
-                    entry.amount);
+                    entry.amount, std::nullopt, std::nullopt);
     }
     v.counts[2] += qint64(logs.size());
     logs.clear();
@@ -422,18 +427,19 @@ int main(int argc, char **argv) {
     // Written beside the target and renamed at the end, so a cache never holds half a file.
     const QString partial = output + QStringLiteral(".partial");
     QFile::remove(partial);
+    Venue v;
     {
         SQLite::Database db(partial.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
         db.exec("PRAGMA journal_mode = OFF");
         db.exec("PRAGMA synchronous = OFF");
         db.exec("PRAGMA cache_size = -262144");
-        for (const char *table : {"stations", "members", "cashiers", "sessions", "products",
-                                  "order_items", "activity_logs", "campaigns", "campaign_purchases",
-                                  "shifts", "wallet_transactions", "app_security"}) {
+        for (const char *table :
+             {"stations", "members", "cashiers", "sessions", "products", "order_items",
+              "activity_logs", "campaigns", "campaign_purchases", "shifts", "wallet_transactions",
+              "app_security", "payments", "counters"}) {
             db.exec(schema::createTable(table));
         }
 
-        Venue v;
         const QDate today = venue::generatedNow().date();
         const QDate firstDay = today.addDays(-(days - 1));
         {
@@ -456,8 +462,19 @@ int main(int argc, char **argv) {
             writeMembers(db, v);
             transaction.commit();
         }
-        db.exec("PRAGMA user_version = " + std::to_string(schema::version));
-        db.exec("PRAGMA journal_mode = WAL");
+    }
+    {
+        // The receipt numbers and the payments of that history, as the upgrade of a venue's
+        // older file gives them.
+        Connection c(partial);
+        {
+            SQLite::Transaction transaction(c.database());
+            numberEarlierReceipts(c);
+            rebuildPayments(c, true);
+            transaction.commit();
+        }
+        c.execute("PRAGMA user_version = " + std::to_string(schema::version));
+        c.execute("PRAGMA journal_mode = WAL");
 
         const double seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();

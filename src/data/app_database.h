@@ -71,6 +71,12 @@ public:
     template <class Job>
     auto run(Job job) -> QFuture<std::invoke_result_t<Job &, Connection &>>;
 
+    // Runs `step` on the database thread in its turn among the jobs, without the connection
+    // (nothing is opened for it): a change of what the jobs after it read.
+    void inTurn(std::function<void()> step) {
+        post([step = std::move(step)](DatabaseWorker &) { step(); });
+    }
+
     // Like run(), inside one transaction that commits when the job returns and rolls back
     // when it throws.
     template <class Job>

@@ -22,13 +22,33 @@ QString AppRepository::newId() {
     return QUuid::createUuid().toString(QUuid::WithoutBraces);
 }
 
+void AppRepository::setActor(std::optional<QString> cashierId) {
+    m_db.inTurn([this, cashierId = std::move(cashierId)] {
+        std::lock_guard lock(m_actorMutex);
+        m_actor = cashierId;
+    });
+}
+
+std::optional<QString> AppRepository::actor() const {
+    std::lock_guard lock(m_actorMutex);
+    return m_actor;
+}
+
 void AppRepository::_log(Connection &c, LogType type, const QString &detail,
-                         std::optional<double> amount) const {
+                         std::optional<double> amount, std::optional<qint64> receiptNo) const {
+    _logBy(c, actor(), type, detail, amount, receiptNo);
+}
+
+void AppRepository::_logBy(Connection &c, const std::optional<QString> &cashierId, LogType type,
+                           const QString &detail, std::optional<double> amount,
+                           std::optional<qint64> receiptNo) const {
     ActivityLogsCompanion row;
     row.id = newId();
     row.ts = now();
     row.type = type;
     row.detail = detail;
     row.amount = amount;
+    row.cashierId = cashierId;
+    row.receiptNo = receiptNo;
     sql::insert(c, tables::activityLogs, row);
 }

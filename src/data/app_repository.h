@@ -22,6 +22,7 @@
 
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 
 template <class T>
@@ -42,6 +43,12 @@ public:
 
     AppDatabase &database() const { return m_db; }
     QDateTime now() const { return m_clock(); }
+
+    // The cashier signed in at the counter (none for an admin or nobody), whom every
+    // activity-log entry written from now on names. Takes its turn behind the writes already
+    // asked for, so that those still name whoever asked for them. Opening a shift names the
+    // cashier who opens it, who signs in by it.
+    void setActor(std::optional<QString> cashierId);
 
     // The "backups" folder in the user's application-data folder.
     static QString defaultBackupsDir();
@@ -102,8 +109,10 @@ public:
                                std::optional<QString> phone);
     QFuture<void> deleteMember(const QString &id);
     QFuture<std::optional<Member>> findMember(const QString &id);
+    // `tender` is how the money came in or went out: cash or card, or none for a bonus or a
+    // correction, which moves no money.
     QFuture<void> adjustWallet(const QString &memberId, std::optional<QString> cashierId,
-                               double amount);
+                               double amount, std::optional<Tender> tender = std::nullopt);
     Live<QList<Member>> watchMembers();
     // A member's ledger, newest first, and their sessions, latest start first; the newest
     // `limit` rows only when given, so that a regular's detail opens without reading years.
@@ -142,6 +151,12 @@ public:
     // logs the difference.
     QFuture<void> closeShift(const QString &id, std::optional<double> countedCash = std::nullopt);
     Live<std::optional<Shift>> watchActiveShift();
+    // Cash put into or taken out of the drawer during the open shift `shiftId`, with why:
+    // change brought in, ice bought at the shop. The amount is above nothing.
+    QFuture<void> payIn(double amount, const QString &reason, std::optional<QString> cashierId,
+                        const QString &shiftId);
+    QFuture<void> payOut(double amount, const QString &reason, std::optional<QString> cashierId,
+                         const QString &shiftId);
     // The shift open at this moment, as watchActiveShift gives it, read once.
     QFuture<std::optional<Shift>> findActiveShift();
     // The shift's figures up to its close, or up to now while it is open.
@@ -237,9 +252,11 @@ public:
                                                  std::optional<QDateTime> to,
                                                  const TransactionSearch &search = {});
 
-    // Writers shared by the operations; they run inside the caller's transaction.
+    // Writers shared by the operations; they run inside the caller's transaction. The entry
+    // names the actor.
     void _log(Connection &c, LogType type, const QString &detail,
-              std::optional<double> amount = std::nullopt) const;
+              std::optional<double> amount = std::nullopt,
+              std::optional<qint64> receiptNo = std::nullopt) const;
     // What an order entry says: "2 × Cola · PS5 #1 — Ada", the line, where it was served and,
     // when the session has one, for which member.
     static QString _orderDetail(Connection &c, const QString &sessionId, qint64 quantity,
@@ -250,8 +267,8 @@ public:
 private:
     // The bill of `session` were it closed at `at`.
     static Charge _chargeAt(Connection &c, const Session &session, const QDateTime &at);
-    // Freezes `charge` into the session, takes the wallet's part and logs the checkout;
-    // runs inside the caller's transaction.
+    // Freezes `charge` into the session with the next receipt number, takes the wallet's part
+    // or records the money paid, and logs the checkout; runs inside the caller's transaction.
     void _closeSession(Connection &c, const Session &session, const Charge &charge,
                        PaymentMethod method, const std::optional<QString> &cashierId,
                        const QDateTime &at) const;
@@ -266,10 +283,21 @@ private:
         return std::make_shared<LiveQuery<T>>(m_db, reads, std::move(fetch), lane);
     }
 
+    QFuture<void> _moveCash(PaymentPurpose purpose, double amount, const QString &reason,
+                            std::optional<QString> cashierId, const QString &shiftId);
+    std::optional<QString> actor() const;
+    // _log naming `cashierId` instead of the actor.
+    void _logBy(Connection &c, const std::optional<QString> &cashierId, LogType type,
+                const QString &detail, std::optional<double> amount = std::nullopt,
+                std::optional<qint64> receiptNo = std::nullopt) const;
+
     AppDatabase &m_db;
     Clock m_clock;
     QString m_backupsDir;
     BackupCopySteps m_copySteps = BackupCopySteps::real();
+    // Written on the database thread as its turn comes, read there by _log.
+    mutable std::mutex m_actorMutex;
+    std::optional<QString> m_actor;
 };
 
 // Whether a campaign may be offered for sale at `now`.

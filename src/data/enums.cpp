@@ -17,3 +17,5 @@ template SessionStatus enumFromName<SessionStatus>(std::string_view);
 template PaymentMethod enumFromName<PaymentMethod>(std::string_view);
 template WalletTxnKind enumFromName<WalletTxnKind>(std::string_view);
 template LogType enumFromName<LogType>(std::string_view);
+template PaymentPurpose enumFromName<PaymentPurpose>(std::string_view);
+template Tender enumFromName<Tender>(std::string_view);

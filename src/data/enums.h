@@ -43,7 +43,13 @@ enum class LogType {
     cashierPinSet,
     cashierPinChange,
     backupRestore,
+    cashPaidIn,
+    cashPaidOut,
 };
+// What a movement of money in the payments table was for, and how it came or went.
+enum class PaymentPurpose { checkout, prepayment, topUp, package, refund, paidIn, paidOut };
+// Only rows rebuilt from older records are of unknown tender.
+enum class Tender { cash, card, unknown };
 
 template <class E>
 struct EnumNames;
@@ -73,7 +79,7 @@ struct EnumNames<WalletTxnKind> {
 template <>
 struct EnumNames<LogType> {
     static constexpr std::string_view type = "LogType";
-    static constexpr std::array<std::string_view, 30> names{
+    static constexpr std::array<std::string_view, 32> names{
         "sessionStart",     "sessionCheckout",  "orderAdd",       "orderRemove",
         "stationCreate",    "stationUpdate",    "stationDelete",  "memberCreate",
         "memberUpdate",     "memberDelete",     "walletAdjust",   "productCreate",
@@ -81,7 +87,18 @@ struct EnumNames<LogType> {
         "campaignDelete",   "campaignPurchase", "cashierCreate",  "cashierUpdate",
         "cashierDelete",    "shiftOpen",        "shiftClose",     "settingChange",
         "adminPinSet",      "adminPinChange",   "adminPinRemove", "cashierPinSet",
-        "cashierPinChange", "backupRestore"};
+        "cashierPinChange", "backupRestore",    "cashPaidIn",     "cashPaidOut"};
+};
+template <>
+struct EnumNames<PaymentPurpose> {
+    static constexpr std::string_view type = "PaymentPurpose";
+    static constexpr std::array<std::string_view, 7> names{
+        "checkout", "prepayment", "top-up", "package", "refund", "paid-in", "paid-out"};
+};
+template <>
+struct EnumNames<Tender> {
+    static constexpr std::string_view type = "Tender";
+    static constexpr std::array<std::string_view, 3> names{"cash", "card", "unknown"};
 };
 
 template <class E>

@@ -19,6 +19,8 @@ struct ReceiptLine {
 
 struct Receipt {
     QString sessionId;
+    // The venue's sequential number, given at checkout (none for a file whose session lost it).
+    std::optional<qint64> number;
     QString stationName;  // empty if the station row is missing
     StationKind stationKind = StationKind::other;
     QDateTime startedAt;

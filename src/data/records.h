@@ -89,6 +89,8 @@ struct Session {
     std::optional<QString> cashierId;
     QDateTime createdAt;
     QDateTime updatedAt;
+    // Given by the checkout from the venue's one counter; none while the session runs.
+    std::optional<qint64> receiptNo;
     bool operator==(const Session &) const = default;
 };
 struct SessionsCompanion {
@@ -108,6 +110,7 @@ struct SessionsCompanion {
     Field<std::optional<QString>> cashierId;
     Field<QDateTime> createdAt;
     Field<QDateTime> updatedAt;
+    Field<std::optional<qint64>> receiptNo;
 };
 
 struct Product {
@@ -162,6 +165,10 @@ struct ActivityLog {
     LogType type{};
     QString detail;
     std::optional<double> amount;
+    // The cashier signed in when it was written; none for an admin or when nobody was known.
+    std::optional<QString> cashierId;
+    // A checkout's receipt.
+    std::optional<qint64> receiptNo;
     bool operator==(const ActivityLog &) const = default;
 };
 struct ActivityLogsCompanion {
@@ -170,6 +177,8 @@ struct ActivityLogsCompanion {
     Field<LogType> type;
     Field<QString> detail;
     Field<std::optional<double>> amount;
+    Field<std::optional<QString>> cashierId;
+    Field<std::optional<qint64>> receiptNo;
 };
 
 struct Campaign {
@@ -261,4 +270,34 @@ struct WalletTransactionsCompanion {
     Field<QString> description;
     Field<std::optional<QString>> cashierId;
     Field<QDateTime> createdAt;
+};
+
+// One movement of money into or out of the drawer or the card terminal, written in the
+// transaction of the operation that moved it. Wallet money moves none: it was paid before.
+struct Payment {
+    QString id;
+    QDateTime ts;
+    PaymentPurpose purpose{};
+    Tender method{};
+    double amount = 0.0;  // into the drawer or the terminal above zero, out of it below
+    std::optional<QString> sessionId;
+    std::optional<QString> memberId;
+    std::optional<QString> campaignId;
+    std::optional<QString> cashierId;
+    std::optional<QString> shiftId;
+    std::optional<QString> reason;  // cash paid in or out
+    bool operator==(const Payment &) const = default;
+};
+struct PaymentsCompanion {
+    Field<QString> id;
+    Field<QDateTime> ts;
+    Field<PaymentPurpose> purpose;
+    Field<Tender> method;
+    Field<double> amount;
+    Field<std::optional<QString>> sessionId;
+    Field<std::optional<QString>> memberId;
+    Field<std::optional<QString>> campaignId;
+    Field<std::optional<QString>> cashierId;
+    Field<std::optional<QString>> shiftId;
+    Field<std::optional<QString>> reason;
 };

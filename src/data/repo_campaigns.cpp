@@ -1,6 +1,7 @@
 // Prepaid packages and their sale to members.
 
 #include "data/app_repository.h"
+#include "data/payments.h"
 #include "data/table_ops.h"
 #include "data/validation.h"
 #include "data/wallet_moves.h"
@@ -99,12 +100,25 @@ QFuture<double> AppRepository::purchaseCampaign(const Campaign &campaign,
     return m_db.transaction([=, this](Connection &c) {
         // The sale goes by the offer the cashier saw, not by the row as it is now.
         const double credit = addMoney(campaign.payAmount, campaign.bonusAmount);
+        const QDateTime at = now();
         const Member member = moveWallet(c, WalletMove{.memberId = memberId,
                                                        .kind = WalletTxnKind::campaign,
                                                        .amount = credit,
                                                        .cashierId = cashierId,
                                                        .description = campaign.name,
-                                                       .at = now()});
+                                                       .at = at});
+        // The price is paid; the bonus is the venue's gift and moves no money.
+        if (const std::optional<Tender> tender = tenderOf(method);
+            tender && campaign.payAmount > 0) {
+            recordPayment(c, PaymentMove{.purpose = PaymentPurpose::package,
+                                         .method = *tender,
+                                         .amount = campaign.payAmount,
+                                         .at = at,
+                                         .memberId = memberId,
+                                         .campaignId = campaign.id,
+                                         .cashierId = cashierId,
+                                         .shiftId = openShiftId(c)});
+        }
 
         CampaignPurchasesCompanion purchase;
         purchase.id = newId();
@@ -115,7 +129,7 @@ QFuture<double> AppRepository::purchaseCampaign(const Campaign &campaign,
         purchase.payAmount = campaign.payAmount;
         purchase.bonusAmount = campaign.bonusAmount;
         purchase.paymentMethod = method;
-        purchase.createdAt = now();
+        purchase.createdAt = at;
         sql::insert(c, tables::campaignPurchases, purchase);
 
         _log(c, LogType::campaignPurchase, member.name + QStringLiteral(" \u2014 ") + campaign.name,

@@ -3,6 +3,8 @@
 #include "data/app_repository.h"
 #include "data/table_ops.h"
 
+#include "data/errors.h"
+#include "data/payments.h"
 #include "data/pin.h"
 #include "data/shift_figures.h"
 #include "data/validation.h"
@@ -89,7 +91,7 @@ QFuture<QString> AppRepository::openShift(const Cashier &cashier, double opening
             ShiftsCompanion closing;
             closing.closedAt = std::optional<QDateTime>(at);
             sql::updateById(c, tables::shifts, shift.id, closing);
-            _log(c, LogType::shiftClose, shift.cashierName);
+            _logBy(c, cashier.id, LogType::shiftClose, shift.cashierName);
         }
         ShiftsCompanion row;
         row.id = newShiftId;
@@ -102,7 +104,7 @@ QFuture<QString> AppRepository::openShift(const Cashier &cashier, double opening
         row.expectedCash = std::optional<double>();
         row.countedCash = std::optional<double>();
         sql::insert(c, tables::shifts, row);
-        _log(c, LogType::shiftOpen, cashier.name);
+        _logBy(c, cashier.id, LogType::shiftOpen, cashier.name);
         return newShiftId;
     });
 }
@@ -136,6 +138,40 @@ Live<std::optional<Shift>> AppRepository::watchActiveShift() {
     return watch<std::optional<Shift>>(Table::shifts, [](Connection &c) {
         return sql::selectMaybe(c, tables::shifts,
                                 "WHERE \"closed_at\" IS NULL ORDER BY \"opened_at\" DESC LIMIT 1");
+    });
+}
+
+QFuture<void> AppRepository::payIn(double amount, const QString &reason,
+                                   std::optional<QString> cashierId, const QString &shiftId) {
+    return _moveCash(PaymentPurpose::paidIn, amount, reason, std::move(cashierId), shiftId);
+}
+
+QFuture<void> AppRepository::payOut(double amount, const QString &reason,
+                                    std::optional<QString> cashierId, const QString &shiftId) {
+    return _moveCash(PaymentPurpose::paidOut, amount, reason, std::move(cashierId), shiftId);
+}
+
+QFuture<void> AppRepository::_moveCash(PaymentPurpose purpose, double amount, const QString &reason,
+                                       std::optional<QString> cashierId, const QString &shiftId) {
+    return m_db.transaction([=, this](Connection &c) {
+        using namespace validation;
+        const double given = checkedAmount("payments.amount", amount, AmountRule::positive);
+        const QString why = checkedName("payments.reason", reason, kNameLength);
+        // Cash in a drawer nobody answers for could never be counted against anything.
+        const std::optional<Shift> shift = sql::maybeById(c, tables::shifts, shiftId);
+        if (!shift || shift->closedAt) {
+            throw DataError(QStringLiteral("shift %1 is not open").arg(shiftId));
+        }
+        const bool in = purpose == PaymentPurpose::paidIn;
+        const double moved = in ? given : -given;
+        recordPayment(c, PaymentMove{.purpose = purpose,
+                                     .method = Tender::cash,
+                                     .amount = moved,
+                                     .at = now(),
+                                     .cashierId = cashierId,
+                                     .shiftId = shiftId,
+                                     .reason = why});
+        _log(c, in ? LogType::cashPaidIn : LogType::cashPaidOut, why, moved);
     });
 }
 

@@ -3,6 +3,7 @@
 #include "data/app_repository.h"
 
 #include "data/errors.h"
+#include "data/payments.h"
 #include "data/session_bill.h"
 #include "data/table_ops.h"
 #include "data/wallet_moves.h"
@@ -30,6 +31,17 @@ void AppRepository::_closeSession(Connection &c, const Session &session, const C
                                  .description = station ? station->name : QString(),
                                  .at = at});
     }
+    // What is collected now; the prepaid part was recorded when it was taken.
+    if (const std::optional<Tender> tender = tenderOf(method); tender && charge.pending > 0) {
+        recordPayment(c, PaymentMove{.purpose = PaymentPurpose::checkout,
+                                     .method = *tender,
+                                     .amount = charge.pending,
+                                     .at = at,
+                                     .sessionId = session.id,
+                                     .memberId = session.memberId,
+                                     .cashierId = cashierId,
+                                     .shiftId = openShiftId(c)});
+    }
 
     Session closed = session;
     closed.status = SessionStatus::closed;
@@ -40,11 +52,12 @@ void AppRepository::_closeSession(Connection &c, const Session &session, const C
     closed.paymentMethod = method;
     closed.cashierId = cashierId;
     closed.updatedAt = at;
+    closed.receiptNo = drawReceiptNumber(c);
     sql::replace(c, tables::sessions, closed);
 
     const QString detail = (station ? station->name : QStringLiteral("?")) +
                            QStringLiteral(" \u00B7 ") + enumNameString(method);
-    _log(c, LogType::sessionCheckout, detail, charge.total);
+    _log(c, LogType::sessionCheckout, detail, charge.total, closed.receiptNo);
 }
 
 QFuture<Charge> AppRepository::chargeFor(const QString &sessionId) {

@@ -124,7 +124,15 @@ void writeLogInto(const QString &path, const ActivityLog &entry) {
     {
         Connection c(path, Connection::Access::readWrite);
         SQLite::Transaction transaction(c.database());
-        sql::insertRecord(c, tables::activityLogs, entry);
+        // Only the columns every log has had: a backup of an older release is upgraded once it
+        // opens, after this.
+        ActivityLogsCompanion row;
+        row.id = entry.id;
+        row.ts = entry.ts;
+        row.type = entry.type;
+        row.detail = entry.detail;
+        row.amount = entry.amount;
+        sql::insert(c, tables::activityLogs, row);
         transaction.commit();
     }
     // A file in WAL mode folds its log back in when its last connection closes.

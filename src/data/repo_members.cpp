@@ -1,6 +1,8 @@
 // Members, the manual wallet adjustment and the one-time rebuilding of the wallet ledger.
 
 #include "data/app_repository.h"
+#include "data/errors.h"
+#include "data/payments.h"
 #include "data/table_ops.h"
 #include "data/validation.h"
 #include "data/wallet_moves.h"
@@ -62,18 +64,35 @@ QFuture<std::optional<Member>> AppRepository::findMember(const QString &id) {
 }
 
 QFuture<void> AppRepository::adjustWallet(const QString &memberId, std::optional<QString> cashierId,
-                                          double amount) {
+                                          double amount, std::optional<Tender> tender) {
     return m_db.transaction([=, this](Connection &c) {
         // Either way: a deduction is a negative adjustment.
         validation::checkedAmount("wallet_transactions.amount", amount,
                                   validation::AmountRule::eitherSign);
+        if (tender == Tender::unknown) {
+            throw InvalidValue(QStringLiteral("payments.method"),
+                               QStringLiteral("Must be cash or card, but was unknown."));
+        }
+        const QDateTime at = now();
         const Member member = moveWallet(
             c, WalletMove{.memberId = memberId,
                           .kind = amount >= 0 ? WalletTxnKind::topup : WalletTxnKind::deduct,
                           .amount = amount,
                           .cashierId = cashierId,
                           .description = QString(),
-                          .at = now()});
+                          .at = at});
+        // A top-up paid at the counter, or a wallet refund handed back; a bonus or a
+        // correction moves no money.
+        if (tender && amount != 0) {
+            recordPayment(c, PaymentMove{.purpose = amount > 0 ? PaymentPurpose::topUp
+                                                               : PaymentPurpose::refund,
+                                         .method = *tender,
+                                         .amount = amount,
+                                         .at = at,
+                                         .memberId = memberId,
+                                         .cashierId = cashierId,
+                                         .shiftId = openShiftId(c)});
+        }
         _log(c, LogType::walletAdjust, member.name, amount);
     });
 }
@@ -131,6 +150,18 @@ WalletTransactionsCompanion rebuiltRow(WalletTxnKind kind, const QString &member
     return row;
 }
 
+// Whether the adjustment of `memberId` at `at` already has its payment: the ledger alone was
+// lost, not the money's record.
+bool adjustmentPaid(Connection &c, const QString &memberId, const QDateTime &at) {
+    auto &stmt = c.prepare(
+        "SELECT 1 FROM \"payments\" WHERE \"member_id\" = ? AND \"ts\" = ? AND "
+        "\"purpose\" IN (?, ?) LIMIT 1");
+    sql::bindAll(stmt, memberId, at, PaymentPurpose::topUp, PaymentPurpose::refund);
+    const bool paid = stmt.executeStep();
+    stmt.reset();
+    return paid;
+}
+
 }  // namespace
 
 // Reads and inserts share one transaction, so a wallet movement committed meanwhile can
@@ -166,6 +197,8 @@ QFuture<void> AppRepository::backfillWalletLedgerIfEmpty() {
                                    stationNameById.value(session.stationId), session.cashierId,
                                    session.endedAt.value_or(session.startedAt)));
         }
+        // Adjustments older than the ledger may have moved money; nothing says which way.
+        QList<PaymentMove> payments;
         for (const ActivityLog &entry :
              sql::select(c, tables::activityLogs, "WHERE \"type\" = ?", LogType::walletAdjust)) {
             const auto member = memberIdByName.constFind(entry.detail);
@@ -173,10 +206,20 @@ QFuture<void> AppRepository::backfillWalletLedgerIfEmpty() {
             const double amount = *entry.amount;
             rows.append(rebuiltRow(amount >= 0 ? WalletTxnKind::topup : WalletTxnKind::deduct,
                                    *member, amount, QString(), std::nullopt, entry.ts));
+            if (amount != 0 && !adjustmentPaid(c, *member, entry.ts)) {
+                payments.append(PaymentMove{
+                    .purpose = amount > 0 ? PaymentPurpose::topUp : PaymentPurpose::refund,
+                    .method = Tender::unknown,
+                    .amount = amount,
+                    .at = entry.ts,
+                    .memberId = *member,
+                    .shiftId = shiftAt(c, entry.ts)});
+            }
         }
 
         for (const WalletTransactionsCompanion &row : rows) {
             sql::insert(c, tables::walletTransactions, row);
         }
+        for (const PaymentMove &payment : payments) recordPayment(c, payment);
     });
 }

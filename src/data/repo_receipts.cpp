@@ -73,6 +73,7 @@ QFuture<Receipt> AppRepository::receiptFor(const QString &sessionId) {
         }
         Receipt receipt;
         receipt.sessionId = session.id;
+        receipt.number = session.receiptNo;
         if (const auto station = sql::maybeById(c, tables::stations, session.stationId)) {
             receipt.stationName = station->name;
             receipt.stationKind = station->kind;

@@ -2,6 +2,7 @@
 
 #include "data/app_repository.h"
 
+#include "data/payments.h"
 #include "data/table_ops.h"
 #include "data/validation.h"
 #include "data/wallet_moves.h"
@@ -107,6 +108,17 @@ QFuture<QString> AppRepository::startSession(const QString &stationId,
         row.createdAt = at;
         row.updatedAt = at;
         sql::insert(c, tables::sessions, row);
+        // Not from the wallet: taken at the counter in cash.
+        if (prepaidAmount > 0 && !(fromWallet && memberId)) {
+            recordPayment(c, PaymentMove{.purpose = PaymentPurpose::prepayment,
+                                         .method = Tender::cash,
+                                         .amount = prepaidAmount,
+                                         .at = at,
+                                         .sessionId = id,
+                                         .memberId = memberId,
+                                         .cashierId = actor(),
+                                         .shiftId = openShiftId(c)});
+        }
 
         QString detail = station.name;
         if (memberId) {

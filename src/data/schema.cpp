@@ -1,6 +1,7 @@
 #include "data/schema.h"
 
 #include "data/connection.h"
+#include "data/payments.h"
 #include "data/tables.h"
 
 #include <SQLiteCpp/Transaction.h>
@@ -25,8 +26,8 @@ struct TableSql {
 };
 
 // Current definitions, in creation order.
-const std::array<TableSql, 12> &definitions() {
-    static const std::array<TableSql, 12> all{{
+const std::array<TableSql, 14> &definitions() {
+    static const std::array<TableSql, 14> all{{
         {"stations",
          {{"id", "\"id\" TEXT NOT NULL"},
           {"name", "\"name\" TEXT NOT NULL"},
@@ -67,7 +68,9 @@ const std::array<TableSql, 12> &definitions() {
           {"payment_method", "\"payment_method\" TEXT NULL"},
           {"cashier_id", "\"cashier_id\" TEXT NULL REFERENCES cashiers (id) ON DELETE SET NULL"},
           {"created_at", "\"created_at\" INTEGER NOT NULL"},
-          {"updated_at", "\"updated_at\" INTEGER NOT NULL"}}},
+          {"updated_at", "\"updated_at\" INTEGER NOT NULL"},
+          // Unique (guardReceiptNumbers); drawn from counters by the checkout.
+          {"receipt_no", "\"receipt_no\" INTEGER NULL"}}},
         {"products",
          {{"id", "\"id\" TEXT NOT NULL"},
           {"name", "\"name\" TEXT NOT NULL"},
@@ -95,7 +98,11 @@ const std::array<TableSql, 12> &definitions() {
           {"ts", "\"ts\" INTEGER NOT NULL"},
           {"type", "\"type\" TEXT NOT NULL"},
           {"detail", "\"detail\" TEXT NOT NULL"},
-          {"amount", "\"amount\" REAL NULL"}}},
+          {"amount", "\"amount\" REAL NULL"},
+          // Who was signed in. No foreign key: the entry keeps saying who it was after the
+          // cashier's account is deleted.
+          {"cashier_id", "\"cashier_id\" TEXT NULL"},
+          {"receipt_no", "\"receipt_no\" INTEGER NULL"}}},
         {"campaigns",
          {{"id", "\"id\" TEXT NOT NULL"},
           {"name", "\"name\" TEXT NOT NULL"},
@@ -138,6 +145,24 @@ const std::array<TableSql, 12> &definitions() {
         // one text per name. Kept here, not in the settings file, so a damaged or deleted
         // settings file can neither remove the admin PIN nor reset a lock-out.
         {"app_security", {{"id", "\"id\" TEXT NOT NULL"}, {"value", "\"value\" TEXT NOT NULL"}}},
+        // Every movement of money into or out of the drawer and the card terminal. The rows
+        // outlive what they belong to: a deleted station's sessions were still paid for.
+        {"payments",
+         {{"id", "\"id\" TEXT NOT NULL"},
+          {"ts", "\"ts\" INTEGER NOT NULL"},
+          {"purpose", "\"purpose\" TEXT NOT NULL"},
+          {"method", "\"method\" TEXT NOT NULL"},
+          {"amount", "\"amount\" REAL NOT NULL"},
+          {"session_id", "\"session_id\" TEXT NULL REFERENCES sessions (id) ON DELETE SET NULL"},
+          {"member_id", "\"member_id\" TEXT NULL REFERENCES members (id) ON DELETE SET NULL"},
+          {"campaign_id", "\"campaign_id\" TEXT NULL REFERENCES campaigns (id) ON DELETE SET NULL"},
+          {"cashier_id", "\"cashier_id\" TEXT NULL REFERENCES cashiers (id) ON DELETE SET NULL"},
+          {"shift_id", "\"shift_id\" TEXT NULL REFERENCES shifts (id) ON DELETE SET NULL"},
+          {"reason", "\"reason\" TEXT NULL"}}},
+        // Numbers the venue hands out, one row each by name ("receipt": the last receipt
+        // number given). Kept apart from what they number, so that none is given twice even
+        // after the row that had it was deleted.
+        {"counters", {{"id", "\"id\" TEXT NOT NULL"}, {"value", "\"value\" INTEGER NOT NULL"}}},
     }};
     return all;
 }
@@ -233,6 +258,22 @@ void upgradeTo10(Connection &c) {
     create(c, "app_security");
 }
 
+// Receipt numbers for the sessions closed so far, and the payments table built from what
+// older releases kept of the money (payments.h says how).
+void upgradeTo11(Connection &c, int from) {
+    add(c, "sessions", "receipt_no");
+    // An activity log made by an earlier step of this upgrade already has the columns.
+    if (from >= 3) {
+        add(c, "activity_logs", "cashier_id");
+        add(c, "activity_logs", "receipt_no");
+    }
+    create(c, "payments");
+    create(c, "counters");
+    numberEarlierReceipts(c);
+    // Before version 7 there was no wallet ledger to tell a wallet prepayment from cash.
+    rebuildPayments(c, from >= 7);
+}
+
 }  // namespace
 
 namespace schema {
@@ -323,6 +364,17 @@ const std::vector<std::string_view> &indexStatements() {
         "CREATE INDEX IF NOT EXISTS \"idx_shifts_cashier_id\" ON \"shifts\" (\"cashier_id\")",
         "CREATE INDEX IF NOT EXISTS \"idx_wallet_transactions_cashier_id\" "
         "ON \"wallet_transactions\" (\"cashier_id\")",
+        // The movements of a range (reports, transactions) and of a shift (its drawer).
+        "CREATE INDEX IF NOT EXISTS \"idx_payments_ts\" ON \"payments\" (\"ts\")",
+        "CREATE INDEX IF NOT EXISTS \"idx_payments_shift_id\" ON \"payments\" "
+        "(\"shift_id\", \"method\", \"purpose\", \"amount\")",
+        // Deleting a session (with its station), a member, a package or a cashier detaches
+        // their payments.
+        "CREATE INDEX IF NOT EXISTS \"idx_payments_session_id\" ON \"payments\" (\"session_id\")",
+        "CREATE INDEX IF NOT EXISTS \"idx_payments_member_id\" ON \"payments\" (\"member_id\")",
+        "CREATE INDEX IF NOT EXISTS \"idx_payments_campaign_id\" ON \"payments\" "
+        "(\"campaign_id\")",
+        "CREATE INDEX IF NOT EXISTS \"idx_payments_cashier_id\" ON \"payments\" (\"cashier_id\")",
     };
     return statements;
 }
@@ -387,6 +439,8 @@ int migrate(Connection &c, const StepStarted &started) {
     SQLite::Transaction transaction(c.database(), SQLite::TransactionBehavior::IMMEDIATE);
     if (from == 0) {
         for (const auto &def : definitions()) create(c, def.name);
+        guardReceiptNumbers(c);
+        c.execute("INSERT INTO \"counters\" (\"id\", \"value\") VALUES ('receipt', 0)");
     } else if (from < version) {
         const auto step = [&](int to, const std::function<void()> &run) {
             if (from >= to) return;
@@ -402,6 +456,7 @@ int migrate(Connection &c, const StepStarted &started) {
         step(8, [&] { upgradeTo8(c); });
         step(9, [&] { upgradeTo9(c, from); });
         step(10, [&] { upgradeTo10(c); });
+        step(11, [&] { upgradeTo11(c, from); });
     }
     // Also on every open of a current file: one written by a tool that made the tables
     // itself still gets them.
@@ -414,7 +469,7 @@ int migrate(Connection &c, const StepStarted &started) {
 }  // namespace schema
 
 Tables tableBit(std::string_view sqlName) {
-    static constexpr std::array<std::pair<std::string_view, Table>, 11> bits{{
+    static constexpr std::array<std::pair<std::string_view, Table>, 12> bits{{
         {"stations", Table::stations},
         {"members", Table::members},
         {"cashiers", Table::cashiers},
@@ -426,6 +481,7 @@ Tables tableBit(std::string_view sqlName) {
         {"campaign_purchases", Table::campaignPurchases},
         {"shifts", Table::shifts},
         {"wallet_transactions", Table::walletTransactions},
+        {"payments", Table::payments},
     }};
     for (const auto &[name, bit] : bits) {
         if (name == sqlName) return bit;

@@ -89,6 +89,45 @@ void readWalletAdjustments(Connection &c, const Shift &shift, const QDateTime &u
     }
 }
 
+// The drawer and the terminal: every payment of the shift, summed by the database by method
+// and purpose, each sum rounded once.
+void readPayments(Connection &c, const Shift &shift, ShiftReport &r) {
+    auto &stmt = c.prepare(
+        "SELECT \"method\", \"purpose\", COUNT(*), TOTAL(\"amount\") FROM \"payments\" "
+        "WHERE \"shift_id\" = ? GROUP BY \"method\", \"purpose\"");
+    sql::bindAll(stmt, shift.id);
+    QList<double> cash, card;
+    while (stmt.executeStep()) {
+        const auto method = SqlValue<Tender>::read(stmt.getColumn(0));
+        const auto purpose = SqlValue<PaymentPurpose>::read(stmt.getColumn(1));
+        const ShiftTally tally{stmt.getColumn(2).getInt64(), round2(stmt.getColumn(3).getDouble())};
+        const auto into = [&tally](ShiftTally &t) {
+            t.count += tally.count;
+            t.total = addMoney(t.total, tally.total);
+        };
+        switch (method) {
+            case Tender::cash:
+                cash.append(tally.total);
+                if (purpose == PaymentPurpose::topUp) into(r.cashTopUps);
+                if (purpose == PaymentPurpose::refund) into(r.cashRefunds);
+                if (purpose == PaymentPurpose::paidIn) into(r.paidIn);
+                if (purpose == PaymentPurpose::paidOut) into(r.paidOut);
+                break;
+            case Tender::card:
+                card.append(tally.total);
+                if (purpose == PaymentPurpose::topUp) into(r.cardTopUps);
+                if (purpose == PaymentPurpose::refund) into(r.cardRefunds);
+                break;
+            case Tender::unknown:
+                into(r.unknownMethod);
+                break;
+        }
+    }
+    stmt.reset();
+    r.cashTaken = sumMoney(cash);
+    r.cardTaken = sumMoney(card);
+}
+
 }  // namespace
 
 ShiftReport shiftFigures(Connection &c, const Shift &shift, const QDateTime &until) {
@@ -99,9 +138,8 @@ ShiftReport shiftFigures(Connection &c, const Shift &shift, const QDateTime &unt
     readPrepayments(c, shift, until, report);
     readPackages(c, shift, until, report);
     readWalletAdjustments(c, shift, until, report);
-    // Wallet money and card payments never reach the drawer.
-    report.cashTaken = sumMoney(
-        {report.cashCheckouts.total, report.cashPrepayments.total, report.cashPackages.total});
+    // Each payment belongs to the shift open when it was made, so the drawer needs no window.
+    readPayments(c, shift, report);
     report.expectedCash = addMoney(shift.openingFloat, report.cashTaken);
     return report;
 }

@@ -26,10 +26,25 @@ struct ShiftReport {
     // Package sales by how they were paid.
     ShiftTally cashPackages;
     ShiftTally cardPackages;
-    // Wallet money added and taken by hand (totals as stored: deductions are negative).
+    // Wallet money added and taken by hand (totals as stored: deductions are negative),
+    // bonuses and corrections included.
     ShiftTally walletTopUps;
     ShiftTally walletDeductions;
-    double cashTaken = 0.0;     // cash checkouts + cash prepayments + cash packages
+    // Every money movement of the shift (the payments table) into or out of the drawer
+    // (cash) and the terminal (card); what goes out is below zero. The figures above are
+    // part of these.
+    double cashTaken = 0.0;
     double expectedCash = 0.0;  // the opening float + cashTaken
+    double cardTaken = 0.0;
+    // The parts of them that are no sale at the counter.
+    ShiftTally cashTopUps;   // wallet top-ups paid in cash
+    ShiftTally cardTopUps;   // and by card
+    ShiftTally cashRefunds;  // wallet money handed back in cash
+    ShiftTally cardRefunds;  // and back to the card
+    ShiftTally paidIn;       // cash put into the drawer: change brought in
+    ShiftTally paidOut;      // cash taken out: ice bought at the shop
+    // Movements rebuilt from older records that did not keep how the money came or went:
+    // in neither sum.
+    ShiftTally unknownMethod;
     bool operator==(const ShiftReport &) const = default;
 };

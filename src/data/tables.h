@@ -8,9 +8,9 @@
 #include <string_view>
 #include <tuple>
 
-// The eleven tables, each as a bit so that a write can say which tables it touched and a
-// live query which tables it reads. app_security, read once at start and never watched, has
-// none.
+// The twelve tables, each as a bit so that a write can say which tables it touched and a
+// live query which tables it reads. app_security, read once at start and never watched, and
+// counters, read only by the writes that draw from them, have none.
 enum class Table : quint32 {
     stations = 1u << 0,
     members = 1u << 1,
@@ -23,6 +23,7 @@ enum class Table : quint32 {
     campaignPurchases = 1u << 8,
     shifts = 1u << 9,
     walletTransactions = 1u << 10,
+    payments = 1u << 11,
 };
 Q_DECLARE_FLAGS(Tables, Table)
 Q_DECLARE_OPERATORS_FOR_FLAGS(Tables)
@@ -116,7 +117,8 @@ constexpr auto sessions = makeTable<Session, SessionsCompanion>(
     column("payment_method", &Session::paymentMethod, &SessionsCompanion::paymentMethod),
     column("cashier_id", &Session::cashierId, &SessionsCompanion::cashierId),
     column("created_at", &Session::createdAt, &SessionsCompanion::createdAt, req),
-    column("updated_at", &Session::updatedAt, &SessionsCompanion::updatedAt, req));
+    column("updated_at", &Session::updatedAt, &SessionsCompanion::updatedAt, req),
+    column("receipt_no", &Session::receiptNo, &SessionsCompanion::receiptNo));
 
 constexpr auto products = makeTable<Product, ProductsCompanion>(
     "products", Table::products,  //
@@ -147,7 +149,9 @@ constexpr auto activityLogs = makeTable<ActivityLog, ActivityLogsCompanion>(
     column("ts", &ActivityLog::ts, &ActivityLogsCompanion::ts, req),
     column("type", &ActivityLog::type, &ActivityLogsCompanion::type, req),
     column("detail", &ActivityLog::detail, &ActivityLogsCompanion::detail, req),
-    column("amount", &ActivityLog::amount, &ActivityLogsCompanion::amount));
+    column("amount", &ActivityLog::amount, &ActivityLogsCompanion::amount),
+    column("cashier_id", &ActivityLog::cashierId, &ActivityLogsCompanion::cashierId),
+    column("receipt_no", &ActivityLog::receiptNo, &ActivityLogsCompanion::receiptNo));
 
 constexpr auto campaigns = makeTable<Campaign, CampaignsCompanion>(
     "campaigns", Table::campaigns,  //
@@ -200,4 +204,18 @@ constexpr auto walletTransactions = makeTable<WalletTransaction, WalletTransacti
     column("cashier_id", &WalletTransaction::cashierId, &WalletTransactionsCompanion::cashierId),
     column("created_at", &WalletTransaction::createdAt, &WalletTransactionsCompanion::createdAt,
            req));
+
+constexpr auto payments = makeTable<Payment, PaymentsCompanion>(
+    "payments", Table::payments,  //
+    column("id", &Payment::id, &PaymentsCompanion::id, req),
+    column("ts", &Payment::ts, &PaymentsCompanion::ts, req),
+    column("purpose", &Payment::purpose, &PaymentsCompanion::purpose, req),
+    column("method", &Payment::method, &PaymentsCompanion::method, req),
+    column("amount", &Payment::amount, &PaymentsCompanion::amount, req),
+    column("session_id", &Payment::sessionId, &PaymentsCompanion::sessionId),
+    column("member_id", &Payment::memberId, &PaymentsCompanion::memberId),
+    column("campaign_id", &Payment::campaignId, &PaymentsCompanion::campaignId),
+    column("cashier_id", &Payment::cashierId, &PaymentsCompanion::cashierId),
+    column("shift_id", &Payment::shiftId, &PaymentsCompanion::shiftId),
+    column("reason", &Payment::reason, &PaymentsCompanion::reason));
 }  // namespace tables

@@ -64,6 +64,10 @@ const char *logTypeLabelKey(LogType type) {
             return "logCashierPinChange";
         case LogType::backupRestore:
             return "logBackupRestore";
+        case LogType::cashPaidIn:
+            return "logCashPaidIn";
+        case LogType::cashPaidOut:
+            return "logCashPaidOut";
     }
     return "";
 }

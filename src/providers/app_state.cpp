@@ -69,8 +69,15 @@ DatabaseStartup *AppState::databaseStartupProvider() {
 }
 
 AppRepository &AppState::repository() {
-    return *_lazy(m_repository,
-                  [&] { return std::make_unique<AppRepository>(database(), m_clock); });
+    return *_lazy(m_repository, [&] {
+        auto repository = std::make_unique<AppRepository>(database(), m_clock);
+        // The log names whoever is signed in: the cashier signing in or out changes it.
+        OptionalTextSetting *cashier = currentCashierProvider();
+        repository->setActor(cashier->value());
+        connect(cashier, &OptionalTextSetting::valueChanged, repository.get(),
+                [repo = repository.get(), cashier] { repo->setActor(cashier->value()); });
+        return repository;
+    });
 }
 
 VenueClock *AppState::clockProvider() {

@@ -56,6 +56,10 @@ QString money(double amount) {
     return sign + currencySymbol() + grouped + QLatin1Char(',') + cents;
 }
 
+QString receiptNumberText(qint64 number) {
+    return QStringLiteral("%1").arg(number, 6, 10, QLatin1Char('0'));
+}
+
 // Built from the numbers rather than a locale-aware format, so digits and separators never
 // follow the interface language.
 QString formatDate(const QDateTime &t) {

@@ -15,9 +15,12 @@ QString currencySymbol();
 // "₺1.234,50", "-₺12,00": symbol first, "." between thousands, "," before the cents.
 QString money(double amount);
 
-QString formatDate(const QDateTime &t);      // 09.03.2025
-QString formatDateTime(const QDateTime &t);  // 09.03.2025 14:05
-QString formatClock(const QDateTime &t);     // 14:05:09
+// A receipt's number as it is printed and listed: "000123", at least six digits.
+QString receiptNumberText(qint64 number);
+
+QString formatDate(const QDateTime &t);               // 09.03.2025
+QString formatDateTime(const QDateTime &t);           // 09.03.2025 14:05
+QString formatClock(const QDateTime &t);              // 14:05:09
 QString formatDuration(std::chrono::microseconds d);  // 01:02:03, hours not wrapped
 // "1h 5m 3s" with the given unit texts; leading zero units are left out.
 QString formatDurationUnits(std::chrono::microseconds d, const QString &dayUnit,

@@ -192,6 +192,7 @@ void TestCheckout::checkout() {
     closed.paymentMethod = method;
     closed.cashierId = cashierId;
     closed.updatedAt = end;
+    closed.receiptNo = 1;  // the venue's first checkout
     QCOMPARE(rowById(venue, tables::sessions, id), closed);
     QCOMPARE(await(venue.repo->activeSessionForStation(station)), std::optional<Session>());
 
@@ -425,6 +426,7 @@ void TestCheckout::checkoutIfSettled() {
     closed.paymentMethod = PaymentMethod::cash;
     closed.cashierId = cashierId;
     closed.updatedAt = end;
+    closed.receiptNo = 1;  // the venue's first checkout
     QCOMPARE(rowById(venue, tables::sessions, id), closed);
     QCOMPARE(await(venue.repo->activeSessionForStation(station)), std::optional<Session>());
     QCOMPARE(logs.size(), logsBefore + 1);

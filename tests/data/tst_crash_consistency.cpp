@@ -310,6 +310,22 @@ void TestCrashConsistency::checksSeeDamage_data() {
            "UPDATE members SET wallet_balance = wallet_balance + 1 WHERE id = (SELECT member_id "
            "FROM wallet_transactions ORDER BY created_at DESC LIMIT 1)"
         << "the acknowledged operations leave";
+    QTest::newRow("receipt number given twice")
+        << "DROP INDEX idx_sessions_receipt_no; INSERT INTO sessions SELECT 'twin', station_id, "
+           "member_id, started_at, ended_at, hourly_rate_snapshot, limit_minutes, "
+           "prepaid_amount, time_cost, orders_cost, total_cost, status, payment_method, "
+           "cashier_id, created_at, updated_at, receipt_no FROM sessions WHERE receipt_no IS "
+           "NOT NULL LIMIT 1"
+        << "a receipt number given twice";
+    QTest::newRow("receipt number skipped")
+        << "UPDATE counters SET value = value + 1 WHERE id = 'receipt'"
+        << "the receipt counter stands at";
+    QTest::newRow("checkout's payment lost") << "DELETE FROM payments WHERE purpose = 'checkout'"
+                                             << "a checkout by cash or card without its payment";
+    QTest::newRow("payment changed")
+        << "UPDATE payments SET amount = amount + 1 WHERE rowid = (SELECT MIN(rowid) FROM "
+           "payments)"
+        << "that no operation made";
     QTest::newRow("deleted station back")
         << "INSERT INTO stations (id, name, kind, hourly_rate, sort_order, created_at, updated_at) "
            "VALUES ('back', 'Back', 'playstation', 5, 99, 1, 1)"

@@ -242,9 +242,9 @@ void TestDatabaseStart::upgradeCountsItsSteps() {
     const QString path = dir.filePath("parlorbox.sqlite");
     buildVenue(path);
     {
-        // As the release before this one left it: without the secrets' table and the indexes.
+        // As the release before this one left it: without the payments, the receipt numbers,
+        // the log's cashiers and the indexes.
         SQLite::Database raw(path.toStdString(), SQLite::OPEN_READWRITE);
-        raw.exec("DROP TABLE app_security");
         SQLite::Statement indexes(raw,
                                   "SELECT name FROM sqlite_master WHERE type = 'index' AND "
                                   "name LIKE 'idx_%'");
@@ -252,6 +252,7 @@ void TestDatabaseStart::upgradeCountsItsSteps() {
         while (indexes.executeStep()) names.push_back(indexes.getColumn(0).getString());
         QVERIFY(names.size() > 5);
         for (const std::string &name : names) raw.exec("DROP INDEX \"" + name + "\"");
+        asVersion10(raw);
         raw.exec("PRAGMA user_version = " + std::to_string(schema::version - 1));
     }
     AppDatabase db(path);

@@ -300,7 +300,7 @@ void TestHostileInput::campaignTexts() {
     QCOMPARE(lastLog(venue).detail, u"Ada"_s + kDash + text);
     QCOMPARE(changes(before, everyRow(venue)),
              (QStringList{u"activity_logs +"_s, u"campaign_purchases +"_s, u"members ~"_s,
-                          u"wallet_transactions +"_s}));
+                          u"payments +"_s, u"wallet_transactions +"_s}));
 }
 
 void TestHostileInput::cashierTexts() {

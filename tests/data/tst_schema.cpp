@@ -115,6 +115,22 @@ const char *const v10Changes[] = {
         PRIMARY KEY ("id")))",
 };
 
+const char *const v11Changes[] = {
+    R"(ALTER TABLE "sessions" ADD COLUMN "receipt_no" INTEGER NULL)",
+    R"(ALTER TABLE "activity_logs" ADD COLUMN "cashier_id" TEXT NULL)",
+    R"(ALTER TABLE "activity_logs" ADD COLUMN "receipt_no" INTEGER NULL)",
+    R"(CREATE TABLE "payments" ("id" TEXT NOT NULL, "ts" INTEGER NOT NULL,
+        "purpose" TEXT NOT NULL, "method" TEXT NOT NULL, "amount" REAL NOT NULL,
+        "session_id" TEXT NULL REFERENCES sessions (id) ON DELETE SET NULL,
+        "member_id" TEXT NULL REFERENCES members (id) ON DELETE SET NULL,
+        "campaign_id" TEXT NULL REFERENCES campaigns (id) ON DELETE SET NULL,
+        "cashier_id" TEXT NULL REFERENCES cashiers (id) ON DELETE SET NULL,
+        "shift_id" TEXT NULL REFERENCES shifts (id) ON DELETE SET NULL,
+        "reason" TEXT NULL, PRIMARY KEY ("id")))",
+    R"(CREATE TABLE "counters" ("id" TEXT NOT NULL, "value" INTEGER NOT NULL,
+        PRIMARY KEY ("id")))",
+};
+
 template <std::size_t N>
 void execAll(SQLite::Database &db, const char *const (&statements)[N]) {
     for (const char *statement : statements) db.exec(statement);
@@ -134,6 +150,7 @@ void buildVersion(const QString &path, int version) {
     if (version >= 8) execAll(db, v8Changes);
     if (version >= 9) execAll(db, v9Changes);
     if (version >= 10) execAll(db, v10Changes);
+    if (version >= 11) execAll(db, v11Changes);
     if (version >= 6) {
         db.exec(
             "INSERT INTO shifts (id, cashier_id, cashier_name, opened_at, closed_at) "
@@ -146,6 +163,120 @@ void buildVersion(const QString &path, int version) {
         "INSERT INTO sessions (id, station_id, started_at, hourly_rate_snapshot, created_at, "
         "updated_at) VALUES ('x1', 's1', 1700000000, 30.0, 1700000000, 1700000000)");
     db.exec("PRAGMA user_version = " + std::to_string(version));
+}
+
+constexpr qint64 kT = 1700000000;
+
+std::string at(qint64 seconds) {
+    return std::to_string(kT + seconds);
+}
+
+// A closed session as every release wrote one (prepaid columns from version 2 on).
+void closedSession(SQLite::Database &db, int version, const std::string &id,
+                   const std::string &member, qint64 started, qint64 ended, double total,
+                   const std::string &method, double prepaid = 0) {
+    const std::string prepaidColumns = version >= 2 ? ", prepaid_amount" : "";
+    const std::string prepaidValue = version >= 2 ? ", " + std::to_string(prepaid) : "";
+    db.exec(
+        "INSERT INTO sessions (id, station_id, member_id, started_at, ended_at, "
+        "hourly_rate_snapshot, total_cost, status, payment_method, created_at, updated_at" +
+        prepaidColumns + ") VALUES ('" + id + "', 's1', " + member + ", " + at(started) + ", " +
+        at(ended) + ", 30.0, " + std::to_string(total) + ", 'closed', '" + method + "', " +
+        at(started) + ", " + at(ended) + prepaidValue + ")");
+}
+
+// The money an older release of `version` kept, on top of buildVersion(): checkouts by every
+// method, prepayments in cash and from the wallet, package sales, the wallet ledger, checkout
+// entries in the log, and from version 6 a second, open shift.
+void addMoneyHistory(const QString &path, int version) {
+    SQLite::Database db(path.toStdString(), SQLite::OPEN_READWRITE);
+    db.exec(
+        "INSERT INTO members (id, name, wallet_balance, created_at, updated_at) VALUES "
+        "('m1', 'Ada', 100.0, " +
+        at(0) + ", " + at(0) + ")");
+    closedSession(db, version, "c1", "NULL", 600, 3600, 20.0, "cash");
+    closedSession(db, version, "c2", "NULL", 3600, 7200, 35.5, "card");
+    closedSession(db, version, "c3", "'m1'", 1800, 5400, 12.0, "wallet");
+    // Between the two shifts.
+    closedSession(db, version, "c5", "NULL", 28900, 29000, 7.0, "cash");
+    if (version >= 2) {
+        // A walk-in prepaid 10 and paid the rest (15) by card.
+        closedSession(db, version, "p1", "NULL", 8000, 9000, 25.0, "card", 10.0);
+        // A member prepaid all of it: nothing was collected at the checkout.
+        closedSession(db, version, "p2", "'m1'", 8500, 9500, 8.0, "cash", 8.0);
+        // A member's prepaid session still running, with no ledger row to say it was the wallet.
+        db.exec(
+            "INSERT INTO sessions (id, station_id, member_id, started_at, "
+            "hourly_rate_snapshot, prepaid_amount, created_at, updated_at) VALUES ('p3', 's1', "
+            "'m1', " +
+            at(9600) + ", 30.0, 6.0, " + at(9600) + ", " + at(9600) + ")");
+    }
+    if (version >= 3) {
+        db.exec(
+            "INSERT INTO activity_logs (id, ts, type, detail, amount) VALUES "
+            "('l1', " +
+            at(3600) +
+            ", 'sessionCheckout', 'PS5 #1 · cash', 20.0), "
+            "('l2', " +
+            at(7200) +
+            ", 'sessionCheckout', 'PS5 #1 · card', 35.5), "
+            "('l4', " +
+            at(9000) +
+            ", 'sessionCheckout', 'PS5 #1 · card', 25.0), "
+            // Two checkouts logged in one second: which one is which is not known.
+            "('l5', " +
+            at(29000) +
+            ", 'sessionCheckout', 'PS5 #1 · cash', 7.0), "
+            "('l6', " +
+            at(29000) +
+            ", 'sessionCheckout', 'PS5 #2 · cash', 1.0), "
+            "('l7', " +
+            at(1000) + ", 'walletAdjust', 'Ada', 50.0)");
+    }
+    if (version >= 5) {
+        db.exec("INSERT INTO cashiers (id, name, created_at, updated_at) VALUES ('a1', 'Aylin', " +
+                at(0) + ", " + at(0) + ")");
+        db.exec("UPDATE sessions SET cashier_id = 'a1' WHERE id = 'c1'");
+        db.exec(
+            "INSERT INTO campaigns (id, name, pay_amount, bonus_amount, created_at, "
+            "updated_at) VALUES ('k1', 'Gold', 100.0, 20.0, " +
+            at(0) + ", " + at(0) + ")");
+        db.exec(
+            "INSERT INTO campaign_purchases (id, campaign_id, member_id, cashier_id, "
+            "name_snapshot, pay_amount, bonus_amount, payment_method, created_at) VALUES "
+            "('b1', 'k1', 'm1', 'a1', 'Gold', 100.0, 20.0, 'cash', " +
+            at(4000) +
+            "), "
+            "('b2', 'k1', 'm1', NULL, 'Gold', 50.0, 0.0, 'card', " +
+            at(4100) +
+            "), "
+            "('b3', 'k1', 'm1', NULL, 'Gold', 30.0, 0.0, 'wallet', " +
+            at(4200) +
+            "), "
+            "('b4', NULL, 'm1', NULL, 'Silver', 40.0, 0.0, 'card', " +
+            at(31000) + ")");
+    }
+    if (version >= 6) {
+        db.exec(
+            "INSERT INTO shifts (id, cashier_id, cashier_name, opened_at) VALUES ('f2', NULL, "
+            "'Burak', " +
+            at(30000) + ")");
+    }
+    if (version >= 7) {
+        db.exec(
+            "INSERT INTO wallet_transactions (id, member_id, kind, amount, balance_after, "
+            "created_at) VALUES ('w1', 'm1', 'topup', 50.0, 150.0, " +
+            at(1000) +
+            "), "
+            "('w2', 'm1', 'deduct', -20.0, 130.0, " +
+            at(2000) +
+            "), "
+            "('w3', 'm1', 'sessionCharge', -12.0, 118.0, " +
+            at(5400) +
+            "), "
+            "('w4', 'm1', 'prepaid', -8.0, 110.0, " +
+            at(8500) + ")");
+    }
 }
 
 using ColumnShape = std::tuple<std::string, std::string, int, std::string>;
@@ -195,6 +326,8 @@ private slots:
     void failingStepLeavesFileUnchanged();
     void switchesForeignKeysOnAndUsesWal();
     void linesKnowWhenTheirSessionClosed();
+    void upgradeRecordsEarlierMoney_data();
+    void upgradeRecordsEarlierMoney();
 };
 
 void TestSchema::upgradesOlderFiles_data() {
@@ -221,7 +354,7 @@ void TestSchema::upgradesOlderFiles() {
     QCOMPARE(userVersionOf(old), schema::version);
     const auto expected = shapeOf(fresh);
     const auto upgraded = shapeOf(old);
-    QCOMPARE(upgraded.size(), std::size_t(12));
+    QCOMPARE(upgraded.size(), std::size_t(14));
     for (const auto &[table, columns] : expected) {
         QVERIFY2(upgraded.count(table), table.c_str());
         QVERIFY2(upgraded.at(table) == columns, table.c_str());
@@ -259,7 +392,7 @@ void TestSchema::opensNewerFileWithoutDowngradingIt() {
     QTemporaryDir dir;
     const QString path = dir.filePath("future.sqlite");
     // Everything this release reads is there, and more: it opens.
-    buildVersion(path, 10);
+    buildVersion(path, schema::version);
     {
         SQLite::Database raw(path.toStdString(), SQLite::OPEN_READWRITE);
         raw.exec("CREATE TABLE future_things (id TEXT)");
@@ -371,6 +504,95 @@ void TestSchema::linesKnowWhenTheirSessionClosed() {
         c.execute("UPDATE sessions SET status = 'active', ended_at = NULL WHERE id = 'x2'");
     }));
     QCOMPARE(closedAt(), (QStringList{"o1=1700007200", "o2=-", "o3=-", "o4=-", "o5=-"}));
+}
+
+void TestSchema::upgradeRecordsEarlierMoney_data() {
+    QTest::addColumn<int>("version");
+    for (int v = 1; v < schema::version; ++v) QTest::addRow("version %d", v) << v;
+}
+
+// Every payments row as "purpose method amount session member package cashier shift".
+QStringList paymentRows(const QString &path) {
+    QStringList rows =
+        rowsOf(path,
+               "SELECT printf('%s %s %.2f %s %s %s %s %s @%d', purpose, method, amount, "
+               "IFNULL(session_id, '-'), IFNULL(member_id, '-'), IFNULL(campaign_id, '-'), "
+               "IFNULL(cashier_id, '-'), IFNULL(shift_id, '-'), ts - 1700000000) FROM payments");
+    rows.sort();
+    return rows;
+}
+
+void TestSchema::upgradeRecordsEarlierMoney() {
+    QFETCH(int, version);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("old.sqlite");
+    buildVersion(path, version);
+    addMoneyHistory(path, version);
+    {
+        AppDatabase db(path);
+        await(db.run([](Connection &) {}));
+    }
+
+    // Receipt numbers in closing order, and the counter after the last one.
+    const QStringList numbered =
+        version >= 2 ? QStringList{"c1=1", "c2=3", "c3=2", "c5=6", "p1=4", "p2=5", "p3=-", "x1=-"}
+                     : QStringList{"c1=1", "c2=3", "c3=2", "c5=4", "x1=-"};
+    QCOMPARE(rowsOf(path, "SELECT id || '=' || IFNULL(receipt_no, '-') FROM sessions ORDER BY id"),
+             numbered);
+    QCOMPARE(rowsOf(path, "SELECT id || '=' || value FROM counters"),
+             QStringList{version >= 2 ? "receipt=6" : "receipt=4"});
+    if (version >= 3) {
+        // A checkout entry gets its session's number where its second names one of each.
+        QCOMPARE(rowsOf(path,
+                        "SELECT id || '=' || IFNULL(receipt_no, '-') FROM activity_logs "
+                        "ORDER BY id"),
+                 (QStringList{"l1=1", "l2=3", "l4=4", "l5=-", "l6=-", "l7=-"}));
+        QCOMPARE(rowsOf(path, "SELECT COUNT(*) FROM activity_logs WHERE cashier_id IS NOT NULL"),
+                 QStringList{"0"});
+    }
+
+    // The money older releases kept, as payments.
+    const bool shifts = version >= 6;
+    const QString f1 = shifts ? "f1" : "-";
+    const QString f2 = shifts ? "f2" : "-";
+    const QString a1 = version >= 5 ? "a1" : "-";
+    QStringList want{
+        "checkout cash 20.00 c1 - - " + a1 + " " + f1 + " @3600",
+        "checkout card 35.50 c2 - - - " + f1 + " @7200",
+        // Between the shifts: no shift's.
+        "checkout cash 7.00 c5 - - - - @29000",
+    };
+    if (version >= 2) {
+        want << "prepayment cash 10.00 p1 - - - " + f1 + " @8000"
+             << "checkout card 15.00 p1 - - - " + f1 + " @9000"
+             // The wallet paid it where the ledger says so; without a ledger nobody knows.
+             << "prepayment " + QString(version >= 7 ? "cash" : "unknown") + " 6.00 p3 m1 - - " +
+                    f1 + " @9600";
+        if (version < 7) want << "prepayment unknown 8.00 p2 m1 - - " + f1 + " @8500";
+    }
+    if (version >= 5) {
+        want << "package cash 100.00 - m1 k1 a1 " + f1 + " @4000"
+             << "package card 50.00 - m1 k1 - " + f1 + " @4100"
+             << "package card 40.00 - m1 - - " + f2 + " @31000";
+    }
+    if (version >= 7) {
+        want << "top-up unknown 50.00 - m1 - - " + f1 + " @1000"
+             << "refund unknown -20.00 - m1 - - " + f1 + " @2000";
+    }
+    want.sort();
+    QCOMPARE(paymentRows(path), want);
+
+    // The next checkout takes the next number, and its money is recorded.
+    AppDatabase db(path);
+    FakeClock clock(QDateTime::fromSecsSinceEpoch(kT + 40000));
+    AppRepository repo(db, clock.clock(), dir.filePath("backups"));
+    clock.advance(1800);
+    await(repo.checkout(QStringLiteral("x1"), PaymentMethod::cash, std::nullopt));
+    QCOMPARE(rowsOf(path, "SELECT IFNULL(receipt_no, '-') FROM sessions WHERE id = 'x1'"),
+             QStringList{version >= 2 ? "7" : "5"});
+    QCOMPARE(rowsOf(path, "SELECT COUNT(*) FROM payments WHERE session_id = 'x1'"),
+             QStringList{"1"});
+    await(db.close());
 }
 
 QTEST_GUILESS_MAIN(TestSchema)

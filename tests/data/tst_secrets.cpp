@@ -83,6 +83,7 @@ void TstSecrets::restoreKeepsTheLiveSecrets() {
     const QString backup = await(venue.repo->backupNow());
     if (backupBeforeTheTable) {
         SQLite::Database raw(backup.toStdString(), SQLite::OPEN_READWRITE);
+        asVersion10(raw);
         raw.exec("DROP TABLE app_security");
         raw.exec("PRAGMA user_version = 9");
         // The release before wrote no checksum beside its backups.

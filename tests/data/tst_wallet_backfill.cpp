@@ -34,6 +34,10 @@ public:
         for (const char *column : {"opening_float", "expected_cash", "counted_cash"}) {
             m_db.exec(std::string("ALTER TABLE shifts DROP COLUMN ") + column);
         }
+        // And sessions their receipt numbers, log entries their cashiers.
+        m_db.exec("ALTER TABLE sessions DROP COLUMN receipt_no");
+        m_db.exec("ALTER TABLE activity_logs DROP COLUMN cashier_id");
+        m_db.exec("ALTER TABLE activity_logs DROP COLUMN receipt_no");
         m_db.exec("PRAGMA user_version = 6");
     }
 

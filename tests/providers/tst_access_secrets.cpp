@@ -106,13 +106,14 @@ void writeSettingsFile(const QString &path, const QList<QPair<QString, QString>>
     file.write(QJsonDocument(object).toJson());
 }
 
-// A database file as the release before this one left it: every table but app_security.
+// A database file as version 9 left it: without app_security and what came after it.
 void buildPreviousRelease(const QString &path) {
     {
         AppDatabase db(path);
         await(db.open());
     }
     SQLite::Database raw(path.toStdString(), SQLite::OPEN_READWRITE);
+    asVersion10(raw);
     raw.exec("DROP TABLE app_security");
     raw.exec("PRAGMA user_version = 9");
 }

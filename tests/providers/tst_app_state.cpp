@@ -34,6 +34,7 @@ private slots:
     void sessionEndMonitorClosesPrepaidSessionsOverAtStart();
     void sessionEndMonitorAnnouncesAndClosesWithoutScreens();
     void startupMaintenanceRunsOnceTheDatabaseIsReady();
+    void logNamesWhoeverIsSignedIn();
     void aNewVenueBacksItselfUpDaily_data();
     void aNewVenueBacksItselfUpDaily();
     void aNewVenuesFirstBackupComesWithItsNextStart();
@@ -365,6 +366,36 @@ void TestAppState::startupMaintenanceRunsOnceTheDatabaseIsReady() {
     QTRY_COMPARE(settings::read(*venue.store, settings::keys::maintLastBackup),
                  std::optional<qint64>(nowMs));
     QCOMPARE(await(venue.repo().listBackups()).size(), 1);
+}
+
+// Every entry names the cashier signed in as it is written: kept while the lock is up, none
+// for an admin, and the one of the settings again after a restart.
+void TestAppState::logNamesWhoeverIsSignedIn() {
+    StateVenue venue;
+    QVERIFY(venue.secretsRead());
+    const QString mia = await(venue.repo().createCashier(u"Mia"_qs, std::nullopt));
+    Cashier cashier;
+    cashier.id = mia;
+    cashier.name = u"Mia"_qs;
+    AppLocked *lock = venue.state->appLockedProvider();
+    lock->unlockAsCashier(cashier);
+    await(venue.repo().createMember(u"Ada"_qs, 0));
+    lock->lock();
+    await(venue.repo().createMember(u"Bea"_qs, 0));
+    venue.restart();
+    QVERIFY(venue.secretsRead());
+    await(venue.repo().createMember(u"Cem"_qs, 0));
+    QVERIFY(venue.state->appLockedProvider()->unlockSetup());
+    await(venue.repo().createMember(u"Dan"_qs, 0));
+
+    const QStringList named = await(venue.state->database().run([](Connection &c) {
+        QStringList rows;
+        for (const ActivityLog &entry : sql::select(c, tables::activityLogs, "ORDER BY rowid"))
+            rows << entry.detail + u'=' + entry.cashierId.value_or(u"-"_qs);
+        return rows;
+    }));
+    QCOMPARE(named, (QStringList{u"Mia=-"_qs, u"Ada="_qs + mia, u"Bea="_qs + mia, u"Cem="_qs + mia,
+                                 u"Dan=-"_qs}));
 }
 
 void TestAppState::aNewVenueBacksItselfUpDaily_data() {

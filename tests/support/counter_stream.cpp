@@ -453,8 +453,15 @@ void CounterStream::adjust() {
     const QString memberId = any(m_venue.members).id;
     const double value = m_rng.bounded(3) == 0 ? -money(1, 30) : money(1, 60);
     const QString cashier = anyCashier();
-    const Ack op = begin("adjust", memberId, {cashier, amount(value)});
-    await(m_repo->adjustWallet(memberId, cashier, value));
+    // Paid or handed back in cash or by card, or a bonus or a correction that moves no money.
+    const int way = int(m_rng.bounded(3));
+    const std::optional<Tender> tender = way == 0   ? std::optional(Tender::cash)
+                                         : way == 1 ? std::optional(Tender::card)
+                                                    : std::nullopt;
+    const Ack op =
+        begin("adjust", memberId,
+              {cashier, amount(value), tender ? enumNameString(*tender) : QStringLiteral("-")});
+    await(m_repo->adjustWallet(memberId, cashier, value, tender));
     done(op);
 }
 

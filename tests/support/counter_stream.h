@@ -44,7 +44,7 @@ inline constexpr double kStreamOpeningBalance = 100.0;
 //   station [rate] · product [name price] · package_offer [pay bonus] · cashier [] ·
 //   member [name] · start [station member limit prepaid] · order [product name quantity price]
 //   · order_remove [name] · checkout [method cashier] → total · settle [cashier] → 1 or 0 ·
-//   adjust [cashier amount] · package [campaign cashier method] → credit ·
+//   adjust [cashier amount tender] · package [campaign cashier method] → credit ·
 //   shift_open [cashier] · shift_close [counted] · station_delete, product_delete,
 //   member_delete [] · vacuum [] · backfill [] · backup [] → file name · restore [file name] ·
 //   setting [] (the value saved is its instant)

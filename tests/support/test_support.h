@@ -84,6 +84,17 @@ struct TestVenue {
     qint64 count(const std::string &sqlText);
 };
 
+// Takes a file this release made back to how version 10 left it: without the payments, the
+// receipt numbers and the cashier of each log entry. The caller sets the version.
+inline void asVersion10(SQLite::Database &raw) {
+    raw.exec("DROP INDEX IF EXISTS idx_sessions_receipt_no");
+    raw.exec("DROP TABLE payments");
+    raw.exec("DROP TABLE counters");
+    raw.exec("ALTER TABLE sessions DROP COLUMN receipt_no");
+    raw.exec("ALTER TABLE activity_logs DROP COLUMN cashier_id");
+    raw.exec("ALTER TABLE activity_logs DROP COLUMN receipt_no");
+}
+
 // Makes the database refuse every new row of `table` until allowInserts, as a full disk or a
 // fault would: for the screens that must stay as they were when a write fails.
 inline void refuseInserts(AppDatabase &db, const std::string &table) {

@@ -14,8 +14,10 @@
 #include <QMap>
 #include <QSet>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <tuple>
 
 namespace {
 
@@ -91,8 +93,19 @@ struct ModelSession {
     Charge charge;
     PaymentMethod method = PaymentMethod::cash;
     std::optional<QString> cashierId;
+    qint64 receiptNo = 0;  // given by the checkout
     QString origin;
     QString closedBy;
+};
+
+// Money into or out of the drawer or the terminal.
+struct ModelPayment {
+    PaymentPurpose purpose{};
+    Tender method{};
+    double amount = 0;
+    std::optional<QString> memberId;
+    QDateTime at;
+    QString origin;
 };
 
 struct ModelLedgerRow {
@@ -146,6 +159,8 @@ struct Model {
     QList<ModelPurchase> purchases;
     QHash<QString, ModelShift> shifts;
     QList<ModelLog> logs;
+    QList<ModelPayment> payments;
+    qint64 receipts = 0;  // the last receipt number given
     // False for a file from before the ledger: what the backfill rebuilds leaves out what is
     // gone (the sessions of a deleted station, prepaid time), so balances need not add up.
     bool ledgerComplete = true;
@@ -238,6 +253,15 @@ public:
                                    .amount = amount,
                                    .memberName = member->name,
                                    .origin = origin});
+            if (undash(arg(2)) && amount != 0) {
+                m.payments.append(ModelPayment{
+                    .purpose = amount > 0 ? PaymentPurpose::topUp : PaymentPurpose::refund,
+                    .method = enumFromName<Tender>(arg(2).toStdString()),
+                    .amount = amount,
+                    .memberId = op.id,
+                    .at = op.at,
+                    .origin = origin});
+            }
         } else if (k == "package") {
             package(op, origin, acknowledged);
         } else if (k == "shift_open") {
@@ -280,6 +304,9 @@ public:
             }
             for (ModelPurchase &purchase : m.purchases) {
                 if (purchase.memberId == op.id) purchase.memberId.reset();
+            }
+            for (ModelPayment &payment : m.payments) {
+                if (payment.memberId == op.id) payment.memberId.reset();
             }
             log(LogType::memberDelete);
         } else if (k == "backfill") {
@@ -389,6 +416,16 @@ private:
         session.endedAt = op.at;
         session.charge = charge;
         session.method = method;
+        session.receiptNo = ++m.receipts;
+        if (method != PaymentMethod::wallet && charge.pending > 0) {
+            m.payments.append(
+                ModelPayment{.purpose = PaymentPurpose::checkout,
+                             .method = method == PaymentMethod::cash ? Tender::cash : Tender::card,
+                             .amount = charge.pending,
+                             .memberId = session.memberId,
+                             .at = op.at,
+                             .origin = origin});
+        }
         session.cashierId = undash(op.args.value(op.kind == "checkout" ? 1 : 0));
         session.closedBy = origin;
         m.logs.append(ModelLog{.type = LogType::sessionCheckout,
@@ -448,6 +485,16 @@ private:
                                        .origin = origin});
         m.purchases.append(
             ModelPurchase{.memberId = op.id, .at = op.at, .credit = credit, .origin = origin});
+        const auto method = enumFromName<PaymentMethod>(op.args.value(2).toStdString());
+        if (method != PaymentMethod::wallet && campaign->amount > 0) {
+            m.payments.append(
+                ModelPayment{.purpose = PaymentPurpose::package,
+                             .method = method == PaymentMethod::cash ? Tender::cash : Tender::card,
+                             .amount = campaign->amount,
+                             .memberId = op.id,
+                             .at = op.at,
+                             .origin = origin});
+        }
         m.logs.append(ModelLog{.type = LogType::campaignPurchase,
                                .at = op.at,
                                .amount = campaign->amount,
@@ -492,6 +539,22 @@ private:
                 .amount = *entry.amount,
                 .at = entry.at,
                 .origin = origin});
+            // Whether money moved is not known, unless its payment says so.
+            const bool paid = std::any_of(
+                m.payments.cbegin(), m.payments.cend(), [&](const ModelPayment &payment) {
+                    return payment.memberId == *member && payment.at == entry.at &&
+                           (payment.purpose == PaymentPurpose::topUp ||
+                            payment.purpose == PaymentPurpose::refund);
+                });
+            if (*entry.amount != 0 && !paid) {
+                m.payments.append(ModelPayment{
+                    .purpose = *entry.amount > 0 ? PaymentPurpose::topUp : PaymentPurpose::refund,
+                    .method = Tender::unknown,
+                    .amount = *entry.amount,
+                    .memberId = *member,
+                    .at = entry.at,
+                    .origin = origin});
+            }
         }
     }
 
@@ -535,6 +598,8 @@ public:
         purchases();
         shifts();
         logs();
+        receipts();
+        payments();
         return m_problems;
     }
 
@@ -592,7 +657,22 @@ private:
                                        .arg(row.id, text(row.endedAt.value_or(QDateTime()))));
                 continue;
             }
-            if (!closed) continue;
+            if (!closed) {
+                if (row.receiptNo) {
+                    fail(QStringLiteral("session %1 runs with receipt number %2")
+                             .arg(row.id)
+                             .arg(*row.receiptNo));
+                }
+                continue;
+            }
+            // Every checkout takes the next number: none skipped, none given twice.
+            if (row.receiptNo != std::optional<qint64>(want.receiptNo)) {
+                fail(want.closedBy + QStringLiteral(": receipt number %1, the checkouts before it "
+                                                    "leave %2")
+                                         .arg(row.receiptNo ? QString::number(*row.receiptNo)
+                                                            : QStringLiteral("none"))
+                                         .arg(want.receiptNo));
+            }
             if (row.endedAt != want.endedAt || !row.paymentMethod ||
                 *row.paymentMethod != want.method || row.cashierId != want.cashierId) {
                 fail(want.closedBy + QStringLiteral(": session not closed then by that method "
@@ -789,6 +869,44 @@ private:
         }
     }
 
+    void receipts() {
+        const qint64 counter = count(
+            m_c, "SELECT IFNULL(MAX(\"value\"), 0) FROM \"counters\" WHERE \"id\" = 'receipt'");
+        if (counter != m_m.receipts) {
+            fail(QStringLiteral("the receipt counter stands at %1, the checkouts done leave %2")
+                     .arg(counter)
+                     .arg(m_m.receipts));
+        }
+    }
+
+    void payments() {
+        using Key = std::tuple<qint64, int, int, qint64>;
+        const auto key = [](const QDateTime &at, PaymentPurpose purpose, Tender method,
+                            double amount) {
+            return Key{at.toSecsSinceEpoch(), int(purpose), int(method), cents(amount)};
+        };
+        QMap<Key, QList<const ModelPayment *>> want;
+        for (const ModelPayment &row : m_m.payments)
+            want[key(row.at, row.purpose, row.method, row.amount)].append(&row);
+        for (const Payment &row : sql::select(m_c, tables::payments, "")) {
+            auto it = want.find(key(row.ts, row.purpose, row.method, row.amount));
+            if (it == want.end() || it->isEmpty()) {
+                fail(QStringLiteral("a %1 payment of %2 by %3 at %4 that no operation made")
+                         .arg(enumNameString(row.purpose), text(row.amount),
+                              enumNameString(row.method), text(row.ts)));
+                continue;
+            }
+            it->removeFirst();
+        }
+        for (const QList<const ModelPayment *> &rows : want) {
+            for (const ModelPayment *row : rows) {
+                fail(row->origin + QStringLiteral(": no %1 payment of %2 by %3")
+                                       .arg(enumNameString(row->purpose), text(row->amount),
+                                            enumNameString(row->method)));
+            }
+        }
+    }
+
     // A counted close logs the count less what the drawer should hold, which the close
     // computed from the file's own figures.
     static std::optional<double> amountOf(const ModelLog &row,
@@ -847,6 +965,44 @@ QStringList whole(Connection &c, bool ledgerComplete) {
     }
     if (count(c, "SELECT COUNT(*) FROM \"shifts\" WHERE \"closed_at\" IS NULL") > 1) {
         problems.append(QStringLiteral("two shifts are open"));
+    }
+    // Receipt numbers: each closed session has one, none twice, none past the counter.
+    if (count(c,
+              "SELECT COUNT(*) FROM \"sessions\" WHERE (\"status\" = ?) <> (\"receipt_no\" IS "
+              "NOT NULL)",
+              SessionStatus::closed) != 0) {
+        problems.append(
+            QStringLiteral("a closed session without a receipt number, or a running "
+                           "one with"));
+    }
+    if (count(c,
+              "SELECT COUNT(*) FROM (SELECT 1 FROM \"sessions\" WHERE \"receipt_no\" IS NOT NULL "
+              "GROUP BY \"receipt_no\" HAVING COUNT(*) > 1)") != 0) {
+        problems.append(QStringLiteral("a receipt number given twice"));
+    }
+    if (count(c,
+              "SELECT COUNT(*) FROM \"sessions\" WHERE \"receipt_no\" > (SELECT IFNULL(MAX("
+              "\"value\"), 0) FROM \"counters\" WHERE \"id\" = 'receipt')") != 0) {
+        problems.append(QStringLiteral("a receipt number past the counter"));
+    }
+    // The money a checkout or a sale took has its payment.
+    if (count(
+            c,
+            "SELECT COUNT(*) FROM \"sessions\" s WHERE s.\"status\" = ? AND "
+            "s.\"payment_method\" IN (?, ?) AND s.\"total_cost\" - s.\"prepaid_amount\" > "
+            "0.004 AND NOT EXISTS (SELECT 1 FROM \"payments\" p WHERE p.\"session_id\" = s.\"id\" "
+            "AND p.\"purpose\" = ?)",
+            SessionStatus::closed, PaymentMethod::cash, PaymentMethod::card,
+            PaymentPurpose::checkout) != 0) {
+        problems.append(QStringLiteral("a checkout by cash or card without its payment"));
+    }
+    if (count(c,
+              "SELECT COUNT(*) FROM \"campaign_purchases\" p WHERE p.\"payment_method\" IN (?, ?) "
+              "AND p.\"pay_amount\" > 0 AND NOT EXISTS (SELECT 1 FROM \"payments\" y WHERE "
+              "y.\"purpose\" = ? AND y.\"ts\" = p.\"created_at\" AND y.\"member_id\" IS "
+              "p.\"member_id\")",
+              PaymentMethod::cash, PaymentMethod::card, PaymentPurpose::package) != 0) {
+        problems.append(QStringLiteral("package sales without their payment"));
     }
     if (count(c,
               "SELECT COUNT(*) FROM \"wallet_transactions\" w WHERE NOT EXISTS (SELECT 1 FROM "

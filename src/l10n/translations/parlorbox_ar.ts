@@ -39,6 +39,26 @@
         <source>Available</source>
         <translation>متوفر</translation>
     </message>
+    <message id="cashMoveAction">
+        <source>Cash in / out</source>
+        <translation>إيداع / سحب نقدي</translation>
+    </message>
+    <message id="cashMoveIn">
+        <source>Paid in</source>
+        <translation>إيداع</translation>
+    </message>
+    <message id="cashMoveOut">
+        <source>Paid out</source>
+        <translation>سحب</translation>
+    </message>
+    <message id="cashMoveReason">
+        <source>Reason</source>
+        <translation>السبب</translation>
+    </message>
+    <message id="cashMoveReasonHint">
+        <source>e.g. ice from the shop</source>
+        <translation>مثلًا: ثلج من المتجر</translation>
+    </message>
     <message id="colCount">
         <source>Count</source>
         <translation>العدد</translation>
@@ -149,6 +169,14 @@
         <source>Status</source>
         <translation>الحالة</translation>
     </message>
+    <message id="logCashPaidIn">
+        <source>Cash paid in</source>
+        <translation>تم إيداع نقد في الصندوق</translation>
+    </message>
+    <message id="logCashPaidOut">
+        <source>Cash paid out</source>
+        <translation>تم سحب نقد من الصندوق</translation>
+    </message>
     <message id="noResults">
         <source>No matches.</source>
         <translation>لا توجد نتائج مطابقة.</translation>
@@ -157,9 +185,33 @@
         <source>Preview</source>
         <translation>معاينة</translation>
     </message>
+    <message id="receiptNumber">
+        <source>Receipt No. %1</source>
+        <translation>إيصال رقم %1</translation>
+    </message>
     <message id="search">
         <source>Search</source>
         <translation>بحث</translation>
+    </message>
+    <message id="shiftRefundsCard">
+        <source>Wallet refunds to card</source>
+        <translation>استرداد رصيد إلى البطاقة</translation>
+    </message>
+    <message id="shiftRefundsCash">
+        <source>Wallet refunds in cash</source>
+        <translation>استرداد رصيد نقدًا</translation>
+    </message>
+    <message id="shiftTopUpsCard">
+        <source>Top-ups paid by card</source>
+        <translation>شحن مدفوع بالبطاقة</translation>
+    </message>
+    <message id="shiftTopUpsCash">
+        <source>Top-ups paid in cash</source>
+        <translation>شحن مدفوع نقدًا</translation>
+    </message>
+    <message id="shiftUnknownMethod">
+        <source>Method not recorded</source>
+        <translation>طريقة الدفع غير مسجلة</translation>
     </message>
     <message id="soldOut">
         <source>Sold out</source>
@@ -487,6 +539,10 @@
         <source>Start</source>
         <translation>بدء</translation>
     </message>
+    <message id="txnReceiptNumber">
+        <source>No. %1</source>
+        <translation>رقم %1</translation>
+    </message>
     <message id="unitHour">
         <source>h</source>
         <translation>ساعة</translation>
@@ -767,6 +823,22 @@
     <message id="walletAdd">
         <source>Add funds</source>
         <translation>إضافة رصيد</translation>
+    </message>
+    <message id="walletMethodIn">
+        <source>How was it paid?</source>
+        <translation>كيف تم الدفع؟</translation>
+    </message>
+    <message id="walletMethodOut">
+        <source>How is it paid back?</source>
+        <translation>كيف يُعاد المبلغ؟</translation>
+    </message>
+    <message id="walletNoMoneyIn">
+        <source>No money (bonus, correction)</source>
+        <translation>بدون مال (مكافأة، تصحيح)</translation>
+    </message>
+    <message id="walletNoMoneyOut">
+        <source>No money (correction)</source>
+        <translation>بدون مال (تصحيح)</translation>
     </message>
     <message id="walletSubtract">
         <source>Deduct</source>

@@ -39,6 +39,26 @@
         <source>Available</source>
         <translation>Verfügbar</translation>
     </message>
+    <message id="cashMoveAction">
+        <source>Cash in / out</source>
+        <translation>Bareinlage / Barentnahme</translation>
+    </message>
+    <message id="cashMoveIn">
+        <source>Paid in</source>
+        <translation>Einlage</translation>
+    </message>
+    <message id="cashMoveOut">
+        <source>Paid out</source>
+        <translation>Entnahme</translation>
+    </message>
+    <message id="cashMoveReason">
+        <source>Reason</source>
+        <translation>Grund</translation>
+    </message>
+    <message id="cashMoveReasonHint">
+        <source>e.g. ice from the shop</source>
+        <translation>z. B. Eis aus dem Laden</translation>
+    </message>
     <message id="colCount">
         <source>Count</source>
         <translation>Anzahl</translation>
@@ -149,6 +169,14 @@
         <source>Status</source>
         <translation>Status</translation>
     </message>
+    <message id="logCashPaidIn">
+        <source>Cash paid in</source>
+        <translation>Bareinlage</translation>
+    </message>
+    <message id="logCashPaidOut">
+        <source>Cash paid out</source>
+        <translation>Barentnahme</translation>
+    </message>
     <message id="noResults">
         <source>No matches.</source>
         <translation>Keine Treffer.</translation>
@@ -157,9 +185,33 @@
         <source>Preview</source>
         <translation>Vorschau</translation>
     </message>
+    <message id="receiptNumber">
+        <source>Receipt No. %1</source>
+        <translation>Beleg Nr. %1</translation>
+    </message>
     <message id="search">
         <source>Search</source>
         <translation>Suchen</translation>
+    </message>
+    <message id="shiftRefundsCard">
+        <source>Wallet refunds to card</source>
+        <translation>Guthaben auf Karte erstattet</translation>
+    </message>
+    <message id="shiftRefundsCash">
+        <source>Wallet refunds in cash</source>
+        <translation>Guthaben bar ausgezahlt</translation>
+    </message>
+    <message id="shiftTopUpsCard">
+        <source>Top-ups paid by card</source>
+        <translation>Aufladungen mit Karte bezahlt</translation>
+    </message>
+    <message id="shiftTopUpsCash">
+        <source>Top-ups paid in cash</source>
+        <translation>Aufladungen bar bezahlt</translation>
+    </message>
+    <message id="shiftUnknownMethod">
+        <source>Method not recorded</source>
+        <translation>Zahlungsart nicht erfasst</translation>
     </message>
     <message id="soldOut">
         <source>Sold out</source>
@@ -487,6 +539,10 @@
         <source>Start</source>
         <translation>Starten</translation>
     </message>
+    <message id="txnReceiptNumber">
+        <source>No. %1</source>
+        <translation>Nr. %1</translation>
+    </message>
     <message id="unitHour">
         <source>h</source>
         <translation>Std.</translation>
@@ -767,6 +823,22 @@
     <message id="walletAdd">
         <source>Add funds</source>
         <translation>Guthaben aufladen</translation>
+    </message>
+    <message id="walletMethodIn">
+        <source>How was it paid?</source>
+        <translation>Wie wurde bezahlt?</translation>
+    </message>
+    <message id="walletMethodOut">
+        <source>How is it paid back?</source>
+        <translation>Wie wird ausgezahlt?</translation>
+    </message>
+    <message id="walletNoMoneyIn">
+        <source>No money (bonus, correction)</source>
+        <translation>Kein Geld (Bonus, Korrektur)</translation>
+    </message>
+    <message id="walletNoMoneyOut">
+        <source>No money (correction)</source>
+        <translation>Kein Geld (Korrektur)</translation>
     </message>
     <message id="walletSubtract">
         <source>Deduct</source>

@@ -39,6 +39,26 @@
         <source>Available</source>
         <translation>Available</translation>
     </message>
+    <message id="cashMoveAction">
+        <source>Cash in / out</source>
+        <translation>Cash in / out</translation>
+    </message>
+    <message id="cashMoveIn">
+        <source>Paid in</source>
+        <translation>Paid in</translation>
+    </message>
+    <message id="cashMoveOut">
+        <source>Paid out</source>
+        <translation>Paid out</translation>
+    </message>
+    <message id="cashMoveReason">
+        <source>Reason</source>
+        <translation>Reason</translation>
+    </message>
+    <message id="cashMoveReasonHint">
+        <source>e.g. ice from the shop</source>
+        <translation>e.g. ice from the shop</translation>
+    </message>
     <message id="colCount">
         <source>Count</source>
         <translation>Count</translation>
@@ -149,6 +169,14 @@
         <source>Status</source>
         <translation>Status</translation>
     </message>
+    <message id="logCashPaidIn">
+        <source>Cash paid in</source>
+        <translation>Cash paid in</translation>
+    </message>
+    <message id="logCashPaidOut">
+        <source>Cash paid out</source>
+        <translation>Cash paid out</translation>
+    </message>
     <message id="noResults">
         <source>No matches.</source>
         <translation>No matches.</translation>
@@ -157,9 +185,33 @@
         <source>Preview</source>
         <translation>Preview</translation>
     </message>
+    <message id="receiptNumber">
+        <source>Receipt No. %1</source>
+        <translation>Receipt No. %1</translation>
+    </message>
     <message id="search">
         <source>Search</source>
         <translation>Search</translation>
+    </message>
+    <message id="shiftRefundsCard">
+        <source>Wallet refunds to card</source>
+        <translation>Wallet refunds to card</translation>
+    </message>
+    <message id="shiftRefundsCash">
+        <source>Wallet refunds in cash</source>
+        <translation>Wallet refunds in cash</translation>
+    </message>
+    <message id="shiftTopUpsCard">
+        <source>Top-ups paid by card</source>
+        <translation>Top-ups paid by card</translation>
+    </message>
+    <message id="shiftTopUpsCash">
+        <source>Top-ups paid in cash</source>
+        <translation>Top-ups paid in cash</translation>
+    </message>
+    <message id="shiftUnknownMethod">
+        <source>Method not recorded</source>
+        <translation>Method not recorded</translation>
     </message>
     <message id="soldOut">
         <source>Sold out</source>
@@ -487,6 +539,10 @@
         <source>Start</source>
         <translation>Start</translation>
     </message>
+    <message id="txnReceiptNumber">
+        <source>No. %1</source>
+        <translation>No. %1</translation>
+    </message>
     <message id="unitHour">
         <source>h</source>
         <translation>h</translation>
@@ -767,6 +823,22 @@
     <message id="walletAdd">
         <source>Add funds</source>
         <translation>Add funds</translation>
+    </message>
+    <message id="walletMethodIn">
+        <source>How was it paid?</source>
+        <translation>How was it paid?</translation>
+    </message>
+    <message id="walletMethodOut">
+        <source>How is it paid back?</source>
+        <translation>How is it paid back?</translation>
+    </message>
+    <message id="walletNoMoneyIn">
+        <source>No money (bonus, correction)</source>
+        <translation>No money (bonus, correction)</translation>
+    </message>
+    <message id="walletNoMoneyOut">
+        <source>No money (correction)</source>
+        <translation>No money (correction)</translation>
     </message>
     <message id="walletSubtract">
         <source>Deduct</source>

@@ -39,6 +39,26 @@
         <source>Available</source>
         <translation>Disponible</translation>
     </message>
+    <message id="cashMoveAction">
+        <source>Cash in / out</source>
+        <translation>Entrada / salida de efectivo</translation>
+    </message>
+    <message id="cashMoveIn">
+        <source>Paid in</source>
+        <translation>Entrada</translation>
+    </message>
+    <message id="cashMoveOut">
+        <source>Paid out</source>
+        <translation>Salida</translation>
+    </message>
+    <message id="cashMoveReason">
+        <source>Reason</source>
+        <translation>Motivo</translation>
+    </message>
+    <message id="cashMoveReasonHint">
+        <source>e.g. ice from the shop</source>
+        <translation>p. ej., hielo de la tienda</translation>
+    </message>
     <message id="colCount">
         <source>Count</source>
         <translation>Cantidad</translation>
@@ -149,6 +169,14 @@
         <source>Status</source>
         <translation>Estado</translation>
     </message>
+    <message id="logCashPaidIn">
+        <source>Cash paid in</source>
+        <translation>Entrada de efectivo</translation>
+    </message>
+    <message id="logCashPaidOut">
+        <source>Cash paid out</source>
+        <translation>Salida de efectivo</translation>
+    </message>
     <message id="noResults">
         <source>No matches.</source>
         <translation>No hay coincidencias.</translation>
@@ -157,9 +185,33 @@
         <source>Preview</source>
         <translation>Vista previa</translation>
     </message>
+    <message id="receiptNumber">
+        <source>Receipt No. %1</source>
+        <translation>Recibo n.º %1</translation>
+    </message>
     <message id="search">
         <source>Search</source>
         <translation>Buscar</translation>
+    </message>
+    <message id="shiftRefundsCard">
+        <source>Wallet refunds to card</source>
+        <translation>Reembolsos del monedero a la tarjeta</translation>
+    </message>
+    <message id="shiftRefundsCash">
+        <source>Wallet refunds in cash</source>
+        <translation>Reembolsos del monedero en efectivo</translation>
+    </message>
+    <message id="shiftTopUpsCard">
+        <source>Top-ups paid by card</source>
+        <translation>Recargas pagadas con tarjeta</translation>
+    </message>
+    <message id="shiftTopUpsCash">
+        <source>Top-ups paid in cash</source>
+        <translation>Recargas pagadas en efectivo</translation>
+    </message>
+    <message id="shiftUnknownMethod">
+        <source>Method not recorded</source>
+        <translation>Método no registrado</translation>
     </message>
     <message id="soldOut">
         <source>Sold out</source>
@@ -487,6 +539,10 @@
         <source>Start</source>
         <translation>Iniciar</translation>
     </message>
+    <message id="txnReceiptNumber">
+        <source>No. %1</source>
+        <translation>N.º %1</translation>
+    </message>
     <message id="unitHour">
         <source>h</source>
         <translation>h</translation>
@@ -767,6 +823,22 @@
     <message id="walletAdd">
         <source>Add funds</source>
         <translation>Añadir saldo</translation>
+    </message>
+    <message id="walletMethodIn">
+        <source>How was it paid?</source>
+        <translation>¿Cómo se pagó?</translation>
+    </message>
+    <message id="walletMethodOut">
+        <source>How is it paid back?</source>
+        <translation>¿Cómo se devuelve?</translation>
+    </message>
+    <message id="walletNoMoneyIn">
+        <source>No money (bonus, correction)</source>
+        <translation>Sin dinero (bonificación, corrección)</translation>
+    </message>
+    <message id="walletNoMoneyOut">
+        <source>No money (correction)</source>
+        <translation>Sin dinero (corrección)</translation>
     </message>
     <message id="walletSubtract">
         <source>Deduct</source>

@@ -39,6 +39,26 @@
         <source>Available</source>
         <translation>موجود</translation>
     </message>
+    <message id="cashMoveAction">
+        <source>Cash in / out</source>
+        <translation>واریز / برداشت نقدی</translation>
+    </message>
+    <message id="cashMoveIn">
+        <source>Paid in</source>
+        <translation>واریز</translation>
+    </message>
+    <message id="cashMoveOut">
+        <source>Paid out</source>
+        <translation>برداشت</translation>
+    </message>
+    <message id="cashMoveReason">
+        <source>Reason</source>
+        <translation>دلیل</translation>
+    </message>
+    <message id="cashMoveReasonHint">
+        <source>e.g. ice from the shop</source>
+        <translation>مثلاً یخ از فروشگاه</translation>
+    </message>
     <message id="colCount">
         <source>Count</source>
         <translation>تعداد</translation>
@@ -149,6 +169,14 @@
         <source>Status</source>
         <translation>وضعیت</translation>
     </message>
+    <message id="logCashPaidIn">
+        <source>Cash paid in</source>
+        <translation>واریز نقدی به صندوق</translation>
+    </message>
+    <message id="logCashPaidOut">
+        <source>Cash paid out</source>
+        <translation>برداشت نقدی از صندوق</translation>
+    </message>
     <message id="noResults">
         <source>No matches.</source>
         <translation>موردی یافت نشد.</translation>
@@ -157,9 +185,33 @@
         <source>Preview</source>
         <translation>پیش‌نمایش</translation>
     </message>
+    <message id="receiptNumber">
+        <source>Receipt No. %1</source>
+        <translation>رسید شماره %1</translation>
+    </message>
     <message id="search">
         <source>Search</source>
         <translation>جستجو</translation>
+    </message>
+    <message id="shiftRefundsCard">
+        <source>Wallet refunds to card</source>
+        <translation>بازپرداخت کیف پول به کارت</translation>
+    </message>
+    <message id="shiftRefundsCash">
+        <source>Wallet refunds in cash</source>
+        <translation>بازپرداخت کیف پول به صورت نقدی</translation>
+    </message>
+    <message id="shiftTopUpsCard">
+        <source>Top-ups paid by card</source>
+        <translation>شارژهای پرداخت با کارت</translation>
+    </message>
+    <message id="shiftTopUpsCash">
+        <source>Top-ups paid in cash</source>
+        <translation>شارژهای پرداخت نقدی</translation>
+    </message>
+    <message id="shiftUnknownMethod">
+        <source>Method not recorded</source>
+        <translation>روش پرداخت ثبت نشده</translation>
     </message>
     <message id="soldOut">
         <source>Sold out</source>
@@ -487,6 +539,10 @@
         <source>Start</source>
         <translation>شروع</translation>
     </message>
+    <message id="txnReceiptNumber">
+        <source>No. %1</source>
+        <translation>شماره %1</translation>
+    </message>
     <message id="unitHour">
         <source>h</source>
         <translation>ساعت</translation>
@@ -767,6 +823,22 @@
     <message id="walletAdd">
         <source>Add funds</source>
         <translation>افزایش موجودی</translation>
+    </message>
+    <message id="walletMethodIn">
+        <source>How was it paid?</source>
+        <translation>پرداخت چگونه انجام شد؟</translation>
+    </message>
+    <message id="walletMethodOut">
+        <source>How is it paid back?</source>
+        <translation>بازپرداخت چگونه انجام می‌شود؟</translation>
+    </message>
+    <message id="walletNoMoneyIn">
+        <source>No money (bonus, correction)</source>
+        <translation>بدون پول (هدیه، اصلاح)</translation>
+    </message>
+    <message id="walletNoMoneyOut">
+        <source>No money (correction)</source>
+        <translation>بدون پول (اصلاح)</translation>
     </message>
     <message id="walletSubtract">
         <source>Deduct</source>

@@ -39,6 +39,26 @@
         <source>Available</source>
         <translation>May stock</translation>
     </message>
+    <message id="cashMoveAction">
+        <source>Cash in / out</source>
+        <translation>Cash in / out</translation>
+    </message>
+    <message id="cashMoveIn">
+        <source>Paid in</source>
+        <translation>Ipinasok</translation>
+    </message>
+    <message id="cashMoveOut">
+        <source>Paid out</source>
+        <translation>Inilabas</translation>
+    </message>
+    <message id="cashMoveReason">
+        <source>Reason</source>
+        <translation>Dahilan</translation>
+    </message>
+    <message id="cashMoveReasonHint">
+        <source>e.g. ice from the shop</source>
+        <translation>hal. yelo mula sa tindahan</translation>
+    </message>
     <message id="colCount">
         <source>Count</source>
         <translation>Bilang</translation>
@@ -149,6 +169,14 @@
         <source>Status</source>
         <translation>Status</translation>
     </message>
+    <message id="logCashPaidIn">
+        <source>Cash paid in</source>
+        <translation>Cash na ipinasok</translation>
+    </message>
+    <message id="logCashPaidOut">
+        <source>Cash paid out</source>
+        <translation>Cash na inilabas</translation>
+    </message>
     <message id="noResults">
         <source>No matches.</source>
         <translation>Walang tugma.</translation>
@@ -157,9 +185,33 @@
         <source>Preview</source>
         <translation>Silipin</translation>
     </message>
+    <message id="receiptNumber">
+        <source>Receipt No. %1</source>
+        <translation>Resibo Blg. %1</translation>
+    </message>
     <message id="search">
         <source>Search</source>
         <translation>Maghanap</translation>
+    </message>
+    <message id="shiftRefundsCard">
+        <source>Wallet refunds to card</source>
+        <translation>Mga refund ng wallet sa card</translation>
+    </message>
+    <message id="shiftRefundsCash">
+        <source>Wallet refunds in cash</source>
+        <translation>Mga refund ng wallet na cash</translation>
+    </message>
+    <message id="shiftTopUpsCard">
+        <source>Top-ups paid by card</source>
+        <translation>Mga top-up na binayaran ng card</translation>
+    </message>
+    <message id="shiftTopUpsCash">
+        <source>Top-ups paid in cash</source>
+        <translation>Mga top-up na binayaran ng cash</translation>
+    </message>
+    <message id="shiftUnknownMethod">
+        <source>Method not recorded</source>
+        <translation>Hindi naitala ang paraan</translation>
     </message>
     <message id="soldOut">
         <source>Sold out</source>
@@ -487,6 +539,10 @@
         <source>Start</source>
         <translation>Simulan</translation>
     </message>
+    <message id="txnReceiptNumber">
+        <source>No. %1</source>
+        <translation>Blg. %1</translation>
+    </message>
     <message id="unitHour">
         <source>h</source>
         <translation>h</translation>
@@ -767,6 +823,22 @@
     <message id="walletAdd">
         <source>Add funds</source>
         <translation>Mag-top-up</translation>
+    </message>
+    <message id="walletMethodIn">
+        <source>How was it paid?</source>
+        <translation>Paano binayaran?</translation>
+    </message>
+    <message id="walletMethodOut">
+        <source>How is it paid back?</source>
+        <translation>Paano ibabalik?</translation>
+    </message>
+    <message id="walletNoMoneyIn">
+        <source>No money (bonus, correction)</source>
+        <translation>Walang pera (bonus, pagwawasto)</translation>
+    </message>
+    <message id="walletNoMoneyOut">
+        <source>No money (correction)</source>
+        <translation>Walang pera (pagwawasto)</translation>
     </message>
     <message id="walletSubtract">
         <source>Deduct</source>

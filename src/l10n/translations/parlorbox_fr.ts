@@ -39,6 +39,26 @@
         <source>Available</source>
         <translation>Disponible</translation>
     </message>
+    <message id="cashMoveAction">
+        <source>Cash in / out</source>
+        <translation>Apport / retrait d'espèces</translation>
+    </message>
+    <message id="cashMoveIn">
+        <source>Paid in</source>
+        <translation>Apport</translation>
+    </message>
+    <message id="cashMoveOut">
+        <source>Paid out</source>
+        <translation>Retrait</translation>
+    </message>
+    <message id="cashMoveReason">
+        <source>Reason</source>
+        <translation>Motif</translation>
+    </message>
+    <message id="cashMoveReasonHint">
+        <source>e.g. ice from the shop</source>
+        <translation>p. ex. glace achetée au magasin</translation>
+    </message>
     <message id="colCount">
         <source>Count</source>
         <translation>Nombre</translation>
@@ -149,6 +169,14 @@
         <source>Status</source>
         <translation>Statut</translation>
     </message>
+    <message id="logCashPaidIn">
+        <source>Cash paid in</source>
+        <translation>Apport en espèces</translation>
+    </message>
+    <message id="logCashPaidOut">
+        <source>Cash paid out</source>
+        <translation>Retrait d'espèces</translation>
+    </message>
     <message id="noResults">
         <source>No matches.</source>
         <translation>Aucun résultat.</translation>
@@ -157,9 +185,33 @@
         <source>Preview</source>
         <translation>Aperçu</translation>
     </message>
+    <message id="receiptNumber">
+        <source>Receipt No. %1</source>
+        <translation>Reçu n° %1</translation>
+    </message>
     <message id="search">
         <source>Search</source>
         <translation>Rechercher</translation>
+    </message>
+    <message id="shiftRefundsCard">
+        <source>Wallet refunds to card</source>
+        <translation>Remboursements du porte-monnaie sur carte</translation>
+    </message>
+    <message id="shiftRefundsCash">
+        <source>Wallet refunds in cash</source>
+        <translation>Remboursements du porte-monnaie en espèces</translation>
+    </message>
+    <message id="shiftTopUpsCard">
+        <source>Top-ups paid by card</source>
+        <translation>Recharges payées par carte</translation>
+    </message>
+    <message id="shiftTopUpsCash">
+        <source>Top-ups paid in cash</source>
+        <translation>Recharges payées en espèces</translation>
+    </message>
+    <message id="shiftUnknownMethod">
+        <source>Method not recorded</source>
+        <translation>Mode de paiement non enregistré</translation>
     </message>
     <message id="soldOut">
         <source>Sold out</source>
@@ -487,6 +539,10 @@
         <source>Start</source>
         <translation>Démarrer</translation>
     </message>
+    <message id="txnReceiptNumber">
+        <source>No. %1</source>
+        <translation>N° %1</translation>
+    </message>
     <message id="unitHour">
         <source>h</source>
         <translation>h</translation>
@@ -767,6 +823,22 @@
     <message id="walletAdd">
         <source>Add funds</source>
         <translation>Recharger</translation>
+    </message>
+    <message id="walletMethodIn">
+        <source>How was it paid?</source>
+        <translation>Comment le montant a-t-il été payé ?</translation>
+    </message>
+    <message id="walletMethodOut">
+        <source>How is it paid back?</source>
+        <translation>Comment le montant est-il rendu ?</translation>
+    </message>
+    <message id="walletNoMoneyIn">
+        <source>No money (bonus, correction)</source>
+        <translation>Sans argent (bonus, correction)</translation>
+    </message>
+    <message id="walletNoMoneyOut">
+        <source>No money (correction)</source>
+        <translation>Sans argent (correction)</translation>
     </message>
     <message id="walletSubtract">
         <source>Deduct</source>

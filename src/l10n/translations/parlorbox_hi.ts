@@ -39,6 +39,26 @@
         <source>Available</source>
         <translation>उपलब्ध</translation>
     </message>
+    <message id="cashMoveAction">
+        <source>Cash in / out</source>
+        <translation>नकद जमा / निकासी</translation>
+    </message>
+    <message id="cashMoveIn">
+        <source>Paid in</source>
+        <translation>जमा</translation>
+    </message>
+    <message id="cashMoveOut">
+        <source>Paid out</source>
+        <translation>निकासी</translation>
+    </message>
+    <message id="cashMoveReason">
+        <source>Reason</source>
+        <translation>कारण</translation>
+    </message>
+    <message id="cashMoveReasonHint">
+        <source>e.g. ice from the shop</source>
+        <translation>जैसे दुकान से बर्फ़</translation>
+    </message>
     <message id="colCount">
         <source>Count</source>
         <translation>संख्या</translation>
@@ -149,6 +169,14 @@
         <source>Status</source>
         <translation>स्थिति</translation>
     </message>
+    <message id="logCashPaidIn">
+        <source>Cash paid in</source>
+        <translation>नकद जमा किया गया</translation>
+    </message>
+    <message id="logCashPaidOut">
+        <source>Cash paid out</source>
+        <translation>नकद निकाला गया</translation>
+    </message>
     <message id="noResults">
         <source>No matches.</source>
         <translation>कोई मिलान नहीं मिला।</translation>
@@ -157,9 +185,33 @@
         <source>Preview</source>
         <translation>पूर्वावलोकन</translation>
     </message>
+    <message id="receiptNumber">
+        <source>Receipt No. %1</source>
+        <translation>रसीद सं. %1</translation>
+    </message>
     <message id="search">
         <source>Search</source>
         <translation>खोजें</translation>
+    </message>
+    <message id="shiftRefundsCard">
+        <source>Wallet refunds to card</source>
+        <translation>कार्ड में वॉलेट रिफ़ंड</translation>
+    </message>
+    <message id="shiftRefundsCash">
+        <source>Wallet refunds in cash</source>
+        <translation>नकद में वॉलेट रिफ़ंड</translation>
+    </message>
+    <message id="shiftTopUpsCard">
+        <source>Top-ups paid by card</source>
+        <translation>कार्ड से भुगतान वाले रिचार्ज</translation>
+    </message>
+    <message id="shiftTopUpsCash">
+        <source>Top-ups paid in cash</source>
+        <translation>नकद भुगतान वाले रिचार्ज</translation>
+    </message>
+    <message id="shiftUnknownMethod">
+        <source>Method not recorded</source>
+        <translation>भुगतान का तरीका दर्ज नहीं</translation>
     </message>
     <message id="soldOut">
         <source>Sold out</source>
@@ -487,6 +539,10 @@
         <source>Start</source>
         <translation>शुरू करें</translation>
     </message>
+    <message id="txnReceiptNumber">
+        <source>No. %1</source>
+        <translation>सं. %1</translation>
+    </message>
     <message id="unitHour">
         <source>h</source>
         <translation>घंटा</translation>
@@ -767,6 +823,22 @@
     <message id="walletAdd">
         <source>Add funds</source>
         <translation>राशि जोड़ें</translation>
+    </message>
+    <message id="walletMethodIn">
+        <source>How was it paid?</source>
+        <translation>भुगतान कैसे हुआ?</translation>
+    </message>
+    <message id="walletMethodOut">
+        <source>How is it paid back?</source>
+        <translation>राशि कैसे लौटाई जाएगी?</translation>
+    </message>
+    <message id="walletNoMoneyIn">
+        <source>No money (bonus, correction)</source>
+        <translation>कोई पैसा नहीं (बोनस, सुधार)</translation>
+    </message>
+    <message id="walletNoMoneyOut">
+        <source>No money (correction)</source>
+        <translation>कोई पैसा नहीं (सुधार)</translation>
     </message>
     <message id="walletSubtract">
         <source>Deduct</source>

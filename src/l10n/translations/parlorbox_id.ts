@@ -39,6 +39,26 @@
         <source>Available</source>
         <translation>Tersedia</translation>
     </message>
+    <message id="cashMoveAction">
+        <source>Cash in / out</source>
+        <translation>Kas masuk / keluar</translation>
+    </message>
+    <message id="cashMoveIn">
+        <source>Paid in</source>
+        <translation>Masuk</translation>
+    </message>
+    <message id="cashMoveOut">
+        <source>Paid out</source>
+        <translation>Keluar</translation>
+    </message>
+    <message id="cashMoveReason">
+        <source>Reason</source>
+        <translation>Alasan</translation>
+    </message>
+    <message id="cashMoveReasonHint">
+        <source>e.g. ice from the shop</source>
+        <translation>mis. es batu dari toko</translation>
+    </message>
     <message id="colCount">
         <source>Count</source>
         <translation>Jumlah</translation>
@@ -149,6 +169,14 @@
         <source>Status</source>
         <translation>Status</translation>
     </message>
+    <message id="logCashPaidIn">
+        <source>Cash paid in</source>
+        <translation>Kas masuk</translation>
+    </message>
+    <message id="logCashPaidOut">
+        <source>Cash paid out</source>
+        <translation>Kas keluar</translation>
+    </message>
     <message id="noResults">
         <source>No matches.</source>
         <translation>Tidak ada yang cocok.</translation>
@@ -157,9 +185,33 @@
         <source>Preview</source>
         <translation>Pratinjau</translation>
     </message>
+    <message id="receiptNumber">
+        <source>Receipt No. %1</source>
+        <translation>Struk No. %1</translation>
+    </message>
     <message id="search">
         <source>Search</source>
         <translation>Cari</translation>
+    </message>
+    <message id="shiftRefundsCard">
+        <source>Wallet refunds to card</source>
+        <translation>Pengembalian saldo ke kartu</translation>
+    </message>
+    <message id="shiftRefundsCash">
+        <source>Wallet refunds in cash</source>
+        <translation>Pengembalian saldo tunai</translation>
+    </message>
+    <message id="shiftTopUpsCard">
+        <source>Top-ups paid by card</source>
+        <translation>Isi saldo dibayar dengan kartu</translation>
+    </message>
+    <message id="shiftTopUpsCash">
+        <source>Top-ups paid in cash</source>
+        <translation>Isi saldo dibayar tunai</translation>
+    </message>
+    <message id="shiftUnknownMethod">
+        <source>Method not recorded</source>
+        <translation>Metode tidak tercatat</translation>
     </message>
     <message id="soldOut">
         <source>Sold out</source>
@@ -487,6 +539,10 @@
         <source>Start</source>
         <translation>Mulai</translation>
     </message>
+    <message id="txnReceiptNumber">
+        <source>No. %1</source>
+        <translation>No. %1</translation>
+    </message>
     <message id="unitHour">
         <source>h</source>
         <translation>jam</translation>
@@ -767,6 +823,22 @@
     <message id="walletAdd">
         <source>Add funds</source>
         <translation>Tambah saldo</translation>
+    </message>
+    <message id="walletMethodIn">
+        <source>How was it paid?</source>
+        <translation>Bagaimana pembayarannya?</translation>
+    </message>
+    <message id="walletMethodOut">
+        <source>How is it paid back?</source>
+        <translation>Bagaimana pengembaliannya?</translation>
+    </message>
+    <message id="walletNoMoneyIn">
+        <source>No money (bonus, correction)</source>
+        <translation>Tanpa uang (bonus, koreksi)</translation>
+    </message>
+    <message id="walletNoMoneyOut">
+        <source>No money (correction)</source>
+        <translation>Tanpa uang (koreksi)</translation>
     </message>
     <message id="walletSubtract">
         <source>Deduct</source>

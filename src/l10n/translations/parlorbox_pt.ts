@@ -39,6 +39,26 @@
         <source>Available</source>
         <translation>Disponível</translation>
     </message>
+    <message id="cashMoveAction">
+        <source>Cash in / out</source>
+        <translation>Entrada / saída de dinheiro</translation>
+    </message>
+    <message id="cashMoveIn">
+        <source>Paid in</source>
+        <translation>Entrada</translation>
+    </message>
+    <message id="cashMoveOut">
+        <source>Paid out</source>
+        <translation>Saída</translation>
+    </message>
+    <message id="cashMoveReason">
+        <source>Reason</source>
+        <translation>Motivo</translation>
+    </message>
+    <message id="cashMoveReasonHint">
+        <source>e.g. ice from the shop</source>
+        <translation>ex.: gelo da loja</translation>
+    </message>
     <message id="colCount">
         <source>Count</source>
         <translation>Qtd.</translation>
@@ -149,6 +169,14 @@
         <source>Status</source>
         <translation>Situação</translation>
     </message>
+    <message id="logCashPaidIn">
+        <source>Cash paid in</source>
+        <translation>Entrada de dinheiro</translation>
+    </message>
+    <message id="logCashPaidOut">
+        <source>Cash paid out</source>
+        <translation>Saída de dinheiro</translation>
+    </message>
     <message id="noResults">
         <source>No matches.</source>
         <translation>Nenhum resultado.</translation>
@@ -157,9 +185,33 @@
         <source>Preview</source>
         <translation>Pré-visualização</translation>
     </message>
+    <message id="receiptNumber">
+        <source>Receipt No. %1</source>
+        <translation>Recibo nº %1</translation>
+    </message>
     <message id="search">
         <source>Search</source>
         <translation>Pesquisar</translation>
+    </message>
+    <message id="shiftRefundsCard">
+        <source>Wallet refunds to card</source>
+        <translation>Reembolsos de carteira no cartão</translation>
+    </message>
+    <message id="shiftRefundsCash">
+        <source>Wallet refunds in cash</source>
+        <translation>Reembolsos de carteira em dinheiro</translation>
+    </message>
+    <message id="shiftTopUpsCard">
+        <source>Top-ups paid by card</source>
+        <translation>Recargas pagas com cartão</translation>
+    </message>
+    <message id="shiftTopUpsCash">
+        <source>Top-ups paid in cash</source>
+        <translation>Recargas pagas em dinheiro</translation>
+    </message>
+    <message id="shiftUnknownMethod">
+        <source>Method not recorded</source>
+        <translation>Forma de pagamento não registrada</translation>
     </message>
     <message id="soldOut">
         <source>Sold out</source>
@@ -487,6 +539,10 @@
         <source>Start</source>
         <translation>Iniciar</translation>
     </message>
+    <message id="txnReceiptNumber">
+        <source>No. %1</source>
+        <translation>Nº %1</translation>
+    </message>
     <message id="unitHour">
         <source>h</source>
         <translation>h</translation>
@@ -767,6 +823,22 @@
     <message id="walletAdd">
         <source>Add funds</source>
         <translation>Adicionar saldo</translation>
+    </message>
+    <message id="walletMethodIn">
+        <source>How was it paid?</source>
+        <translation>Como foi pago?</translation>
+    </message>
+    <message id="walletMethodOut">
+        <source>How is it paid back?</source>
+        <translation>Como será devolvido?</translation>
+    </message>
+    <message id="walletNoMoneyIn">
+        <source>No money (bonus, correction)</source>
+        <translation>Sem dinheiro (bônus, correção)</translation>
+    </message>
+    <message id="walletNoMoneyOut">
+        <source>No money (correction)</source>
+        <translation>Sem dinheiro (correção)</translation>
     </message>
     <message id="walletSubtract">
         <source>Deduct</source>

@@ -39,6 +39,26 @@
         <source>Available</source>
         <translation>В наличии</translation>
     </message>
+    <message id="cashMoveAction">
+        <source>Cash in / out</source>
+        <translation>Внесение / изъятие</translation>
+    </message>
+    <message id="cashMoveIn">
+        <source>Paid in</source>
+        <translation>Внесение</translation>
+    </message>
+    <message id="cashMoveOut">
+        <source>Paid out</source>
+        <translation>Изъятие</translation>
+    </message>
+    <message id="cashMoveReason">
+        <source>Reason</source>
+        <translation>Причина</translation>
+    </message>
+    <message id="cashMoveReasonHint">
+        <source>e.g. ice from the shop</source>
+        <translation>например, лёд из магазина</translation>
+    </message>
     <message id="colCount">
         <source>Count</source>
         <translation>Кол-во</translation>
@@ -149,6 +169,14 @@
         <source>Status</source>
         <translation>Статус</translation>
     </message>
+    <message id="logCashPaidIn">
+        <source>Cash paid in</source>
+        <translation>Внесение наличных</translation>
+    </message>
+    <message id="logCashPaidOut">
+        <source>Cash paid out</source>
+        <translation>Изъятие наличных</translation>
+    </message>
     <message id="noResults">
         <source>No matches.</source>
         <translation>Ничего не найдено.</translation>
@@ -157,9 +185,33 @@
         <source>Preview</source>
         <translation>Предпросмотр</translation>
     </message>
+    <message id="receiptNumber">
+        <source>Receipt No. %1</source>
+        <translation>Чек № %1</translation>
+    </message>
     <message id="search">
         <source>Search</source>
         <translation>Поиск</translation>
+    </message>
+    <message id="shiftRefundsCard">
+        <source>Wallet refunds to card</source>
+        <translation>Возвраты с кошелька на карту</translation>
+    </message>
+    <message id="shiftRefundsCash">
+        <source>Wallet refunds in cash</source>
+        <translation>Возвраты с кошелька наличными</translation>
+    </message>
+    <message id="shiftTopUpsCard">
+        <source>Top-ups paid by card</source>
+        <translation>Пополнения картой</translation>
+    </message>
+    <message id="shiftTopUpsCash">
+        <source>Top-ups paid in cash</source>
+        <translation>Пополнения наличными</translation>
+    </message>
+    <message id="shiftUnknownMethod">
+        <source>Method not recorded</source>
+        <translation>Способ оплаты не записан</translation>
     </message>
     <message id="soldOut">
         <source>Sold out</source>
@@ -487,6 +539,10 @@
         <source>Start</source>
         <translation>Начать</translation>
     </message>
+    <message id="txnReceiptNumber">
+        <source>No. %1</source>
+        <translation>№ %1</translation>
+    </message>
     <message id="unitHour">
         <source>h</source>
         <translation>ч</translation>
@@ -767,6 +823,22 @@
     <message id="walletAdd">
         <source>Add funds</source>
         <translation>Пополнить</translation>
+    </message>
+    <message id="walletMethodIn">
+        <source>How was it paid?</source>
+        <translation>Как оплачено?</translation>
+    </message>
+    <message id="walletMethodOut">
+        <source>How is it paid back?</source>
+        <translation>Как возвращается?</translation>
+    </message>
+    <message id="walletNoMoneyIn">
+        <source>No money (bonus, correction)</source>
+        <translation>Без денег (бонус, исправление)</translation>
+    </message>
+    <message id="walletNoMoneyOut">
+        <source>No money (correction)</source>
+        <translation>Без денег (исправление)</translation>
     </message>
     <message id="walletSubtract">
         <source>Deduct</source>

@@ -39,6 +39,26 @@
         <source>Available</source>
         <translation>พร้อมใช้งาน</translation>
     </message>
+    <message id="cashMoveAction">
+        <source>Cash in / out</source>
+        <translation>นำเงินสดเข้า / ออก</translation>
+    </message>
+    <message id="cashMoveIn">
+        <source>Paid in</source>
+        <translation>นำเข้า</translation>
+    </message>
+    <message id="cashMoveOut">
+        <source>Paid out</source>
+        <translation>นำออก</translation>
+    </message>
+    <message id="cashMoveReason">
+        <source>Reason</source>
+        <translation>เหตุผล</translation>
+    </message>
+    <message id="cashMoveReasonHint">
+        <source>e.g. ice from the shop</source>
+        <translation>เช่น น้ำแข็งจากร้าน</translation>
+    </message>
     <message id="colCount">
         <source>Count</source>
         <translation>จำนวน</translation>
@@ -149,6 +169,14 @@
         <source>Status</source>
         <translation>สถานะ</translation>
     </message>
+    <message id="logCashPaidIn">
+        <source>Cash paid in</source>
+        <translation>นำเงินสดเข้า</translation>
+    </message>
+    <message id="logCashPaidOut">
+        <source>Cash paid out</source>
+        <translation>นำเงินสดออก</translation>
+    </message>
     <message id="noResults">
         <source>No matches.</source>
         <translation>ไม่พบรายการที่ตรงกัน</translation>
@@ -157,9 +185,33 @@
         <source>Preview</source>
         <translation>ตัวอย่าง</translation>
     </message>
+    <message id="receiptNumber">
+        <source>Receipt No. %1</source>
+        <translation>ใบเสร็จเลขที่ %1</translation>
+    </message>
     <message id="search">
         <source>Search</source>
         <translation>ค้นหา</translation>
+    </message>
+    <message id="shiftRefundsCard">
+        <source>Wallet refunds to card</source>
+        <translation>คืนเงินกระเป๋าเข้าบัตร</translation>
+    </message>
+    <message id="shiftRefundsCash">
+        <source>Wallet refunds in cash</source>
+        <translation>คืนเงินกระเป๋าเป็นเงินสด</translation>
+    </message>
+    <message id="shiftTopUpsCard">
+        <source>Top-ups paid by card</source>
+        <translation>เติมเงินที่จ่ายด้วยบัตร</translation>
+    </message>
+    <message id="shiftTopUpsCash">
+        <source>Top-ups paid in cash</source>
+        <translation>เติมเงินที่จ่ายเงินสด</translation>
+    </message>
+    <message id="shiftUnknownMethod">
+        <source>Method not recorded</source>
+        <translation>ไม่ได้บันทึกวิธีชำระ</translation>
     </message>
     <message id="soldOut">
         <source>Sold out</source>
@@ -487,6 +539,10 @@
         <source>Start</source>
         <translation>เริ่ม</translation>
     </message>
+    <message id="txnReceiptNumber">
+        <source>No. %1</source>
+        <translation>เลขที่ %1</translation>
+    </message>
     <message id="unitHour">
         <source>h</source>
         <translation>ชม.</translation>
@@ -767,6 +823,22 @@
     <message id="walletAdd">
         <source>Add funds</source>
         <translation>เติมเงิน</translation>
+    </message>
+    <message id="walletMethodIn">
+        <source>How was it paid?</source>
+        <translation>ชำระด้วยวิธีใด</translation>
+    </message>
+    <message id="walletMethodOut">
+        <source>How is it paid back?</source>
+        <translation>คืนเงินด้วยวิธีใด</translation>
+    </message>
+    <message id="walletNoMoneyIn">
+        <source>No money (bonus, correction)</source>
+        <translation>ไม่มีเงิน (โบนัส, แก้ไข)</translation>
+    </message>
+    <message id="walletNoMoneyOut">
+        <source>No money (correction)</source>
+        <translation>ไม่มีเงิน (แก้ไข)</translation>
     </message>
     <message id="walletSubtract">
         <source>Deduct</source>

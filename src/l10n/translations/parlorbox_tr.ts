@@ -39,6 +39,26 @@
         <source>Available</source>
         <translation>Mevcut</translation>
     </message>
+    <message id="cashMoveAction">
+        <source>Cash in / out</source>
+        <translation>Nakit giriş / çıkış</translation>
+    </message>
+    <message id="cashMoveIn">
+        <source>Paid in</source>
+        <translation>Giriş</translation>
+    </message>
+    <message id="cashMoveOut">
+        <source>Paid out</source>
+        <translation>Çıkış</translation>
+    </message>
+    <message id="cashMoveReason">
+        <source>Reason</source>
+        <translation>Neden</translation>
+    </message>
+    <message id="cashMoveReasonHint">
+        <source>e.g. ice from the shop</source>
+        <translation>ör. marketten buz</translation>
+    </message>
     <message id="colCount">
         <source>Count</source>
         <translation>Adet</translation>
@@ -149,6 +169,14 @@
         <source>Status</source>
         <translation>Durum</translation>
     </message>
+    <message id="logCashPaidIn">
+        <source>Cash paid in</source>
+        <translation>Kasaya nakit girişi</translation>
+    </message>
+    <message id="logCashPaidOut">
+        <source>Cash paid out</source>
+        <translation>Kasadan nakit çıkışı</translation>
+    </message>
     <message id="noResults">
         <source>No matches.</source>
         <translation>Sonuç bulunamadı.</translation>
@@ -157,9 +185,33 @@
         <source>Preview</source>
         <translation>Önizleme</translation>
     </message>
+    <message id="receiptNumber">
+        <source>Receipt No. %1</source>
+        <translation>Fiş No. %1</translation>
+    </message>
     <message id="search">
         <source>Search</source>
         <translation>Ara</translation>
+    </message>
+    <message id="shiftRefundsCard">
+        <source>Wallet refunds to card</source>
+        <translation>Karta bakiye iadeleri</translation>
+    </message>
+    <message id="shiftRefundsCash">
+        <source>Wallet refunds in cash</source>
+        <translation>Nakit bakiye iadeleri</translation>
+    </message>
+    <message id="shiftTopUpsCard">
+        <source>Top-ups paid by card</source>
+        <translation>Kartla ödenen bakiye yüklemeleri</translation>
+    </message>
+    <message id="shiftTopUpsCash">
+        <source>Top-ups paid in cash</source>
+        <translation>Nakit ödenen bakiye yüklemeleri</translation>
+    </message>
+    <message id="shiftUnknownMethod">
+        <source>Method not recorded</source>
+        <translation>Ödeme yöntemi kaydedilmemiş</translation>
     </message>
     <message id="soldOut">
         <source>Sold out</source>
@@ -487,6 +539,10 @@
         <source>Start</source>
         <translation>Başlat</translation>
     </message>
+    <message id="txnReceiptNumber">
+        <source>No. %1</source>
+        <translation>No. %1</translation>
+    </message>
     <message id="unitHour">
         <source>h</source>
         <translation>sa</translation>
@@ -767,6 +823,22 @@
     <message id="walletAdd">
         <source>Add funds</source>
         <translation>Bakiye yükle</translation>
+    </message>
+    <message id="walletMethodIn">
+        <source>How was it paid?</source>
+        <translation>Nasıl ödendi?</translation>
+    </message>
+    <message id="walletMethodOut">
+        <source>How is it paid back?</source>
+        <translation>Nasıl geri ödenecek?</translation>
+    </message>
+    <message id="walletNoMoneyIn">
+        <source>No money (bonus, correction)</source>
+        <translation>Para yok (bonus, düzeltme)</translation>
+    </message>
+    <message id="walletNoMoneyOut">
+        <source>No money (correction)</source>
+        <translation>Para yok (düzeltme)</translation>
     </message>
     <message id="walletSubtract">
         <source>Deduct</source>

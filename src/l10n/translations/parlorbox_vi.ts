@@ -39,6 +39,26 @@
         <source>Available</source>
         <translation>Có sẵn</translation>
     </message>
+    <message id="cashMoveAction">
+        <source>Cash in / out</source>
+        <translation>Nộp / rút tiền mặt</translation>
+    </message>
+    <message id="cashMoveIn">
+        <source>Paid in</source>
+        <translation>Nộp vào</translation>
+    </message>
+    <message id="cashMoveOut">
+        <source>Paid out</source>
+        <translation>Rút ra</translation>
+    </message>
+    <message id="cashMoveReason">
+        <source>Reason</source>
+        <translation>Lý do</translation>
+    </message>
+    <message id="cashMoveReasonHint">
+        <source>e.g. ice from the shop</source>
+        <translation>ví dụ: đá mua ở cửa hàng</translation>
+    </message>
     <message id="colCount">
         <source>Count</source>
         <translation>Số lượng</translation>
@@ -149,6 +169,14 @@
         <source>Status</source>
         <translation>Trạng thái</translation>
     </message>
+    <message id="logCashPaidIn">
+        <source>Cash paid in</source>
+        <translation>Nộp tiền mặt vào két</translation>
+    </message>
+    <message id="logCashPaidOut">
+        <source>Cash paid out</source>
+        <translation>Rút tiền mặt khỏi két</translation>
+    </message>
     <message id="noResults">
         <source>No matches.</source>
         <translation>Không có kết quả phù hợp.</translation>
@@ -157,9 +185,33 @@
         <source>Preview</source>
         <translation>Xem trước</translation>
     </message>
+    <message id="receiptNumber">
+        <source>Receipt No. %1</source>
+        <translation>Hóa đơn số %1</translation>
+    </message>
     <message id="search">
         <source>Search</source>
         <translation>Tìm kiếm</translation>
+    </message>
+    <message id="shiftRefundsCard">
+        <source>Wallet refunds to card</source>
+        <translation>Hoàn tiền ví vào thẻ</translation>
+    </message>
+    <message id="shiftRefundsCash">
+        <source>Wallet refunds in cash</source>
+        <translation>Hoàn tiền ví bằng tiền mặt</translation>
+    </message>
+    <message id="shiftTopUpsCard">
+        <source>Top-ups paid by card</source>
+        <translation>Nạp tiền ví bằng thẻ</translation>
+    </message>
+    <message id="shiftTopUpsCash">
+        <source>Top-ups paid in cash</source>
+        <translation>Nạp tiền ví bằng tiền mặt</translation>
+    </message>
+    <message id="shiftUnknownMethod">
+        <source>Method not recorded</source>
+        <translation>Không ghi nhận phương thức</translation>
     </message>
     <message id="soldOut">
         <source>Sold out</source>
@@ -487,6 +539,10 @@
         <source>Start</source>
         <translation>Bắt đầu</translation>
     </message>
+    <message id="txnReceiptNumber">
+        <source>No. %1</source>
+        <translation>Số %1</translation>
+    </message>
     <message id="unitHour">
         <source>h</source>
         <translation>giờ</translation>
@@ -767,6 +823,22 @@
     <message id="walletAdd">
         <source>Add funds</source>
         <translation>Nạp tiền</translation>
+    </message>
+    <message id="walletMethodIn">
+        <source>How was it paid?</source>
+        <translation>Thanh toán bằng cách nào?</translation>
+    </message>
+    <message id="walletMethodOut">
+        <source>How is it paid back?</source>
+        <translation>Hoàn tiền bằng cách nào?</translation>
+    </message>
+    <message id="walletNoMoneyIn">
+        <source>No money (bonus, correction)</source>
+        <translation>Không có tiền (thưởng, điều chỉnh)</translation>
+    </message>
+    <message id="walletNoMoneyOut">
+        <source>No money (correction)</source>
+        <translation>Không có tiền (điều chỉnh)</translation>
     </message>
     <message id="walletSubtract">
         <source>Deduct</source>

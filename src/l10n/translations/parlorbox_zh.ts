@@ -39,6 +39,26 @@
         <source>Available</source>
         <translation>可用</translation>
     </message>
+    <message id="cashMoveAction">
+        <source>Cash in / out</source>
+        <translation>现金存取</translation>
+    </message>
+    <message id="cashMoveIn">
+        <source>Paid in</source>
+        <translation>存入</translation>
+    </message>
+    <message id="cashMoveOut">
+        <source>Paid out</source>
+        <translation>取出</translation>
+    </message>
+    <message id="cashMoveReason">
+        <source>Reason</source>
+        <translation>原因</translation>
+    </message>
+    <message id="cashMoveReasonHint">
+        <source>e.g. ice from the shop</source>
+        <translation>例如：从商店买冰块</translation>
+    </message>
     <message id="colCount">
         <source>Count</source>
         <translation>数量</translation>
@@ -149,6 +169,14 @@
         <source>Status</source>
         <translation>状态</translation>
     </message>
+    <message id="logCashPaidIn">
+        <source>Cash paid in</source>
+        <translation>现金存入</translation>
+    </message>
+    <message id="logCashPaidOut">
+        <source>Cash paid out</source>
+        <translation>现金取出</translation>
+    </message>
     <message id="noResults">
         <source>No matches.</source>
         <translation>没有匹配的结果。</translation>
@@ -157,9 +185,33 @@
         <source>Preview</source>
         <translation>预览</translation>
     </message>
+    <message id="receiptNumber">
+        <source>Receipt No. %1</source>
+        <translation>收据编号 %1</translation>
+    </message>
     <message id="search">
         <source>Search</source>
         <translation>搜索</translation>
+    </message>
+    <message id="shiftRefundsCard">
+        <source>Wallet refunds to card</source>
+        <translation>退还余额至银行卡</translation>
+    </message>
+    <message id="shiftRefundsCash">
+        <source>Wallet refunds in cash</source>
+        <translation>现金退还余额</translation>
+    </message>
+    <message id="shiftTopUpsCard">
+        <source>Top-ups paid by card</source>
+        <translation>刷卡充值</translation>
+    </message>
+    <message id="shiftTopUpsCash">
+        <source>Top-ups paid in cash</source>
+        <translation>现金充值</translation>
+    </message>
+    <message id="shiftUnknownMethod">
+        <source>Method not recorded</source>
+        <translation>未记录付款方式</translation>
     </message>
     <message id="soldOut">
         <source>Sold out</source>
@@ -487,6 +539,10 @@
         <source>Start</source>
         <translation>开始</translation>
     </message>
+    <message id="txnReceiptNumber">
+        <source>No. %1</source>
+        <translation>编号 %1</translation>
+    </message>
     <message id="unitHour">
         <source>h</source>
         <translation>小时</translation>
@@ -767,6 +823,22 @@
     <message id="walletAdd">
         <source>Add funds</source>
         <translation>充值</translation>
+    </message>
+    <message id="walletMethodIn">
+        <source>How was it paid?</source>
+        <translation>如何付款？</translation>
+    </message>
+    <message id="walletMethodOut">
+        <source>How is it paid back?</source>
+        <translation>如何退还？</translation>
+    </message>
+    <message id="walletNoMoneyIn">
+        <source>No money (bonus, correction)</source>
+        <translation>不涉及现金（赠送、更正）</translation>
+    </message>
+    <message id="walletNoMoneyOut">
+        <source>No money (correction)</source>
+        <translation>不涉及现金（更正）</translation>
     </message>
     <message id="walletSubtract">
         <source>Deduct</source>

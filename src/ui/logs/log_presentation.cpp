@@ -37,6 +37,8 @@ constexpr std::array<LogTypeLook, enumCount<LogType>()> kLooks{{
     {cashierPinSet, u'\uf042', T::accent},      // password
     {cashierPinChange, u'\uf042', T::muted},    // password
     {backupRestore, u'\ue8ba', T::warning},     // settings_backup_restore
+    {cashPaidIn, u'\ue890', T::success},        // input
+    {cashPaidOut, u'\uebbe', T::warning},       // output
 }};
 
 constexpr bool inTypeOrder() {

@@ -83,6 +83,28 @@ Dialog {
             color: AppTheme.status.danger
             font.pixelSize: 12
         }
+        // How the money came or goes back: only cash reaches the drawer's count.
+        Label {
+            Layout.topMargin: 8
+            text: walletModel.adding ? qsTrId("walletMethodIn") : qsTrId("walletMethodOut")
+            color: AppTheme.status.mutedText
+            font.pixelSize: 12
+        }
+        TenderChoice {
+            objectName: "walletTenderCash"
+            value: "cash"
+            text: qsTrId("payCash")
+        }
+        TenderChoice {
+            objectName: "walletTenderCard"
+            value: "card"
+            text: qsTrId("payCard")
+        }
+        TenderChoice {
+            objectName: "walletTenderNone"
+            value: "none"
+            text: walletModel.adding ? qsTrId("walletNoMoneyIn") : qsTrId("walletNoMoneyOut")
+        }
         FailureNote {
             objectName: "walletFailure"
             Layout.fillWidth: true
@@ -110,4 +132,14 @@ Dialog {
     }
 
     onClosed: destroy()
+
+    component TenderChoice: RadioButton {
+        required property string value
+
+        Layout.fillWidth: true
+        Layout.topMargin: -6
+        Layout.bottomMargin: -6
+        checked: walletModel.tender === value
+        onClicked: walletModel.tender = value
+    }
 }

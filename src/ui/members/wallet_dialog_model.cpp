@@ -8,6 +8,29 @@ fieldCheck::Amount WalletDialogModel::walletAmount(const QString &text) {
     return fieldCheck::amount(text, validation::AmountRule::positive);
 }
 
+WalletDialogModel::WalletDialogModel(QObject *parent) : QObject(parent) {
+    // The default follows the direction until a tender is chosen.
+    connect(this, &WalletDialogModel::addingChanged, this, [this] {
+        if (!m_tender) emit tenderChanged();
+    });
+}
+
+QString WalletDialogModel::tender() const {
+    return m_tender.value_or(m_adding ? QStringLiteral("cash") : QStringLiteral("none"));
+}
+
+void WalletDialogModel::setTender(const QString &tender) {
+    const QString before = this->tender();
+    m_tender = tender;
+    if (tender != before) emit tenderChanged();
+}
+
+std::optional<Tender> WalletDialogModel::tenderOf(const QString &choice) {
+    if (choice == QLatin1String("cash")) return Tender::cash;
+    if (choice == QLatin1String("card")) return Tender::card;
+    return std::nullopt;
+}
+
 void WalletDialogModel::setAmountText(const QString &text) {
     if (text == m_amountText) return;
     m_amountText = text;
@@ -15,7 +38,7 @@ void WalletDialogModel::setAmountText(const QString &text) {
 }
 
 bool WalletDialogModel::takesMoney() const {
-    return m_adding && walletAmount(m_amountText).value.has_value();
+    return tenderOf(tender()).has_value() && walletAmount(m_amountText).value.has_value();
 }
 
 QString WalletDialogModel::currencySymbol() const {
@@ -35,13 +58,13 @@ void WalletDialogModel::save() {
     setBusy(true);
     const std::optional<QString> cashier = m_currentCashier->value();
     const double signedAmount = m_adding ? *amount : -*amount;
-    whenDone(this, m_repository->adjustWallet(m_memberId, cashier, signedAmount),
-             [this](QFuture<void> done) {
-                 const bool written =
-                     succeededOrTold(QStringLiteral("members"), done, m_failureText);
-                 setBusy(false);  // also tells the failure, and the dialog stays open as it was
-                 if (written) emit saved();
-             });
+    whenDone(
+        this, m_repository->adjustWallet(m_memberId, cashier, signedAmount, tenderOf(tender())),
+        [this](QFuture<void> done) {
+            const bool written = succeededOrTold(QStringLiteral("members"), done, m_failureText);
+            setBusy(false);  // also tells the failure, and the dialog stays open as it was
+            if (written) emit saved();
+        });
 }
 
 void WalletDialogModel::setBusy(bool busy) {

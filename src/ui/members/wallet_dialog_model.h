@@ -22,6 +22,11 @@ class WalletDialogModel : public QObject {
     Q_PROPERTY(QString memberId MEMBER m_memberId REQUIRED)
     // True adds, false deducts.
     Q_PROPERTY(bool adding MEMBER m_adding NOTIFY addingChanged)
+    // How the money came in (adding) or went back (deducting): "cash", "card", or "none" for a
+    // bonus or a correction, which moves no money. Cash reaches the drawer's expected cash.
+    // Until chosen: cash for a top-up, none for a deduction, so that the drawer's count only
+    // changes when someone said so.
+    Q_PROPERTY(QString tender READ tender WRITE setTender NOTIFY tenderChanged)
     Q_PROPERTY(QString amountText READ amountText WRITE setAmountText NOTIFY amountTextChanged)
     Q_PROPERTY(QString amountError READ amountError NOTIFY amountErrorChanged)
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
@@ -29,18 +34,23 @@ class WalletDialogModel : public QObject {
     Q_PROPERTY(QString failureText READ failureText NOTIFY busyChanged)
     Q_PROPERTY(QString currencySymbol READ currencySymbol CONSTANT)
 public:
-    explicit WalletDialogModel(QObject *parent = nullptr) : QObject(parent) {}
+    explicit WalletDialogModel(QObject *parent = nullptr);
 
     // The amount a text asks for: a number above 0 and up to the ceiling, "," read as ".";
     // otherwise the message that says what is wrong.
     static fieldCheck::Amount walletAmount(const QString &text);
 
+    QString tender() const;
+    void setTender(const QString &tender);
+    // The tender the repository is given for a choice; none for "none" (and anything else).
+    static std::optional<Tender> tenderOf(const QString &choice);
+
     const QString &amountText() const { return m_amountText; }
     void setAmountText(const QString &text);
     const QString &amountError() const { return m_amountError; }
     bool busy() const { return m_busy; }
-    // Saving takes money at the counter, which belongs to a shift: a top-up of an amount the
-    // dialog accepts (a refused one is only told what is wrong).
+    // Saving moves money at the counter, which belongs to a shift: an amount the dialog accepts
+    // (a refused one is only told what is wrong) paid or handed back in cash or by card.
     Q_INVOKABLE bool takesMoney() const;
     const QString &failureText() const { return m_failureText; }
     QString currencySymbol() const;
@@ -50,6 +60,7 @@ public:
 
 signals:
     void addingChanged();
+    void tenderChanged();
     void amountTextChanged();
     void amountErrorChanged();
     void busyChanged();
@@ -62,6 +73,7 @@ private:
     OptionalTextSetting *m_currentCashier = nullptr;
     QString m_memberId;
     bool m_adding = true;
+    std::optional<QString> m_tender;  // none until chosen
     QString m_amountText;
     QString m_amountError;
     QString m_failureText;

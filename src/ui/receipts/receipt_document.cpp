@@ -52,13 +52,17 @@ ReceiptDocument::ReceiptDocument(Receipt receipt, QString venueName, const AppLo
           l10n.text("colCashier"),
           l10n.text("labelMember"),
           l10n.text("receiptBalanceAfter"),
-          l10n.text(kindKey(m_receipt.stationKind))} {}
+          l10n.text(kindKey(m_receipt.stationKind))},
+      m_number(m_receipt.number ? substituteArguments(l10n.text("receiptNumber"),
+                                                      {receiptNumberText(*m_receipt.number)})
+                                : QString()) {}
 
 QString ReceiptDocument::html(PaperLayout layout) const {
     const Receipt &r = m_receipt;
     DocumentHtml doc(layout, m_rightToLeft);
     doc.heading(m_venueName);
     doc.subheading(m_texts.title);
+    if (!m_number.isEmpty()) doc.subheading(m_number);
 
     // A deleted station leaves only its kind.
     doc.row(m_texts.station,

@@ -30,4 +30,5 @@ private:
             orders, prepaid, prepaidMethod, prepaidFrom, total, collected, paymentMethod, method,
             cashier, member, balanceAfter, kind;
     } m_texts;
+    QString m_number;  // "Receipt No. 000123", empty for a receipt without one
 };

@@ -6,6 +6,7 @@
 #include "util/formatting.h"
 
 #include <chrono>
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -16,6 +17,20 @@ QString tally(const ShiftTally &t) {
 }
 
 }  // namespace
+
+const std::array<OccasionalTally, 7> &occasionalTallies() {
+    static const std::array<OccasionalTally, 7> tallies{{
+        {"shiftTopUpsCash", &ShiftReport::cashTopUps, false},
+        {"shiftTopUpsCard", &ShiftReport::cardTopUps, false},
+        {"shiftRefundsCash", &ShiftReport::cashRefunds, true},
+        {"shiftRefundsCard", &ShiftReport::cardRefunds, true},
+        {"logCashPaidIn", &ShiftReport::paidIn, false},
+        {"logCashPaidOut", &ShiftReport::paidOut, true},
+        // In and out together: it keeps its sign.
+        {"shiftUnknownMethod", &ShiftReport::unknownMethod, false},
+    }};
+    return tallies;
+}
 
 ShiftReportDocument::ShiftReportDocument(ShiftReport report, std::optional<double> countedCash,
                                          QString venueName, const AppLocalizations &l10n)
@@ -33,7 +48,9 @@ ShiftReportDocument::ShiftReportDocument(ShiftReport report, std::optional<doubl
               l10n.text("printShiftOpeningFloat"),  l10n.text("printShiftCashTaken"),
               l10n.text("printShiftExpected"),      l10n.text("printShiftCounted"),
               l10n.text("printShiftDifference"),    l10n.text("printShiftOver"),
-              l10n.text("printShiftShort"),         l10n.text("printShiftOpenAsOf")} {}
+              l10n.text("printShiftShort"),         l10n.text("printShiftOpenAsOf")} {
+    for (const OccasionalTally &t : occasionalTallies()) m_occasional.append(l10n.text(t.key));
+}
 
 std::optional<double> ShiftReportDocument::difference() const {
     if (!m_counted) return std::nullopt;
@@ -68,6 +85,13 @@ QString ShiftReportDocument::html(PaperLayout layout) const {
     doc.row(m_texts.cardPackages, tally(r.cardPackages));
     doc.row(m_texts.topUps, tally(r.walletTopUps));
     doc.row(m_texts.deductions, tally(r.walletDeductions));
+    for (std::size_t i = 0; i < occasionalTallies().size(); ++i) {
+        const OccasionalTally &occasional = occasionalTallies()[i];
+        const ShiftTally &t = r.*occasional.tally;
+        if (t.count == 0) continue;
+        doc.row(m_occasional.at(qsizetype(i)),
+                tally({t.count, occasional.out ? std::fabs(t.total) : t.total}));
+    }
 
     doc.rule();
     doc.row(m_texts.openingFloat, money(r.shift.openingFloat));

@@ -4,9 +4,22 @@
 #include "l10n/app_localizations.h"
 #include "ui/receipts/printable_document.h"
 
+#include <QList>
 #include <QString>
 
+#include <array>
 #include <optional>
+
+// The tallies of what happens now and then at the counter, each shown only when it happened
+// in the shift: wallet money paid or handed back in cash or by card, cash paid in and out, and
+// movements whose method older records did not keep (in no expected figure). Its text key,
+// and whether it is money that went out, which its name says, so shown without its sign.
+struct OccasionalTally {
+    const char *key;
+    ShiftTally ShiftReport::*tally;
+    bool out;
+};
+const std::array<OccasionalTally, 7> &occasionalTallies();
 
 // The end-of-shift report on paper: the shift's cashier, start, end (its stored close, or
 // "still open" with the instant of the figures) and length, what came in by each way of
@@ -36,4 +49,6 @@ private:
             deductions, openingFloat, cashTaken, expected, counted, difference, over, shortBy,
             openAsOf;
     } m_texts;
+    // The occasional tallies' labels, in the order of occasionalTallies().
+    QList<QString> m_occasional;
 };

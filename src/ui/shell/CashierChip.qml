@@ -6,7 +6,8 @@ import Parlorbox.Base
 import Parlorbox.Common
 import Parlorbox.Shell
 
-// Who holds the counter; its menu ends the shift or locks.
+// Who holds the counter; its menu puts cash into the drawer or takes it out, ends the shift
+// or locks.
 AbstractButton {
     id: chip
 
@@ -82,6 +83,18 @@ AbstractButton {
         }, 720, 440)
     }
 
+    function showCashMovement() {
+        cashMovementComponent.createObject(chip.Window.window.contentItem, {
+            "shiftId": App.state.activeShiftProvider.shiftId
+        }).open()
+    }
+
+    Component {
+        id: cashMovementComponent
+
+        CashMovementDialog {}
+    }
+
     Component {
         id: shiftReportComponent
 
@@ -102,6 +115,19 @@ AbstractButton {
             NumberAnimation { property: "opacity"; from: 1; to: 0; duration: 70 }
         }
 
+        // Change brought in, the ice bought at the shop: the drawer's count knows of it.
+        MenuItem {
+            objectName: "cashInOut"
+            height: visible ? 48 : 0
+            visible: chipModel.shiftOpen
+            text: qsTrId("cashMoveAction")
+            contentItem: MenuRow {
+                glyph: "\ue227"  // attach_money
+                label: qsTrId("cashMoveAction")
+                tint: AppTheme.onSurface
+            }
+            onTriggered: chip.showCashMovement()
+        }
         MenuItem {
             objectName: "endShift"
             height: visible ? 48 : 0

@@ -2,6 +2,7 @@
 
 #include "domain/bill.h"
 #include "domain/money.h"
+#include "ui/receipts/shift_report_document.h"
 #include "util/formatting.h"
 
 #include <algorithm>
@@ -19,7 +20,7 @@ QString tally(const ShiftTally &t) {
 QList<ShiftReportLine> shiftReportLines(const ShiftReport &report) {
     const Shift &shift = report.shift;
     const Elapsed length = elapsedBetween(shift.openedAt, report.until);
-    return {
+    QList<ShiftReportLine> lines{
         {qtTrId("colCashier"), shift.cashierName},
         {qtTrId("shiftStarted"), formatDateTime(shift.openedAt)},
         {qtTrId("shiftLength"), formatDuration(length)},
@@ -34,9 +35,22 @@ QList<ShiftReportLine> shiftReportLines(const ShiftReport &report) {
         // Stored below zero; the line's name already says the money went out.
         {qtTrId("shiftDeductions"),
          tally({report.walletDeductions.count, std::fabs(report.walletDeductions.total)})},
-        {qtTrId("shiftOpeningFloat"), money(shift.openingFloat)},
-        {qtTrId("shiftExpectedCash"), money(report.expectedCash), true},
     };
+    for (const ShiftReportLine &line : occasionalShiftLines(report)) lines.append(line);
+    lines.append({qtTrId("shiftOpeningFloat"), money(shift.openingFloat)});
+    lines.append({qtTrId("shiftExpectedCash"), money(report.expectedCash), true});
+    return lines;
+}
+
+QList<ShiftReportLine> occasionalShiftLines(const ShiftReport &report) {
+    QList<ShiftReportLine> lines;
+    for (const OccasionalTally &occasional : occasionalTallies()) {
+        const ShiftTally &t = report.*occasional.tally;
+        if (t.count == 0) continue;
+        lines.append({qtTrId(occasional.key),
+                      tally({t.count, occasional.out ? std::fabs(t.total) : t.total})});
+    }
+    return lines;
 }
 
 CashDifference cashDifference(double expected, std::optional<double> counted) {

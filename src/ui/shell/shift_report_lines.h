@@ -17,6 +17,8 @@ struct ShiftReportLine {
 };
 
 QList<ShiftReportLine> shiftReportLines(const ShiftReport &report);
+// The lines of occasionalTallies() that happened in the shift, in the current language.
+QList<ShiftReportLine> occasionalShiftLines(const ShiftReport &report);
 
 // How the counted cash stands against the expected cash, ready to show. No count, no
 // difference.

@@ -3,8 +3,8 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Parlorbox.Base
 
-// One line of the transactions table, the header or a row: date 3, type 3, detail 4 and the
-// amount 2, right-aligned.
+// One line of the transactions table, the header or a row: date 3, type 3 (with a checkout's
+// receipt number below it), detail 4 and the amount 2, right-aligned.
 Rectangle {
     id: line
 
@@ -14,6 +14,7 @@ Rectangle {
     property string typeCell
     property string detailCell
     property string amountCell
+    property string receiptCell
     property color amountColor: AppTheme.onSurface
 
     implicitHeight: header ? 36 : 44
@@ -43,15 +44,31 @@ Rectangle {
             font.pixelSize: line.header ? 12 : 13
             font.weight: line.header ? Font.DemiBold : Font.Normal
         }
-        Label {
-            objectName: "txnRowType"
+        ColumnLayout {
             Layout.fillWidth: true
             Layout.preferredWidth: 3
-            text: line.typeCell
-            maximumLineCount: 1
-            elide: Text.ElideRight
-            font.pixelSize: line.header ? 12 : 14
-            font.weight: line.header ? Font.DemiBold : Font.Normal
+            spacing: 0
+
+            Label {
+                objectName: "txnRowType"
+                Layout.fillWidth: true
+                text: line.typeCell
+                maximumLineCount: 1
+                elide: Text.ElideRight
+                font.pixelSize: line.header ? 12 : 14
+                font.weight: line.header ? Font.DemiBold : Font.Normal
+            }
+            // A checkout's receipt number, under its type.
+            Label {
+                objectName: "txnRowReceipt"
+                Layout.fillWidth: true
+                visible: line.receiptCell !== ""
+                text: line.receiptCell
+                maximumLineCount: 1
+                elide: Text.ElideRight
+                color: AppTheme.status.mutedText
+                font.pixelSize: 11
+            }
         }
         Label {
             objectName: "txnRowDetail"

@@ -176,6 +176,7 @@ Item {
                     required property string typeLabel
                     required property string detailText
                     required property string amountText
+                    required property string receiptText
                     required property bool negative
 
                     objectName: "txnRow_" + index
@@ -185,6 +186,7 @@ Item {
                     typeCell: typeLabel
                     detailCell: detailText
                     amountCell: amountText
+                    receiptCell: receiptText
                     amountColor: negative ? AppTheme.status.danger : AppTheme.onSurface
                 }
             }

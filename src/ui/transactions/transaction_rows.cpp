@@ -70,15 +70,17 @@ QVariant TransactionRowsModel::data(const QModelIndex &index, int role) const {
             return money(entry.amount.value_or(0.0));
         case NegativeRole:
             return entry.amount.value_or(0.0) < 0;
+        case ReceiptTextRole:
+            if (!m_l10n || !entry.receiptNo) return QString();
+            return substituteArguments(m_l10n->text("txnReceiptNumber"),
+                                       {receiptNumberText(*entry.receiptNo)});
         default:
             return {};
     }
 }
 
 QHash<int, QByteArray> TransactionRowsModel::roleNames() const {
-    return {{DateTextRole, "dateText"},
-            {TypeLabelRole, "typeLabel"},
-            {DetailTextRole, "detailText"},
-            {AmountTextRole, "amountText"},
-            {NegativeRole, "negative"}};
+    return {{DateTextRole, "dateText"},     {TypeLabelRole, "typeLabel"},
+            {DetailTextRole, "detailText"}, {AmountTextRole, "amountText"},
+            {NegativeRole, "negative"},     {ReceiptTextRole, "receiptText"}};
 }

@@ -34,6 +34,7 @@ public:
         DetailTextRole,
         AmountTextRole,
         NegativeRole,
+        ReceiptTextRole,  // "No. 000123" for a checkout, else empty
     };
     using QIdentityProxyModel::QIdentityProxyModel;
 

@@ -206,13 +206,15 @@ void TstStartupScreen::upgradeShowsItsSteps() {
     StartVenue venue;
     buildVenue(venue.path());
     {
-        // As the release before left it: the secrets' table and the read indexes still to come.
+        // As the release before left it: the payments table with its six indexes and two
+        // read indexes still to come.
         SQLite::Database raw(venue.path().toStdString(), SQLite::OPEN_READWRITE);
-        raw.exec("DROP TABLE app_security");
+        asVersion10(raw);
         raw.exec("DROP INDEX idx_sessions_closed_range");
         raw.exec("DROP INDEX idx_order_items_session_id");
         raw.exec("PRAGMA user_version = " + std::to_string(schema::version - 1));
     }
+    const int steps = 1 + 6 + 2;  // the upgrade step, then each index
     // Holds the opening at each step until the test lets it go on.
     QSemaphore proceed;
     std::atomic<int> reached{0};
@@ -226,19 +228,20 @@ void TstStartupScreen::upgradeShowsItsSteps() {
     QVERIFY(venue.waitFor(QStringLiteral("startupProgress")));
     QCOMPARE(textOf(venue.find(QStringLiteral("startupTitle"))), qtTrId("startupPreparing"));
     QTRY_COMPARE(textOf(venue.find(QStringLiteral("startupStep"))),
-                 qtTrId("startupStep").arg(1).arg(3));
+                 qtTrId("startupStep").arg(1).arg(steps));
     QCOMPARE(venue.find(QStringLiteral("startupProgress"))->property("value").toDouble(), 0.0);
 
     proceed.release();
     QTRY_COMPARE(reached.load(), 2);
     QTRY_COMPARE(textOf(venue.find(QStringLiteral("startupStep"))),
-                 qtTrId("startupStep").arg(2).arg(3));
-    QCOMPARE(venue.find(QStringLiteral("startupProgress"))->property("value").toDouble(), 1.0 / 3);
+                 qtTrId("startupStep").arg(2).arg(steps));
+    QCOMPARE(venue.find(QStringLiteral("startupProgress"))->property("value").toDouble(),
+             1.0 / steps);
     QVERIFY(!venue.find(QStringLiteral("lockScreen")));
 
-    proceed.release(2);
+    proceed.release(steps - 1);
     QVERIFY(venue.waitFor(QStringLiteral("lockScreen")));
-    QCOMPARE(reached.load(), 3);
+    QCOMPARE(reached.load(), steps);
 }
 
 void TstStartupScreen::missingFileOfAKeptVenueIsNotStartedAnew_data() {

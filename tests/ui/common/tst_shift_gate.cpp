@@ -13,7 +13,7 @@ void unlockedAtStart(SettingsStore &s) {
 }
 
 // The ways money reaches the counter besides a checkout, and one that takes none.
-enum class Flow { cashPrepayment, topUp, deduction, packageSale };
+enum class Flow { cashPrepayment, topUp, deduction, cashRefund, packageSale };
 
 // Where each flow's row lands and when it was written.
 struct Written {
@@ -29,6 +29,7 @@ Written writtenBy(Flow flow) {
                     "s.started_at >= h.opened_at AND s.prepaid_amount = 25"};
         case Flow::topUp:
         case Flow::deduction:
+        case Flow::cashRefund:
             return {"SELECT COUNT(*) FROM wallet_transactions",
                     "SELECT COUNT(*) FROM wallet_transactions w, shifts h WHERE "
                     "h.closed_at IS NULL AND w.created_at >= h.opened_at"};
@@ -80,6 +81,8 @@ QString TstShiftGate::openFlow(UiVenue &venue, UiDriver &ui, Flow flow) {
                                                : QStringLiteral("walletDeductButton");
     if (!ui.clickWhenShown(button)) return {};
     if (!ui.typeInto(QStringLiteral("walletAmount"), QStringLiteral("15"))) return {};
+    if (flow == Flow::cashRefund && !ui.clickWhenShown(QStringLiteral("walletTenderCash")))
+        return {};
     return QStringLiteral("walletSave");
 }
 
@@ -89,8 +92,10 @@ void TstShiftGate::moneyWaitsForAShift_data() {
     QTest::newRow("prepaid start in cash") << Flow::cashPrepayment << true;
     QTest::newRow("wallet top-up") << Flow::topUp << true;
     QTest::newRow("package sale") << Flow::packageSale << true;
-    // Money leaving a wallet by hand is no takings at the counter.
+    // Money leaving a wallet by hand is no takings at the counter, unless it is handed back
+    // from the drawer.
     QTest::newRow("wallet deduction") << Flow::deduction << false;
+    QTest::newRow("wallet refund in cash") << Flow::cashRefund << true;
 }
 
 void TstShiftGate::moneyWaitsForAShift() {

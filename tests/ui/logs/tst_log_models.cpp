@@ -177,6 +177,8 @@ void TstLogModels::typeLooks_data() {
         {cashierPinSet, "Cashier PIN set", 0xf042, "accent"},
         {cashierPinChange, "Cashier PIN changed", 0xf042, "muted"},
         {backupRestore, "Backup restored", 0xe8ba, "warning"},
+        {cashPaidIn, "Cash paid in", 0xe890, "success"},
+        {cashPaidOut, "Cash paid out", 0xebbe, "warning"},
     };
     static_assert(std::size(table) == EnumNames<LogType>::names.size());
     for (const auto &row : table) {

@@ -1,3 +1,4 @@
+#include "data/table_ops.h"
 #include "database_gates.h"
 #include "field_messages.h"
 #include "live_settle.h"
@@ -102,6 +103,8 @@ private slots:
     void pageListFollowsWritesAndSelection();
     void formRegistersAndEdits();
     void walletSaveTwiceWhileWaitingBooksOnce();
+    void walletRecordsHowTheMoneyMoved_data();
+    void walletRecordsHowTheMoneyMoved();
     void detailFollowsItsMemberAndPagesTheLedger();
 };
 
@@ -427,6 +430,49 @@ void TstMembersModels::walletSaveTwiceWhileWaitingBooksOnce() {
     venue.settle();
     QCOMPARE(venue.count("SELECT COUNT(*) FROM wallet_transactions"), 1);
     QCOMPARE(venue.members()->items().at(0).walletBalance, -15.0);
+}
+
+void TstMembersModels::walletRecordsHowTheMoneyMoved_data() {
+    QTest::addColumn<bool>("adding");
+    QTest::addColumn<QString>("tender");
+    // The payment the shift's drawer or terminal sees: "purpose method amount", or none.
+    QTest::addColumn<QString>("payment");
+    QTest::newRow("top-up in cash") << true << u"cash"_s << u"top-up cash 40"_s;
+    QTest::newRow("top-up by card") << true << u"card"_s << u"top-up card 40"_s;
+    QTest::newRow("bonus") << true << u"none"_s << QString();
+    QTest::newRow("refund in cash") << false << u"cash"_s << u"refund cash -40"_s;
+    QTest::newRow("refund to the card") << false << u"card"_s << u"refund card -40"_s;
+    QTest::newRow("correction") << false << u"none"_s << QString();
+}
+
+void TstMembersModels::walletRecordsHowTheMoneyMoved() {
+    QFETCH(bool, adding);
+    QFETCH(QString, tender);
+    QFETCH(QString, payment);
+    MembersVenue venue;
+    const QString id = await(venue.repo().createMember(u"Ada"_s, 100));
+    WalletDialogModel &dialog = venue.wallet(id, adding);
+    // Unless the cashier says otherwise: cash in, nothing out of the drawer.
+    const QString byDefault = adding ? u"cash"_s : u"none"_s;
+    QCOMPARE(dialog.tender(), byDefault);
+    QSignalSpy tenderChanged(&dialog, &WalletDialogModel::tenderChanged);
+    dialog.setTender(tender);
+    QCOMPARE(tenderChanged.count(), tender == byDefault ? 0 : 1);
+    QCOMPARE(dialog.tender(), tender);
+    QSignalSpy saved(&dialog, &WalletDialogModel::saved);
+    dialog.setAmountText(u"40"_s);
+    dialog.save();
+    QVERIFY(saved.wait());
+    venue.settle();
+    QCOMPARE(venue.members()->items().at(0).walletBalance, adding ? 140.0 : 60.0);
+    const QStringList payments = await(venue.database().run([](Connection &c) {
+        QStringList rows;
+        for (const Payment &row : sql::select(c, tables::payments, ""))
+            rows << enumNameString(row.purpose) + u' ' + enumNameString(row.method) + u' ' +
+                        QString::number(row.amount);
+        return rows;
+    }));
+    QCOMPARE(payments, payment.isEmpty() ? QStringList() : QStringList{payment});
 }
 
 void TstMembersModels::detailFollowsItsMemberAndPagesTheLedger() {

@@ -99,6 +99,8 @@ private slots:
     void receiptReadsBackFromThePdf_data();
     void receiptReadsBackFromThePdf();
     void walkInReceiptLeavesOutTheMemberLines();
+    void receiptShowsItsNumber_data();
+    void receiptShowsItsNumber();
     void bookingAndPrepaymentArePrinted_data();
     void bookingAndPrepaymentArePrinted();
     void valuesKeepTheirOrderInRightToLeft_data();
@@ -199,6 +201,38 @@ void TstReceiptDocument::walkInReceiptLeavesOutTheMemberLines() {
     QVERIFY(!plain.contains(u"Wallet balance after"_qs));
     QVERIFY(!plain.contains(u"Prepaid"_qs));
     QVERIFY(!plain.contains(u"Cashier"_qs));
+}
+
+void TstReceiptDocument::receiptShowsItsNumber_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("second");  // the line of the venue's second checkout
+    QTest::newRow("english") << u"en"_qs << u"Receipt No. 000002"_qs;
+    QTest::newRow("german") << u"de"_qs << u"Beleg Nr. 000002"_qs;
+    QTest::newRow("arabic") << u"ar"_qs << u"إيصال رقم 000002"_qs;
+}
+
+void TstReceiptDocument::receiptShowsItsNumber() {
+    QFETCH(QString, language);
+    QFETCH(QString, second);
+    TestVenue venue;
+    walkInAtTable(venue);
+    const QString session = walkInAtTable(venue);
+    const ReceiptDocument document(await(venue.repo->receiptFor(session)), u"Cue"_qs,
+                                   lookupAppLocalizations(language));
+    QTextDocument text;
+    text.setHtml(document.html(PaperLayout::roll));
+    const QString plain = text.toPlainText();
+    QVERIFY2(plain.contains(second), qPrintable(plain));
+
+    // A session that lost its number (a file mended by hand) prints without the line.
+    venue.onConnection([session](Connection &c) {
+        c.execute("UPDATE sessions SET receipt_no = NULL WHERE id = '" + session.toStdString() +
+                  "'");
+    });
+    const ReceiptDocument unnumbered(await(venue.repo->receiptFor(session)), u"Cue"_qs,
+                                     lookupAppLocalizations(language));
+    text.setHtml(unnumbered.html(PaperLayout::roll));
+    QVERIFY(!text.toPlainText().contains(u"000002"_qs));
 }
 
 void TstReceiptDocument::bookingAndPrepaymentArePrinted_data() {

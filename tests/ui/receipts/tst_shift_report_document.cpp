@@ -62,6 +62,7 @@ private slots:
     void countedCashShowsTheDifference();
     void endIsTheStoredClose_data();
     void endIsTheStoredClose();
+    void cashInAndOutArePrinted();
 };
 
 void TstShiftReportDocument::countedCashShowsTheDifference_data() {
@@ -139,6 +140,28 @@ void TstShiftReportDocument::endIsTheStoredClose() {
     if (close) QVERIFY2(!all.contains(u"16:00"_qs), qPrintable(all));
     // The figures are those of the shift either way.
     QVERIFY2(onOneLine(lines, u"Expected cash"_qs, u"₺80,00"_qs), qPrintable(all));
+}
+
+// Cash paid out and a wallet top-up paid in cash are on paper, and in the expected cash; what
+// never happened in the shift has no line.
+void TstShiftReportDocument::cashInAndOutArePrinted() {
+    ShiftVenue venue;
+    const QString member = await(venue.repo->createMember(u"Ada"_qs, 0.0));
+    await(venue.repo->adjustWallet(member, std::nullopt, 40.0, Tender::cash));
+    await(venue.repo->payOut(12.0, u"Ice from the shop"_qs, std::nullopt, venue.shiftId));
+    const ShiftReport report = await(venue.repo->shiftReportFor(venue.shiftId));
+    const ShiftReportDocument document(report, std::nullopt, u"Cue"_qs,
+                                       lookupAppLocalizations(u"en"_qs));
+
+    QTemporaryDir dir;
+    const QStringList lines = linesOf(document, dir.filePath(u"shift.pdf"_qs));
+    const QString all = lines.join(u'\n');
+    QVERIFY2(onOneLine(lines, u"Top-ups paid in cash"_qs, u"1 · ₺40,00"_qs), qPrintable(all));
+    QVERIFY2(onOneLine(lines, u"Cash paid out"_qs, u"1 · ₺12,00"_qs), qPrintable(all));
+    QVERIFY2(onOneLine(lines, u"Cash taken"_qs, u"₺58,00"_qs), qPrintable(all));
+    QVERIFY2(onOneLine(lines, u"Expected cash"_qs, u"₺108,00"_qs), qPrintable(all));
+    QVERIFY2(!all.contains(u"Cash paid in"_qs), qPrintable(all));
+    QVERIFY2(!all.contains(u"Method not recorded"_qs), qPrintable(all));
 }
 
 QTEST_MAIN(TstShiftReportDocument)

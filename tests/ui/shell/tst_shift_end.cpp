@@ -30,6 +30,7 @@ private slots:
     void wholeShift_data();
     void wholeShift();
     void cancelLeavesTheShiftOpen();
+    void walletMoneyAndCashOutReachTheDrawer();
 };
 
 void TstShiftEnd::initTestCase() {
@@ -152,6 +153,93 @@ void TstShiftEnd::cancelLeavesTheShiftOpen() {
     QVERIFY(venue.state->activeShiftProvider()->exists());
     QCOMPARE(venue.count("SELECT COUNT(*) FROM shifts WHERE closed_at IS NULL"), qint64(1));
     QCOMPARE(venue.state->currentCashierProvider()->value(), std::optional<QString>(id));
+}
+
+// The lines of the open shift report, "label = value" each.
+QStringList shiftLines(UiVenue &venue) {
+    QStringList lines;
+    for (int i = 0;; ++i) {
+        QQuickItem *line = venue.find(QStringLiteral("shiftLine_%1").arg(i));
+        if (!line) break;
+        QStringList texts;
+        for (QQuickItem *child : line->childItems()) texts << child->property("text").toString();
+        lines << texts.join(QStringLiteral(" = "));
+    }
+    return lines;
+}
+
+// By clicks during Mia's shift: a wallet top-up in cash, one by card, a bonus, a wallet refund
+// handed back in cash and cash paid out for ice. Only the cash reaches the expected cash.
+void TstShiftEnd::walletMoneyAndCashOutReachTheDrawer() {
+    UiVenue venue(withAdminPin);
+    UiDriver ui{venue};
+    AppRepository &repo = venue.repo();
+    QVERIFY(venue.waitFor(QStringLiteral("lockScreen")));
+    const QString id = await(repo.createCashier(QStringLiteral("Mia"), std::nullopt));
+    await(repo.createMember(QStringLiteral("Ada"), 0.0));
+    Cashier mia;
+    mia.id = id;
+    mia.name = QStringLiteral("Mia");
+    const QString shift = await(repo.openShift(mia, 20.0));
+    venue.state->appLockedProvider()->unlockAsCashier(mia);
+    QVERIFY(venue.waitFor(QStringLiteral("homeShell")));
+    QTRY_VERIFY(venue.state->activeShiftProvider()->exists());
+
+    QVERIFY(ui.openPage(QStringLiteral("navMembers")));
+    QVERIFY(ui.clickWhenShown(QStringLiteral("memberRow_Ada")));
+    QTRY_COMPARE(ui.text(QStringLiteral("memberDetailName")), QStringLiteral("Ada"));
+    const auto move = [&](const char *button, const char *amount, const char *tender,
+                          double balance) {
+        return ui.clickWhenShown(QLatin1String(button)) &&
+               ui.typeInto(QStringLiteral("walletAmount"), QLatin1String(amount)) &&
+               ui.clickWhenShown(QLatin1String(tender)) &&
+               ui.clickWhenShown(QStringLiteral("walletSave")) &&
+               QTest::qWaitFor([&] { return !venue.find(QStringLiteral("walletAmount")); }) &&
+               QTest::qWaitFor([&] {
+                   return ui.text(QStringLiteral("memberWalletBalance")) == money(balance);
+               });
+    };
+    QVERIFY(move("walletAddButton", "100", "walletTenderCash", 100.0));
+    QVERIFY(move("walletAddButton", "50", "walletTenderCard", 150.0));
+    QVERIFY(move("walletAddButton", "15", "walletTenderNone", 165.0));
+    QVERIFY(move("walletDeductButton", "30", "walletTenderCash", 135.0));
+
+    // Ice bought at the shop, from the drawer.
+    QVERIFY(ui.clickWhenShown(QStringLiteral("cashierChip")));
+    QVERIFY(ui.clickWhenShown(QStringLiteral("cashInOut")));
+    QVERIFY(ui.clickWhenShown(QStringLiteral("cashMoveOut")));
+    QVERIFY(ui.typeInto(QStringLiteral("cashMoveAmount"), QStringLiteral("12")));
+    QVERIFY(ui.typeInto(QStringLiteral("cashMoveReason"), QStringLiteral("Ice from the shop")));
+    QVERIFY(ui.clickWhenShown(QStringLiteral("cashMoveSave")));
+    QTRY_VERIFY(!venue.find(QStringLiteral("cashMoveAmount")));
+    QTRY_COMPARE(venue.count("SELECT COUNT(*) FROM payments WHERE purpose = 'paid-out'"),
+                 qint64(1));
+
+    // 20 + 100 − 30 − 12.
+    QVERIFY(ui.clickWhenShown(QStringLiteral("cashierChip")));
+    QVERIFY(ui.clickWhenShown(QStringLiteral("endShift")));
+    QVERIFY(ui.waitStill(QStringLiteral("shiftReport")));
+    QTRY_VERIFY(shiftLines(venue).contains(QStringLiteral("Expected cash = ") + money(78.0)));
+    const QStringList lines = shiftLines(venue);
+    for (const QString &line : {QStringLiteral("Wallet top-ups = 3 · ") + money(165.0),
+                                QStringLiteral("Top-ups paid in cash = 1 · ") + money(100.0),
+                                QStringLiteral("Top-ups paid by card = 1 · ") + money(50.0),
+                                QStringLiteral("Wallet refunds in cash = 1 · ") + money(30.0),
+                                QStringLiteral("Cash paid out = 1 · ") + money(12.0),
+                                QStringLiteral("Opening float = ") + money(20.0)}) {
+        QVERIFY2(lines.contains(line), qPrintable(lines.join(u'\n')));
+    }
+    QVERIFY(ui.typeInto(QStringLiteral("shiftCountedField"), QStringLiteral("78")));
+    QTRY_COMPARE(ui.text(QStringLiteral("shiftDifference")), QStringLiteral("No difference"));
+
+    // The log says who paid it out and why.
+    QCOMPARE(venue.count("SELECT COUNT(*) FROM activity_logs WHERE type = 'cashPaidOut' AND "
+                         "detail = 'Ice from the shop' AND amount = -12 AND cashier_id = '" +
+                         id.toStdString() + "'"),
+             qint64(1));
+    QCOMPARE(
+        venue.count("SELECT COUNT(*) FROM payments WHERE shift_id = '" + shift.toStdString() + "'"),
+        qint64(4));
 }
 
 QTEST_MAIN(TstShiftEnd)

@@ -54,6 +54,7 @@ private slots:
     void initTestCase();
     void lines_data();
     void lines();
+    void occasionalLinesOnlyWhenTheyHappened();
     void difference_data();
     void difference();
     void countReading_data();
@@ -105,6 +106,23 @@ void TstShiftReport::lines() {
     const QList<ShiftReportLine> lines = shiftReportLines(busyShift());
     QCOMPARE(lines.size(), 14);
     QCOMPARE(lines.at(row), (ShiftReportLine{label, value, emphasis}));
+}
+
+void TstShiftReport::occasionalLinesOnlyWhenTheyHappened() {
+    ShiftReport report = busyShift();
+    report.cashTopUps = tally(2, 70.0);
+    report.cardRefunds = tally(1, -10.0);
+    report.paidOut = tally(1, -12.5);
+    report.unknownMethod = tally(3, -4.0);
+    const QList<ShiftReportLine> lines = shiftReportLines(report);
+    QCOMPARE(lines.size(), 18);
+    // After the wallet lines, before the float; what went out without its sign.
+    QCOMPARE(lines.at(12), (ShiftReportLine{u"Top-ups paid in cash"_s, "2 · " + money(70.0)}));
+    QCOMPARE(lines.at(13), (ShiftReportLine{u"Wallet refunds to card"_s, "1 · " + money(10.0)}));
+    QCOMPARE(lines.at(14), (ShiftReportLine{u"Cash paid out"_s, "1 · " + money(12.5)}));
+    QCOMPARE(lines.at(15), (ShiftReportLine{u"Method not recorded"_s, "3 · " + money(-4.0)}));
+    QCOMPARE(lines.at(16).label, u"Opening float"_s);
+    QCOMPARE(lines.at(17), (ShiftReportLine{u"Expected cash"_s, money(195.5), true}));
 }
 
 void TstShiftReport::difference_data() {

@@ -60,6 +60,7 @@ private slots:
     void searchCountAndTotal();
     void totalsCoverRowsNotLoadedYet();
     void labelsFollowTheLanguage();
+    void checkoutRowsShowTheirReceipt();
 };
 
 void TstTransactionsModels::typesFoundByLabel_data() {
@@ -172,6 +173,33 @@ void TstTransactionsModels::labelsFollowTheLanguage() {
     QCOMPARE(rowText(page, 0, TransactionRowsModel::TypeLabelRole),
              logTypeLabel(german, LogType::walletAdjust));
     QVERIFY(page.totalText().startsWith(german.text("labelTotal") + u": "_qs));
+    venue.language.setLanguage(u"en"_qs);
+}
+
+void TstTransactionsModels::checkoutRowsShowTheirReceipt() {
+    Counter venue;
+    const QString station =
+        await(venue.repo->createStation(StationKind::billiards, u"Table 1"_qs, 60.0));
+    for (int i = 0; i < 2; ++i) {
+        const QString session =
+            await(venue.repo->startSession(station, std::nullopt, std::nullopt, false, 0.0));
+        venue.clock.advance(600);
+        await(venue.repo->checkout(session, PaymentMethod::cash, std::nullopt));
+    }
+    venue.adjust(4);
+
+    TransactionsPageModel page;
+    venue.open(page);
+    QVERIFY(settle(*venue.db));
+    QCOMPARE(page.rows()->rowCount(), 3);
+    QCOMPARE(page.rows()->roleNames().value(TransactionRowsModel::ReceiptTextRole),
+             QByteArray("receiptText"));
+    // Newest first: the adjustment has no receipt.
+    QCOMPARE(rowText(page, 0, TransactionRowsModel::ReceiptTextRole), QString());
+    QCOMPARE(rowText(page, 1, TransactionRowsModel::ReceiptTextRole), u"No. 000002"_qs);
+    QCOMPARE(rowText(page, 2, TransactionRowsModel::ReceiptTextRole), u"No. 000001"_qs);
+    venue.language.setLanguage(u"de"_qs);
+    QCOMPARE(rowText(page, 1, TransactionRowsModel::ReceiptTextRole), u"Nr. 000002"_qs);
     venue.language.setLanguage(u"en"_qs);
 }
 

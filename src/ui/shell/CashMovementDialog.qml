@@ -1,0 +1,139 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Parlorbox.Base
+import Parlorbox.Common
+import Parlorbox.Shell
+
+// Cash put into the drawer or taken out of it during the shift, with why. Destroys itself once
+// closed.
+Dialog {
+    id: dialog
+
+    required property string shiftId
+
+    objectName: "cashMoveDialog"
+    parent: Overlay.overlay
+    anchors.centerIn: parent
+    modal: true
+    title: qsTrId("cashMoveAction")
+    width: Math.min(380, parent ? parent.width - 48 : 380)
+
+    CashMovementModel {
+        id: moveModel
+
+        repository: App.state.repositoryProvider
+        currentCashier: App.state.currentCashierProvider
+        shiftId: dialog.shiftId
+        onSaved: dialog.close()
+    }
+
+    ColumnLayout {
+        width: parent ? parent.width : implicitWidth
+        spacing: 6
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 8
+
+            RadioButton {
+                objectName: "cashMoveIn"
+                text: qsTrId("cashMoveIn")
+                checked: moveModel.paidIn
+                onClicked: moveModel.paidIn = true
+            }
+            RadioButton {
+                objectName: "cashMoveOut"
+                text: qsTrId("cashMoveOut")
+                checked: !moveModel.paidIn
+                onClicked: moveModel.paidIn = false
+            }
+        }
+
+        Label {
+            text: qsTrId("fieldAmount")
+            color: AppTheme.status.mutedText
+            font.pixelSize: 12
+        }
+        TextField {
+            objectName: "cashMoveAmount"
+            Layout.fillWidth: true
+            maximumLength: FieldLimits.number
+            text: moveModel.amountText
+            focus: true
+            inputMethodHints: Qt.ImhFormattedNumbersOnly
+            leftPadding: LayoutMirroring.enabled ? 8 : prefix.implicitWidth + 16
+            rightPadding: LayoutMirroring.enabled ? prefix.implicitWidth + 16 : 8
+            onTextEdited: moveModel.amountText = text
+            onAccepted: moveModel.save()
+            Component.onCompleted: forceActiveFocus()
+
+            Label {
+                id: prefix
+
+                anchors.left: parent.left
+                anchors.leftMargin: 8
+                anchors.verticalCenter: parent.verticalCenter
+                text: moveModel.currencySymbol
+                color: AppTheme.status.mutedText
+            }
+        }
+        Label {
+            objectName: "cashMoveAmountError"
+            visible: moveModel.amountError !== ""
+            text: moveModel.amountError
+            color: AppTheme.status.danger
+            font.pixelSize: 12
+        }
+
+        Label {
+            Layout.topMargin: 6
+            text: qsTrId("cashMoveReason")
+            color: AppTheme.status.mutedText
+            font.pixelSize: 12
+        }
+        TextField {
+            objectName: "cashMoveReason"
+            Layout.fillWidth: true
+            maximumLength: FieldLimits.name
+            text: moveModel.reasonText
+            placeholderText: qsTrId("cashMoveReasonHint")
+            onTextEdited: moveModel.reasonText = text
+            onAccepted: moveModel.save()
+        }
+        Label {
+            objectName: "cashMoveReasonError"
+            visible: moveModel.reasonError !== ""
+            text: moveModel.reasonError
+            color: AppTheme.status.danger
+            font.pixelSize: 12
+        }
+        FailureNote {
+            objectName: "cashMoveFailure"
+            Layout.fillWidth: true
+            Layout.topMargin: 6
+            text: moveModel.failureText
+        }
+    }
+
+    footer: DialogButtonBox {
+        Button {
+            objectName: "cashMoveCancel"
+            text: qsTrId("actionCancel")
+            flat: true
+            onClicked: dialog.close()
+        }
+        Button {
+            objectName: "cashMoveSave"
+            text: qsTrId("actionSave")
+            highlighted: true
+            enabled: !moveModel.busy
+            Material.accent: AppTheme.status.accent
+            Material.elevation: 0
+            onClicked: moveModel.save()
+        }
+    }
+
+    onClosed: destroy()
+}
