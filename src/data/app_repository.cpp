@@ -22,7 +22,9 @@ QString AppRepository::newId() {
     return QUuid::createUuid().toString(QUuid::WithoutBraces);
 }
 
-void AppRepository::setActor(std::optional<QString> cashierId) {
+void AppRepository::setActor(std::optional<QString> cashierId, bool admin) {
+    // An empty id stands for the admin, as on the shifts an admin opens.
+    if (!cashierId && admin) cashierId = QString();
     m_db.inTurn([this, cashierId = std::move(cashierId)] {
         std::lock_guard lock(m_actorMutex);
         m_actor = cashierId;
@@ -31,12 +33,18 @@ void AppRepository::setActor(std::optional<QString> cashierId) {
 
 std::optional<QString> AppRepository::actor() const {
     std::lock_guard lock(m_actorMutex);
+    if (m_actor && m_actor->isEmpty()) return std::nullopt;
     return m_actor;
 }
 
 void AppRepository::_log(Connection &c, LogType type, const QString &detail,
                          std::optional<double> amount, std::optional<qint64> receiptNo) const {
-    _logBy(c, actor(), type, detail, amount, receiptNo);
+    std::optional<QString> named;
+    {
+        std::lock_guard lock(m_actorMutex);
+        named = m_actor;
+    }
+    _logBy(c, named, type, detail, amount, receiptNo);
 }
 
 void AppRepository::_logBy(Connection &c, const std::optional<QString> &cashierId, LogType type,

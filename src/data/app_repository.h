@@ -44,11 +44,12 @@ public:
     AppDatabase &database() const { return m_db; }
     QDateTime now() const { return m_clock(); }
 
-    // The cashier signed in at the counter (none for an admin or nobody), whom every
-    // activity-log entry written from now on names. Takes its turn behind the writes already
-    // asked for, so that those still name whoever asked for them. Opening a shift names the
-    // cashier who opens it, who signs in by it.
-    void setActor(std::optional<QString> cashierId);
+    // Who works the counter, whom every activity-log entry written from now on names: the
+    // signed-in cashier, the admin (`admin` with no cashier; the log names it by an empty id)
+    // or nobody (locked). Takes its turn behind the writes already asked for, so that those
+    // still name whoever asked for them. Opening a shift names the cashier who opens it, who
+    // signs in by it.
+    void setActor(std::optional<QString> cashierId, bool admin = false);
 
     // The "backups" folder in the user's application-data folder.
     static QString defaultBackupsDir();
@@ -285,6 +286,7 @@ private:
 
     QFuture<void> _moveCash(PaymentPurpose purpose, double amount, const QString &reason,
                             std::optional<QString> cashierId, const QString &shiftId);
+    // The signed-in cashier's id; none for the admin or nobody.
     std::optional<QString> actor() const;
     // _log naming `cashierId` instead of the actor.
     void _logBy(Connection &c, const std::optional<QString> &cashierId, LogType type,

@@ -165,7 +165,9 @@ struct ActivityLog {
     LogType type{};
     QString detail;
     std::optional<double> amount;
-    // The cashier signed in when it was written; none for an admin or when nobody was known.
+    // The cashier signed in when it was written: an empty id for the admin, none when nobody
+    // was signed in (the floor's own services, a locked counter) or the release that wrote it
+    // did not say.
     std::optional<QString> cashierId;
     // A checkout's receipt.
     std::optional<qint64> receiptNo;

@@ -71,11 +71,16 @@ DatabaseStartup *AppState::databaseStartupProvider() {
 AppRepository &AppState::repository() {
     return *_lazy(m_repository, [&] {
         auto repository = std::make_unique<AppRepository>(database(), m_clock);
-        // The log names whoever is signed in: the cashier signing in or out changes it.
+        // The log names whoever is signed in: the cashier or the admin signing in or out
+        // changes it.
         OptionalTextSetting *cashier = currentCashierProvider();
-        repository->setActor(cashier->value());
-        connect(cashier, &OptionalTextSetting::valueChanged, repository.get(),
-                [repo = repository.get(), cashier] { repo->setActor(cashier->value()); });
+        SessionRole *role = sessionRoleProvider();
+        const auto name = [repo = repository.get(), cashier, role] {
+            repo->setActor(cashier->value(), role->role() == SessionRole::Role::admin);
+        };
+        name();
+        connect(cashier, &OptionalTextSetting::valueChanged, repository.get(), name);
+        connect(role, &SessionRole::valueChanged, repository.get(), name);
         return repository;
     });
 }

@@ -505,29 +505,43 @@ void TestPayments::logEntriesNameTheSignedInCashier() {
     const QFuture<QString> byA = repo.createMember(u"Ada"_s, 0.0);
     repo.setActor(b);
     const QFuture<QString> byB = repo.createMember(u"Bea"_s, 0.0);
-    repo.setActor(std::nullopt);
+    repo.setActor(std::nullopt, true);
     const QFuture<QString> byAdmin = repo.createMember(u"Cem"_s, 0.0);
+    // The admin's prepayment in cash is nobody's account: the payment names no cashier.
+    const QString table = await(repo.createStation(StationKind::billiards, u"Table"_s, 10.0));
+    const QFuture<QString> adminSession = repo.startSession(table, 60, std::nullopt, false, 10.0);
+    repo.setActor(std::nullopt);
+    const QFuture<QString> byNobody = repo.createMember(u"Deniz"_s, 0.0);
     // Opening a shift is signing in: it names the one who opens it.
     const QFuture<QString> shift = repo.openShift(cashier(a));
     await(byA);
     await(byB);
     await(byAdmin);
+    await(adminSession);
+    await(byNobody);
     await(shift);
+    const QList<Payment> paid =
+        venue.onConnection([](Connection &c) { return sql::select(c, tables::payments, ""); });
+    QCOMPARE(paid.size(), 1);
+    QCOMPARE(paid[0].cashierId, std::nullopt);
 
     const QStringList named = venue.onConnection([&](Connection &c) {
         QStringList rows;
         for (const ActivityLog &entry : sql::select(c, tables::activityLogs, "ORDER BY rowid")) {
-            const QString who = entry.cashierId == a   ? u"Aylin"_s
-                                : entry.cashierId == b ? u"Burak"_s
-                                : entry.cashierId      ? u"?"_s
-                                                       : u"-"_s;
+            const QString who = entry.cashierId == a           ? u"Aylin"_s
+                                : entry.cashierId == b         ? u"Burak"_s
+                                : entry.cashierId == QString() ? u"admin"_s
+                                : entry.cashierId              ? u"?"_s
+                                                               : u"-"_s;
             rows << enumNameString(entry.type) + u' ' + entry.detail + u' ' + who;
         }
         return rows;
     });
     QCOMPARE(named, (QStringList{u"cashierCreate Aylin -"_s, u"cashierCreate Burak -"_s,
                                  u"memberCreate Ada Aylin"_s, u"memberCreate Bea Burak"_s,
-                                 u"memberCreate Cem -"_s, u"shiftOpen Aylin Aylin"_s}));
+                                 u"memberCreate Cem admin"_s, u"stationCreate Table admin"_s,
+                                 u"sessionStart Table admin"_s, u"memberCreate Deniz -"_s,
+                                 u"shiftOpen Aylin Aylin"_s}));
 }
 
 QTEST_GUILESS_MAIN(TestPayments)

@@ -368,8 +368,8 @@ void TestAppState::startupMaintenanceRunsOnceTheDatabaseIsReady() {
     QCOMPARE(await(venue.repo().listBackups()).size(), 1);
 }
 
-// Every entry names the cashier signed in as it is written: kept while the lock is up, none
-// for an admin, and the one of the settings again after a restart.
+// Every entry names the cashier signed in as it is written: kept while the lock is up, the
+// admin by an empty id, and the one of the settings again after a restart.
 void TestAppState::logNamesWhoeverIsSignedIn() {
     StateVenue venue;
     QVERIFY(venue.secretsRead());
@@ -395,7 +395,7 @@ void TestAppState::logNamesWhoeverIsSignedIn() {
         return rows;
     }));
     QCOMPARE(named, (QStringList{u"Mia=-"_qs, u"Ada="_qs + mia, u"Bea="_qs + mia, u"Cem="_qs + mia,
-                                 u"Dan=-"_qs}));
+                                 u"Dan="_qs}));
 }
 
 void TestAppState::aNewVenueBacksItselfUpDaily_data() {

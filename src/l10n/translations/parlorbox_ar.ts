@@ -1152,6 +1152,10 @@
         <source>Amount</source>
         <translation>المبلغ</translation>
     </message>
+    <message id="logCashierRemoved">
+        <source>Removed cashier</source>
+        <translation>أمين صندوق محذوف</translation>
+    </message>
     <message id="colCashier">
         <source>Cashier</source>
         <translation>أمين الصندوق</translation>

@@ -1152,6 +1152,10 @@
         <source>Amount</source>
         <translation>Betrag</translation>
     </message>
+    <message id="logCashierRemoved">
+        <source>Removed cashier</source>
+        <translation>Gelöschter Kassierer</translation>
+    </message>
     <message id="colCashier">
         <source>Cashier</source>
         <translation>Kassierer</translation>

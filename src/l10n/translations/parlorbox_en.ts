@@ -1152,6 +1152,10 @@
         <source>Amount</source>
         <translation>Amount</translation>
     </message>
+    <message id="logCashierRemoved">
+        <source>Removed cashier</source>
+        <translation>Removed cashier</translation>
+    </message>
     <message id="colCashier">
         <source>Cashier</source>
         <translation>Cashier</translation>

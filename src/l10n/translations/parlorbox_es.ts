@@ -1152,6 +1152,10 @@
         <source>Amount</source>
         <translation>Importe</translation>
     </message>
+    <message id="logCashierRemoved">
+        <source>Removed cashier</source>
+        <translation>Cajero eliminado</translation>
+    </message>
     <message id="colCashier">
         <source>Cashier</source>
         <translation>Cajero</translation>

@@ -1152,6 +1152,10 @@
         <source>Amount</source>
         <translation>مبلغ</translation>
     </message>
+    <message id="logCashierRemoved">
+        <source>Removed cashier</source>
+        <translation>صندوقدار حذف‌شده</translation>
+    </message>
     <message id="colCashier">
         <source>Cashier</source>
         <translation>صندوقدار</translation>

@@ -1152,6 +1152,10 @@
         <source>Amount</source>
         <translation>Halaga</translation>
     </message>
+    <message id="logCashierRemoved">
+        <source>Removed cashier</source>
+        <translation>Inalis na cashier</translation>
+    </message>
     <message id="colCashier">
         <source>Cashier</source>
         <translation>Cashier</translation>

@@ -1152,6 +1152,10 @@
         <source>Amount</source>
         <translation>Montant</translation>
     </message>
+    <message id="logCashierRemoved">
+        <source>Removed cashier</source>
+        <translation>Caissier supprimé</translation>
+    </message>
     <message id="colCashier">
         <source>Cashier</source>
         <translation>Caissier</translation>

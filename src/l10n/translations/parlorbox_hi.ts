@@ -1152,6 +1152,10 @@
         <source>Amount</source>
         <translation>राशि</translation>
     </message>
+    <message id="logCashierRemoved">
+        <source>Removed cashier</source>
+        <translation>हटाया गया कैशियर</translation>
+    </message>
     <message id="colCashier">
         <source>Cashier</source>
         <translation>कैशियर</translation>

@@ -1152,6 +1152,10 @@
         <source>Amount</source>
         <translation>Nominal</translation>
     </message>
+    <message id="logCashierRemoved">
+        <source>Removed cashier</source>
+        <translation>Kasir yang dihapus</translation>
+    </message>
     <message id="colCashier">
         <source>Cashier</source>
         <translation>Kasir</translation>

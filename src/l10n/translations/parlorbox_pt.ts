@@ -1152,6 +1152,10 @@
         <source>Amount</source>
         <translation>Valor</translation>
     </message>
+    <message id="logCashierRemoved">
+        <source>Removed cashier</source>
+        <translation>Operador removido</translation>
+    </message>
     <message id="colCashier">
         <source>Cashier</source>
         <translation>Operador</translation>

@@ -1152,6 +1152,10 @@
         <source>Amount</source>
         <translation>Сумма</translation>
     </message>
+    <message id="logCashierRemoved">
+        <source>Removed cashier</source>
+        <translation>Удалённый кассир</translation>
+    </message>
     <message id="colCashier">
         <source>Cashier</source>
         <translation>Кассир</translation>

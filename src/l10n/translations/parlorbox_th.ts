@@ -1152,6 +1152,10 @@
         <source>Amount</source>
         <translation>จำนวนเงิน</translation>
     </message>
+    <message id="logCashierRemoved">
+        <source>Removed cashier</source>
+        <translation>แคชเชียร์ที่ถูกลบ</translation>
+    </message>
     <message id="colCashier">
         <source>Cashier</source>
         <translation>แคชเชียร์</translation>

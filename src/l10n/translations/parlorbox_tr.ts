@@ -1152,6 +1152,10 @@
         <source>Amount</source>
         <translation>Tutar</translation>
     </message>
+    <message id="logCashierRemoved">
+        <source>Removed cashier</source>
+        <translation>Silinmiş kasiyer</translation>
+    </message>
     <message id="colCashier">
         <source>Cashier</source>
         <translation>Kasiyer</translation>

@@ -1152,6 +1152,10 @@
         <source>Amount</source>
         <translation>Số tiền</translation>
     </message>
+    <message id="logCashierRemoved">
+        <source>Removed cashier</source>
+        <translation>Thu ngân đã xóa</translation>
+    </message>
     <message id="colCashier">
         <source>Cashier</source>
         <translation>Thu ngân</translation>

@@ -1152,6 +1152,10 @@
         <source>Amount</source>
         <translation>金额</translation>
     </message>
+    <message id="logCashierRemoved">
+        <source>Removed cashier</source>
+        <translation>已删除的收银员</translation>
+    </message>
     <message id="colCashier">
         <source>Cashier</source>
         <translation>收银员</translation>

@@ -39,6 +39,7 @@ Item {
         language: App.state.languageProvider
         currency: App.state.currencyProvider
         clock: App.state.clockProvider
+        cashiers: App.state.cashiersProvider
         onNotice: (message, icon) => {
             if (page.visible)
                 App.toastRequested(message, icon)
@@ -62,9 +63,10 @@ Item {
             implicitHeight: 1
             color: AppTheme.outlineVariant
         }
-        // The columns share the width 3 : 5 : 2 : 3 (type, detail, amount, date); the preferred
-        // widths are that ratio scaled beyond any window, so the layout shrinks them alike, and
-        // the amount and the date stop at their least room. Compact, those two keep only that.
+        // The columns share the width 3 : 5 : 2 : 2 : 3 (type, detail, cashier, amount, date);
+        // the preferred widths are that ratio scaled beyond any window, so the layout shrinks
+        // them alike, and the amount and the date stop at their least room. Compact, those two
+        // keep only that.
         Rectangle {
             Layout.fillWidth: true
             implicitHeight: header.implicitHeight + 16
@@ -98,6 +100,17 @@ Item {
                     Layout.minimumWidth: 0
                     visible: !page.compact
                     text: qsTrId("colDetail")
+                    color: AppTheme.status.mutedText
+                    font.pixelSize: 12
+                    font.weight: Font.DemiBold
+                    elide: Text.ElideRight
+                }
+                Label {
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 200
+                    Layout.minimumWidth: 0
+                    visible: !page.compact
+                    text: qsTrId("colCashier")
                     color: AppTheme.status.mutedText
                     font.pixelSize: 12
                     font.weight: Font.DemiBold

@@ -4,7 +4,8 @@ import QtQuick.Layouts
 import Parlorbox.Base
 
 // One entry of the log in the header's columns, with a thin line below it. A compact tile (a
-// handset) puts the detail under the label, so the amount and date keep their room.
+// handset) puts the detail and the cashier under the label, so the amount and date keep their
+// room.
 Item {
     id: tile
 
@@ -15,6 +16,7 @@ Item {
     required property string detail
     required property string amount
     required property string date
+    required property string cashier
     property bool compact: false
     // The least room of the amount and date columns, the same in every tile and the header.
     property real amountWidth: 0
@@ -54,15 +56,31 @@ Item {
                 maximumLineCount: 1
                 color: AppTheme.onSurface
             }
-            Label {
-                objectName: "logRowDetail"
+            RowLayout {
                 Layout.fillWidth: true
                 visible: tile.compact
-                text: tile.detail
-                font.pixelSize: 12
-                elide: Text.ElideRight
-                maximumLineCount: 1
-                color: AppTheme.secondaryText
+                spacing: 8
+
+                Label {
+                    objectName: "logRowDetail"
+                    Layout.fillWidth: true
+                    Layout.minimumWidth: 0
+                    text: tile.detail
+                    font.pixelSize: 12
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
+                    color: AppTheme.secondaryText
+                }
+                Label {
+                    objectName: "logRowCashier"
+                    Layout.maximumWidth: 120
+                    visible: tile.cashier !== ""
+                    text: tile.cashier
+                    font.pixelSize: 12
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
+                    color: AppTheme.secondaryText
+                }
             }
         }
         Label {
@@ -72,6 +90,17 @@ Item {
             Layout.minimumWidth: 0
             visible: !tile.compact
             text: tile.detail
+            elide: Text.ElideRight
+            maximumLineCount: 1
+            color: AppTheme.secondaryText
+        }
+        Label {
+            objectName: "logRowCashier"
+            Layout.fillWidth: true
+            Layout.preferredWidth: 200
+            Layout.minimumWidth: 0
+            visible: !tile.compact
+            text: tile.cashier
             elide: Text.ElideRight
             maximumLineCount: 1
             color: AppTheme.secondaryText

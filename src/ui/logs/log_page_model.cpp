@@ -27,6 +27,12 @@ void LogPageModel::start() {
     m_l10n.emplace(lookupAppLocalizations(language->language()));
     m_rows.setLocalizations(&*m_l10n);
     connect(m_currency, &CurrencySetting::valueChanged, &m_rows, &LogRowsModel::refreshTexts);
+    // A cashier added, renamed or removed names the entries anew.
+    connect(m_cashiers, &QAbstractItemModel::modelReset, this, &LogPageModel::nameCashiers);
+    connect(m_cashiers, &QAbstractItemModel::dataChanged, this, &LogPageModel::nameCashiers);
+    connect(m_cashiers, &QAbstractItemModel::rowsInserted, this, &LogPageModel::nameCashiers);
+    connect(m_cashiers, &QAbstractItemModel::rowsRemoved, this, &LogPageModel::nameCashiers);
+    nameCashiers();
     connect(m_logs, &LogsOfRange::modelChanged, this, &LogPageModel::followList);
     followList();
     emit textsChanged();  // QML read the texts before there was a language
@@ -54,6 +60,12 @@ void LogPageModel::refilter() {
     if (!m_l10n) return;
     m_rows.setEntries(m_list ? filterLogs(m_list->items(), m_group, m_query, *m_l10n)
                              : QList<ActivityLog>());
+}
+
+void LogPageModel::nameCashiers() {
+    CashierNames names;
+    for (const Cashier &cashier : m_cashiers->items()) names.insert(cashier.id, cashier.name);
+    m_rows.setCashierNames(std::move(names));
 }
 
 QString LogPageModel::group() const {
@@ -114,7 +126,8 @@ QString LogPageModel::exportCsv(const QUrl &file) {
         return {};
     }
     const QString csv =
-        buildCsv(logCsvHeader(*m_l10n), logCsvRows(entries, *m_l10n), {kLogCsvAmountColumn});
+        buildCsv(logCsvHeader(*m_l10n), logCsvRows(entries, m_rows.cashierNames(), *m_l10n),
+                 {kLogCsvAmountColumn});
     QString path;
     try {
         if (file.isEmpty()) {

@@ -2,6 +2,7 @@
 
 #include "l10n/app_localizations.h"
 #include "l10n/language_manager.h"
+#include "providers/models/cashiers_model.h"
 #include "providers/ranges/logs_of_range.h"
 #include "providers/ranges/range_holder.h"
 #include "providers/settings.h"
@@ -34,6 +35,8 @@ class LogPageModel : public QObject, public QQmlParserStatus {
     Q_PROPERTY(CurrencySetting *currency MEMBER m_currency REQUIRED)
     // Dates the export's name.
     Q_PROPERTY(VenueClock *clock MEMBER m_clock REQUIRED)
+    // The names of the cashiers the entries name.
+    Q_PROPERTY(CashiersModel *cashiers MEMBER m_cashiers REQUIRED)
 
     // One of the values of `groups` ("all", "sessions", …).
     Q_PROPERTY(QString group READ group WRITE setGroup NOTIFY groupChanged)
@@ -87,12 +90,14 @@ signals:
 private:
     void followList();
     void refilter();
+    void nameCashiers();
 
     LogsOfRange *m_logs = nullptr;
     RangeHolder *m_range = nullptr;
     LanguageManager *m_language = nullptr;
     CurrencySetting *m_currency = nullptr;
     VenueClock *m_clock = nullptr;
+    CashiersModel *m_cashiers = nullptr;
     LogGroup m_group = LogGroup::all;
     QString m_query;
     LogRowsModel m_rows;

@@ -41,23 +41,39 @@ QString logAmountText(const std::optional<double> &amount) {
     return amount ? money(*amount) : QString();
 }
 
-QStringList logCsvHeader(const AppLocalizations &l10n) {
-    return {l10n.text("colDate"), l10n.text("colType"), l10n.text("colDetail"),
-            l10n.text("colAmount")};
+QString logCashierText(const std::optional<QString> &cashierId, const CashierNames &names,
+                       const AppLocalizations &l10n) {
+    if (!cashierId) return {};
+    if (cashierId->isEmpty()) return l10n.text("loginAdmin");
+    const auto found = names.constFind(*cashierId);
+    return found != names.cend() ? *found : l10n.text("logCashierRemoved");
 }
 
-QList<QStringList> logCsvRows(const QList<ActivityLog> &entries, const AppLocalizations &l10n) {
+QStringList logCsvHeader(const AppLocalizations &l10n) {
+    return {l10n.text("colDate"), l10n.text("colType"), l10n.text("colDetail"),
+            l10n.text("colAmount"), l10n.text("colCashier")};
+}
+
+QList<QStringList> logCsvRows(const QList<ActivityLog> &entries, const CashierNames &names,
+                              const AppLocalizations &l10n) {
     QList<QStringList> rows;
     rows.reserve(entries.size());
     for (const ActivityLog &entry : entries) {
         rows.append({formatDateTime(entry.ts), logTypeLabel(l10n, entry.type), entry.detail,
-                     entry.amount ? QString::number(*entry.amount, 'f', 2) : QString()});
+                     entry.amount ? QString::number(*entry.amount, 'f', 2) : QString(),
+                     logCashierText(entry.cashierId, names, l10n)});
     }
     return rows;
 }
 
 void LogRowsModel::setLocalizations(const AppLocalizations *l10n) {
     m_l10n = l10n;
+    refreshTexts();
+}
+
+void LogRowsModel::setCashierNames(CashierNames names) {
+    if (names == m_cashierNames) return;
+    m_cashierNames = std::move(names);
     refreshTexts();
 }
 
@@ -81,6 +97,8 @@ QVariant LogRowsModel::rowData(const ActivityLog &entry, int role) const {
             return logAmountText(entry.amount);
         case DateRole:
             return formatDateTime(entry.ts);
+        case CashierRole:
+            return m_l10n ? logCashierText(entry.cashierId, m_cashierNames, *m_l10n) : QString();
         default:
             return {};
     }

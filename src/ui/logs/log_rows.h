@@ -5,6 +5,7 @@
 #include "ui/logs/log_presentation.h"
 
 #include <QtQml/qqmlregistration.h>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -20,11 +21,21 @@ QList<ActivityLog> filterLogs(const QList<ActivityLog> &entries, LogGroup group,
 // The amount cell: the amount as money, nothing when the entry has none.
 QString logAmountText(const std::optional<double> &amount);
 
-// The export of the entries shown: date, type, detail, amount. The amount has two decimals
-// with a point and no symbol, or is empty; it is the plain column `kLogCsvAmountColumn`.
+// Cashiers' names by id, as the cashiers list holds them now.
+using CashierNames = QHash<QString, QString>;
+
+// Who an entry names: the cashier's name, "Admin", a removed cashier said as such, or nothing
+// when nobody was signed in.
+QString logCashierText(const std::optional<QString> &cashierId, const CashierNames &names,
+                       const AppLocalizations &l10n);
+
+// The export of the entries shown: date, type, detail, amount, cashier. The amount has two
+// decimals with a point and no symbol, or is empty; it is the plain column
+// `kLogCsvAmountColumn`.
 inline constexpr int kLogCsvAmountColumn = 3;
 QStringList logCsvHeader(const AppLocalizations &l10n);
-QList<QStringList> logCsvRows(const QList<ActivityLog> &entries, const AppLocalizations &l10n);
+QList<QStringList> logCsvRows(const QList<ActivityLog> &entries, const CashierNames &names,
+                              const AppLocalizations &l10n);
 
 using LogRows = KeyedRowsModel<ActivityLog, &ActivityLog::id>;
 
@@ -41,6 +52,7 @@ public:
         DetailRole,
         AmountRole,
         DateRole,
+        CashierRole,
     };
     Q_ENUM(Role)
 
@@ -49,7 +61,10 @@ public:
     void setEntries(QList<ActivityLog> entries) { setRows(std::move(entries)); }
     // The labels' language; the table must outlive its use here.
     void setLocalizations(const AppLocalizations *l10n);
-    // Every row's texts again (the currency or the language changed).
+    // The names the cashier column shows.
+    void setCashierNames(CashierNames names);
+    const CashierNames &cashierNames() const { return m_cashierNames; }
+    // Every row's texts again (the currency, the language or a cashier's name changed).
     void refreshTexts();
 
     const QList<ActivityLog> &entries() const { return rows(); }
@@ -59,4 +74,5 @@ protected:
 
 private:
     const AppLocalizations *m_l10n = nullptr;
+    CashierNames m_cashierNames;
 };

@@ -2,6 +2,7 @@
 #include "l10n/app_localizations.h"
 #include "l10n/log_type_label.h"
 #include "live_settle.h"
+#include "providers/models/cashiers_model.h"
 #include "providers/ranges/logs_of_range.h"
 #include "providers/settings.h"
 #include "providers/venue_clock.h"
@@ -78,6 +79,7 @@ struct LogVenue : ScreenVenue {
     LogsOfRange logs{range, *repo};
     CurrencySetting currency{store, settings::keys::currency};
     VenueClock venueClock{clock.clock()};
+    CashiersModel cashiers{repo->watchCashiers()};
 
     // The page, handed what the log page hands it; it leaves the range as it is.
     LogPageModel &open(LogPageModel &page) {
@@ -85,7 +87,8 @@ struct LogVenue : ScreenVenue {
                                  {"range", &range},
                                  {"language", &language},
                                  {"currency", &currency},
-                                 {"clock", &venueClock}});
+                                 {"clock", &venueClock},
+                                 {"cashiers", &cashiers}});
     }
 };
 
@@ -125,6 +128,9 @@ private slots:
     void amountTexts_data();
     void amountTexts();
     void csvRowsAsShown();
+    void cashierColumnNamesWhoWasSignedIn_data();
+    void cashierColumnNamesWhoWasSignedIn();
+    void cashierNamesFollowTheCashiers();
     void newEntriesAreExportedWithTheLanguagesLabels_data();
     void newEntriesAreExportedWithTheLanguagesLabels();
     void pageFollowsTheRangeGroupAndSearch();
@@ -328,7 +334,7 @@ void TstLogModels::amountTexts() {
     QCOMPARE(logAmountText(amount), shown);
     const AppLocalizations en = lookupAppLocalizations(u"en"_s);
     const ActivityLog log = entry(u"e"_s, LogType::walletAdjust, u"Ada"_s, amount);
-    QCOMPARE(logCsvRows({log}, en).value(0).value(3, u"<missing>"_s), exported);
+    QCOMPARE(logCsvRows({log}, {}, en).value(0).value(3, u"<missing>"_s), exported);
 
     LogRowsModel rows;
     rows.setLocalizations(&en);
@@ -344,20 +350,81 @@ void TstLogModels::csvRowsAsShown() {
         entry(u"b"_s, LogType::memberUpdate, u"=Ada"_s, std::nullopt,
               QDateTime(QDate(2025, 3, 9), QTime(9, 0))),
     };
-    QCOMPARE(logCsvHeader(en), (QStringList{u"Date"_s, u"Type"_s, u"Detail"_s, u"Amount"_s}));
-    const QList<QStringList> rows = logCsvRows(entries, en);
+    QCOMPARE(logCsvHeader(en),
+             (QStringList{u"Date"_s, u"Type"_s, u"Detail"_s, u"Amount"_s, u"Cashier"_s}));
+    const QList<QStringList> rows = logCsvRows(entries, {}, en);
     QCOMPARE(rows.size(), 2);
-    QCOMPARE(rows.at(0),
-             (QStringList{u"09.03.2025 14:05"_s, u"Checkout"_s, u"Table, \"VIP\""_s, u"40.00"_s}));
+    QCOMPARE(rows.at(0), (QStringList{u"09.03.2025 14:05"_s, u"Checkout"_s, u"Table, \"VIP\""_s,
+                                      u"40.00"_s, u""_s}));
     QCOMPARE(rows.at(1),
-             (QStringList{u"09.03.2025 09:00"_s, u"Member updated"_s, u"=Ada"_s, u""_s}));
+             (QStringList{u"09.03.2025 09:00"_s, u"Member updated"_s, u"=Ada"_s, u""_s, u""_s}));
 
     const QString csv = buildCsv(logCsvHeader(en), rows, {kLogCsvAmountColumn});
     QCOMPARE(csv,
              u"\uFEFFsep=,\r\n"
-             "Date,Type,Detail,Amount\r\n"
-             "09.03.2025 14:05,Checkout,\"Table, \"\"VIP\"\"\",40.00\r\n"
-             "09.03.2025 09:00,Member updated,'=Ada,\r\n"_s);
+             "Date,Type,Detail,Amount,Cashier\r\n"
+             "09.03.2025 14:05,Checkout,\"Table, \"\"VIP\"\"\",40.00,\r\n"
+             "09.03.2025 09:00,Member updated,'=Ada,,\r\n"_s);
+}
+
+void TstLogModels::cashierColumnNamesWhoWasSignedIn_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<std::optional<QString>>("cashierId");
+    QTest::addColumn<QString>("shown");
+    const auto none = std::optional<QString>();
+    QTest::newRow("a cashier") << u"en"_s << std::optional(u"c-mia"_s) << u"Mia"_s;
+    QTest::newRow("the admin") << u"en"_s << std::optional(QString()) << u"Admin"_s;
+    QTest::newRow("the admin, in German")
+        << u"de"_s << std::optional(QString()) << u"Administrator"_s;
+    QTest::newRow("a removed cashier")
+        << u"en"_s << std::optional(u"c-gone"_s) << u"Removed cashier"_s;
+    QTest::newRow("a removed cashier, in Turkish")
+        << u"tr"_s << std::optional(u"c-gone"_s) << u"Silinmiş kasiyer"_s;
+    QTest::newRow("nobody signed in") << u"en"_s << none << QString();
+}
+
+// The page and the export name the same one, by the name the cashier has now.
+void TstLogModels::cashierColumnNamesWhoWasSignedIn() {
+    QFETCH(QString, language);
+    QFETCH(std::optional<QString>, cashierId);
+    QFETCH(QString, shown);
+    const AppLocalizations l10n = lookupAppLocalizations(language);
+    ActivityLog log = entry(u"e"_s, LogType::memberCreate, u"Ada"_s);
+    log.cashierId = cashierId;
+    const CashierNames names{{u"c-mia"_s, u"Mia"_s}, {u"c-ali"_s, u"Ali"_s}};
+
+    LogRowsModel rows;
+    rows.setLocalizations(&l10n);
+    rows.setCashierNames(names);
+    rows.setEntries({log});
+    QCOMPARE(rowText(rows, 0, LogRowsModel::CashierRole), shown);
+    QCOMPARE(logCsvRows({log}, names, l10n).value(0).value(4, u"<missing>"_s), shown);
+}
+
+void TstLogModels::cashierNamesFollowTheCashiers() {
+    LogVenue venue;
+    LogPageModel page;
+    venue.open(page);
+    const QString mia = await(venue.repo->createCashier(u"Mia"_s, std::nullopt));
+    venue.repo->setActor(mia);
+    await(venue.repo->createMember(u"Ada"_s, 0.0));
+    venue.repo->setActor(std::nullopt, true);
+    await(venue.repo->createMember(u"Bea"_s, 0.0));
+    QTRY_COMPARE(page.rows()->count(), 3);
+    const auto cashierOf = [&page](const QString &detail) {
+        for (int i = 0; i < page.rows()->count(); ++i) {
+            if (rowText(*page.rows(), i, LogRowsModel::DetailRole) == detail)
+                return rowText(*page.rows(), i, LogRowsModel::CashierRole);
+        }
+        return u"<no entry>"_s;
+    };
+    QTRY_COMPARE(cashierOf(u"Ada"_s), u"Mia"_s);
+    QCOMPARE(cashierOf(u"Bea"_s), u"Admin"_s);
+
+    await(venue.repo->updateCashier(mia, u"Mia K."_s));
+    QTRY_COMPARE(cashierOf(u"Ada"_s), u"Mia K."_s);
+    await(venue.repo->deleteCashier(mia));
+    QTRY_COMPARE(cashierOf(u"Ada"_s), u"Removed cashier"_s);
 }
 
 void TstLogModels::newEntriesAreExportedWithTheLanguagesLabels_data() {
@@ -385,7 +452,7 @@ void TstLogModels::newEntriesAreExportedWithTheLanguagesLabels() {
     LogRowsModel rows;
     rows.setLocalizations(&l10n);
     rows.setEntries(entries);
-    const QList<QStringList> csv = logCsvRows(entries, l10n);
+    const QList<QStringList> csv = logCsvRows(entries, {}, l10n);
     QCOMPARE(csv.size(), entries.size());
     for (qsizetype i = 0; i < entries.size(); ++i) {
         const ActivityLog &e = entries[i];
@@ -395,7 +462,8 @@ void TstLogModels::newEntriesAreExportedWithTheLanguagesLabels() {
         if (language != u"en"_s) QVERIFY2(label != logTypeLabel(en, e.type), qPrintable(label));
         QCOMPARE(rowText(rows, int(i), LogRowsModel::LabelRole), label);
         QCOMPARE(rowText(rows, int(i), LogRowsModel::DetailRole), e.detail);
-        QCOMPARE(csv[i], (QStringList{formatDateTime(e.ts), label, e.detail, QString()}));
+        QCOMPARE(csv[i],
+                 (QStringList{formatDateTime(e.ts), label, e.detail, QString(), QString()}));
     }
 }
 
@@ -466,10 +534,10 @@ void TstLogModels::exportWritesTheRowsShown() {
     QSignalSpy notice(&page, &LogPageModel::notice);
     const QString path = page.exportCsv();
     QCOMPARE(path, QDir(folder.path()).filePath(csvFileName(u"parlorbox_logs"_s, now)));
-    QCOMPARE(readFile(path), u"\uFEFFsep=,\r\nDate,Type,Detail,Amount\r\n"_s +
-                                 formatDateTime(now.addSecs(-30)) + u",Member updated,Ada,\r\n"_s +
+    QCOMPARE(readFile(path), u"\uFEFFsep=,\r\nDate,Type,Detail,Amount,Cashier\r\n"_s +
+                                 formatDateTime(now.addSecs(-30)) + u",Member updated,Ada,,\r\n"_s +
                                  formatDateTime(now.addSecs(-60)) +
-                                 u",Wallet adjustment,Ada,-12.50\r\n"_s);
+                                 u",Wallet adjustment,Ada,-12.50,\r\n"_s);
     QCOMPARE(notice.count(), 1);
     QCOMPARE(notice.at(0).at(0).toString(), u"Exported: "_s + path);
     QCOMPARE(notice.at(0).at(1).toString(), u"\uf091"_s);

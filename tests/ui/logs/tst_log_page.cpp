@@ -144,8 +144,8 @@ void TstLogPage::groupSearchExportAndTheRange() {
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(),
-             (u"\uFEFFsep=,\r\nDate,Type,Detail,Amount\r\n"_s + formatDateTime(now.addSecs(-120)) +
-              u",Wallet adjustment,Ada,15.00\r\n"_s)
+             (u"\uFEFFsep=,\r\nDate,Type,Detail,Amount,Cashier\r\n"_s +
+              formatDateTime(now.addSecs(-120)) + u",Wallet adjustment,Ada,15.00,\r\n"_s)
                  .toUtf8());
     file.close();
     QFile::remove(path);
@@ -206,6 +206,7 @@ void TstLogPage::settingsPinsAndRestoresAreListedInTheLanguage() {
     const QStringList labels = labelsShown(venue);
     QCOMPARE(labels.at(0), u"Einstellung geändert"_s);
     QCOMPARE(rowPart(venue, 0, u"logRowDetail"_s), u"locale: en \u2192 de"_s);
+    QCOMPARE(rowPart(venue, 0, u"logRowCashier"_s), u"Administrator"_s);
     // The cashier and the PIN given with it, in one instant.
     QCOMPARE((QSet<QString>{labels.at(1), labels.at(2)}),
              (QSet<QString>{u"Kassierer hinzugefügt"_s, u"Kassierer-PIN festgelegt"_s}));
@@ -213,7 +214,7 @@ void TstLogPage::settingsPinsAndRestoresAreListedInTheLanguage() {
     QCOMPARE(rowPart(venue, 3, u"logRowDetail"_s), QString());
     QVERIFY(labels.contains(u"Sicherung wiederhergestellt"_s));
 
-    // The export says the same, in its four columns.
+    // The export says the same, in its five columns.
     QVERIFY(ui.typeInto(u"logSearch"_s, u"einstellung"_s));
     QTRY_COMPARE(labelsShown(venue), QStringList{u"Einstellung geändert"_s});
     QVERIFY(ui.clickWhenShown(u"logExport"_s));
@@ -223,8 +224,9 @@ void TstLogPage::settingsPinsAndRestoresAreListedInTheLanguage() {
     QFile file(m_opened.front().toLocalFile());
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QString csv = QString::fromUtf8(file.readAll());
-    QCOMPARE(csv.section(u"\r\n"_s, 2), formatDateTime(venue.clock.now()) +
-                                            u",Einstellung geändert,locale: en \u2192 de,\r\n"_s);
+    QCOMPARE(csv.section(u"\r\n"_s, 2),
+             formatDateTime(venue.clock.now()) +
+                 u",Einstellung geändert,locale: en \u2192 de,,Administrator\r\n"_s);
     file.close();
     QFile::remove(m_opened.front().toLocalFile());
 }
