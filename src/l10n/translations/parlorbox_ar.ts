@@ -359,7 +359,7 @@
         <translation>ملف قاعدة البيانات وملف السجل المجاور له (المنتهي بـ “⁦-wal⁩”) غير متوافقين.</translation>
     </message>
     <message id="startupNewer">
-        <source>This database comes from a newer release of Parlorbox and lacks parts this version reads. Install the newer release to open it.</source>
+        <source>This database was written by a newer release of Parlorbox, which this version cannot read. Install the newer release to open it.</source>
         <translation>قاعدة البيانات هذه من إصدار أحدث من Parlorbox وتنقصها أجزاء يقرؤها هذا الإصدار. ثبّت الإصدار الأحدث لفتحها.</translation>
     </message>
     <message id="startupNotDatabase">
@@ -1833,7 +1833,7 @@
         <translation>المبلغ المحصل</translation>
     </message>
     <message id="receiptBalanceAfter">
-        <source>Wallet balance after</source>
+        <source>Wallet balance after payment</source>
         <translation>رصيد المحفظة بعد الدفع</translation>
     </message>
     <message id="receiptBookedTime">

@@ -359,7 +359,7 @@
         <translation>Die Datenbankdatei und die Protokolldatei daneben (Endung „-wal“) passen nicht zusammen.</translation>
     </message>
     <message id="startupNewer">
-        <source>This database comes from a newer release of Parlorbox and lacks parts this version reads. Install the newer release to open it.</source>
+        <source>This database was written by a newer release of Parlorbox, which this version cannot read. Install the newer release to open it.</source>
         <translation>Diese Datenbank stammt aus einer neueren Version von Parlorbox, und ihr fehlen Teile, die diese Version liest. Installieren Sie die neuere Version, um sie zu öffnen.</translation>
     </message>
     <message id="startupNotDatabase">
@@ -1825,7 +1825,7 @@
         <translation>Kassiert</translation>
     </message>
     <message id="receiptBalanceAfter">
-        <source>Wallet balance after</source>
+        <source>Wallet balance after payment</source>
         <translation>Guthaben danach</translation>
     </message>
     <message id="receiptBookedTime">

@@ -359,8 +359,8 @@
         <translation>The database file and the log file beside it (ending in “-wal”) do not fit together.</translation>
     </message>
     <message id="startupNewer">
-        <source>This database comes from a newer release of Parlorbox and lacks parts this version reads. Install the newer release to open it.</source>
-        <translation>This database comes from a newer release of Parlorbox and lacks parts this version reads. Install the newer release to open it.</translation>
+        <source>This database was written by a newer release of Parlorbox, which this version cannot read. Install the newer release to open it.</source>
+        <translation>This database was written by a newer release of Parlorbox, which this version cannot read. Install the newer release to open it.</translation>
     </message>
     <message id="startupNotDatabase">
         <source>This file is not a Parlorbox database.</source>
@@ -1825,8 +1825,8 @@
         <translation>Collected</translation>
     </message>
     <message id="receiptBalanceAfter">
-        <source>Wallet balance after</source>
-        <translation>Wallet balance after</translation>
+        <source>Wallet balance after payment</source>
+        <translation>Wallet balance after payment</translation>
     </message>
     <message id="receiptBookedTime">
         <source>Booked time</source>

@@ -359,7 +359,7 @@
         <translation>El archivo de la base de datos y el archivo de registro que está a su lado (terminado en «-wal») no encajan.</translation>
     </message>
     <message id="startupNewer">
-        <source>This database comes from a newer release of Parlorbox and lacks parts this version reads. Install the newer release to open it.</source>
+        <source>This database was written by a newer release of Parlorbox, which this version cannot read. Install the newer release to open it.</source>
         <translation>Esta base de datos viene de una versión más reciente de Parlorbox y le faltan partes que esta versión lee. Instale la versión más reciente para abrirla.</translation>
     </message>
     <message id="startupNotDatabase">
@@ -1825,7 +1825,7 @@
         <translation>Cobrado</translation>
     </message>
     <message id="receiptBalanceAfter">
-        <source>Wallet balance after</source>
+        <source>Wallet balance after payment</source>
         <translation>Saldo del monedero después</translation>
     </message>
     <message id="receiptBookedTime">

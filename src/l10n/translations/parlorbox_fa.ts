@@ -359,7 +359,7 @@
         <translation>فایل پایگاه داده و فایل گزارش کنار آن (با پایان «⁦-wal⁩») با هم جور نیستند.</translation>
     </message>
     <message id="startupNewer">
-        <source>This database comes from a newer release of Parlorbox and lacks parts this version reads. Install the newer release to open it.</source>
+        <source>This database was written by a newer release of Parlorbox, which this version cannot read. Install the newer release to open it.</source>
         <translation>این پایگاه داده از نسخهٔ جدیدتری از Parlorbox است و بخش‌هایی که این نسخه می‌خواند را ندارد. برای باز کردن آن نسخهٔ جدیدتر را نصب کنید.</translation>
     </message>
     <message id="startupNotDatabase">
@@ -1823,7 +1823,7 @@
         <translation>دریافت‌شده</translation>
     </message>
     <message id="receiptBalanceAfter">
-        <source>Wallet balance after</source>
+        <source>Wallet balance after payment</source>
         <translation>موجودی کیف پول پس از پرداخت</translation>
     </message>
     <message id="receiptBookedTime">

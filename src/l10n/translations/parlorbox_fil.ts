@@ -359,7 +359,7 @@
         <translation>Hindi magkatugma ang file ng database at ang log file sa tabi nito (nagtatapos sa “-wal”).</translation>
     </message>
     <message id="startupNewer">
-        <source>This database comes from a newer release of Parlorbox and lacks parts this version reads. Install the newer release to open it.</source>
+        <source>This database was written by a newer release of Parlorbox, which this version cannot read. Install the newer release to open it.</source>
         <translation>Galing ang database na ito sa mas bagong release ng Parlorbox at kulang ito ng mga bahaging binabasa ng bersyong ito. I-install ang mas bagong release para mabuksan ito.</translation>
     </message>
     <message id="startupNotDatabase">
@@ -1825,7 +1825,7 @@
         <translation>Nasingil</translation>
     </message>
     <message id="receiptBalanceAfter">
-        <source>Wallet balance after</source>
+        <source>Wallet balance after payment</source>
         <translation>Balanse ng wallet pagkatapos</translation>
     </message>
     <message id="receiptBookedTime">

@@ -359,7 +359,7 @@
         <translation>Le fichier de la base de données et le fichier journal à côté (se terminant par « -wal ») ne vont pas ensemble.</translation>
     </message>
     <message id="startupNewer">
-        <source>This database comes from a newer release of Parlorbox and lacks parts this version reads. Install the newer release to open it.</source>
+        <source>This database was written by a newer release of Parlorbox, which this version cannot read. Install the newer release to open it.</source>
         <translation>Cette base de données provient d’une version plus récente de Parlorbox et il lui manque des éléments que cette version lit. Installez la version plus récente pour l’ouvrir.</translation>
     </message>
     <message id="startupNotDatabase">
@@ -1825,7 +1825,7 @@
         <translation>Encaissé</translation>
     </message>
     <message id="receiptBalanceAfter">
-        <source>Wallet balance after</source>
+        <source>Wallet balance after payment</source>
         <translation>Solde du porte-monnaie après</translation>
     </message>
     <message id="receiptBookedTime">

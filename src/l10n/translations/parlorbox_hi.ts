@@ -359,7 +359,7 @@
         <translation>डेटाबेस फ़ाइल और उसके पास की लॉग फ़ाइल (“-wal” पर ख़त्म होने वाली) आपस में मेल नहीं खातीं।</translation>
     </message>
     <message id="startupNewer">
-        <source>This database comes from a newer release of Parlorbox and lacks parts this version reads. Install the newer release to open it.</source>
+        <source>This database was written by a newer release of Parlorbox, which this version cannot read. Install the newer release to open it.</source>
         <translation>यह डेटाबेस Parlorbox के नए रिलीज़ से है और इसमें वे हिस्से नहीं हैं जिन्हें यह संस्करण पढ़ता है। इसे खोलने के लिए नया रिलीज़ इंस्टॉल करें।</translation>
     </message>
     <message id="startupNotDatabase">
@@ -1825,7 +1825,7 @@
         <translation>वसूल किया</translation>
     </message>
     <message id="receiptBalanceAfter">
-        <source>Wallet balance after</source>
+        <source>Wallet balance after payment</source>
         <translation>बाद में वॉलेट शेष</translation>
     </message>
     <message id="receiptBookedTime">

@@ -359,7 +359,7 @@
         <translation>Berkas basis data dan berkas log di sebelahnya (berakhiran “-wal”) tidak cocok satu sama lain.</translation>
     </message>
     <message id="startupNewer">
-        <source>This database comes from a newer release of Parlorbox and lacks parts this version reads. Install the newer release to open it.</source>
+        <source>This database was written by a newer release of Parlorbox, which this version cannot read. Install the newer release to open it.</source>
         <translation>Basis data ini berasal dari rilis Parlorbox yang lebih baru dan tidak memiliki bagian yang dibaca versi ini. Pasang rilis yang lebih baru untuk membukanya.</translation>
     </message>
     <message id="startupNotDatabase">
@@ -1823,7 +1823,7 @@
         <translation>Diterima</translation>
     </message>
     <message id="receiptBalanceAfter">
-        <source>Wallet balance after</source>
+        <source>Wallet balance after payment</source>
         <translation>Saldo dompet setelahnya</translation>
     </message>
     <message id="receiptBookedTime">

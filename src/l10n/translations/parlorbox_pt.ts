@@ -359,7 +359,7 @@
         <translation>O arquivo do banco de dados e o arquivo de log ao lado dele (terminado em “-wal”) não combinam.</translation>
     </message>
     <message id="startupNewer">
-        <source>This database comes from a newer release of Parlorbox and lacks parts this version reads. Install the newer release to open it.</source>
+        <source>This database was written by a newer release of Parlorbox, which this version cannot read. Install the newer release to open it.</source>
         <translation>Este banco de dados vem de uma versão mais nova do Parlorbox e faltam partes que esta versão lê. Instale a versão mais nova para abri-lo.</translation>
     </message>
     <message id="startupNotDatabase">
@@ -1825,7 +1825,7 @@
         <translation>Recebido</translation>
     </message>
     <message id="receiptBalanceAfter">
-        <source>Wallet balance after</source>
+        <source>Wallet balance after payment</source>
         <translation>Saldo da carteira depois</translation>
     </message>
     <message id="receiptBookedTime">

@@ -359,7 +359,7 @@
         <translation>Файл базы данных и файл журнала рядом с ним (с окончанием «-wal») не подходят друг к другу.</translation>
     </message>
     <message id="startupNewer">
-        <source>This database comes from a newer release of Parlorbox and lacks parts this version reads. Install the newer release to open it.</source>
+        <source>This database was written by a newer release of Parlorbox, which this version cannot read. Install the newer release to open it.</source>
         <translation>Эта база данных создана более новой версией Parlorbox, и в ней нет частей, которые читает эта версия. Установите новую версию, чтобы открыть её.</translation>
     </message>
     <message id="startupNotDatabase">
@@ -1827,7 +1827,7 @@
         <translation>Получено</translation>
     </message>
     <message id="receiptBalanceAfter">
-        <source>Wallet balance after</source>
+        <source>Wallet balance after payment</source>
         <translation>Баланс кошелька после</translation>
     </message>
     <message id="receiptBookedTime">

@@ -359,7 +359,7 @@
         <translation>ไฟล์ฐานข้อมูลกับไฟล์บันทึกที่อยู่ข้างกัน (ลงท้ายด้วย “-wal”) ไม่เข้ากัน</translation>
     </message>
     <message id="startupNewer">
-        <source>This database comes from a newer release of Parlorbox and lacks parts this version reads. Install the newer release to open it.</source>
+        <source>This database was written by a newer release of Parlorbox, which this version cannot read. Install the newer release to open it.</source>
         <translation>ฐานข้อมูลนี้มาจาก Parlorbox รุ่นที่ใหม่กว่า และขาดส่วนที่รุ่นนี้ต้องอ่าน ติดตั้งรุ่นที่ใหม่กว่าเพื่อเปิด</translation>
     </message>
     <message id="startupNotDatabase">
@@ -1823,7 +1823,7 @@
         <translation>เก็บเงินแล้ว</translation>
     </message>
     <message id="receiptBalanceAfter">
-        <source>Wallet balance after</source>
+        <source>Wallet balance after payment</source>
         <translation>ยอดกระเป๋าเงินหลังชำระ</translation>
     </message>
     <message id="receiptBookedTime">

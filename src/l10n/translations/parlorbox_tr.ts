@@ -359,7 +359,7 @@
         <translation>Veritabanı dosyası ile yanındaki günlük dosyası (“-wal” ile biten) birbirine uymuyor.</translation>
     </message>
     <message id="startupNewer">
-        <source>This database comes from a newer release of Parlorbox and lacks parts this version reads. Install the newer release to open it.</source>
+        <source>This database was written by a newer release of Parlorbox, which this version cannot read. Install the newer release to open it.</source>
         <translation>Bu veritabanı Parlorbox’ın daha yeni bir sürümünden geliyor ve bu sürümün okuduğu bölümler eksik. Açmak için yeni sürümü kurun.</translation>
     </message>
     <message id="startupNotDatabase">
@@ -1823,7 +1823,7 @@
         <translation>Tahsil edilen</translation>
     </message>
     <message id="receiptBalanceAfter">
-        <source>Wallet balance after</source>
+        <source>Wallet balance after payment</source>
         <translation>Sonraki cüzdan bakiyesi</translation>
     </message>
     <message id="receiptBookedTime">

@@ -359,7 +359,7 @@
         <translation>Tệp cơ sở dữ liệu và tệp nhật ký bên cạnh (đuôi “-wal”) không khớp với nhau.</translation>
     </message>
     <message id="startupNewer">
-        <source>This database comes from a newer release of Parlorbox and lacks parts this version reads. Install the newer release to open it.</source>
+        <source>This database was written by a newer release of Parlorbox, which this version cannot read. Install the newer release to open it.</source>
         <translation>Cơ sở dữ liệu này đến từ bản Parlorbox mới hơn và thiếu những phần mà phiên bản này đọc. Hãy cài bản mới hơn để mở.</translation>
     </message>
     <message id="startupNotDatabase">
@@ -1823,7 +1823,7 @@
         <translation>Đã thu</translation>
     </message>
     <message id="receiptBalanceAfter">
-        <source>Wallet balance after</source>
+        <source>Wallet balance after payment</source>
         <translation>Số dư ví sau đó</translation>
     </message>
     <message id="receiptBookedTime">

@@ -359,7 +359,7 @@
         <translation>数据库文件与旁边的日志文件（以“-wal”结尾）不匹配。</translation>
     </message>
     <message id="startupNewer">
-        <source>This database comes from a newer release of Parlorbox and lacks parts this version reads. Install the newer release to open it.</source>
+        <source>This database was written by a newer release of Parlorbox, which this version cannot read. Install the newer release to open it.</source>
         <translation>此数据库来自更新版本的 Parlorbox，缺少本版本需要读取的部分。请安装更新版本来打开它。</translation>
     </message>
     <message id="startupNotDatabase">
@@ -1823,7 +1823,7 @@
         <translation>实收</translation>
     </message>
     <message id="receiptBalanceAfter">
-        <source>Wallet balance after</source>
+        <source>Wallet balance after payment</source>
         <translation>之后钱包余额</translation>
     </message>
     <message id="receiptBookedTime">
