@@ -1899,65 +1899,9 @@
         <source>Save PDF</source>
         <translation>PDF सहेजें</translation>
     </message>
-    <message id="printShiftTitle">
-        <source>Shift report</source>
-        <translation>शिफ्ट रिपोर्ट</translation>
-    </message>
-    <message id="printShiftCashCheckouts">
-        <source>Checkouts by cash</source>
-        <translation>नकद से भुगतान</translation>
-    </message>
-    <message id="printShiftCardCheckouts">
-        <source>Checkouts by card</source>
-        <translation>कार्ड से भुगतान</translation>
-    </message>
-    <message id="printShiftWalletCheckouts">
-        <source>Checkouts from wallet</source>
-        <translation>वॉलेट से भुगतान</translation>
-    </message>
-    <message id="printShiftCashPrepaid">
-        <source>Prepaid in cash</source>
-        <translation>नकद अग्रिम भुगतान</translation>
-    </message>
-    <message id="printShiftWalletPrepaid">
-        <source>Prepaid from wallet</source>
-        <translation>वॉलेट से अग्रिम भुगतान</translation>
-    </message>
-    <message id="printShiftCashPackages">
-        <source>Packages by cash</source>
-        <translation>नकद पैकेज</translation>
-    </message>
-    <message id="printShiftCardPackages">
-        <source>Packages by card</source>
-        <translation>कार्ड से पैकेज</translation>
-    </message>
-    <message id="printShiftTopUps">
-        <source>Wallet top-ups</source>
-        <translation>वॉलेट टॉप-अप</translation>
-    </message>
-    <message id="printShiftDeductions">
-        <source>Wallet deductions</source>
-        <translation>वॉलेट कटौती</translation>
-    </message>
-    <message id="printShiftOpeningFloat">
-        <source>Opening float</source>
-        <translation>प्रारंभिक नकदी</translation>
-    </message>
     <message id="printShiftCashTaken">
         <source>Cash taken</source>
         <translation>प्राप्त नकद</translation>
-    </message>
-    <message id="printShiftExpected">
-        <source>Expected cash</source>
-        <translation>अपेक्षित नकद</translation>
-    </message>
-    <message id="printShiftCounted">
-        <source>Counted cash</source>
-        <translation>गिना गया नकद</translation>
-    </message>
-    <message id="printShiftDifference">
-        <source>Difference</source>
-        <translation>अंतर</translation>
     </message>
     <message id="printShiftOver">
         <source>Over</source>

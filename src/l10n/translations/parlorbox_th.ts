@@ -1897,65 +1897,9 @@
         <source>Save PDF</source>
         <translation>บันทึก PDF</translation>
     </message>
-    <message id="printShiftTitle">
-        <source>Shift report</source>
-        <translation>รายงานกะ</translation>
-    </message>
-    <message id="printShiftCashCheckouts">
-        <source>Checkouts by cash</source>
-        <translation>ชำระด้วยเงินสด</translation>
-    </message>
-    <message id="printShiftCardCheckouts">
-        <source>Checkouts by card</source>
-        <translation>ชำระด้วยบัตร</translation>
-    </message>
-    <message id="printShiftWalletCheckouts">
-        <source>Checkouts from wallet</source>
-        <translation>ชำระจากกระเป๋าเงิน</translation>
-    </message>
-    <message id="printShiftCashPrepaid">
-        <source>Prepaid in cash</source>
-        <translation>ชำระล่วงหน้าด้วยเงินสด</translation>
-    </message>
-    <message id="printShiftWalletPrepaid">
-        <source>Prepaid from wallet</source>
-        <translation>ชำระล่วงหน้าจากกระเป๋าเงิน</translation>
-    </message>
-    <message id="printShiftCashPackages">
-        <source>Packages by cash</source>
-        <translation>แพ็กเกจด้วยเงินสด</translation>
-    </message>
-    <message id="printShiftCardPackages">
-        <source>Packages by card</source>
-        <translation>แพ็กเกจด้วยบัตร</translation>
-    </message>
-    <message id="printShiftTopUps">
-        <source>Wallet top-ups</source>
-        <translation>เติมเงินกระเป๋า</translation>
-    </message>
-    <message id="printShiftDeductions">
-        <source>Wallet deductions</source>
-        <translation>หักจากกระเป๋าเงิน</translation>
-    </message>
-    <message id="printShiftOpeningFloat">
-        <source>Opening float</source>
-        <translation>เงินทอนตั้งต้น</translation>
-    </message>
     <message id="printShiftCashTaken">
         <source>Cash taken</source>
         <translation>เงินสดที่รับ</translation>
-    </message>
-    <message id="printShiftExpected">
-        <source>Expected cash</source>
-        <translation>เงินสดที่ควรมี</translation>
-    </message>
-    <message id="printShiftCounted">
-        <source>Counted cash</source>
-        <translation>เงินสดที่นับได้</translation>
-    </message>
-    <message id="printShiftDifference">
-        <source>Difference</source>
-        <translation>ส่วนต่าง</translation>
     </message>
     <message id="printShiftOver">
         <source>Over</source>
