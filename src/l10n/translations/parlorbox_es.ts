@@ -360,7 +360,7 @@
     </message>
     <message id="startupNewer">
         <source>This database was written by a newer release of Parlorbox, which this version cannot read. Install the newer release to open it.</source>
-        <translation>Esta base de datos procede de una versión más reciente de Parlorbox, que esta versión no puede leer. Instale la versión más reciente para abrirla.</translation>
+        <translation>Esta base de datos procede de una versión más reciente de Parlorbox y esta versión no puede leerla. Instale la versión más reciente para abrirla.</translation>
     </message>
     <message id="startupNotDatabase">
         <source>This file is not a Parlorbox database.</source>

@@ -360,7 +360,7 @@
     </message>
     <message id="startupNewer">
         <source>This database was written by a newer release of Parlorbox, which this version cannot read. Install the newer release to open it.</source>
-        <translation>Este banco de dados foi gravado por uma versão mais nova do Parlorbox, que esta versão não consegue ler. Instale a versão mais nova para abri-lo.</translation>
+        <translation>Este banco de dados foi gravado por uma versão mais nova do Parlorbox, e esta versão não consegue lê-lo. Instale a versão mais nova para abri-lo.</translation>
     </message>
     <message id="startupNotDatabase">
         <source>This file is not a Parlorbox database.</source>
