@@ -328,7 +328,7 @@
     </message>
     <message id="startupEmpty">
         <source>The database file is empty (0 bytes). If this venue had data, it is not in this file.</source>
-        <translation>Berkas basis data kosong (0 bita). Jika tempat ini punya data, data itu tidak ada di berkas ini.</translation>
+        <translation>Berkas basis data kosong (0 byte). Jika tempat usaha ini punya data, data itu tidak ada di berkas ini.</translation>
     </message>
     <message id="databaseGoneCopy">
         <source>A copy of everything saved until then was kept among the backups.</source>
@@ -360,7 +360,7 @@
     </message>
     <message id="startupNewer">
         <source>This database was written by a newer release of Parlorbox, which this version cannot read. Install the newer release to open it.</source>
-        <translation>Basis data ini berasal dari rilis Parlorbox yang lebih baru dan tidak memiliki bagian yang dibaca versi ini. Pasang rilis yang lebih baru untuk membukanya.</translation>
+        <translation>Basis data ini ditulis oleh versi Parlorbox yang lebih baru, sehingga versi ini tidak dapat membacanya. Pasang versi yang lebih baru untuk membukanya.</translation>
     </message>
     <message id="startupNotDatabase">
         <source>This file is not a Parlorbox database.</source>
@@ -396,7 +396,7 @@
     </message>
     <message id="startupUnchanged">
         <source>Parlorbox has not changed this file. Restoring a backup keeps it beside the restored one, renamed with “.damaged-” and the date.</source>
-        <translation>Parlorbox tidak mengubah berkas ini. Saat cadangan dipulihkan, berkas ini disimpan di sebelahnya dengan nama ditambah “.damaged-” dan tanggal.</translation>
+        <translation>Parlorbox tidak mengubah berkas ini. Saat cadangan dipulihkan, berkas ini disimpan di sebelah berkas hasil pemulihan, dengan nama ditambah “.damaged-” dan tanggal.</translation>
     </message>
     <message id="stationAdd">
         <source>Add station</source>
@@ -1072,11 +1072,11 @@
     </message>
     <message id="shiftPrepaidCash">
         <source>Prepayments in cash</source>
-        <translation>Pembayaran di muka tunai</translation>
+        <translation>Bayar di muka tunai</translation>
     </message>
     <message id="shiftPrepaidWallet">
         <source>Prepayments from wallets</source>
-        <translation>Pembayaran di muka dari dompet</translation>
+        <translation>Bayar di muka dari dompet</translation>
     </message>
     <message id="shiftPackagesCash">
         <source>Packages paid in cash</source>
@@ -1088,19 +1088,19 @@
     </message>
     <message id="shiftTopUps">
         <source>Wallet top-ups</source>
-        <translation>Isi ulang dompet</translation>
+        <translation>Isi saldo dompet</translation>
     </message>
     <message id="shiftDeductions">
         <source>Wallet deductions</source>
-        <translation>Potongan dompet</translation>
+        <translation>Pengurangan saldo dompet</translation>
     </message>
     <message id="shiftExpectedCash">
         <source>Expected cash</source>
-        <translation>Kas yang diharapkan</translation>
+        <translation>Kas seharusnya</translation>
     </message>
     <message id="shiftCountedCash">
         <source>Counted cash</source>
-        <translation>Kas yang dihitung</translation>
+        <translation>Kas terhitung</translation>
     </message>
     <message id="shiftDifference">
         <source>Difference</source>
@@ -1138,7 +1138,7 @@
     </message>
     <message id="shiftStillOpen">
         <source>open</source>
-        <translation>terbuka</translation>
+        <translation>belum ditutup</translation>
     </message>
     <message id="shiftTimes">
         <source>Opened – closed</source>
@@ -1442,7 +1442,7 @@
     </message>
     <message id="settingsAutostart">
         <source>Start with the computer</source>
-        <translation>Mulai bersama komputer</translation>
+        <translation>Jalankan saat komputer dinyalakan</translation>
     </message>
     <message id="settingsAutostartFullscreen">
         <source>Fill the whole screen</source>
@@ -1824,7 +1824,7 @@
     </message>
     <message id="receiptBalanceAfter">
         <source>Wallet balance after payment</source>
-        <translation>Saldo dompet setelahnya</translation>
+        <translation>Sisa saldo dompet</translation>
     </message>
     <message id="receiptBookedTime">
         <source>Booked time</source>
