@@ -227,7 +227,7 @@
     </message>
     <message id="navLogs">
         <source>Logs</source>
-        <translation>السجلات</translation>
+        <translation>سجل النشاط</translation>
     </message>
     <message id="navMembers">
         <source>Members</source>
@@ -324,7 +324,7 @@
     </message>
     <message id="startupDamaged">
         <source>The database file is damaged: SQLite found it malformed or cut short.</source>
-        <translation>ملف قاعدة البيانات تالف: وجده SQLite مشوّهًا أو مبتورًا.</translation>
+        <translation>ملف قاعدة البيانات تالف: أفاد SQLite بأنه مشوّه أو ناقص.</translation>
     </message>
     <message id="startupEmpty">
         <source>The database file is empty (0 bytes). If this venue had data, it is not in this file.</source>
@@ -360,7 +360,7 @@
     </message>
     <message id="startupNewer">
         <source>This database was written by a newer release of Parlorbox, which this version cannot read. Install the newer release to open it.</source>
-        <translation>قاعدة البيانات هذه من إصدار أحدث من Parlorbox وتنقصها أجزاء يقرؤها هذا الإصدار. ثبّت الإصدار الأحدث لفتحها.</translation>
+        <translation>كُتبت قاعدة البيانات هذه بإصدار أحدث من Parlorbox، ولا يستطيع هذا الإصدار قراءتها. ثبّت الإصدار الأحدث لفتحها.</translation>
     </message>
     <message id="startupNotDatabase">
         <source>This file is not a Parlorbox database.</source>
@@ -421,7 +421,7 @@
     </message>
     <message id="statusIdle">
         <source>Idle</source>
-        <translation>فارغة</translation>
+        <translation>متاحة</translation>
     </message>
     <message id="statusRunning">
         <source>Running</source>
@@ -696,7 +696,7 @@
     </message>
     <message id="payWalletAnyway">
         <source>Pay from wallet (go negative)</source>
-        <translation>الدفع من المحفظة (برصيد سالب)</translation>
+        <translation>الدفع من المحفظة (سيصبح الرصيد سالبًا)</translation>
     </message>
     <message id="colRegistered">
         <source>Registered</source>
@@ -854,7 +854,7 @@
     </message>
     <message id="campaignBonus">
         <source>Bonus</source>
-        <translation>المكافأة</translation>
+        <translation>مكافأة</translation>
     </message>
     <message id="campaignBuy">
         <source>Buy package</source>
@@ -1114,7 +1114,7 @@
     <message id="shiftShort">
         <source>%1 short</source>
         <extracomment>%1 = amount</extracomment>
-        <translation>نقص %1</translation>
+        <translation>عجز %1</translation>
     </message>
     <message id="shiftEven">
         <source>No difference</source>
@@ -1298,7 +1298,7 @@
     </message>
     <message id="logSessionStart">
         <source>Session started</source>
-        <translation>بدء جلسة</translation>
+        <translation>تم بدء جلسة</translation>
     </message>
     <message id="logSettingChange">
         <source>Setting changed</source>
@@ -1306,11 +1306,11 @@
     </message>
     <message id="logShiftClose">
         <source>Shift closed</source>
-        <translation>إغلاق الوردية</translation>
+        <translation>تم إغلاق الوردية</translation>
     </message>
     <message id="logShiftOpen">
         <source>Shift opened</source>
-        <translation>فتح الوردية</translation>
+        <translation>تم فتح الوردية</translation>
     </message>
     <message id="logStationCreate">
         <source>Station added</source>
