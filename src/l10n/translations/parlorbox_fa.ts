@@ -227,7 +227,7 @@
     </message>
     <message id="navLogs">
         <source>Logs</source>
-        <translation>سوابق</translation>
+        <translation>گزارش فعالیت</translation>
     </message>
     <message id="navMembers">
         <source>Members</source>
@@ -303,7 +303,7 @@
     </message>
     <message id="kpiTotal">
         <source>Total</source>
-        <translation>کل</translation>
+        <translation>جمع کل</translation>
     </message>
     <message id="labelKind">
         <source>Type</source>
@@ -360,7 +360,7 @@
     </message>
     <message id="startupNewer">
         <source>This database was written by a newer release of Parlorbox, which this version cannot read. Install the newer release to open it.</source>
-        <translation>این پایگاه داده از نسخهٔ جدیدتری از Parlorbox است و بخش‌هایی که این نسخه می‌خواند را ندارد. برای باز کردن آن نسخهٔ جدیدتر را نصب کنید.</translation>
+        <translation>این پایگاه داده با نسخهٔ جدیدتری از Parlorbox نوشته شده و این نسخه نمی‌تواند آن را بخواند. برای باز کردن آن نسخهٔ جدیدتر را نصب کنید.</translation>
     </message>
     <message id="startupNotDatabase">
         <source>This file is not a Parlorbox database.</source>
@@ -396,7 +396,7 @@
     </message>
     <message id="startupUnchanged">
         <source>Parlorbox has not changed this file. Restoring a backup keeps it beside the restored one, renamed with “⁦.damaged-⁩” and the date.</source>
-        <translation>Parlorbox این فایل را تغییر نداده است. با بازیابی نسخهٔ پشتیبان، این فایل کنار فایل بازیابی‌شده می‌ماند و «⁦.damaged-⁩» و تاریخ به نامش افزوده می‌شود.</translation>
+        <translation>این فایل توسط Parlorbox تغییر نکرده است. با بازیابی نسخهٔ پشتیبان، این فایل کنار فایل بازیابی‌شده می‌ماند و «⁦.damaged-⁩» و تاریخ به نامش افزوده می‌شود.</translation>
     </message>
     <message id="stationAdd">
         <source>Add station</source>
@@ -405,7 +405,7 @@
     <message id="stationDeleteConfirm">
         <source>Delete "%1"?</source>
         <extracomment>%1 = name</extracomment>
-        <translation>"%1" حذف شود؟</translation>
+        <translation>ایستگاه «%1» حذف شود؟</translation>
     </message>
     <message id="stationEdit">
         <source>Edit station</source>
@@ -453,7 +453,7 @@
     </message>
     <message id="durUnlimited">
         <source>Open-ended</source>
-        <translation>بدون محدودیت زمانی</translation>
+        <translation>نامحدود</translation>
     </message>
     <message id="labelAmountDue">
         <source>Amount due</source>
@@ -757,7 +757,7 @@
     <message id="memberDeleteConfirm">
         <source>Delete %1? This can't be undone.</source>
         <extracomment>%1 = name</extracomment>
-        <translation>%1 حذف شود؟ این کار قابل بازگشت نیست.</translation>
+        <translation>عضو «%1» حذف شود؟ این کار قابل بازگشت نیست.</translation>
     </message>
     <message id="memberDeleteWalletWarning">
         <source>This member has a wallet balance of %1. Deleting discards it.</source>
