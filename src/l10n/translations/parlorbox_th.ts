@@ -195,11 +195,11 @@
     </message>
     <message id="shiftRefundsCard">
         <source>Wallet refunds to card</source>
-        <translation>คืนเงินกระเป๋าเข้าบัตร</translation>
+        <translation>คืนเงินจากกระเป๋าเงินเข้าบัตร</translation>
     </message>
     <message id="shiftRefundsCash">
         <source>Wallet refunds in cash</source>
-        <translation>คืนเงินกระเป๋าเป็นเงินสด</translation>
+        <translation>คืนเงินจากกระเป๋าเงินเป็นเงินสด</translation>
     </message>
     <message id="shiftTopUpsCard">
         <source>Top-ups paid by card</source>
@@ -1092,7 +1092,7 @@
     </message>
     <message id="shiftDeductions">
         <source>Wallet deductions</source>
-        <translation>หักเงินจากกระเป๋า</translation>
+        <translation>หักเงินจากกระเป๋าเงิน</translation>
     </message>
     <message id="shiftExpectedCash">
         <source>Expected cash</source>
