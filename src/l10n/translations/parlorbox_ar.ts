@@ -227,7 +227,7 @@
     </message>
     <message id="navLogs">
         <source>Logs</source>
-        <translation>السجلات</translation>
+        <translation>سجل النشاط</translation>
     </message>
     <message id="navMembers">
         <source>Members</source>
@@ -324,7 +324,7 @@
     </message>
     <message id="startupDamaged">
         <source>The database file is damaged: SQLite found it malformed or cut short.</source>
-        <translation>ملف قاعدة البيانات تالف: وجده SQLite مشوّهًا أو مبتورًا.</translation>
+        <translation>ملف قاعدة البيانات تالف: أفاد SQLite بأنه مشوّه أو ناقص.</translation>
     </message>
     <message id="startupEmpty">
         <source>The database file is empty (0 bytes). If this venue had data, it is not in this file.</source>
@@ -359,8 +359,8 @@
         <translation>ملف قاعدة البيانات وملف السجل المجاور له (المنتهي بـ “⁦-wal⁩”) غير متوافقين.</translation>
     </message>
     <message id="startupNewer">
-        <source>This database comes from a newer release of Parlorbox and lacks parts this version reads. Install the newer release to open it.</source>
-        <translation>قاعدة البيانات هذه من إصدار أحدث من Parlorbox وتنقصها أجزاء يقرؤها هذا الإصدار. ثبّت الإصدار الأحدث لفتحها.</translation>
+        <source>This database was written by a newer release of Parlorbox, which this version cannot read. Install the newer release to open it.</source>
+        <translation>كُتبت قاعدة البيانات هذه بإصدار أحدث من Parlorbox، ولا يستطيع هذا الإصدار قراءتها. ثبّت الإصدار الأحدث لفتحها.</translation>
     </message>
     <message id="startupNotDatabase">
         <source>This file is not a Parlorbox database.</source>
@@ -421,7 +421,7 @@
     </message>
     <message id="statusIdle">
         <source>Idle</source>
-        <translation>فارغة</translation>
+        <translation>متاحة</translation>
     </message>
     <message id="statusRunning">
         <source>Running</source>
@@ -696,7 +696,7 @@
     </message>
     <message id="payWalletAnyway">
         <source>Pay from wallet (go negative)</source>
-        <translation>الدفع من المحفظة (برصيد سالب)</translation>
+        <translation>الدفع من المحفظة (سيصبح الرصيد سالبًا)</translation>
     </message>
     <message id="colRegistered">
         <source>Registered</source>
@@ -854,7 +854,7 @@
     </message>
     <message id="campaignBonus">
         <source>Bonus</source>
-        <translation>المكافأة</translation>
+        <translation>مكافأة</translation>
     </message>
     <message id="campaignBuy">
         <source>Buy package</source>
@@ -1114,7 +1114,7 @@
     <message id="shiftShort">
         <source>%1 short</source>
         <extracomment>%1 = amount</extracomment>
-        <translation>نقص %1</translation>
+        <translation>عجز %1</translation>
     </message>
     <message id="shiftEven">
         <source>No difference</source>
@@ -1302,7 +1302,7 @@
     </message>
     <message id="logSessionStart">
         <source>Session started</source>
-        <translation>بدء جلسة</translation>
+        <translation>تم بدء جلسة</translation>
     </message>
     <message id="logSettingChange">
         <source>Setting changed</source>
@@ -1310,11 +1310,11 @@
     </message>
     <message id="logShiftClose">
         <source>Shift closed</source>
-        <translation>إغلاق الوردية</translation>
+        <translation>تم إغلاق الوردية</translation>
     </message>
     <message id="logShiftOpen">
         <source>Shift opened</source>
-        <translation>فتح الوردية</translation>
+        <translation>تم فتح الوردية</translation>
     </message>
     <message id="logStationCreate">
         <source>Station added</source>
@@ -1837,7 +1837,7 @@
         <translation>المبلغ المحصل</translation>
     </message>
     <message id="receiptBalanceAfter">
-        <source>Wallet balance after</source>
+        <source>Wallet balance after payment</source>
         <translation>رصيد المحفظة بعد الدفع</translation>
     </message>
     <message id="receiptBookedTime">
@@ -1911,65 +1911,9 @@
         <source>Save PDF</source>
         <translation>حفظ PDF</translation>
     </message>
-    <message id="printShiftTitle">
-        <source>Shift report</source>
-        <translation>تقرير الوردية</translation>
-    </message>
-    <message id="printShiftCashCheckouts">
-        <source>Checkouts by cash</source>
-        <translation>الدفع نقدا</translation>
-    </message>
-    <message id="printShiftCardCheckouts">
-        <source>Checkouts by card</source>
-        <translation>الدفع بالبطاقة</translation>
-    </message>
-    <message id="printShiftWalletCheckouts">
-        <source>Checkouts from wallet</source>
-        <translation>الدفع من المحفظة</translation>
-    </message>
-    <message id="printShiftCashPrepaid">
-        <source>Prepaid in cash</source>
-        <translation>دفع مسبق نقدا</translation>
-    </message>
-    <message id="printShiftWalletPrepaid">
-        <source>Prepaid from wallet</source>
-        <translation>دفع مسبق من المحفظة</translation>
-    </message>
-    <message id="printShiftCashPackages">
-        <source>Packages by cash</source>
-        <translation>باقات نقدا</translation>
-    </message>
-    <message id="printShiftCardPackages">
-        <source>Packages by card</source>
-        <translation>باقات بالبطاقة</translation>
-    </message>
-    <message id="printShiftTopUps">
-        <source>Wallet top-ups</source>
-        <translation>شحن المحفظة</translation>
-    </message>
-    <message id="printShiftDeductions">
-        <source>Wallet deductions</source>
-        <translation>خصومات المحفظة</translation>
-    </message>
-    <message id="printShiftOpeningFloat">
-        <source>Opening float</source>
-        <translation>رصيد الافتتاح</translation>
-    </message>
     <message id="printShiftCashTaken">
         <source>Cash taken</source>
         <translation>النقد المستلم</translation>
-    </message>
-    <message id="printShiftExpected">
-        <source>Expected cash</source>
-        <translation>النقد المتوقع</translation>
-    </message>
-    <message id="printShiftCounted">
-        <source>Counted cash</source>
-        <translation>النقد المعدود</translation>
-    </message>
-    <message id="printShiftDifference">
-        <source>Difference</source>
-        <translation>الفرق</translation>
     </message>
     <message id="printShiftOver">
         <source>Over</source>

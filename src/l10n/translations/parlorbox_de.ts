@@ -324,7 +324,7 @@
     </message>
     <message id="startupDamaged">
         <source>The database file is damaged: SQLite found it malformed or cut short.</source>
-        <translation>Die Datenbankdatei ist beschädigt: SQLite fand sie fehlerhaft oder abgeschnitten.</translation>
+        <translation>Die Datenbankdatei ist beschädigt: SQLite hat sie als fehlerhaft oder unvollständig erkannt.</translation>
     </message>
     <message id="startupEmpty">
         <source>The database file is empty (0 bytes). If this venue had data, it is not in this file.</source>
@@ -359,8 +359,8 @@
         <translation>Die Datenbankdatei und die Protokolldatei daneben (Endung „-wal“) passen nicht zusammen.</translation>
     </message>
     <message id="startupNewer">
-        <source>This database comes from a newer release of Parlorbox and lacks parts this version reads. Install the newer release to open it.</source>
-        <translation>Diese Datenbank stammt aus einer neueren Version von Parlorbox, und ihr fehlen Teile, die diese Version liest. Installieren Sie die neuere Version, um sie zu öffnen.</translation>
+        <source>This database was written by a newer release of Parlorbox, which this version cannot read. Install the newer release to open it.</source>
+        <translation>Diese Datenbank stammt aus einer neueren Version von Parlorbox; diese Version kann sie nicht lesen. Installieren Sie die neuere Version, um sie zu öffnen.</translation>
     </message>
     <message id="startupNotDatabase">
         <source>This file is not a Parlorbox database.</source>
@@ -372,7 +372,7 @@
     </message>
     <message id="startupPreparingBody">
         <source>This version brings the database up to date once. On a large file it can take a minute; keep the application open.</source>
-        <translation>Diese Version bringt die Datenbank einmalig auf den neuesten Stand. Bei einer großen Datei kann das eine Minute dauern; lassen Sie die Anwendung geöffnet.</translation>
+        <translation>Diese Version bringt die Datenbank einmalig auf den neuesten Stand. Bei einer großen Datei kann das eine Minute dauern; lassen Sie die App geöffnet.</translation>
     </message>
     <message id="startupProblem">
         <source>The database cannot be opened</source>
@@ -380,7 +380,7 @@
     </message>
     <message id="startupReadOnly">
         <source>The database file is read-only, or its folder is. Parlorbox must write to it: make it writable and start again, or restore a backup.</source>
-        <translation>Die Datenbankdatei oder ihr Ordner ist schreibgeschützt. Parlorbox muss in sie schreiben: Heben Sie den Schreibschutz auf und starten Sie neu, oder stellen Sie eine Sicherung wieder her.</translation>
+        <translation>Die Datenbankdatei oder ihr Ordner ist schreibgeschützt. Parlorbox braucht Schreibzugriff: Heben Sie den Schreibschutz auf und starten Sie neu, oder stellen Sie eine Sicherung wieder her.</translation>
     </message>
     <message id="startupRestoreFailed">
         <source>This backup could not be restored: %1</source>
@@ -1088,19 +1088,19 @@
     </message>
     <message id="shiftTopUps">
         <source>Wallet top-ups</source>
-        <translation>Guthaben aufgeladen</translation>
+        <translation>Guthaben-Aufladungen</translation>
     </message>
     <message id="shiftDeductions">
         <source>Wallet deductions</source>
-        <translation>Guthaben abgezogen</translation>
+        <translation>Guthaben-Abbuchungen</translation>
     </message>
     <message id="shiftExpectedCash">
         <source>Expected cash</source>
-        <translation>Erwartetes Bargeld</translation>
+        <translation>Erwarteter Kassenbestand</translation>
     </message>
     <message id="shiftCountedCash">
         <source>Counted cash</source>
-        <translation>Gezähltes Bargeld</translation>
+        <translation>Gezählter Kassenbestand</translation>
     </message>
     <message id="shiftDifference">
         <source>Difference</source>
@@ -1450,7 +1450,7 @@
     </message>
     <message id="settingsAutostartFullscreen">
         <source>Fill the whole screen</source>
-        <translation>Ganzen Bildschirm füllen</translation>
+        <translation>Im Vollbild starten</translation>
     </message>
     <message id="settingsTheme">
         <source>Theme</source>
@@ -1829,8 +1829,8 @@
         <translation>Kassiert</translation>
     </message>
     <message id="receiptBalanceAfter">
-        <source>Wallet balance after</source>
-        <translation>Guthaben danach</translation>
+        <source>Wallet balance after payment</source>
+        <translation>Restguthaben</translation>
     </message>
     <message id="receiptBookedTime">
         <source>Booked time</source>
@@ -1903,65 +1903,9 @@
         <source>Save PDF</source>
         <translation>Als PDF speichern</translation>
     </message>
-    <message id="printShiftTitle">
-        <source>Shift report</source>
-        <translation>Schichtbericht</translation>
-    </message>
-    <message id="printShiftCashCheckouts">
-        <source>Checkouts by cash</source>
-        <translation>Abrechnungen bar</translation>
-    </message>
-    <message id="printShiftCardCheckouts">
-        <source>Checkouts by card</source>
-        <translation>Abrechnungen Karte</translation>
-    </message>
-    <message id="printShiftWalletCheckouts">
-        <source>Checkouts from wallet</source>
-        <translation>Abrechnungen Guthaben</translation>
-    </message>
-    <message id="printShiftCashPrepaid">
-        <source>Prepaid in cash</source>
-        <translation>Vorauszahlung bar</translation>
-    </message>
-    <message id="printShiftWalletPrepaid">
-        <source>Prepaid from wallet</source>
-        <translation>Vorauszahlung aus Guthaben</translation>
-    </message>
-    <message id="printShiftCashPackages">
-        <source>Packages by cash</source>
-        <translation>Pakete bar</translation>
-    </message>
-    <message id="printShiftCardPackages">
-        <source>Packages by card</source>
-        <translation>Pakete Karte</translation>
-    </message>
-    <message id="printShiftTopUps">
-        <source>Wallet top-ups</source>
-        <translation>Guthaben-Aufladungen</translation>
-    </message>
-    <message id="printShiftDeductions">
-        <source>Wallet deductions</source>
-        <translation>Guthaben-Abbuchungen</translation>
-    </message>
-    <message id="printShiftOpeningFloat">
-        <source>Opening float</source>
-        <translation>Wechselgeld zu Beginn</translation>
-    </message>
     <message id="printShiftCashTaken">
         <source>Cash taken</source>
         <translation>Bareinnahmen</translation>
-    </message>
-    <message id="printShiftExpected">
-        <source>Expected cash</source>
-        <translation>Erwarteter Kassenbestand</translation>
-    </message>
-    <message id="printShiftCounted">
-        <source>Counted cash</source>
-        <translation>Gezählter Kassenbestand</translation>
-    </message>
-    <message id="printShiftDifference">
-        <source>Difference</source>
-        <translation>Differenz</translation>
     </message>
     <message id="printShiftOver">
         <source>Over</source>

@@ -324,7 +324,7 @@
     </message>
     <message id="startupDamaged">
         <source>The database file is damaged: SQLite found it malformed or cut short.</source>
-        <translation>El archivo de la base de datos está dañado: SQLite lo encontró malformado o cortado.</translation>
+        <translation>El archivo de la base de datos está dañado: SQLite detectó que está corrupto o truncado.</translation>
     </message>
     <message id="startupEmpty">
         <source>The database file is empty (0 bytes). If this venue had data, it is not in this file.</source>
@@ -356,11 +356,11 @@
     </message>
     <message id="startupLogMismatch">
         <source>The database file and the log file beside it (ending in “-wal”) do not fit together.</source>
-        <translation>El archivo de la base de datos y el archivo de registro que está a su lado (terminado en «-wal») no encajan.</translation>
+        <translation>El archivo de la base de datos y el archivo de registro que está a su lado (terminado en «-wal») no se corresponden.</translation>
     </message>
     <message id="startupNewer">
-        <source>This database comes from a newer release of Parlorbox and lacks parts this version reads. Install the newer release to open it.</source>
-        <translation>Esta base de datos viene de una versión más reciente de Parlorbox y le faltan partes que esta versión lee. Instale la versión más reciente para abrirla.</translation>
+        <source>This database was written by a newer release of Parlorbox, which this version cannot read. Install the newer release to open it.</source>
+        <translation>Esta base de datos procede de una versión más reciente de Parlorbox y esta versión no puede leerla. Instale la versión más reciente para abrirla.</translation>
     </message>
     <message id="startupNotDatabase">
         <source>This file is not a Parlorbox database.</source>
@@ -396,7 +396,7 @@
     </message>
     <message id="startupUnchanged">
         <source>Parlorbox has not changed this file. Restoring a backup keeps it beside the restored one, renamed with “.damaged-” and the date.</source>
-        <translation>Parlorbox no ha modificado este archivo. Al restaurar una copia de seguridad se conserva junto a la restaurada, con «.damaged-» y la fecha añadidos al nombre.</translation>
+        <translation>Parlorbox no ha modificado este archivo. Al restaurar una copia de seguridad, este archivo se conserva junto al restaurado, con «.damaged-» y la fecha añadidos al nombre.</translation>
     </message>
     <message id="stationAdd">
         <source>Add station</source>
@@ -1019,7 +1019,7 @@
     <message id="signInBlocked">
         <source>Too many wrong PINs. Try again in %1</source>
         <extracomment>%1 = time left, minutes:seconds</extracomment>
-        <translation>Demasiados PIN incorrectos. Vuelve a intentarlo en %1</translation>
+        <translation>Demasiados PIN incorrectos. Vuelva a intentarlo en %1</translation>
     </message>
     <message id="settingsCashiers">
         <source>Cashiers</source>
@@ -1088,11 +1088,11 @@
     </message>
     <message id="shiftTopUps">
         <source>Wallet top-ups</source>
-        <translation>Recargas de monedero</translation>
+        <translation>Recargas del monedero</translation>
     </message>
     <message id="shiftDeductions">
         <source>Wallet deductions</source>
-        <translation>Cargos al monedero</translation>
+        <translation>Deducciones del monedero</translation>
     </message>
     <message id="shiftExpectedCash">
         <source>Expected cash</source>
@@ -1109,7 +1109,7 @@
     <message id="shiftOver">
         <source>%1 over</source>
         <extracomment>%1 = amount</extracomment>
-        <translation>%1 de más</translation>
+        <translation>Sobran %1</translation>
     </message>
     <message id="shiftShort">
         <source>%1 short</source>
@@ -1829,8 +1829,8 @@
         <translation>Cobrado</translation>
     </message>
     <message id="receiptBalanceAfter">
-        <source>Wallet balance after</source>
-        <translation>Saldo del monedero después</translation>
+        <source>Wallet balance after payment</source>
+        <translation>Saldo restante del monedero</translation>
     </message>
     <message id="receiptBookedTime">
         <source>Booked time</source>
@@ -1903,65 +1903,9 @@
         <source>Save PDF</source>
         <translation>Guardar PDF</translation>
     </message>
-    <message id="printShiftTitle">
-        <source>Shift report</source>
-        <translation>Informe del turno</translation>
-    </message>
-    <message id="printShiftCashCheckouts">
-        <source>Checkouts by cash</source>
-        <translation>Cobros en efectivo</translation>
-    </message>
-    <message id="printShiftCardCheckouts">
-        <source>Checkouts by card</source>
-        <translation>Cobros con tarjeta</translation>
-    </message>
-    <message id="printShiftWalletCheckouts">
-        <source>Checkouts from wallet</source>
-        <translation>Cobros con monedero</translation>
-    </message>
-    <message id="printShiftCashPrepaid">
-        <source>Prepaid in cash</source>
-        <translation>Prepago en efectivo</translation>
-    </message>
-    <message id="printShiftWalletPrepaid">
-        <source>Prepaid from wallet</source>
-        <translation>Prepago con monedero</translation>
-    </message>
-    <message id="printShiftCashPackages">
-        <source>Packages by cash</source>
-        <translation>Paquetes en efectivo</translation>
-    </message>
-    <message id="printShiftCardPackages">
-        <source>Packages by card</source>
-        <translation>Paquetes con tarjeta</translation>
-    </message>
-    <message id="printShiftTopUps">
-        <source>Wallet top-ups</source>
-        <translation>Recargas del monedero</translation>
-    </message>
-    <message id="printShiftDeductions">
-        <source>Wallet deductions</source>
-        <translation>Descuentos del monedero</translation>
-    </message>
-    <message id="printShiftOpeningFloat">
-        <source>Opening float</source>
-        <translation>Fondo inicial</translation>
-    </message>
     <message id="printShiftCashTaken">
         <source>Cash taken</source>
         <translation>Efectivo recibido</translation>
-    </message>
-    <message id="printShiftExpected">
-        <source>Expected cash</source>
-        <translation>Efectivo esperado</translation>
-    </message>
-    <message id="printShiftCounted">
-        <source>Counted cash</source>
-        <translation>Efectivo contado</translation>
-    </message>
-    <message id="printShiftDifference">
-        <source>Difference</source>
-        <translation>Diferencia</translation>
     </message>
     <message id="printShiftOver">
         <source>Over</source>

@@ -227,7 +227,7 @@
     </message>
     <message id="navLogs">
         <source>Logs</source>
-        <translation>سوابق</translation>
+        <translation>گزارش فعالیت</translation>
     </message>
     <message id="navMembers">
         <source>Members</source>
@@ -303,7 +303,7 @@
     </message>
     <message id="kpiTotal">
         <source>Total</source>
-        <translation>کل</translation>
+        <translation>جمع کل</translation>
     </message>
     <message id="labelKind">
         <source>Type</source>
@@ -359,8 +359,8 @@
         <translation>فایل پایگاه داده و فایل گزارش کنار آن (با پایان «⁦-wal⁩») با هم جور نیستند.</translation>
     </message>
     <message id="startupNewer">
-        <source>This database comes from a newer release of Parlorbox and lacks parts this version reads. Install the newer release to open it.</source>
-        <translation>این پایگاه داده از نسخهٔ جدیدتری از Parlorbox است و بخش‌هایی که این نسخه می‌خواند را ندارد. برای باز کردن آن نسخهٔ جدیدتر را نصب کنید.</translation>
+        <source>This database was written by a newer release of Parlorbox, which this version cannot read. Install the newer release to open it.</source>
+        <translation>این پایگاه داده با نسخهٔ جدیدتری از Parlorbox نوشته شده و این نسخه نمی‌تواند آن را بخواند. برای باز کردن آن نسخهٔ جدیدتر را نصب کنید.</translation>
     </message>
     <message id="startupNotDatabase">
         <source>This file is not a Parlorbox database.</source>
@@ -396,7 +396,7 @@
     </message>
     <message id="startupUnchanged">
         <source>Parlorbox has not changed this file. Restoring a backup keeps it beside the restored one, renamed with “⁦.damaged-⁩” and the date.</source>
-        <translation>Parlorbox این فایل را تغییر نداده است. با بازیابی نسخهٔ پشتیبان، این فایل کنار فایل بازیابی‌شده می‌ماند و «⁦.damaged-⁩» و تاریخ به نامش افزوده می‌شود.</translation>
+        <translation>این فایل توسط Parlorbox تغییر نکرده است. با بازیابی نسخهٔ پشتیبان، این فایل کنار فایل بازیابی‌شده می‌ماند و «⁦.damaged-⁩» و تاریخ به نامش افزوده می‌شود.</translation>
     </message>
     <message id="stationAdd">
         <source>Add station</source>
@@ -405,7 +405,7 @@
     <message id="stationDeleteConfirm">
         <source>Delete "%1"?</source>
         <extracomment>%1 = name</extracomment>
-        <translation>"%1" حذف شود؟</translation>
+        <translation>ایستگاه «%1» حذف شود؟</translation>
     </message>
     <message id="stationEdit">
         <source>Edit station</source>
@@ -453,7 +453,7 @@
     </message>
     <message id="durUnlimited">
         <source>Open-ended</source>
-        <translation>بدون محدودیت زمانی</translation>
+        <translation>نامحدود</translation>
     </message>
     <message id="labelAmountDue">
         <source>Amount due</source>
@@ -757,7 +757,7 @@
     <message id="memberDeleteConfirm">
         <source>Delete %1? This can't be undone.</source>
         <extracomment>%1 = name</extracomment>
-        <translation>%1 حذف شود؟ این کار قابل بازگشت نیست.</translation>
+        <translation>عضو «%1» حذف شود؟ این کار قابل بازگشت نیست.</translation>
     </message>
     <message id="memberDeleteWalletWarning">
         <source>This member has a wallet balance of %1. Deleting discards it.</source>
@@ -1827,7 +1827,7 @@
         <translation>دریافت‌شده</translation>
     </message>
     <message id="receiptBalanceAfter">
-        <source>Wallet balance after</source>
+        <source>Wallet balance after payment</source>
         <translation>موجودی کیف پول پس از پرداخت</translation>
     </message>
     <message id="receiptBookedTime">
@@ -1901,65 +1901,9 @@
         <source>Save PDF</source>
         <translation>ذخیره PDF</translation>
     </message>
-    <message id="printShiftTitle">
-        <source>Shift report</source>
-        <translation>گزارش شیفت</translation>
-    </message>
-    <message id="printShiftCashCheckouts">
-        <source>Checkouts by cash</source>
-        <translation>تسویه‌های نقدی</translation>
-    </message>
-    <message id="printShiftCardCheckouts">
-        <source>Checkouts by card</source>
-        <translation>تسویه‌های کارتی</translation>
-    </message>
-    <message id="printShiftWalletCheckouts">
-        <source>Checkouts from wallet</source>
-        <translation>تسویه‌ها از کیف پول</translation>
-    </message>
-    <message id="printShiftCashPrepaid">
-        <source>Prepaid in cash</source>
-        <translation>پیش‌پرداخت نقدی</translation>
-    </message>
-    <message id="printShiftWalletPrepaid">
-        <source>Prepaid from wallet</source>
-        <translation>پیش‌پرداخت از کیف پول</translation>
-    </message>
-    <message id="printShiftCashPackages">
-        <source>Packages by cash</source>
-        <translation>بسته‌های نقدی</translation>
-    </message>
-    <message id="printShiftCardPackages">
-        <source>Packages by card</source>
-        <translation>بسته‌های کارتی</translation>
-    </message>
-    <message id="printShiftTopUps">
-        <source>Wallet top-ups</source>
-        <translation>شارژهای کیف پول</translation>
-    </message>
-    <message id="printShiftDeductions">
-        <source>Wallet deductions</source>
-        <translation>کسرهای کیف پول</translation>
-    </message>
-    <message id="printShiftOpeningFloat">
-        <source>Opening float</source>
-        <translation>موجودی اول شیفت</translation>
-    </message>
     <message id="printShiftCashTaken">
         <source>Cash taken</source>
         <translation>نقد دریافتی</translation>
-    </message>
-    <message id="printShiftExpected">
-        <source>Expected cash</source>
-        <translation>نقد مورد انتظار</translation>
-    </message>
-    <message id="printShiftCounted">
-        <source>Counted cash</source>
-        <translation>نقد شمرده‌شده</translation>
-    </message>
-    <message id="printShiftDifference">
-        <source>Difference</source>
-        <translation>اختلاف</translation>
     </message>
     <message id="printShiftOver">
         <source>Over</source>

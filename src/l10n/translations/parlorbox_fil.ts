@@ -328,7 +328,7 @@
     </message>
     <message id="startupEmpty">
         <source>The database file is empty (0 bytes). If this venue had data, it is not in this file.</source>
-        <translation>Walang laman ang file ng database (0 byte). Kung may data ang lugar na ito, wala ito sa file na ito.</translation>
+        <translation>Walang laman ang file ng database (0 byte). Kung may data ang negosyong ito, wala ito sa file na ito.</translation>
     </message>
     <message id="databaseGoneCopy">
         <source>A copy of everything saved until then was kept among the backups.</source>
@@ -359,8 +359,8 @@
         <translation>Hindi magkatugma ang file ng database at ang log file sa tabi nito (nagtatapos sa “-wal”).</translation>
     </message>
     <message id="startupNewer">
-        <source>This database comes from a newer release of Parlorbox and lacks parts this version reads. Install the newer release to open it.</source>
-        <translation>Galing ang database na ito sa mas bagong release ng Parlorbox at kulang ito ng mga bahaging binabasa ng bersyong ito. I-install ang mas bagong release para mabuksan ito.</translation>
+        <source>This database was written by a newer release of Parlorbox, which this version cannot read. Install the newer release to open it.</source>
+        <translation>Isinulat ang database na ito ng mas bagong bersyon ng Parlorbox, kaya hindi ito mabasa ng bersyong ito. I-install ang mas bagong bersyon para mabuksan ito.</translation>
     </message>
     <message id="startupNotDatabase">
         <source>This file is not a Parlorbox database.</source>
@@ -372,7 +372,7 @@
     </message>
     <message id="startupPreparingBody">
         <source>This version brings the database up to date once. On a large file it can take a minute; keep the application open.</source>
-        <translation>Minsanang ina-update ng bersyong ito ang database. Sa malaking file, maaaring umabot ito ng isang minuto; panatilihing bukas ang application.</translation>
+        <translation>Minsanang ina-update ng bersyong ito ang database. Sa malaking file, maaaring umabot ito ng isang minuto; panatilihing bukas ang app.</translation>
     </message>
     <message id="startupProblem">
         <source>The database cannot be opened</source>
@@ -380,11 +380,11 @@
     </message>
     <message id="startupReadOnly">
         <source>The database file is read-only, or its folder is. Parlorbox must write to it: make it writable and start again, or restore a backup.</source>
-        <translation>Read-only ang file ng database, o ang folder nito. Kailangang sumulat dito ng Parlorbox: gawin itong writable at magsimulang muli, o mag-restore ng backup.</translation>
+        <translation>Read-only ang file ng database, o ang folder nito. Kailangang sumulat dito ng Parlorbox: gawin itong writable at magsimulang muli, o magbalik ng backup.</translation>
     </message>
     <message id="startupRestoreFailed">
         <source>This backup could not be restored: %1</source>
-        <translation>Hindi ma-restore ang backup na ito: %1</translation>
+        <translation>Hindi maibalik ang backup na ito: %1</translation>
     </message>
     <message id="startupStartEmpty">
         <source>Start with an empty database</source>
@@ -396,7 +396,7 @@
     </message>
     <message id="startupUnchanged">
         <source>Parlorbox has not changed this file. Restoring a backup keeps it beside the restored one, renamed with “.damaged-” and the date.</source>
-        <translation>Hindi binago ng Parlorbox ang file na ito. Kapag nag-restore ng backup, itatabi ito sa tabi ng na-restore, na may “.damaged-” at petsa sa pangalan.</translation>
+        <translation>Hindi binago ng Parlorbox ang file na ito. Kapag nagbalik ng backup, itatabi ito katabi ng naibalik na file, na may “.damaged-” at petsa sa pangalan.</translation>
     </message>
     <message id="stationAdd">
         <source>Add station</source>
@@ -1019,7 +1019,7 @@
     <message id="signInBlocked">
         <source>Too many wrong PINs. Try again in %1</source>
         <extracomment>%1 = time left, minutes:seconds</extracomment>
-        <translation>Masyadong maraming maling PIN. Subukang muli sa loob ng %1</translation>
+        <translation>Masyadong maraming maling PIN. Subukang muli pagkalipas ng %1</translation>
     </message>
     <message id="settingsCashiers">
         <source>Cashiers</source>
@@ -1056,7 +1056,7 @@
     </message>
     <message id="shiftLength">
         <source>Length</source>
-        <translation>Haba</translation>
+        <translation>Tagal</translation>
     </message>
     <message id="shiftSessionsCash">
         <source>Sessions paid in cash</source>
@@ -1138,7 +1138,7 @@
     </message>
     <message id="shiftStillOpen">
         <source>open</source>
-        <translation>bukas</translation>
+        <translation>hindi pa sarado</translation>
     </message>
     <message id="shiftTimes">
         <source>Opened – closed</source>
@@ -1450,7 +1450,7 @@
     </message>
     <message id="settingsAutostartFullscreen">
         <source>Fill the whole screen</source>
-        <translation>Punuin ang buong screen</translation>
+        <translation>Buksan nang full screen</translation>
     </message>
     <message id="settingsTheme">
         <source>Theme</source>
@@ -1829,8 +1829,8 @@
         <translation>Nasingil</translation>
     </message>
     <message id="receiptBalanceAfter">
-        <source>Wallet balance after</source>
-        <translation>Balanse ng wallet pagkatapos</translation>
+        <source>Wallet balance after payment</source>
+        <translation>Natitirang balanse ng wallet</translation>
     </message>
     <message id="receiptBookedTime">
         <source>Booked time</source>
@@ -1903,65 +1903,9 @@
         <source>Save PDF</source>
         <translation>I-save bilang PDF</translation>
     </message>
-    <message id="printShiftTitle">
-        <source>Shift report</source>
-        <translation>Ulat ng shift</translation>
-    </message>
-    <message id="printShiftCashCheckouts">
-        <source>Checkouts by cash</source>
-        <translation>Mga checkout sa cash</translation>
-    </message>
-    <message id="printShiftCardCheckouts">
-        <source>Checkouts by card</source>
-        <translation>Mga checkout sa card</translation>
-    </message>
-    <message id="printShiftWalletCheckouts">
-        <source>Checkouts from wallet</source>
-        <translation>Mga checkout mula sa wallet</translation>
-    </message>
-    <message id="printShiftCashPrepaid">
-        <source>Prepaid in cash</source>
-        <translation>Paunang bayad sa cash</translation>
-    </message>
-    <message id="printShiftWalletPrepaid">
-        <source>Prepaid from wallet</source>
-        <translation>Paunang bayad mula sa wallet</translation>
-    </message>
-    <message id="printShiftCashPackages">
-        <source>Packages by cash</source>
-        <translation>Mga package sa cash</translation>
-    </message>
-    <message id="printShiftCardPackages">
-        <source>Packages by card</source>
-        <translation>Mga package sa card</translation>
-    </message>
-    <message id="printShiftTopUps">
-        <source>Wallet top-ups</source>
-        <translation>Mga top-up sa wallet</translation>
-    </message>
-    <message id="printShiftDeductions">
-        <source>Wallet deductions</source>
-        <translation>Mga bawas sa wallet</translation>
-    </message>
-    <message id="printShiftOpeningFloat">
-        <source>Opening float</source>
-        <translation>Panimulang pondo</translation>
-    </message>
     <message id="printShiftCashTaken">
         <source>Cash taken</source>
         <translation>Cash na natanggap</translation>
-    </message>
-    <message id="printShiftExpected">
-        <source>Expected cash</source>
-        <translation>Inaasahang cash</translation>
-    </message>
-    <message id="printShiftCounted">
-        <source>Counted cash</source>
-        <translation>Nabilang na cash</translation>
-    </message>
-    <message id="printShiftDifference">
-        <source>Difference</source>
-        <translation>Pagkakaiba</translation>
     </message>
     <message id="printShiftOver">
         <source>Over</source>

@@ -106,20 +106,20 @@
     </message>
     <message id="failDiskFull">
         <source>The disk is full: nothing was saved. Free some space and try again.</source>
-        <translation>Le disque est plein : rien n’a été enregistré. Libérez de l’espace et réessayez.</translation>
+        <translation>Le disque est plein : rien n'a été enregistré. Libérez de l'espace et réessayez.</translation>
     </message>
     <message id="failReadOnly">
         <source>The database file cannot be written to: nothing was saved. Make the file and its folder writable, then try again.</source>
-        <translation>Impossible d’écrire dans le fichier de la base de données : rien n’a été enregistré. Autorisez l’écriture dans le fichier et son dossier, puis réessayez.</translation>
+        <translation>Impossible d'écrire dans le fichier de la base de données : rien n'a été enregistré. Autorisez l'écriture dans le fichier et son dossier, puis réessayez.</translation>
     </message>
     <message id="failFileGone">
         <source>The database file cannot be reached (moved, deleted or on a disk that was removed): nothing was saved. Bring it back, then restart Parlorbox.</source>
-        <translation>Le fichier de la base de données est inaccessible (déplacé, supprimé ou sur un disque retiré) : rien n’a été enregistré. Remettez-le en place, puis redémarrez Parlorbox.</translation>
+        <translation>Le fichier de la base de données est inaccessible (déplacé, supprimé ou sur un disque retiré) : rien n'a été enregistré. Remettez-le en place, puis redémarrez Parlorbox.</translation>
     </message>
     <message id="failOther">
         <source>Nothing was saved: %1</source>
         <extracomment>%1 = the error as the database or the check reported it, in English</extracomment>
-        <translation>Rien n’a été enregistré : %1</translation>
+        <translation>Rien n'a été enregistré : %1</translation>
     </message>
     <message id="fieldRequired">
         <source>Required</source>
@@ -320,11 +320,11 @@
     </message>
     <message id="startupCannotOpen">
         <source>The database file could not be opened.</source>
-        <translation>Le fichier de la base de données n’a pas pu être ouvert.</translation>
+        <translation>Le fichier de la base de données n'a pas pu être ouvert.</translation>
     </message>
     <message id="startupDamaged">
         <source>The database file is damaged: SQLite found it malformed or cut short.</source>
-        <translation>Le fichier de la base de données est endommagé : SQLite l’a trouvé mal formé ou tronqué.</translation>
+        <translation>Le fichier de la base de données est endommagé : SQLite l'a trouvé mal formé ou tronqué.</translation>
     </message>
     <message id="startupEmpty">
         <source>The database file is empty (0 bytes). If this venue had data, it is not in this file.</source>
@@ -336,7 +336,7 @@
     </message>
     <message id="startupMissing">
         <source>The venue's database file is missing. Parlorbox has kept this venue's data on this computer before, but the file is no longer where it was.</source>
-        <translation>Le fichier de la base de données de l’établissement est introuvable. Parlorbox a déjà conservé les données de cet établissement sur cet ordinateur, mais le fichier n’est plus à sa place.</translation>
+        <translation>Le fichier de la base de données de l'établissement est introuvable. Parlorbox a déjà conservé les données de cet établissement sur cet ordinateur, mais le fichier n'est plus à sa place.</translation>
     </message>
     <message id="startupMissingNote">
         <source>If the file was moved or renamed, put it back and start Parlorbox again. Otherwise restore a backup, or start with an empty database.</source>
@@ -344,11 +344,11 @@
     </message>
     <message id="databaseGone">
         <source>The venue's database file was deleted or replaced while Parlorbox was running. Nothing more can be saved. Close Parlorbox and start it again.</source>
-        <translation>Le fichier de la base de données de l’établissement a été supprimé ou remplacé pendant que Parlorbox fonctionnait. Plus rien ne peut être enregistré. Fermez Parlorbox, puis relancez-le.</translation>
+        <translation>Le fichier de la base de données de l'établissement a été supprimé ou remplacé pendant que Parlorbox fonctionnait. Plus rien ne peut être enregistré. Fermez Parlorbox, puis relancez-le.</translation>
     </message>
     <message id="startupFile">
         <source>File: %1</source>
-        <translation>Fichier : %1</translation>
+        <translation>Fichier : %1</translation>
     </message>
     <message id="startupFolder">
         <source>There is a folder where the database file should be.</source>
@@ -356,15 +356,15 @@
     </message>
     <message id="startupLogMismatch">
         <source>The database file and the log file beside it (ending in “-wal”) do not fit together.</source>
-        <translation>Le fichier de la base de données et le fichier journal à côté (se terminant par « -wal ») ne vont pas ensemble.</translation>
+        <translation>Le fichier de la base de données et le fichier journal à côté (se terminant par « -wal ») ne correspondent pas.</translation>
     </message>
     <message id="startupNewer">
-        <source>This database comes from a newer release of Parlorbox and lacks parts this version reads. Install the newer release to open it.</source>
-        <translation>Cette base de données provient d’une version plus récente de Parlorbox et il lui manque des éléments que cette version lit. Installez la version plus récente pour l’ouvrir.</translation>
+        <source>This database was written by a newer release of Parlorbox, which this version cannot read. Install the newer release to open it.</source>
+        <translation>Cette base de données provient d'une version plus récente de Parlorbox ; cette version ne peut pas la lire. Installez la version plus récente pour l'ouvrir.</translation>
     </message>
     <message id="startupNotDatabase">
         <source>This file is not a Parlorbox database.</source>
-        <translation>Ce fichier n’est pas une base de données Parlorbox.</translation>
+        <translation>Ce fichier n'est pas une base de données Parlorbox.</translation>
     </message>
     <message id="startupPreparing">
         <source>Preparing the database…</source>
@@ -372,19 +372,19 @@
     </message>
     <message id="startupPreparingBody">
         <source>This version brings the database up to date once. On a large file it can take a minute; keep the application open.</source>
-        <translation>Cette version met la base de données à jour une seule fois. Pour un gros fichier, cela peut prendre une minute ; laissez l’application ouverte.</translation>
+        <translation>Cette version met la base de données à jour une seule fois. Pour un gros fichier, cela peut prendre une minute ; laissez l'application ouverte.</translation>
     </message>
     <message id="startupProblem">
         <source>The database cannot be opened</source>
-        <translation>Impossible d’ouvrir la base de données</translation>
+        <translation>Impossible d'ouvrir la base de données</translation>
     </message>
     <message id="startupReadOnly">
         <source>The database file is read-only, or its folder is. Parlorbox must write to it: make it writable and start again, or restore a backup.</source>
-        <translation>Le fichier de la base de données, ou son dossier, est en lecture seule. Parlorbox doit y écrire : rendez-le accessible en écriture et redémarrez, ou restaurez une sauvegarde.</translation>
+        <translation>Le fichier de la base de données, ou son dossier, est en lecture seule. Parlorbox doit y écrire : rendez-le accessible en écriture et redémarrez, ou restaurez une sauvegarde.</translation>
     </message>
     <message id="startupRestoreFailed">
         <source>This backup could not be restored: %1</source>
-        <translation>Cette sauvegarde n’a pas pu être restaurée : %1</translation>
+        <translation>Cette sauvegarde n'a pas pu être restaurée : %1</translation>
     </message>
     <message id="startupStartEmpty">
         <source>Start with an empty database</source>
@@ -396,7 +396,7 @@
     </message>
     <message id="startupUnchanged">
         <source>Parlorbox has not changed this file. Restoring a backup keeps it beside the restored one, renamed with “.damaged-” and the date.</source>
-        <translation>Parlorbox n’a pas modifié ce fichier. La restauration d’une sauvegarde le conserve à côté du fichier restauré, renommé avec « .damaged- » et la date.</translation>
+        <translation>Parlorbox n'a pas modifié ce fichier. La restauration d'une sauvegarde le conserve à côté du fichier restauré, renommé avec « .damaged- » et la date.</translation>
     </message>
     <message id="stationAdd">
         <source>Add station</source>
@@ -667,12 +667,12 @@
     </message>
     <message id="shiftNeededTitle">
         <source>Open a shift first</source>
-        <translation>Commencez d’abord un service</translation>
+        <translation>Commencez d'abord un service</translation>
     </message>
     <message id="shiftNeededBody">
         <source>No shift is open, and money taken at the counter belongs to one. Count the cash in the drawer to open a shift for %1.</source>
         <extracomment>%1 = who holds the shift (a cashier, or Admin)</extracomment>
-        <translation>Aucun service n’est en cours, or tout encaissement au comptoir appartient à un service. Comptez les espèces du tiroir-caisse pour commencer un service au nom de %1.</translation>
+        <translation>Aucun service n'est en cours, or tout encaissement au comptoir appartient à un service. Comptez les espèces du tiroir-caisse pour commencer un service au nom de %1.</translation>
     </message>
     <message id="shiftOpenButton">
         <source>Open shift</source>
@@ -1088,11 +1088,11 @@
     </message>
     <message id="shiftTopUps">
         <source>Wallet top-ups</source>
-        <translation>Recharges de porte-monnaie</translation>
+        <translation>Recharges du porte-monnaie</translation>
     </message>
     <message id="shiftDeductions">
         <source>Wallet deductions</source>
-        <translation>Retraits de porte-monnaie</translation>
+        <translation>Débits du porte-monnaie</translation>
     </message>
     <message id="shiftExpectedCash">
         <source>Expected cash</source>
@@ -1422,7 +1422,7 @@
     </message>
     <message id="settingsDamaged">
         <source>The settings file could not be read, so Parlorbox started with the default settings. The damaged file was kept as %1.</source>
-        <translation>Le fichier des paramètres n’a pas pu être lu, Parlorbox a donc démarré avec les paramètres par défaut. Le fichier endommagé a été conservé sous le nom %1.</translation>
+        <translation>Le fichier des paramètres n'a pas pu être lu, Parlorbox a donc démarré avec les paramètres par défaut. Le fichier endommagé a été conservé sous le nom %1.</translation>
     </message>
     <message id="settingsGeneral">
         <source>General</source>
@@ -1446,11 +1446,11 @@
     </message>
     <message id="settingsAutostart">
         <source>Start with the computer</source>
-        <translation>Lancer au démarrage de l’ordinateur</translation>
+        <translation>Lancer au démarrage de l'ordinateur</translation>
     </message>
     <message id="settingsAutostartFullscreen">
         <source>Fill the whole screen</source>
-        <translation>Occuper tout l’écran</translation>
+        <translation>Démarrer en plein écran</translation>
     </message>
     <message id="settingsTheme">
         <source>Theme</source>
@@ -1560,7 +1560,7 @@
     <message id="maintFreeSpaceLow">
         <source>Only %1 left on the database's disk, less than %2: backups, and then checkouts, may soon fail. Free some space.</source>
         <extracomment>%1 = the free space, %2 = the size below which this shows (200 MB)</extracomment>
-        <translation>Il ne reste que %1 sur le disque de la base de données, moins de %2 : les sauvegardes, puis les encaissements, risquent bientôt d’échouer. Libérez de l’espace.</translation>
+        <translation>Il ne reste que %1 sur le disque de la base de données, moins de %2 : les sauvegardes, puis les encaissements, risquent bientôt d'échouer. Libérez de l'espace.</translation>
     </message>
     <message id="maintFrequency">
         <source>Frequency</source>
@@ -1618,11 +1618,11 @@
     </message>
     <message id="maintHoldCompact">
         <source>Compacting the database. Sales and checkouts wait until it is done.</source>
-        <translation>Compactage de la base de données. Les ventes et les encaissements attendent la fin de l’opération.</translation>
+        <translation>Compactage de la base de données. Les ventes et les encaissements attendent la fin de l'opération.</translation>
     </message>
     <message id="maintHoldRestore">
         <source>Restoring the backup. Sales and checkouts wait until it is done.</source>
-        <translation>Restauration de la sauvegarde. Les ventes et les encaissements attendent la fin de l’opération.</translation>
+        <translation>Restauration de la sauvegarde. Les ventes et les encaissements attendent la fin de l'opération.</translation>
     </message>
     <message id="maintRetention">
         <source>Backups to keep</source>
@@ -1829,8 +1829,8 @@
         <translation>Encaissé</translation>
     </message>
     <message id="receiptBalanceAfter">
-        <source>Wallet balance after</source>
-        <translation>Solde du porte-monnaie après</translation>
+        <source>Wallet balance after payment</source>
+        <translation>Nouveau solde du porte-monnaie</translation>
     </message>
     <message id="receiptBookedTime">
         <source>Booked time</source>
@@ -1903,65 +1903,9 @@
         <source>Save PDF</source>
         <translation>Enregistrer en PDF</translation>
     </message>
-    <message id="printShiftTitle">
-        <source>Shift report</source>
-        <translation>Rapport de service</translation>
-    </message>
-    <message id="printShiftCashCheckouts">
-        <source>Checkouts by cash</source>
-        <translation>Encaissements en espèces</translation>
-    </message>
-    <message id="printShiftCardCheckouts">
-        <source>Checkouts by card</source>
-        <translation>Encaissements par carte</translation>
-    </message>
-    <message id="printShiftWalletCheckouts">
-        <source>Checkouts from wallet</source>
-        <translation>Encaissements par porte-monnaie</translation>
-    </message>
-    <message id="printShiftCashPrepaid">
-        <source>Prepaid in cash</source>
-        <translation>Prépayé en espèces</translation>
-    </message>
-    <message id="printShiftWalletPrepaid">
-        <source>Prepaid from wallet</source>
-        <translation>Prépayé par porte-monnaie</translation>
-    </message>
-    <message id="printShiftCashPackages">
-        <source>Packages by cash</source>
-        <translation>Forfaits en espèces</translation>
-    </message>
-    <message id="printShiftCardPackages">
-        <source>Packages by card</source>
-        <translation>Forfaits par carte</translation>
-    </message>
-    <message id="printShiftTopUps">
-        <source>Wallet top-ups</source>
-        <translation>Recharges du porte-monnaie</translation>
-    </message>
-    <message id="printShiftDeductions">
-        <source>Wallet deductions</source>
-        <translation>Débits du porte-monnaie</translation>
-    </message>
-    <message id="printShiftOpeningFloat">
-        <source>Opening float</source>
-        <translation>Fond de caisse</translation>
-    </message>
     <message id="printShiftCashTaken">
         <source>Cash taken</source>
         <translation>Espèces encaissées</translation>
-    </message>
-    <message id="printShiftExpected">
-        <source>Expected cash</source>
-        <translation>Espèces attendues</translation>
-    </message>
-    <message id="printShiftCounted">
-        <source>Counted cash</source>
-        <translation>Espèces comptées</translation>
-    </message>
-    <message id="printShiftDifference">
-        <source>Difference</source>
-        <translation>Écart</translation>
     </message>
     <message id="printShiftOver">
         <source>Over</source>

@@ -328,7 +328,7 @@
     </message>
     <message id="startupEmpty">
         <source>The database file is empty (0 bytes). If this venue had data, it is not in this file.</source>
-        <translation>डेटाबेस फ़ाइल खाली है (0 बाइट)। अगर इस जगह का डेटा था, तो वह इस फ़ाइल में नहीं है।</translation>
+        <translation>डेटाबेस फ़ाइल खाली है (0 बाइट)। अगर इस प्रतिष्ठान का डेटा था, तो वह इस फ़ाइल में नहीं है।</translation>
     </message>
     <message id="databaseGoneCopy">
         <source>A copy of everything saved until then was kept among the backups.</source>
@@ -359,8 +359,8 @@
         <translation>डेटाबेस फ़ाइल और उसके पास की लॉग फ़ाइल (“-wal” पर ख़त्म होने वाली) आपस में मेल नहीं खातीं।</translation>
     </message>
     <message id="startupNewer">
-        <source>This database comes from a newer release of Parlorbox and lacks parts this version reads. Install the newer release to open it.</source>
-        <translation>यह डेटाबेस Parlorbox के नए रिलीज़ से है और इसमें वे हिस्से नहीं हैं जिन्हें यह संस्करण पढ़ता है। इसे खोलने के लिए नया रिलीज़ इंस्टॉल करें।</translation>
+        <source>This database was written by a newer release of Parlorbox, which this version cannot read. Install the newer release to open it.</source>
+        <translation>यह डेटाबेस Parlorbox के नए संस्करण में लिखा गया है; यह संस्करण इसे नहीं पढ़ सकता। इसे खोलने के लिए नया संस्करण इंस्टॉल करें।</translation>
     </message>
     <message id="startupNotDatabase">
         <source>This file is not a Parlorbox database.</source>
@@ -372,7 +372,7 @@
     </message>
     <message id="startupPreparingBody">
         <source>This version brings the database up to date once. On a large file it can take a minute; keep the application open.</source>
-        <translation>यह संस्करण डेटाबेस को एक बार अद्यतन करता है। बड़ी फ़ाइल पर इसमें एक मिनट लग सकता है; ऐप्लिकेशन खुला रखें।</translation>
+        <translation>यह संस्करण डेटाबेस को एक बार अद्यतन करता है। बड़ी फ़ाइल पर इसमें एक मिनट लग सकता है; ऐप खुला रखें।</translation>
     </message>
     <message id="startupProblem">
         <source>The database cannot be opened</source>
@@ -1019,7 +1019,7 @@
     <message id="signInBlocked">
         <source>Too many wrong PINs. Try again in %1</source>
         <extracomment>%1 = time left, minutes:seconds</extracomment>
-        <translation>बहुत बार गलत PIN डाला गया। %1 में फिर से प्रयास करें</translation>
+        <translation>बहुत बार गलत PIN डाला गया। दोबारा प्रयास के लिए बचा समय: %1</translation>
     </message>
     <message id="settingsCashiers">
         <source>Cashiers</source>
@@ -1044,11 +1044,11 @@
     </message>
     <message id="shiftOpeningFloat">
         <source>Opening float</source>
-        <translation>प्रारंभिक नकद</translation>
+        <translation>प्रारंभिक नकदी</translation>
     </message>
     <message id="shiftReportTitle">
         <source>Shift report</source>
-        <translation>शिफ्ट रिपोर्ट</translation>
+        <translation>शिफ़्ट रिपोर्ट</translation>
     </message>
     <message id="shiftStarted">
         <source>Started</source>
@@ -1060,15 +1060,15 @@
     </message>
     <message id="shiftSessionsCash">
         <source>Sessions paid in cash</source>
-        <translation>नकद भुगतान वाले सत्र</translation>
+        <translation>नकद भुगतान वाले सेशन</translation>
     </message>
     <message id="shiftSessionsCard">
         <source>Sessions paid by card</source>
-        <translation>कार्ड से भुगतान वाले सत्र</translation>
+        <translation>कार्ड से भुगतान वाले सेशन</translation>
     </message>
     <message id="shiftSessionsWallet">
         <source>Sessions paid from wallets</source>
-        <translation>वॉलेट से भुगतान वाले सत्र</translation>
+        <translation>वॉलेट से भुगतान वाले सेशन</translation>
     </message>
     <message id="shiftPrepaidCash">
         <source>Prepayments in cash</source>
@@ -1088,7 +1088,7 @@
     </message>
     <message id="shiftTopUps">
         <source>Wallet top-ups</source>
-        <translation>वॉलेट टॉप-अप</translation>
+        <translation>वॉलेट रिचार्ज</translation>
     </message>
     <message id="shiftDeductions">
         <source>Wallet deductions</source>
@@ -1122,7 +1122,7 @@
     </message>
     <message id="shiftClose">
         <source>Close shift</source>
-        <translation>शिफ्ट बंद करें</translation>
+        <translation>शिफ़्ट बंद करें</translation>
     </message>
     <message id="shiftPrint">
         <source>Print / PDF</source>
@@ -1130,19 +1130,19 @@
     </message>
     <message id="shiftsTitle">
         <source>Shifts</source>
-        <translation>शिफ्टें</translation>
+        <translation>शिफ़्टें</translation>
     </message>
     <message id="shiftsEmpty">
         <source>No shifts in this range</source>
-        <translation>इस अवधि में कोई शिफ्ट नहीं</translation>
+        <translation>इस अवधि में कोई शिफ़्ट नहीं</translation>
     </message>
     <message id="shiftStillOpen">
         <source>open</source>
-        <translation>खुली</translation>
+        <translation>जारी</translation>
     </message>
     <message id="shiftTimes">
         <source>Opened – closed</source>
-        <translation>खुली – बंद</translation>
+        <translation>शुरुआत – समाप्ति</translation>
     </message>
     <message id="startLocked">
         <source>Lock on startup</source>
@@ -1826,11 +1826,11 @@
     </message>
     <message id="receiptCollected">
         <source>Collected</source>
-        <translation>वसूल किया</translation>
+        <translation>प्राप्त राशि</translation>
     </message>
     <message id="receiptBalanceAfter">
-        <source>Wallet balance after</source>
-        <translation>बाद में वॉलेट शेष</translation>
+        <source>Wallet balance after payment</source>
+        <translation>भुगतान के बाद वॉलेट बैलेंस</translation>
     </message>
     <message id="receiptBookedTime">
         <source>Booked time</source>
@@ -1903,65 +1903,9 @@
         <source>Save PDF</source>
         <translation>PDF सहेजें</translation>
     </message>
-    <message id="printShiftTitle">
-        <source>Shift report</source>
-        <translation>शिफ्ट रिपोर्ट</translation>
-    </message>
-    <message id="printShiftCashCheckouts">
-        <source>Checkouts by cash</source>
-        <translation>नकद से भुगतान</translation>
-    </message>
-    <message id="printShiftCardCheckouts">
-        <source>Checkouts by card</source>
-        <translation>कार्ड से भुगतान</translation>
-    </message>
-    <message id="printShiftWalletCheckouts">
-        <source>Checkouts from wallet</source>
-        <translation>वॉलेट से भुगतान</translation>
-    </message>
-    <message id="printShiftCashPrepaid">
-        <source>Prepaid in cash</source>
-        <translation>नकद अग्रिम भुगतान</translation>
-    </message>
-    <message id="printShiftWalletPrepaid">
-        <source>Prepaid from wallet</source>
-        <translation>वॉलेट से अग्रिम भुगतान</translation>
-    </message>
-    <message id="printShiftCashPackages">
-        <source>Packages by cash</source>
-        <translation>नकद पैकेज</translation>
-    </message>
-    <message id="printShiftCardPackages">
-        <source>Packages by card</source>
-        <translation>कार्ड से पैकेज</translation>
-    </message>
-    <message id="printShiftTopUps">
-        <source>Wallet top-ups</source>
-        <translation>वॉलेट टॉप-अप</translation>
-    </message>
-    <message id="printShiftDeductions">
-        <source>Wallet deductions</source>
-        <translation>वॉलेट कटौती</translation>
-    </message>
-    <message id="printShiftOpeningFloat">
-        <source>Opening float</source>
-        <translation>प्रारंभिक नकदी</translation>
-    </message>
     <message id="printShiftCashTaken">
         <source>Cash taken</source>
         <translation>प्राप्त नकद</translation>
-    </message>
-    <message id="printShiftExpected">
-        <source>Expected cash</source>
-        <translation>अपेक्षित नकद</translation>
-    </message>
-    <message id="printShiftCounted">
-        <source>Counted cash</source>
-        <translation>गिना गया नकद</translation>
-    </message>
-    <message id="printShiftDifference">
-        <source>Difference</source>
-        <translation>अंतर</translation>
     </message>
     <message id="printShiftOver">
         <source>Over</source>

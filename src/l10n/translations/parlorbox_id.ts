@@ -328,7 +328,7 @@
     </message>
     <message id="startupEmpty">
         <source>The database file is empty (0 bytes). If this venue had data, it is not in this file.</source>
-        <translation>Berkas basis data kosong (0 bita). Jika tempat ini punya data, data itu tidak ada di berkas ini.</translation>
+        <translation>Berkas basis data kosong (0 byte). Jika tempat usaha ini punya data, data itu tidak ada di berkas ini.</translation>
     </message>
     <message id="databaseGoneCopy">
         <source>A copy of everything saved until then was kept among the backups.</source>
@@ -359,8 +359,8 @@
         <translation>Berkas basis data dan berkas log di sebelahnya (berakhiran “-wal”) tidak cocok satu sama lain.</translation>
     </message>
     <message id="startupNewer">
-        <source>This database comes from a newer release of Parlorbox and lacks parts this version reads. Install the newer release to open it.</source>
-        <translation>Basis data ini berasal dari rilis Parlorbox yang lebih baru dan tidak memiliki bagian yang dibaca versi ini. Pasang rilis yang lebih baru untuk membukanya.</translation>
+        <source>This database was written by a newer release of Parlorbox, which this version cannot read. Install the newer release to open it.</source>
+        <translation>Basis data ini ditulis oleh versi Parlorbox yang lebih baru, sehingga versi ini tidak dapat membacanya. Pasang versi yang lebih baru untuk membukanya.</translation>
     </message>
     <message id="startupNotDatabase">
         <source>This file is not a Parlorbox database.</source>
@@ -396,7 +396,7 @@
     </message>
     <message id="startupUnchanged">
         <source>Parlorbox has not changed this file. Restoring a backup keeps it beside the restored one, renamed with “.damaged-” and the date.</source>
-        <translation>Parlorbox tidak mengubah berkas ini. Saat cadangan dipulihkan, berkas ini disimpan di sebelahnya dengan nama ditambah “.damaged-” dan tanggal.</translation>
+        <translation>Parlorbox tidak mengubah berkas ini. Saat cadangan dipulihkan, berkas ini disimpan di sebelah berkas hasil pemulihan, dengan nama ditambah “.damaged-” dan tanggal.</translation>
     </message>
     <message id="stationAdd">
         <source>Add station</source>
@@ -1072,11 +1072,11 @@
     </message>
     <message id="shiftPrepaidCash">
         <source>Prepayments in cash</source>
-        <translation>Pembayaran di muka tunai</translation>
+        <translation>Bayar di muka tunai</translation>
     </message>
     <message id="shiftPrepaidWallet">
         <source>Prepayments from wallets</source>
-        <translation>Pembayaran di muka dari dompet</translation>
+        <translation>Bayar di muka dari dompet</translation>
     </message>
     <message id="shiftPackagesCash">
         <source>Packages paid in cash</source>
@@ -1088,19 +1088,19 @@
     </message>
     <message id="shiftTopUps">
         <source>Wallet top-ups</source>
-        <translation>Isi ulang dompet</translation>
+        <translation>Isi saldo dompet</translation>
     </message>
     <message id="shiftDeductions">
         <source>Wallet deductions</source>
-        <translation>Potongan dompet</translation>
+        <translation>Pengurangan saldo dompet</translation>
     </message>
     <message id="shiftExpectedCash">
         <source>Expected cash</source>
-        <translation>Kas yang diharapkan</translation>
+        <translation>Kas seharusnya</translation>
     </message>
     <message id="shiftCountedCash">
         <source>Counted cash</source>
-        <translation>Kas yang dihitung</translation>
+        <translation>Kas terhitung</translation>
     </message>
     <message id="shiftDifference">
         <source>Difference</source>
@@ -1138,7 +1138,7 @@
     </message>
     <message id="shiftStillOpen">
         <source>open</source>
-        <translation>terbuka</translation>
+        <translation>belum ditutup</translation>
     </message>
     <message id="shiftTimes">
         <source>Opened – closed</source>
@@ -1446,7 +1446,7 @@
     </message>
     <message id="settingsAutostart">
         <source>Start with the computer</source>
-        <translation>Mulai bersama komputer</translation>
+        <translation>Jalankan saat komputer dinyalakan</translation>
     </message>
     <message id="settingsAutostartFullscreen">
         <source>Fill the whole screen</source>
@@ -1827,8 +1827,8 @@
         <translation>Diterima</translation>
     </message>
     <message id="receiptBalanceAfter">
-        <source>Wallet balance after</source>
-        <translation>Saldo dompet setelahnya</translation>
+        <source>Wallet balance after payment</source>
+        <translation>Sisa saldo dompet</translation>
     </message>
     <message id="receiptBookedTime">
         <source>Booked time</source>
@@ -1901,65 +1901,9 @@
         <source>Save PDF</source>
         <translation>Simpan PDF</translation>
     </message>
-    <message id="printShiftTitle">
-        <source>Shift report</source>
-        <translation>Laporan shift</translation>
-    </message>
-    <message id="printShiftCashCheckouts">
-        <source>Checkouts by cash</source>
-        <translation>Pembayaran tunai</translation>
-    </message>
-    <message id="printShiftCardCheckouts">
-        <source>Checkouts by card</source>
-        <translation>Pembayaran kartu</translation>
-    </message>
-    <message id="printShiftWalletCheckouts">
-        <source>Checkouts from wallet</source>
-        <translation>Pembayaran dari dompet</translation>
-    </message>
-    <message id="printShiftCashPrepaid">
-        <source>Prepaid in cash</source>
-        <translation>Prabayar tunai</translation>
-    </message>
-    <message id="printShiftWalletPrepaid">
-        <source>Prepaid from wallet</source>
-        <translation>Prabayar dari dompet</translation>
-    </message>
-    <message id="printShiftCashPackages">
-        <source>Packages by cash</source>
-        <translation>Paket tunai</translation>
-    </message>
-    <message id="printShiftCardPackages">
-        <source>Packages by card</source>
-        <translation>Paket kartu</translation>
-    </message>
-    <message id="printShiftTopUps">
-        <source>Wallet top-ups</source>
-        <translation>Isi ulang dompet</translation>
-    </message>
-    <message id="printShiftDeductions">
-        <source>Wallet deductions</source>
-        <translation>Potongan dompet</translation>
-    </message>
-    <message id="printShiftOpeningFloat">
-        <source>Opening float</source>
-        <translation>Modal awal kas</translation>
-    </message>
     <message id="printShiftCashTaken">
         <source>Cash taken</source>
         <translation>Tunai diterima</translation>
-    </message>
-    <message id="printShiftExpected">
-        <source>Expected cash</source>
-        <translation>Kas yang diharapkan</translation>
-    </message>
-    <message id="printShiftCounted">
-        <source>Counted cash</source>
-        <translation>Kas terhitung</translation>
-    </message>
-    <message id="printShiftDifference">
-        <source>Difference</source>
-        <translation>Selisih</translation>
     </message>
     <message id="printShiftOver">
         <source>Over</source>

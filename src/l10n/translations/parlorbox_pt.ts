@@ -324,11 +324,11 @@
     </message>
     <message id="startupDamaged">
         <source>The database file is damaged: SQLite found it malformed or cut short.</source>
-        <translation>O arquivo do banco de dados está danificado: o SQLite o encontrou malformado ou cortado.</translation>
+        <translation>O arquivo do banco de dados está danificado: o SQLite detectou que ele está corrompido ou truncado.</translation>
     </message>
     <message id="startupEmpty">
         <source>The database file is empty (0 bytes). If this venue had data, it is not in this file.</source>
-        <translation>O arquivo do banco de dados está vazio (0 bytes). Se este local tinha dados, eles não estão neste arquivo.</translation>
+        <translation>O arquivo do banco de dados está vazio (0 bytes). Se este estabelecimento tinha dados, eles não estão neste arquivo.</translation>
     </message>
     <message id="databaseGoneCopy">
         <source>A copy of everything saved until then was kept among the backups.</source>
@@ -356,11 +356,11 @@
     </message>
     <message id="startupLogMismatch">
         <source>The database file and the log file beside it (ending in “-wal”) do not fit together.</source>
-        <translation>O arquivo do banco de dados e o arquivo de log ao lado dele (terminado em “-wal”) não combinam.</translation>
+        <translation>O arquivo do banco de dados e o arquivo de log ao lado dele (terminado em “-wal”) não correspondem.</translation>
     </message>
     <message id="startupNewer">
-        <source>This database comes from a newer release of Parlorbox and lacks parts this version reads. Install the newer release to open it.</source>
-        <translation>Este banco de dados vem de uma versão mais nova do Parlorbox e faltam partes que esta versão lê. Instale a versão mais nova para abri-lo.</translation>
+        <source>This database was written by a newer release of Parlorbox, which this version cannot read. Install the newer release to open it.</source>
+        <translation>Este banco de dados foi gravado por uma versão mais nova do Parlorbox, e esta versão não consegue lê-lo. Instale a versão mais nova para abri-lo.</translation>
     </message>
     <message id="startupNotDatabase">
         <source>This file is not a Parlorbox database.</source>
@@ -380,11 +380,11 @@
     </message>
     <message id="startupReadOnly">
         <source>The database file is read-only, or its folder is. Parlorbox must write to it: make it writable and start again, or restore a backup.</source>
-        <translation>O arquivo do banco de dados, ou sua pasta, é somente leitura. O Parlorbox precisa gravar nele: permita a gravação e inicie de novo, ou restaure um backup.</translation>
+        <translation>O arquivo do banco de dados, ou sua pasta, é somente leitura. O Parlorbox precisa gravar nele: permita a gravação e inicie de novo, ou restaure uma cópia de segurança.</translation>
     </message>
     <message id="startupRestoreFailed">
         <source>This backup could not be restored: %1</source>
-        <translation>Não foi possível restaurar este backup: %1</translation>
+        <translation>Não foi possível restaurar esta cópia de segurança: %1</translation>
     </message>
     <message id="startupStartEmpty">
         <source>Start with an empty database</source>
@@ -396,7 +396,7 @@
     </message>
     <message id="startupUnchanged">
         <source>Parlorbox has not changed this file. Restoring a backup keeps it beside the restored one, renamed with “.damaged-” and the date.</source>
-        <translation>O Parlorbox não alterou este arquivo. Ao restaurar um backup, ele é mantido ao lado do restaurado, renomeado com “.damaged-” e a data.</translation>
+        <translation>O Parlorbox não alterou este arquivo. Ao restaurar uma cópia de segurança, este arquivo é mantido ao lado do restaurado, renomeado com “.damaged-” e a data.</translation>
     </message>
     <message id="stationAdd">
         <source>Add station</source>
@@ -1142,7 +1142,7 @@
     </message>
     <message id="shiftTimes">
         <source>Opened – closed</source>
-        <translation>Abertura – fecho</translation>
+        <translation>Abertura – fechamento</translation>
     </message>
     <message id="startLocked">
         <source>Lock on startup</source>
@@ -1450,7 +1450,7 @@
     </message>
     <message id="settingsAutostartFullscreen">
         <source>Fill the whole screen</source>
-        <translation>Ocupar todo o monitor</translation>
+        <translation>Iniciar em tela cheia</translation>
     </message>
     <message id="settingsTheme">
         <source>Theme</source>
@@ -1829,8 +1829,8 @@
         <translation>Recebido</translation>
     </message>
     <message id="receiptBalanceAfter">
-        <source>Wallet balance after</source>
-        <translation>Saldo da carteira depois</translation>
+        <source>Wallet balance after payment</source>
+        <translation>Saldo restante na carteira</translation>
     </message>
     <message id="receiptBookedTime">
         <source>Booked time</source>
@@ -1903,65 +1903,9 @@
         <source>Save PDF</source>
         <translation>Salvar PDF</translation>
     </message>
-    <message id="printShiftTitle">
-        <source>Shift report</source>
-        <translation>Relatório do turno</translation>
-    </message>
-    <message id="printShiftCashCheckouts">
-        <source>Checkouts by cash</source>
-        <translation>Fechamentos em dinheiro</translation>
-    </message>
-    <message id="printShiftCardCheckouts">
-        <source>Checkouts by card</source>
-        <translation>Fechamentos no cartão</translation>
-    </message>
-    <message id="printShiftWalletCheckouts">
-        <source>Checkouts from wallet</source>
-        <translation>Fechamentos pela carteira</translation>
-    </message>
-    <message id="printShiftCashPrepaid">
-        <source>Prepaid in cash</source>
-        <translation>Pré-pago em dinheiro</translation>
-    </message>
-    <message id="printShiftWalletPrepaid">
-        <source>Prepaid from wallet</source>
-        <translation>Pré-pago pela carteira</translation>
-    </message>
-    <message id="printShiftCashPackages">
-        <source>Packages by cash</source>
-        <translation>Pacotes em dinheiro</translation>
-    </message>
-    <message id="printShiftCardPackages">
-        <source>Packages by card</source>
-        <translation>Pacotes no cartão</translation>
-    </message>
-    <message id="printShiftTopUps">
-        <source>Wallet top-ups</source>
-        <translation>Recargas da carteira</translation>
-    </message>
-    <message id="printShiftDeductions">
-        <source>Wallet deductions</source>
-        <translation>Débitos da carteira</translation>
-    </message>
-    <message id="printShiftOpeningFloat">
-        <source>Opening float</source>
-        <translation>Fundo de troco inicial</translation>
-    </message>
     <message id="printShiftCashTaken">
         <source>Cash taken</source>
         <translation>Dinheiro recebido</translation>
-    </message>
-    <message id="printShiftExpected">
-        <source>Expected cash</source>
-        <translation>Dinheiro esperado</translation>
-    </message>
-    <message id="printShiftCounted">
-        <source>Counted cash</source>
-        <translation>Dinheiro contado</translation>
-    </message>
-    <message id="printShiftDifference">
-        <source>Difference</source>
-        <translation>Diferença</translation>
     </message>
     <message id="printShiftOver">
         <source>Over</source>

@@ -324,7 +324,7 @@
     </message>
     <message id="startupDamaged">
         <source>The database file is damaged: SQLite found it malformed or cut short.</source>
-        <translation>Файл базы данных повреждён: SQLite нашёл его искажённым или обрезанным.</translation>
+        <translation>Файл базы данных повреждён: SQLite обнаружил, что он искажён или обрезан.</translation>
     </message>
     <message id="startupEmpty">
         <source>The database file is empty (0 bytes). If this venue had data, it is not in this file.</source>
@@ -356,11 +356,11 @@
     </message>
     <message id="startupLogMismatch">
         <source>The database file and the log file beside it (ending in “-wal”) do not fit together.</source>
-        <translation>Файл базы данных и файл журнала рядом с ним (с окончанием «-wal») не подходят друг к другу.</translation>
+        <translation>Файл базы данных и файл журнала рядом с ним (с окончанием «-wal») не соответствуют друг другу.</translation>
     </message>
     <message id="startupNewer">
-        <source>This database comes from a newer release of Parlorbox and lacks parts this version reads. Install the newer release to open it.</source>
-        <translation>Эта база данных создана более новой версией Parlorbox, и в ней нет частей, которые читает эта версия. Установите новую версию, чтобы открыть её.</translation>
+        <source>This database was written by a newer release of Parlorbox, which this version cannot read. Install the newer release to open it.</source>
+        <translation>Эта база данных создана более новой версией Parlorbox, и эта версия не может её прочитать. Установите новую версию, чтобы открыть её.</translation>
     </message>
     <message id="startupNotDatabase">
         <source>This file is not a Parlorbox database.</source>
@@ -380,7 +380,7 @@
     </message>
     <message id="startupReadOnly">
         <source>The database file is read-only, or its folder is. Parlorbox must write to it: make it writable and start again, or restore a backup.</source>
-        <translation>Файл базы данных или его папка доступны только для чтения. Parlorbox должен писать в него: разрешите запись и запустите снова или восстановите резервную копию.</translation>
+        <translation>Файл базы данных или его папка доступны только для чтения. Parlorbox нужен доступ на запись: разрешите запись и запустите снова или восстановите резервную копию.</translation>
     </message>
     <message id="startupRestoreFailed">
         <source>This backup could not be restored: %1</source>
@@ -1060,15 +1060,15 @@
     </message>
     <message id="shiftSessionsCash">
         <source>Sessions paid in cash</source>
-        <translation>Сеансы, оплаченные наличными</translation>
+        <translation>Сессии, оплаченные наличными</translation>
     </message>
     <message id="shiftSessionsCard">
         <source>Sessions paid by card</source>
-        <translation>Сеансы, оплаченные картой</translation>
+        <translation>Сессии, оплаченные картой</translation>
     </message>
     <message id="shiftSessionsWallet">
         <source>Sessions paid from wallets</source>
-        <translation>Сеансы, оплаченные с кошелька</translation>
+        <translation>Сессии, оплаченные с кошелька</translation>
     </message>
     <message id="shiftPrepaidCash">
         <source>Prepayments in cash</source>
@@ -1100,7 +1100,7 @@
     </message>
     <message id="shiftCountedCash">
         <source>Counted cash</source>
-        <translation>Пересчитанная наличность</translation>
+        <translation>Фактическая наличность</translation>
     </message>
     <message id="shiftDifference">
         <source>Difference</source>
@@ -1142,7 +1142,7 @@
     </message>
     <message id="shiftTimes">
         <source>Opened – closed</source>
-        <translation>Открыта – закрыта</translation>
+        <translation>Открытие – закрытие</translation>
     </message>
     <message id="startLocked">
         <source>Lock on startup</source>
@@ -1831,8 +1831,8 @@
         <translation>Получено</translation>
     </message>
     <message id="receiptBalanceAfter">
-        <source>Wallet balance after</source>
-        <translation>Баланс кошелька после</translation>
+        <source>Wallet balance after payment</source>
+        <translation>Остаток в кошельке</translation>
     </message>
     <message id="receiptBookedTime">
         <source>Booked time</source>
@@ -1905,65 +1905,9 @@
         <source>Save PDF</source>
         <translation>Сохранить PDF</translation>
     </message>
-    <message id="printShiftTitle">
-        <source>Shift report</source>
-        <translation>Отчёт за смену</translation>
-    </message>
-    <message id="printShiftCashCheckouts">
-        <source>Checkouts by cash</source>
-        <translation>Оплаты наличными</translation>
-    </message>
-    <message id="printShiftCardCheckouts">
-        <source>Checkouts by card</source>
-        <translation>Оплаты картой</translation>
-    </message>
-    <message id="printShiftWalletCheckouts">
-        <source>Checkouts from wallet</source>
-        <translation>Оплаты из кошелька</translation>
-    </message>
-    <message id="printShiftCashPrepaid">
-        <source>Prepaid in cash</source>
-        <translation>Предоплата наличными</translation>
-    </message>
-    <message id="printShiftWalletPrepaid">
-        <source>Prepaid from wallet</source>
-        <translation>Предоплата из кошелька</translation>
-    </message>
-    <message id="printShiftCashPackages">
-        <source>Packages by cash</source>
-        <translation>Пакеты за наличные</translation>
-    </message>
-    <message id="printShiftCardPackages">
-        <source>Packages by card</source>
-        <translation>Пакеты по карте</translation>
-    </message>
-    <message id="printShiftTopUps">
-        <source>Wallet top-ups</source>
-        <translation>Пополнения кошелька</translation>
-    </message>
-    <message id="printShiftDeductions">
-        <source>Wallet deductions</source>
-        <translation>Списания с кошелька</translation>
-    </message>
-    <message id="printShiftOpeningFloat">
-        <source>Opening float</source>
-        <translation>Размен на начало</translation>
-    </message>
     <message id="printShiftCashTaken">
         <source>Cash taken</source>
         <translation>Получено наличными</translation>
-    </message>
-    <message id="printShiftExpected">
-        <source>Expected cash</source>
-        <translation>Ожидаемая наличность</translation>
-    </message>
-    <message id="printShiftCounted">
-        <source>Counted cash</source>
-        <translation>Пересчитанная наличность</translation>
-    </message>
-    <message id="printShiftDifference">
-        <source>Difference</source>
-        <translation>Разница</translation>
     </message>
     <message id="printShiftOver">
         <source>Over</source>

@@ -195,11 +195,11 @@
     </message>
     <message id="shiftRefundsCard">
         <source>Wallet refunds to card</source>
-        <translation>คืนเงินกระเป๋าเข้าบัตร</translation>
+        <translation>คืนเงินจากกระเป๋าเงินเข้าบัตร</translation>
     </message>
     <message id="shiftRefundsCash">
         <source>Wallet refunds in cash</source>
-        <translation>คืนเงินกระเป๋าเป็นเงินสด</translation>
+        <translation>คืนเงินจากกระเป๋าเงินเป็นเงินสด</translation>
     </message>
     <message id="shiftTopUpsCard">
         <source>Top-ups paid by card</source>
@@ -324,7 +324,7 @@
     </message>
     <message id="startupDamaged">
         <source>The database file is damaged: SQLite found it malformed or cut short.</source>
-        <translation>ไฟล์ฐานข้อมูลเสียหาย: SQLite พบว่าโครงสร้างผิดรูปหรือถูกตัดขาด</translation>
+        <translation>ไฟล์ฐานข้อมูลเสียหาย: SQLite พบว่าไฟล์มีโครงสร้างผิดพลาดหรือไม่สมบูรณ์</translation>
     </message>
     <message id="startupEmpty">
         <source>The database file is empty (0 bytes). If this venue had data, it is not in this file.</source>
@@ -356,11 +356,11 @@
     </message>
     <message id="startupLogMismatch">
         <source>The database file and the log file beside it (ending in “-wal”) do not fit together.</source>
-        <translation>ไฟล์ฐานข้อมูลกับไฟล์บันทึกที่อยู่ข้างกัน (ลงท้ายด้วย “-wal”) ไม่เข้ากัน</translation>
+        <translation>ไฟล์ฐานข้อมูลกับไฟล์บันทึกที่อยู่ข้างกัน (ลงท้ายด้วย “-wal”) ไม่ตรงกัน</translation>
     </message>
     <message id="startupNewer">
-        <source>This database comes from a newer release of Parlorbox and lacks parts this version reads. Install the newer release to open it.</source>
-        <translation>ฐานข้อมูลนี้มาจาก Parlorbox รุ่นที่ใหม่กว่า และขาดส่วนที่รุ่นนี้ต้องอ่าน ติดตั้งรุ่นที่ใหม่กว่าเพื่อเปิด</translation>
+        <source>This database was written by a newer release of Parlorbox, which this version cannot read. Install the newer release to open it.</source>
+        <translation>ฐานข้อมูลนี้เขียนโดย Parlorbox เวอร์ชันที่ใหม่กว่า เวอร์ชันนี้จึงอ่านไม่ได้ ติดตั้งเวอร์ชันที่ใหม่กว่าเพื่อเปิดไฟล์นี้</translation>
     </message>
     <message id="startupNotDatabase">
         <source>This file is not a Parlorbox database.</source>
@@ -372,7 +372,7 @@
     </message>
     <message id="startupPreparingBody">
         <source>This version brings the database up to date once. On a large file it can take a minute; keep the application open.</source>
-        <translation>รุ่นนี้จะปรับปรุงฐานข้อมูลเพียงครั้งเดียว หากไฟล์ใหญ่อาจใช้เวลาราวหนึ่งนาที โปรดเปิดแอปไว้</translation>
+        <translation>เวอร์ชันนี้จะปรับปรุงฐานข้อมูลเพียงครั้งเดียว หากไฟล์ใหญ่อาจใช้เวลาราวหนึ่งนาที โปรดเปิดโปรแกรมค้างไว้</translation>
     </message>
     <message id="startupProblem">
         <source>The database cannot be opened</source>
@@ -1019,7 +1019,7 @@
     <message id="signInBlocked">
         <source>Too many wrong PINs. Try again in %1</source>
         <extracomment>%1 = time left, minutes:seconds</extracomment>
-        <translation>ใส่ PIN ผิดหลายครั้งเกินไป ลองอีกครั้งใน %1</translation>
+        <translation>ใส่ PIN ผิดหลายครั้งเกินไป ลองใหม่ได้ในอีก %1</translation>
     </message>
     <message id="settingsCashiers">
         <source>Cashiers</source>
@@ -1088,11 +1088,11 @@
     </message>
     <message id="shiftTopUps">
         <source>Wallet top-ups</source>
-        <translation>เติมเงินกระเป๋า</translation>
+        <translation>เติมเงินเข้ากระเป๋าเงิน</translation>
     </message>
     <message id="shiftDeductions">
         <source>Wallet deductions</source>
-        <translation>หักเงินจากกระเป๋า</translation>
+        <translation>หักเงินจากกระเป๋าเงิน</translation>
     </message>
     <message id="shiftExpectedCash">
         <source>Expected cash</source>
@@ -1446,7 +1446,7 @@
     </message>
     <message id="settingsAutostart">
         <source>Start with the computer</source>
-        <translation>เปิดพร้อมคอมพิวเตอร์</translation>
+        <translation>เปิดโปรแกรมอัตโนมัติเมื่อเปิดเครื่อง</translation>
     </message>
     <message id="settingsAutostartFullscreen">
         <source>Fill the whole screen</source>
@@ -1824,10 +1824,10 @@
     </message>
     <message id="receiptCollected">
         <source>Collected</source>
-        <translation>เก็บเงินแล้ว</translation>
+        <translation>รับเงิน</translation>
     </message>
     <message id="receiptBalanceAfter">
-        <source>Wallet balance after</source>
+        <source>Wallet balance after payment</source>
         <translation>ยอดกระเป๋าเงินหลังชำระ</translation>
     </message>
     <message id="receiptBookedTime">
@@ -1901,65 +1901,9 @@
         <source>Save PDF</source>
         <translation>บันทึก PDF</translation>
     </message>
-    <message id="printShiftTitle">
-        <source>Shift report</source>
-        <translation>รายงานกะ</translation>
-    </message>
-    <message id="printShiftCashCheckouts">
-        <source>Checkouts by cash</source>
-        <translation>ชำระด้วยเงินสด</translation>
-    </message>
-    <message id="printShiftCardCheckouts">
-        <source>Checkouts by card</source>
-        <translation>ชำระด้วยบัตร</translation>
-    </message>
-    <message id="printShiftWalletCheckouts">
-        <source>Checkouts from wallet</source>
-        <translation>ชำระจากกระเป๋าเงิน</translation>
-    </message>
-    <message id="printShiftCashPrepaid">
-        <source>Prepaid in cash</source>
-        <translation>ชำระล่วงหน้าด้วยเงินสด</translation>
-    </message>
-    <message id="printShiftWalletPrepaid">
-        <source>Prepaid from wallet</source>
-        <translation>ชำระล่วงหน้าจากกระเป๋าเงิน</translation>
-    </message>
-    <message id="printShiftCashPackages">
-        <source>Packages by cash</source>
-        <translation>แพ็กเกจด้วยเงินสด</translation>
-    </message>
-    <message id="printShiftCardPackages">
-        <source>Packages by card</source>
-        <translation>แพ็กเกจด้วยบัตร</translation>
-    </message>
-    <message id="printShiftTopUps">
-        <source>Wallet top-ups</source>
-        <translation>เติมเงินกระเป๋า</translation>
-    </message>
-    <message id="printShiftDeductions">
-        <source>Wallet deductions</source>
-        <translation>หักจากกระเป๋าเงิน</translation>
-    </message>
-    <message id="printShiftOpeningFloat">
-        <source>Opening float</source>
-        <translation>เงินทอนตั้งต้น</translation>
-    </message>
     <message id="printShiftCashTaken">
         <source>Cash taken</source>
         <translation>เงินสดที่รับ</translation>
-    </message>
-    <message id="printShiftExpected">
-        <source>Expected cash</source>
-        <translation>เงินสดที่ควรมี</translation>
-    </message>
-    <message id="printShiftCounted">
-        <source>Counted cash</source>
-        <translation>เงินสดที่นับได้</translation>
-    </message>
-    <message id="printShiftDifference">
-        <source>Difference</source>
-        <translation>ส่วนต่าง</translation>
     </message>
     <message id="printShiftOver">
         <source>Over</source>

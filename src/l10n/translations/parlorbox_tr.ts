@@ -114,7 +114,7 @@
     </message>
     <message id="failFileGone">
         <source>The database file cannot be reached (moved, deleted or on a disk that was removed): nothing was saved. Bring it back, then restart Parlorbox.</source>
-        <translation>Veritabanı dosyasına ulaşılamıyor (taşınmış, silinmiş ya da çıkarılmış bir diskte): hiçbir şey kaydedilmedi. Dosyayı yerine koyup Parlorbox’ı yeniden başlatın.</translation>
+        <translation>Veritabanı dosyasına ulaşılamıyor (taşınmış, silinmiş ya da çıkarılmış bir diskte): hiçbir şey kaydedilmedi. Dosyayı yerine koyup Parlorbox'ı yeniden başlatın.</translation>
     </message>
     <message id="failOther">
         <source>Nothing was saved: %1</source>
@@ -324,11 +324,11 @@
     </message>
     <message id="startupDamaged">
         <source>The database file is damaged: SQLite found it malformed or cut short.</source>
-        <translation>Veritabanı dosyası hasarlı: SQLite onu bozuk ya da kesilmiş buldu.</translation>
+        <translation>Veritabanı dosyası hasarlı: SQLite dosyayı bozuk ya da yarım kalmış buldu.</translation>
     </message>
     <message id="startupEmpty">
         <source>The database file is empty (0 bytes). If this venue had data, it is not in this file.</source>
-        <translation>Veritabanı dosyası boş (0 bayt). Bu mekânın verileri varsa bu dosyada değil.</translation>
+        <translation>Veritabanı dosyası boş (0 bayt). Bu işletmenin verileri varsa bu dosyada değil.</translation>
     </message>
     <message id="databaseGoneCopy">
         <source>A copy of everything saved until then was kept among the backups.</source>
@@ -340,11 +340,11 @@
     </message>
     <message id="startupMissingNote">
         <source>If the file was moved or renamed, put it back and start Parlorbox again. Otherwise restore a backup, or start with an empty database.</source>
-        <translation>Dosya taşındıysa ya da adı değiştirildiyse yerine geri koyun ve Parlorbox’ı yeniden başlatın. Aksi hâlde bir yedeği geri yükleyin ya da boş bir veritabanıyla başlayın.</translation>
+        <translation>Dosya taşındıysa ya da adı değiştirildiyse yerine geri koyun ve Parlorbox'ı yeniden başlatın. Aksi hâlde bir yedeği geri yükleyin ya da boş bir veritabanıyla başlayın.</translation>
     </message>
     <message id="databaseGone">
         <source>The venue's database file was deleted or replaced while Parlorbox was running. Nothing more can be saved. Close Parlorbox and start it again.</source>
-        <translation>Parlorbox çalışırken işletmenin veritabanı dosyası silindi ya da değiştirildi. Artık hiçbir şey kaydedilemez. Parlorbox’ı kapatıp yeniden başlatın.</translation>
+        <translation>Parlorbox çalışırken işletmenin veritabanı dosyası silindi ya da değiştirildi. Artık hiçbir şey kaydedilemez. Parlorbox'ı kapatıp yeniden başlatın.</translation>
     </message>
     <message id="startupFile">
         <source>File: %1</source>
@@ -359,8 +359,8 @@
         <translation>Veritabanı dosyası ile yanındaki günlük dosyası (“-wal” ile biten) birbirine uymuyor.</translation>
     </message>
     <message id="startupNewer">
-        <source>This database comes from a newer release of Parlorbox and lacks parts this version reads. Install the newer release to open it.</source>
-        <translation>Bu veritabanı Parlorbox’ın daha yeni bir sürümünden geliyor ve bu sürümün okuduğu bölümler eksik. Açmak için yeni sürümü kurun.</translation>
+        <source>This database was written by a newer release of Parlorbox, which this version cannot read. Install the newer release to open it.</source>
+        <translation>Bu veritabanı Parlorbox'ın daha yeni bir sürümüyle yazılmış; bu sürüm onu okuyamaz. Açmak için yeni sürümü kurun.</translation>
     </message>
     <message id="startupNotDatabase">
         <source>This file is not a Parlorbox database.</source>
@@ -380,7 +380,7 @@
     </message>
     <message id="startupReadOnly">
         <source>The database file is read-only, or its folder is. Parlorbox must write to it: make it writable and start again, or restore a backup.</source>
-        <translation>Veritabanı dosyası ya da klasörü salt okunur. Parlorbox’ın ona yazması gerekir: yazılabilir yapıp yeniden başlatın ya da bir yedeği geri yükleyin.</translation>
+        <translation>Veritabanı dosyası ya da klasörü salt okunur. Parlorbox'ın ona yazması gerekir: yazılabilir yapıp yeniden başlatın ya da bir yedeği geri yükleyin.</translation>
     </message>
     <message id="startupRestoreFailed">
         <source>This backup could not be restored: %1</source>
@@ -1019,7 +1019,7 @@
     <message id="signInBlocked">
         <source>Too many wrong PINs. Try again in %1</source>
         <extracomment>%1 = time left, minutes:seconds</extracomment>
-        <translation>Çok fazla yanlış PIN. %1 sonra tekrar deneyin</translation>
+        <translation>Çok fazla yanlış PIN. Tekrar denemek için kalan süre: %1</translation>
     </message>
     <message id="settingsCashiers">
         <source>Cashiers</source>
@@ -1044,7 +1044,7 @@
     </message>
     <message id="shiftOpeningFloat">
         <source>Opening float</source>
-        <translation>Açılış kasası</translation>
+        <translation>Kasa açılış tutarı</translation>
     </message>
     <message id="shiftReportTitle">
         <source>Shift report</source>
@@ -1088,7 +1088,7 @@
     </message>
     <message id="shiftTopUps">
         <source>Wallet top-ups</source>
-        <translation>Cüzdan yüklemeleri</translation>
+        <translation>Bakiye yüklemeleri</translation>
     </message>
     <message id="shiftDeductions">
         <source>Wallet deductions</source>
@@ -1446,11 +1446,11 @@
     </message>
     <message id="settingsAutostart">
         <source>Start with the computer</source>
-        <translation>Bilgisayarla birlikte başlat</translation>
+        <translation>Bilgisayar açılınca başlat</translation>
     </message>
     <message id="settingsAutostartFullscreen">
         <source>Fill the whole screen</source>
-        <translation>Tüm ekranı kapla</translation>
+        <translation>Tam ekran aç</translation>
     </message>
     <message id="settingsTheme">
         <source>Theme</source>
@@ -1827,8 +1827,8 @@
         <translation>Tahsil edilen</translation>
     </message>
     <message id="receiptBalanceAfter">
-        <source>Wallet balance after</source>
-        <translation>Sonraki cüzdan bakiyesi</translation>
+        <source>Wallet balance after payment</source>
+        <translation>Kalan cüzdan bakiyesi</translation>
     </message>
     <message id="receiptBookedTime">
         <source>Booked time</source>
@@ -1899,67 +1899,11 @@
     </message>
     <message id="printSavePdf">
         <source>Save PDF</source>
-        <translation>PDF kaydet</translation>
-    </message>
-    <message id="printShiftTitle">
-        <source>Shift report</source>
-        <translation>Vardiya raporu</translation>
-    </message>
-    <message id="printShiftCashCheckouts">
-        <source>Checkouts by cash</source>
-        <translation>Nakit ödemeler</translation>
-    </message>
-    <message id="printShiftCardCheckouts">
-        <source>Checkouts by card</source>
-        <translation>Kartla ödemeler</translation>
-    </message>
-    <message id="printShiftWalletCheckouts">
-        <source>Checkouts from wallet</source>
-        <translation>Cüzdandan ödemeler</translation>
-    </message>
-    <message id="printShiftCashPrepaid">
-        <source>Prepaid in cash</source>
-        <translation>Nakit ön ödeme</translation>
-    </message>
-    <message id="printShiftWalletPrepaid">
-        <source>Prepaid from wallet</source>
-        <translation>Cüzdandan ön ödeme</translation>
-    </message>
-    <message id="printShiftCashPackages">
-        <source>Packages by cash</source>
-        <translation>Nakit paketler</translation>
-    </message>
-    <message id="printShiftCardPackages">
-        <source>Packages by card</source>
-        <translation>Kartla paketler</translation>
-    </message>
-    <message id="printShiftTopUps">
-        <source>Wallet top-ups</source>
-        <translation>Cüzdan yüklemeleri</translation>
-    </message>
-    <message id="printShiftDeductions">
-        <source>Wallet deductions</source>
-        <translation>Cüzdan kesintileri</translation>
-    </message>
-    <message id="printShiftOpeningFloat">
-        <source>Opening float</source>
-        <translation>Açılış kasası</translation>
+        <translation>PDF olarak kaydet</translation>
     </message>
     <message id="printShiftCashTaken">
         <source>Cash taken</source>
         <translation>Alınan nakit</translation>
-    </message>
-    <message id="printShiftExpected">
-        <source>Expected cash</source>
-        <translation>Beklenen nakit</translation>
-    </message>
-    <message id="printShiftCounted">
-        <source>Counted cash</source>
-        <translation>Sayılan nakit</translation>
-    </message>
-    <message id="printShiftDifference">
-        <source>Difference</source>
-        <translation>Fark</translation>
     </message>
     <message id="printShiftOver">
         <source>Over</source>

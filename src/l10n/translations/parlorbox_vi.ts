@@ -324,7 +324,7 @@
     </message>
     <message id="startupDamaged">
         <source>The database file is damaged: SQLite found it malformed or cut short.</source>
-        <translation>Tệp cơ sở dữ liệu bị hỏng: SQLite thấy tệp sai cấu trúc hoặc bị cắt cụt.</translation>
+        <translation>Tệp cơ sở dữ liệu bị hỏng: SQLite phát hiện tệp sai cấu trúc hoặc không đầy đủ.</translation>
     </message>
     <message id="startupEmpty">
         <source>The database file is empty (0 bytes). If this venue had data, it is not in this file.</source>
@@ -359,8 +359,8 @@
         <translation>Tệp cơ sở dữ liệu và tệp nhật ký bên cạnh (đuôi “-wal”) không khớp với nhau.</translation>
     </message>
     <message id="startupNewer">
-        <source>This database comes from a newer release of Parlorbox and lacks parts this version reads. Install the newer release to open it.</source>
-        <translation>Cơ sở dữ liệu này đến từ bản Parlorbox mới hơn và thiếu những phần mà phiên bản này đọc. Hãy cài bản mới hơn để mở.</translation>
+        <source>This database was written by a newer release of Parlorbox, which this version cannot read. Install the newer release to open it.</source>
+        <translation>Cơ sở dữ liệu này do một phiên bản Parlorbox mới hơn ghi, nên phiên bản này không đọc được. Hãy cài phiên bản mới hơn để mở.</translation>
     </message>
     <message id="startupNotDatabase">
         <source>This file is not a Parlorbox database.</source>
@@ -392,7 +392,7 @@
     </message>
     <message id="startupStep">
         <source>Step %1 of %2</source>
-        <translation>Bước %1 trên %2</translation>
+        <translation>Bước %1/%2</translation>
     </message>
     <message id="startupUnchanged">
         <source>Parlorbox has not changed this file. Restoring a backup keeps it beside the restored one, renamed with “.damaged-” and the date.</source>
@@ -1060,15 +1060,15 @@
     </message>
     <message id="shiftSessionsCash">
         <source>Sessions paid in cash</source>
-        <translation>Phiên trả bằng tiền mặt</translation>
+        <translation>Lượt chơi trả bằng tiền mặt</translation>
     </message>
     <message id="shiftSessionsCard">
         <source>Sessions paid by card</source>
-        <translation>Phiên trả bằng thẻ</translation>
+        <translation>Lượt chơi trả bằng thẻ</translation>
     </message>
     <message id="shiftSessionsWallet">
         <source>Sessions paid from wallets</source>
-        <translation>Phiên trả từ ví</translation>
+        <translation>Lượt chơi trả từ ví</translation>
     </message>
     <message id="shiftPrepaidCash">
         <source>Prepayments in cash</source>
@@ -1142,7 +1142,7 @@
     </message>
     <message id="shiftTimes">
         <source>Opened – closed</source>
-        <translation>Mở – đóng</translation>
+        <translation>Mở ca – Đóng ca</translation>
     </message>
     <message id="startLocked">
         <source>Lock on startup</source>
@@ -1827,8 +1827,8 @@
         <translation>Đã thu</translation>
     </message>
     <message id="receiptBalanceAfter">
-        <source>Wallet balance after</source>
-        <translation>Số dư ví sau đó</translation>
+        <source>Wallet balance after payment</source>
+        <translation>Số dư ví còn lại</translation>
     </message>
     <message id="receiptBookedTime">
         <source>Booked time</source>
@@ -1901,65 +1901,9 @@
         <source>Save PDF</source>
         <translation>Lưu PDF</translation>
     </message>
-    <message id="printShiftTitle">
-        <source>Shift report</source>
-        <translation>Báo cáo ca</translation>
-    </message>
-    <message id="printShiftCashCheckouts">
-        <source>Checkouts by cash</source>
-        <translation>Thanh toán tiền mặt</translation>
-    </message>
-    <message id="printShiftCardCheckouts">
-        <source>Checkouts by card</source>
-        <translation>Thanh toán bằng thẻ</translation>
-    </message>
-    <message id="printShiftWalletCheckouts">
-        <source>Checkouts from wallet</source>
-        <translation>Thanh toán từ ví</translation>
-    </message>
-    <message id="printShiftCashPrepaid">
-        <source>Prepaid in cash</source>
-        <translation>Trả trước bằng tiền mặt</translation>
-    </message>
-    <message id="printShiftWalletPrepaid">
-        <source>Prepaid from wallet</source>
-        <translation>Trả trước từ ví</translation>
-    </message>
-    <message id="printShiftCashPackages">
-        <source>Packages by cash</source>
-        <translation>Gói trả tiền mặt</translation>
-    </message>
-    <message id="printShiftCardPackages">
-        <source>Packages by card</source>
-        <translation>Gói trả bằng thẻ</translation>
-    </message>
-    <message id="printShiftTopUps">
-        <source>Wallet top-ups</source>
-        <translation>Nạp tiền vào ví</translation>
-    </message>
-    <message id="printShiftDeductions">
-        <source>Wallet deductions</source>
-        <translation>Trừ tiền ví</translation>
-    </message>
-    <message id="printShiftOpeningFloat">
-        <source>Opening float</source>
-        <translation>Tiền đầu ca</translation>
-    </message>
     <message id="printShiftCashTaken">
         <source>Cash taken</source>
         <translation>Tiền mặt đã thu</translation>
-    </message>
-    <message id="printShiftExpected">
-        <source>Expected cash</source>
-        <translation>Tiền mặt dự kiến</translation>
-    </message>
-    <message id="printShiftCounted">
-        <source>Counted cash</source>
-        <translation>Tiền mặt đã đếm</translation>
-    </message>
-    <message id="printShiftDifference">
-        <source>Difference</source>
-        <translation>Chênh lệch</translation>
     </message>
     <message id="printShiftOver">
         <source>Over</source>

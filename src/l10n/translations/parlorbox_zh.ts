@@ -359,8 +359,8 @@
         <translation>数据库文件与旁边的日志文件（以“-wal”结尾）不匹配。</translation>
     </message>
     <message id="startupNewer">
-        <source>This database comes from a newer release of Parlorbox and lacks parts this version reads. Install the newer release to open it.</source>
-        <translation>此数据库来自更新版本的 Parlorbox，缺少本版本需要读取的部分。请安装更新版本来打开它。</translation>
+        <source>This database was written by a newer release of Parlorbox, which this version cannot read. Install the newer release to open it.</source>
+        <translation>此数据库由更新版本的 Parlorbox 写入，本版本无法读取。请安装更新版本来打开它。</translation>
     </message>
     <message id="startupNotDatabase">
         <source>This file is not a Parlorbox database.</source>
@@ -1044,11 +1044,11 @@
     </message>
     <message id="shiftOpeningFloat">
         <source>Opening float</source>
-        <translation>备用金</translation>
+        <translation>开班备用金</translation>
     </message>
     <message id="shiftReportTitle">
         <source>Shift report</source>
-        <translation>班次报告</translation>
+        <translation>交班报表</translation>
     </message>
     <message id="shiftStarted">
         <source>Started</source>
@@ -1068,7 +1068,7 @@
     </message>
     <message id="shiftSessionsWallet">
         <source>Sessions paid from wallets</source>
-        <translation>钱包结账的场次</translation>
+        <translation>余额支付的场次</translation>
     </message>
     <message id="shiftPrepaidCash">
         <source>Prepayments in cash</source>
@@ -1076,7 +1076,7 @@
     </message>
     <message id="shiftPrepaidWallet">
         <source>Prepayments from wallets</source>
-        <translation>钱包预付</translation>
+        <translation>余额预付</translation>
     </message>
     <message id="shiftPackagesCash">
         <source>Packages paid in cash</source>
@@ -1088,11 +1088,11 @@
     </message>
     <message id="shiftTopUps">
         <source>Wallet top-ups</source>
-        <translation>钱包充值</translation>
+        <translation>余额充值</translation>
     </message>
     <message id="shiftDeductions">
         <source>Wallet deductions</source>
-        <translation>钱包扣款</translation>
+        <translation>余额扣款</translation>
     </message>
     <message id="shiftExpectedCash">
         <source>Expected cash</source>
@@ -1100,7 +1100,7 @@
     </message>
     <message id="shiftCountedCash">
         <source>Counted cash</source>
-        <translation>清点现金</translation>
+        <translation>实点现金</translation>
     </message>
     <message id="shiftDifference">
         <source>Difference</source>
@@ -1109,12 +1109,12 @@
     <message id="shiftOver">
         <source>%1 over</source>
         <extracomment>%1 = amount</extracomment>
-        <translation>多 %1</translation>
+        <translation>长款 %1</translation>
     </message>
     <message id="shiftShort">
         <source>%1 short</source>
         <extracomment>%1 = amount</extracomment>
-        <translation>少 %1</translation>
+        <translation>短款 %1</translation>
     </message>
     <message id="shiftEven">
         <source>No difference</source>
@@ -1122,7 +1122,7 @@
     </message>
     <message id="shiftClose">
         <source>Close shift</source>
-        <translation>结束班次</translation>
+        <translation>交班</translation>
     </message>
     <message id="shiftPrint">
         <source>Print / PDF</source>
@@ -1134,7 +1134,7 @@
     </message>
     <message id="shiftsEmpty">
         <source>No shifts in this range</source>
-        <translation>此时间段内没有班次</translation>
+        <translation>此时间范围内没有班次</translation>
     </message>
     <message id="shiftStillOpen">
         <source>open</source>
@@ -1827,8 +1827,8 @@
         <translation>实收</translation>
     </message>
     <message id="receiptBalanceAfter">
-        <source>Wallet balance after</source>
-        <translation>之后钱包余额</translation>
+        <source>Wallet balance after payment</source>
+        <translation>结账后余额</translation>
     </message>
     <message id="receiptBookedTime">
         <source>Booked time</source>
@@ -1901,65 +1901,9 @@
         <source>Save PDF</source>
         <translation>保存 PDF</translation>
     </message>
-    <message id="printShiftTitle">
-        <source>Shift report</source>
-        <translation>班次报告</translation>
-    </message>
-    <message id="printShiftCashCheckouts">
-        <source>Checkouts by cash</source>
-        <translation>现金结账</translation>
-    </message>
-    <message id="printShiftCardCheckouts">
-        <source>Checkouts by card</source>
-        <translation>刷卡结账</translation>
-    </message>
-    <message id="printShiftWalletCheckouts">
-        <source>Checkouts from wallet</source>
-        <translation>钱包结账</translation>
-    </message>
-    <message id="printShiftCashPrepaid">
-        <source>Prepaid in cash</source>
-        <translation>现金预付</translation>
-    </message>
-    <message id="printShiftWalletPrepaid">
-        <source>Prepaid from wallet</source>
-        <translation>钱包预付</translation>
-    </message>
-    <message id="printShiftCashPackages">
-        <source>Packages by cash</source>
-        <translation>现金套餐</translation>
-    </message>
-    <message id="printShiftCardPackages">
-        <source>Packages by card</source>
-        <translation>刷卡套餐</translation>
-    </message>
-    <message id="printShiftTopUps">
-        <source>Wallet top-ups</source>
-        <translation>钱包充值</translation>
-    </message>
-    <message id="printShiftDeductions">
-        <source>Wallet deductions</source>
-        <translation>钱包扣款</translation>
-    </message>
-    <message id="printShiftOpeningFloat">
-        <source>Opening float</source>
-        <translation>开班备用金</translation>
-    </message>
     <message id="printShiftCashTaken">
         <source>Cash taken</source>
-        <translation>收取现金</translation>
-    </message>
-    <message id="printShiftExpected">
-        <source>Expected cash</source>
-        <translation>应有现金</translation>
-    </message>
-    <message id="printShiftCounted">
-        <source>Counted cash</source>
-        <translation>清点现金</translation>
-    </message>
-    <message id="printShiftDifference">
-        <source>Difference</source>
-        <translation>差额</translation>
+        <translation>现金收入</translation>
     </message>
     <message id="printShiftOver">
         <source>Over</source>

@@ -82,7 +82,7 @@ void DocumentPreviewModel::showShiftReport(const QString &shiftId, const QVarian
                          return std::make_unique<ShiftReportDocument>(report, counted, venueName(),
                                                                       l10n);
                      },
-                     "printShiftTitle", false);
+                     "shiftReportTitle", false);
              });
 }
 

@@ -38,17 +38,17 @@ ShiftReportDocument::ShiftReportDocument(ShiftReport report, std::optional<doubl
       m_counted(countedCash ? countedCash : m_report.shift.countedCash),
       m_venueName(std::move(venueName)),
       m_rightToLeft(l10n.isRightToLeft()),
-      m_texts{l10n.text("printShiftTitle"),         l10n.text("colCashier"),
-              l10n.text("labelStartTime"),          l10n.text("labelEndTime"),
-              l10n.text("labelDuration"),           l10n.text("printShiftCashCheckouts"),
-              l10n.text("printShiftCardCheckouts"), l10n.text("printShiftWalletCheckouts"),
-              l10n.text("printShiftCashPrepaid"),   l10n.text("printShiftWalletPrepaid"),
-              l10n.text("printShiftCashPackages"),  l10n.text("printShiftCardPackages"),
-              l10n.text("printShiftTopUps"),        l10n.text("printShiftDeductions"),
-              l10n.text("printShiftOpeningFloat"),  l10n.text("printShiftCashTaken"),
-              l10n.text("printShiftExpected"),      l10n.text("printShiftCounted"),
-              l10n.text("printShiftDifference"),    l10n.text("printShiftOver"),
-              l10n.text("printShiftShort"),         l10n.text("printShiftOpenAsOf")} {
+      m_texts{l10n.text("shiftReportTitle"),  l10n.text("colCashier"),
+              l10n.text("labelStartTime"),    l10n.text("labelEndTime"),
+              l10n.text("labelDuration"),     l10n.text("shiftSessionsCash"),
+              l10n.text("shiftSessionsCard"), l10n.text("shiftSessionsWallet"),
+              l10n.text("shiftPrepaidCash"),  l10n.text("shiftPrepaidWallet"),
+              l10n.text("shiftPackagesCash"), l10n.text("shiftPackagesCard"),
+              l10n.text("shiftTopUps"),       l10n.text("shiftDeductions"),
+              l10n.text("shiftOpeningFloat"), l10n.text("printShiftCashTaken"),
+              l10n.text("shiftExpectedCash"), l10n.text("shiftCountedCash"),
+              l10n.text("shiftDifference"),   l10n.text("printShiftOver"),
+              l10n.text("printShiftShort"),   l10n.text("printShiftOpenAsOf")} {
     for (const OccasionalTally &t : occasionalTallies()) m_occasional.append(l10n.text(t.key));
 }
 

@@ -134,7 +134,7 @@ void TstReceiptDocument::receiptReadsBackFromThePdf_data() {
         {u"Payment method"_qs, u"Wallet"_qs},
         {u"Cashier"_qs, u"Omar"_qs},
         {u"Member"_qs, u"Layla Haddad"_qs},
-        {u"Wallet balance after"_qs, u"₺62,95"_qs},
+        {u"Wallet balance after payment"_qs, u"₺62,95"_qs},
     };
     const Lines arabic{
         {u"المحطة"_qs, u"PS5 #1"_qs},

@@ -94,8 +94,8 @@ void TstShiftReportDocument::countedCashShowsTheDifference() {
     const QString all = lines.join(u'\n');
     QVERIFY2(onOneLine(lines, u"Cashier"_qs, u"Omar"_qs), qPrintable(all));
     QVERIFY2(onOneLine(lines, u"Start time"_qs, u"07.03.2026 12:00"_qs), qPrintable(all));
-    QVERIFY2(onOneLine(lines, u"Checkouts by cash"_qs, u"1 · ₺30,00"_qs), qPrintable(all));
-    QVERIFY2(onOneLine(lines, u"Checkouts by card"_qs, u"0 · ₺0,00"_qs), qPrintable(all));
+    QVERIFY2(onOneLine(lines, u"Sessions paid in cash"_qs, u"1 · ₺30,00"_qs), qPrintable(all));
+    QVERIFY2(onOneLine(lines, u"Sessions paid by card"_qs, u"0 · ₺0,00"_qs), qPrintable(all));
     QVERIFY2(onOneLine(lines, u"Opening float"_qs, u"₺50,00"_qs), qPrintable(all));
     QVERIFY2(onOneLine(lines, u"Cash taken"_qs, u"₺30,00"_qs), qPrintable(all));
     QVERIFY2(onOneLine(lines, u"Expected cash"_qs, u"₺80,00"_qs), qPrintable(all));

@@ -2,12 +2,17 @@
 #include "data/connection.h"
 #include "data/table_ops.h"
 #include "field_messages.h"
+#include "l10n/app_localizations.h"
+#include "l10n/language_manager.h"
 #include "live_settle.h"
+#include "ui/receipts/paper_layout.h"
+#include "ui/receipts/shift_report_document.h"
 #include "ui/shell/shift_report_lines.h"
 #include "ui/shell/shift_report_model.h"
 #include "util/formatting.h"
 
 #include <QAbstractItemModelTester>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -55,6 +60,8 @@ private slots:
     void lines_data();
     void lines();
     void occasionalLinesOnlyWhenTheyHappened();
+    void paperNamesEachFigureAsTheScreen_data();
+    void paperNamesEachFigureAsTheScreen();
     void difference_data();
     void difference();
     void countReading_data();
@@ -123,6 +130,31 @@ void TstShiftReport::occasionalLinesOnlyWhenTheyHappened() {
     QCOMPARE(lines.at(15), (ShiftReportLine{u"Method not recorded"_s, "3 · " + money(-4.0)}));
     QCOMPARE(lines.at(16).label, u"Opening float"_s);
     QCOMPARE(lines.at(17), (ShiftReportLine{u"Expected cash"_s, money(195.5), true}));
+}
+
+void TstShiftReport::paperNamesEachFigureAsTheScreen_data() {
+    QTest::addColumn<QString>("code");
+    for (const QString &code : AppLocalizations::supportedLanguages())
+        QTest::newRow(qPrintable(code)) << code;
+}
+
+// The printed report and the end-of-shift dialog are read side by side at the counter: each
+// figure carries the same words on both.
+void TstShiftReport::paperNamesEachFigureAsTheScreen() {
+    QFETCH(QString, code);
+    LanguageManager &languages = *m_venue.state->languageProvider();
+    languages.setLanguage(code);
+    const auto english = qScopeGuard([&] { languages.setLanguage(u"en"_s); });
+    const ShiftReport report = busyShift();
+    const QList<ShiftReportLine> screen = shiftReportLines(report);
+    const QString paper =
+        ShiftReportDocument(report, std::nullopt, u"Cue"_s, lookupAppLocalizations(code))
+            .html(PaperLayout::sheet);
+    // The first three (cashier, start, length) are the receipt's own labels on paper.
+    for (qsizetype i = 3; i < screen.size(); ++i) {
+        const QString cell = u'>' + screen.at(i).label.toHtmlEscaped() + u'<';
+        QVERIFY2(paper.contains(cell), qPrintable(screen.at(i).label));
+    }
 }
 
 void TstShiftReport::difference_data() {
