@@ -666,8 +666,10 @@ void TstSessionPage::prepaidCheckoutCollectsWhatIsLeft() {
     v.venue.clock.advance(20 * 60);
     QVERIFY(v.open(booked));
 
+    // Paid in full, nothing is left to collect before the orders are read as after: wait for
+    // the whole bill.
+    QTRY_COMPARE(v.text("checkoutBarTotal"), money(14.25));
     QTRY_COMPARE(v.text("checkoutBarToCollect"), toCollect);
-    QCOMPARE(v.text("checkoutBarTotal"), money(14.25));
     QCOMPARE(v.text("checkoutBarPrepaid"), money(prepaid));
     QCOMPARE(v.text("checkoutButtonText"), button);
     QCOMPARE(v.text("amountDue"), toCollect);
