@@ -51,30 +51,18 @@ Dialog {
             color: AppTheme.status.mutedText
             font.pixelSize: 12
         }
-        TextField {
+        AmountField {
             id: amountField
 
             objectName: "walletAmount"
+            symbol: walletModel.currencySymbol
             Layout.fillWidth: true
             maximumLength: FieldLimits.number
             text: walletModel.amountText
             focus: true
-            inputMethodHints: Qt.ImhFormattedNumbersOnly
-            leftPadding: LayoutMirroring.enabled ? 8 : prefix.implicitWidth + 16
-            rightPadding: LayoutMirroring.enabled ? prefix.implicitWidth + 16 : 8
             onTextEdited: walletModel.amountText = text
             onAccepted: dialog.save()
             Component.onCompleted: forceActiveFocus()
-
-            Label {
-                id: prefix
-
-                anchors.left: parent.left
-                anchors.leftMargin: 8
-                anchors.verticalCenter: parent.verticalCenter
-                text: walletModel.currencySymbol
-                color: AppTheme.status.mutedText
-            }
         }
         Label {
             objectName: "walletAmountError"

@@ -90,14 +90,13 @@ Pane {
             color: AppTheme.status.mutedText
             font.pixelSize: 12
         }
-        TextField {
+        AmountField {
             id: countedField
             objectName: "shiftCountedField"
             Layout.fillWidth: true
             LayoutMirroring.enabled: App.state.languageProvider.rightToLeft
             text: report.countedText
             maximumLength: FieldLimits.number
-            inputMethodHints: Qt.ImhFormattedNumbersOnly
             placeholderText: App.money(0)
             onTextEdited: report.countedText = text
             onAccepted: report.closeShift()

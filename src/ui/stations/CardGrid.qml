@@ -16,15 +16,28 @@ Grid {
     signal remove(string stationId, string name)
 
     readonly property int maxCardWidth: 344
+    // A long name takes a second line and moves the figure under it; every card of the
+    // section then grows alike, so the rows stay even.
+    readonly property real rowHeight: {
+        let tallest = cardHeight
+        for (let i = 0; i < cardRepeater.count; ++i) {
+            const item = cardRepeater.itemAt(i)
+            if (item)
+                tallest = Math.max(tallest, item.implicitHeight)
+        }
+        return Math.ceil(tallest)
+    }
     columns: Math.max(1, Math.ceil((width + spacing) / (maxCardWidth + spacing)))
     spacing: 10
 
     Repeater {
+        id: cardRepeater
+
         model: grid.cards
 
         StationCard {
             width: (grid.width - (grid.columns - 1) * grid.spacing) / grid.columns
-            height: grid.cardHeight
+            height: grid.rowHeight
             isAdmin: grid.isAdmin
             onOpen: (stationId, running, sessionId) => grid.open(stationId, running, sessionId)
             onEdit: stationId => grid.edit(stationId)
