@@ -3,7 +3,8 @@ import Parlorbox.Base
 import Parlorbox.Common
 import Parlorbox.Stations
 
-// The cards of one section: as many columns as fit with cards at most 344 wide, 10 apart.
+// The cards of one section: as many columns as fit with cards at most 344 wide (and at least
+// 260), 10 apart.
 Grid {
     id: grid
 
@@ -16,6 +17,9 @@ Grid {
     signal remove(string stationId, string name)
 
     readonly property int maxCardWidth: 344
+    // Narrower, a card has no room for a long name beside its icon and figures: a handset
+    // shows one column.
+    readonly property int minCardWidth: 260
     // A long name takes a second line and moves the figure under it; every card of the
     // section then grows alike, so the rows stay even.
     readonly property real rowHeight: {
@@ -27,7 +31,8 @@ Grid {
         }
         return Math.ceil(tallest)
     }
-    columns: Math.max(1, Math.ceil((width + spacing) / (maxCardWidth + spacing)))
+    columns: Math.max(1, Math.min(Math.ceil((width + spacing) / (maxCardWidth + spacing)),
+                                  Math.floor((width + spacing) / (minCardWidth + spacing))))
     spacing: 10
 
     Repeater {

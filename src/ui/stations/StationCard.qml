@@ -81,7 +81,11 @@ HoverZoom {
             RowLayout {
                 id: header
 
-                readonly property real nameRoom: width - icon.implicitWidth - spacing
+                // From the card's width, which the grid sets, not the row's own: a layout
+                // ignores a child shown or hidden while it is placing its children.
+                readonly property real nameRoom: card.width - content.anchors.leftMargin
+                                                 - content.anchors.rightMargin
+                                                 - icon.implicitWidth - spacing
                                                  - (menuButton.visible
                                                     ? menuButton.Layout.preferredWidth + spacing
                                                     : 0)

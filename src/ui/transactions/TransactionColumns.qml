@@ -17,7 +17,8 @@ Rectangle {
     property string receiptCell
     property color amountColor: AppTheme.onSurface
 
-    implicitHeight: header ? 36 : 44
+    // Taller when the date or the type takes a second line on a narrow screen.
+    implicitHeight: Math.max(header ? 36 : 44, cells.implicitHeight + 12)
     color: "transparent"
 
     Rectangle {
@@ -29,6 +30,8 @@ Rectangle {
     }
 
     RowLayout {
+        id: cells
+
         anchors.fill: parent
         anchors.leftMargin: 8
         anchors.rightMargin: 8
@@ -39,7 +42,8 @@ Rectangle {
             Layout.fillWidth: true
             Layout.preferredWidth: 3
             text: line.dateCell
-            elide: Text.ElideRight
+            // Wrapped between date and time rather than cut.
+            wrapMode: Text.Wrap
             color: line.header ? AppTheme.onSurface : AppTheme.status.mutedText
             font.pixelSize: line.header ? 12 : 13
             font.weight: line.header ? Font.DemiBold : Font.Normal
@@ -53,8 +57,7 @@ Rectangle {
                 objectName: "txnRowType"
                 Layout.fillWidth: true
                 text: line.typeCell
-                maximumLineCount: 1
-                elide: Text.ElideRight
+                wrapMode: Text.Wrap
                 font.pixelSize: line.header ? 12 : 14
                 font.weight: line.header ? Font.DemiBold : Font.Normal
             }
@@ -84,6 +87,8 @@ Rectangle {
             objectName: "txnRowAmount"
             Layout.fillWidth: true
             Layout.preferredWidth: 2
+            // An amount is never cut: the detail beside it gives way.
+            Layout.minimumWidth: implicitWidth
             text: line.amountCell
             horizontalAlignment: Text.AlignRight
             elide: Text.ElideLeft

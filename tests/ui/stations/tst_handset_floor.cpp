@@ -4,6 +4,7 @@
 // a large bill; an amount field keeps its currency symbol beside the number at the field's
 // start edge.
 
+#include "ui/base/second_ticker.h"
 #include "ui_driver.h"
 #include "ui_fixture.h"
 
@@ -72,6 +73,7 @@ Floor seed(UiVenue &venue) {
     await(repo.addOrderItem(big, QStringLiteral("Tournament entry"), 3, 4100.0));
     await(repo.startSession(ids.value(QStringLiteral("VR Booth")), 60, std::nullopt, false, 0.0));
     venue.clock.advance(40 * 60);
+    venue.ui->scope().ticker()->tick();  // the cards read the time at once, not a second later
     return Floor{big};
 }
 
@@ -146,7 +148,9 @@ void TstHandsetFloor::everyNameShowsWhole() {
         QVERIFY2(figure->implicitWidth() <= figure->width() + 0.5, qPrintable(name));
         QVERIFY2(inside(sceneRect(figure), cardRect),
                  qPrintable(name + " figure at " + describe(sceneRect(figure))));
-        QVERIFY2(!sceneRect(figure).intersects(sceneRect(label)), qPrintable(name));
+        QVERIFY2(!sceneRect(figure).intersects(sceneRect(label)),
+                 qPrintable(name + ": figure " + describe(sceneRect(figure)) + ", name " +
+                            describe(sceneRect(label))));
 
         // No value of a row draws over its label; one too long is cut with an ellipsis.
         for (QQuickItem *value : findAllIn(card, QStringLiteral("stationRowValue"))) {
@@ -193,7 +197,8 @@ void TstHandsetFloor::stripeAndProgressStartAtTheStartEdge() {
     QVERIFY(stripe && track && fill);
     const QRectF s = sceneRect(stripe), t = sceneRect(track), f = sceneRect(fill);
     // Forty minutes of sixty: partly filled.
-    QVERIFY2(f.width() > t.width() * 0.2 && f.width() < t.width() * 0.8, qPrintable(describe(f)));
+    QVERIFY2(f.width() > t.width() * 0.2 && f.width() < t.width() * 0.8,
+             qPrintable(describe(f) + " in " + describe(t)));
     if (rightToLeft) {
         QVERIFY2(qAbs(s.right() - body.right()) <= 0.5,
                  qPrintable(describe(s) + " in " + describe(body)));
@@ -255,11 +260,12 @@ void TstHandsetFloor::amountSymbolStaysBesideTheNumber() {
     QCOMPARE(symbol->property("text").toString(), QStringLiteral("$"));
     QVERIFY(QQuickTest::qWaitForPolish(venue.window()));
 
+    // positionToRectangle() measures from the text's area, inside the field's padding.
     auto caretAt = [&](int position) {
         QRectF r;
         QMetaObject::invokeMethod(field, "positionToRectangle", Q_RETURN_ARG(QRectF, r),
                                   Q_ARG(int, position));
-        return field->mapToScene(r.topLeft()).x();
+        return field->mapToScene(r.topLeft()).x() + field->property("leftPadding").toReal();
     };
     const QString text = field->property("text").toString();
     const qreal first = caretAt(0), last = caretAt(int(text.size()));
