@@ -61,7 +61,7 @@ struct Floor {
 };
 
 // Stations of short and long names, one running with a member's long name and a bill past
-// 12,000, one booked (its progress bar), the rest idle.
+// 100,000, one booked (its progress bar), the rest idle.
 Floor seed(UiVenue &venue) {
     AppRepository &repo = venue.repo();
     QHash<QString, QString> ids;
@@ -70,7 +70,7 @@ Floor seed(UiVenue &venue) {
     const QString member = await(repo.createMember(longMember, 0.0));
     const QString big = await(repo.startSession(ids.value(longRunning), std::nullopt, member,
                                                 false, 0.0));
-    await(repo.addOrderItem(big, QStringLiteral("Tournament entry"), 3, 4100.0));
+    await(repo.addOrderItem(big, QStringLiteral("Tournament entry"), 3, 41000.0));
     await(repo.startSession(ids.value(QStringLiteral("VR Booth")), 60, std::nullopt, false, 0.0));
     venue.clock.advance(40 * 60);
     venue.ui->scope().ticker()->tick();  // the cards read the time at once, not a second later
@@ -210,7 +210,7 @@ void TstHandsetFloor::stripeAndProgressStartAtTheStartEdge() {
     }
 }
 
-// A bill past 12,000 makes the amounts of the checkout bar long; its button stays whole inside
+// A bill past 100,000 makes the amounts of the checkout bar long; its button stays whole inside
 // the window, and so does what is left to collect.
 void TstHandsetFloor::checkoutButtonStaysInTheWindow() {
     QFETCH(QString, language);
@@ -226,7 +226,7 @@ void TstHandsetFloor::checkoutButtonStaysInTheWindow() {
     const QRectF window(QPointF(0, 0), venue.window()->size());
     QQuickItem *due = venue.find(QStringLiteral("checkoutBarToCollect"));
     QVERIFY(due);
-    QVERIFY2(due->property("text").toString().contains(QStringLiteral("12.3")),
+    QVERIFY2(due->property("text").toString().contains(QStringLiteral("123.0")),
              qPrintable(due->property("text").toString()));
     QVERIFY2(inside(sceneRect(button), window), qPrintable(describe(sceneRect(button))));
     QVERIFY2(inside(sceneRect(due), window), qPrintable(describe(sceneRect(due))));
