@@ -539,8 +539,8 @@ void tourLong(QQuickWindow *window, AppState &state,
     shoot(window, path("long-floor"));
     if (click(window, QStringLiteral("stationCard_Switch Sofa"))) {
         waitFor(window, QStringLiteral("newSessionDialog"));
-        if (click(window, QStringLiteral("durationTimed")) &&
-            click(window, QStringLiteral("payUpfront")) &&
+        // Open-ended and paid up front: the amount is typed.
+        if (click(window, QStringLiteral("payUpfront")) &&
             click(window, QStringLiteral("prepaidField"))) {
             type(window, QStringLiteral("12480.5"));
             shoot(window, path("long-new-session"));

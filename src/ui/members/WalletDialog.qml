@@ -42,7 +42,13 @@ Dialog {
             walletModel.save()
     }
 
+    // The shift guard beside the fields is an item too, and a dialog measures its content
+    // only when that is its one item: the height is the fields' own.
+    contentHeight: fields.implicitHeight
+
     ColumnLayout {
+        id: fields
+
         width: parent ? parent.width : implicitWidth
         spacing: 6
 

@@ -20,17 +20,21 @@ Grid {
     // Narrower, a card has no room for a long name beside its icon and figures: a handset
     // shows one column.
     readonly property int minCardWidth: 260
-    // A long name takes a second line and moves the figure under it; every card of the
-    // section then grows alike, so the rows stay even.
-    readonly property real rowHeight: {
+    // A long name takes a second line and moves the figure under it; the cards of that row
+    // then grow alike, so a row stays even.
+    function rowHeightOf(index) {
         let tallest = cardHeight
-        for (let i = 0; i < cardRepeater.count; ++i) {
+        if (index < 0)
+            return tallest
+        const first = index - index % columns
+        for (let i = first; i < Math.min(first + columns, cardRepeater.count); ++i) {
             const item = cardRepeater.itemAt(i)
             if (item)
                 tallest = Math.max(tallest, item.implicitHeight)
         }
         return Math.ceil(tallest)
     }
+
     columns: Math.max(1, Math.min(Math.ceil((width + spacing) / (maxCardWidth + spacing)),
                                   Math.floor((width + spacing) / (minCardWidth + spacing))))
     spacing: 10
@@ -42,7 +46,7 @@ Grid {
 
         StationCard {
             width: (grid.width - (grid.columns - 1) * grid.spacing) / grid.columns
-            height: grid.rowHeight
+            height: grid.rowHeightOf(Positioner.index)
             isAdmin: grid.isAdmin
             onOpen: (stationId, running, sessionId) => grid.open(stationId, running, sessionId)
             onEdit: stationId => grid.edit(stationId)
