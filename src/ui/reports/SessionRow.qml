@@ -79,15 +79,42 @@ Item {
             Layout.fillWidth: true
             spacing: 8
 
+            // The member gives way first; duration, payment and cashier stay whole.
             Label {
-                objectName: "sessionDetails"
+                objectName: "sessionMember"
                 Layout.fillWidth: true
-                text: [row.member, row.duration, row.payment, row.cashier]
-                      .filter(part => part !== "").join(" · ")
+                Layout.maximumWidth: implicitWidth
+                text: row.member
                 horizontalAlignment: Text.AlignLeft
                 elide: Text.ElideRight
                 color: AppTheme.status.mutedText
                 font.pixelSize: 12
+            }
+            Repeater {
+                model: [{ "name": "sessionDuration", "text": row.duration },
+                        { "name": "sessionPayment", "text": row.payment },
+                        { "name": "sessionCashier", "text": row.cashier }]
+
+                Row {
+                    required property var modelData
+
+                    spacing: 4
+
+                    Label {
+                        text: "·"
+                        color: AppTheme.status.mutedText
+                        font.pixelSize: 12
+                    }
+                    Label {
+                        objectName: parent.modelData.name
+                        text: parent.modelData.text
+                        color: AppTheme.status.mutedText
+                        font.pixelSize: 12
+                    }
+                }
+            }
+            Item {
+                Layout.fillWidth: true
             }
             Label {
                 objectName: "sessionDate"
