@@ -492,13 +492,13 @@ void seedLong(AppRepository &repo, StillClock &clock) {
         for (int i = 0; i < 4; ++i) {
             const Seat &seat = seats[(day + i) % std::size(seats)];
             const bool member = i % 2 == 0;
-            const QString id = await(repo.startSession(
-                ids.value(QString::fromUtf8(seat.name)), std::nullopt,
-                member ? std::optional(alexandria) : std::nullopt, false, 0.0));
+            const QString id = await(
+                repo.startSession(ids.value(QString::fromUtf8(seat.name)), std::nullopt,
+                                  member ? std::optional(alexandria) : std::nullopt, false, 0.0));
             await(repo.addOrderItem(id, QStringLiteral("Championship Catering Platter"), 1, 4100.0,
                                     platter));
-            await(repo.addOrderItem(id, QStringLiteral("Sparkling Elderflower Lemonade (Large)"),
-                                    4, 6.5, lemonade));
+            await(repo.addOrderItem(id, QStringLiteral("Sparkling Elderflower Lemonade (Large)"), 4,
+                                    6.5, lemonade));
             clock.advance(80 * 60 + (day * 11 + i * 7) % 50 * 60);
             await(repo.checkout(id, i == 3 ? PaymentMethod::card : PaymentMethod::cash,
                                 std::nullopt));
@@ -533,8 +533,7 @@ void seedLong(AppRepository &repo, StillClock &clock) {
 // its top-up, the reports and transactions of large takings, the settings, the end of the
 // shift, the new-session dialog with a large prepayment and the session of a bill past
 // 12,000 with its checkout.
-void tourLong(QQuickWindow *window, AppState &state,
-              const std::function<QString(const char *)> &path) {
+void tourLong(QQuickWindow *window, const std::function<QString(const char *)> &path) {
     if (!waitFor(window, QStringLiteral("stationCard_VR Booth"))) return;
     shoot(window, path("long-floor"));
     if (click(window, QStringLiteral("stationCard_Switch Sofa"))) {
@@ -621,7 +620,6 @@ void tourLong(QQuickWindow *window, AppState &state,
             shoot(window, path("long-checkout"));
         }
     }
-    Q_UNUSED(state);
 }
 
 }  // namespace
@@ -629,13 +627,13 @@ void tourLong(QQuickWindow *window, AppState &state,
 int main(int argc, char **argv) {
     QGuiApplication app(argc, argv);
     QCommandLineParser parser;
-    parser.addOptions({{"size", "window size", "WxH", "1366x800"},
-                       {"theme", "light or dark", "theme", "light"},
-                       {"lang", "language code", "lang", "en"},
-                       {"form", "name of the form factor in file names", "form", "desktop"},
-                       {"out", "folder for the pictures", "dir", "."},
-                       {"venue", "small, or long for long names and large amounts", "venue",
-                        "small"}});
+    parser.addOptions(
+        {{"size", "window size", "WxH", "1366x800"},
+         {"theme", "light or dark", "theme", "light"},
+         {"lang", "language code", "lang", "en"},
+         {"form", "name of the form factor in file names", "form", "desktop"},
+         {"out", "folder for the pictures", "dir", "."},
+         {"venue", "small, or long for long names and large amounts", "venue", "small"}});
     parser.process(app);
     int width = 1366, height = 800;
     std::sscanf(qPrintable(parser.value("size")), "%dx%d", &width, &height);
@@ -673,7 +671,7 @@ int main(int argc, char **argv) {
     auto path = [&](const char *screen) { return out + QLatin1Char('/') + screen + suffix; };
 
     if (longVenue) {
-        tourLong(window, *state, path);
+        tourLong(window, path);
         ui.reset();
         state.reset();
         return 0;

@@ -41,8 +41,9 @@ QString cutText(const QList<QQuickItem *> &labels) {
     QStringList cut;
     for (const QQuickItem *label : labels)
         if (label->property("truncated").toBool())
-            cut << label->property("text").toString() +
-                       QStringLiteral(" (%1 of %2)").arg(label->width()).arg(label->implicitWidth());
+            cut << label->property("text").toString() + QStringLiteral(" (%1 of %2)")
+                                                            .arg(label->width())
+                                                            .arg(label->implicitWidth());
     return cut.join(QStringLiteral("; "));
 }
 
@@ -56,8 +57,8 @@ void unlockedIn(SettingsStore &s, const QString &language) {
 // them, and one running with a bill of the same size.
 void seed(UiVenue &venue) {
     AppRepository &repo = venue.repo();
-    const QString table = await(repo.createStation(StationKind::billiards,
-                                                   QStringLiteral("Grand Tournament Table"), 70));
+    const QString table = await(
+        repo.createStation(StationKind::billiards, QStringLiteral("Grand Tournament Table"), 70));
     const QString lounge =
         await(repo.createStation(StationKind::playstation, QStringLiteral("PS5 Lounge"), 60));
     const QString member =
@@ -118,9 +119,10 @@ void TstNarrowPages::figureCardsShowWhole() {
     QQuickItem *shown = venue.waitFor(card);
     QVERIFY(shown);
     // Past 100,000: "$246.193,83".
-    QTRY_VERIFY(
-        UiVenue::findIn(shown, QStringLiteral("kpiCardValue"))->property("text").toString().size() >=
-        11);
+    QTRY_VERIFY(UiVenue::findIn(shown, QStringLiteral("kpiCardValue"))
+                    ->property("text")
+                    .toString()
+                    .size() >= 11);
     QVERIFY(QQuickTest::qWaitForPolish(venue.window()));
     const QList<QQuickItem *> values =
         findAllIn(venue.find(QStringLiteral("page_") + page), QStringLiteral("kpiCardValue"));

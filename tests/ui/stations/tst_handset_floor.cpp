@@ -29,8 +29,11 @@ QRectF sceneRect(const QQuickItem *item) {
 }
 
 QString describe(const QRectF &r) {
-    return QStringLiteral("[%1..%2 x %3..%4]").arg(r.left()).arg(r.right()).arg(r.top()).arg(
-        r.bottom());
+    return QStringLiteral("[%1..%2 x %3..%4]")
+        .arg(r.left())
+        .arg(r.right())
+        .arg(r.top())
+        .arg(r.bottom());
 }
 
 bool inside(const QRectF &inner, const QRectF &outer) {
@@ -68,8 +71,8 @@ Floor seed(UiVenue &venue) {
     for (const QString &name : allNames())
         ids.insert(name, await(repo.createStation(StationKind::billiards, name, 35.0)));
     const QString member = await(repo.createMember(longMember, 0.0));
-    const QString big = await(repo.startSession(ids.value(longRunning), std::nullopt, member,
-                                                false, 0.0));
+    const QString big =
+        await(repo.startSession(ids.value(longRunning), std::nullopt, member, false, 0.0));
     await(repo.addOrderItem(big, QStringLiteral("Tournament entry"), 3, 41000.0));
     await(repo.startSession(ids.value(QStringLiteral("VR Booth")), 60, std::nullopt, false, 0.0));
     venue.clock.advance(40 * 60);
@@ -202,7 +205,8 @@ void TstHandsetFloor::stripeAndProgressStartAtTheStartEdge() {
     if (rightToLeft) {
         QVERIFY2(qAbs(s.right() - body.right()) <= 0.5,
                  qPrintable(describe(s) + " in " + describe(body)));
-        QVERIFY2(qAbs(f.right() - t.right()) <= 0.5, qPrintable(describe(f) + " in " + describe(t)));
+        QVERIFY2(qAbs(f.right() - t.right()) <= 0.5,
+                 qPrintable(describe(f) + " in " + describe(t)));
     } else {
         QVERIFY2(qAbs(s.left() - body.left()) <= 0.5,
                  qPrintable(describe(s) + " in " + describe(body)));
