@@ -4,9 +4,11 @@
 // maintenance group (also on a nearly full disk), a session with orders and the checkout sheet
 // warning of a wallet shortfall (and on a full disk). One run is one
 // window size, theme and language, over a throw-away database; scripts/screenshots runs it
-// under a virtual display for every combination.
+// under a virtual display for every combination. With --venue long the venue is one of long
+// station, member and product names and amounts past 12,000, photographed on the screens
+// where those run out of room (pictures named long-*).
 //
-//   screenshot_tour --size 1366x800 --theme dark --lang ar --out DIR --form desktop
+//   screenshot_tour --size 1366x800 --theme dark --lang ar --out DIR --form desktop [--venue long]
 
 #include "data/app_repository.h"
 #include "data/connection.h"
@@ -443,16 +445,195 @@ void shootDatabaseGone(QQuickWindow *window, AppState &state, const QString &fil
     for (const QString &name : QDir(backups).entryList(QDir::Files))
         if (!before.contains(name)) QFile::remove(QDir(backups).filePath(name));
 }
+// The venue of long names and large amounts: station, member and product names that fill a
+// handset's card, a bill past 12,000 on the floor, takings and wallets of that size.
+const QString longStation = QStringLiteral("Grand Tournament Snooker Table");
+const QString longMember = QStringLiteral("Alexandria Konstantinopoulou-Whitfield");
+
+void seedLong(AppRepository &repo, StillClock &clock) {
+    const QString alexandria = await(repo.createMember(longMember, 15250.75));
+    const QString max =
+        await(repo.createMember(QStringLiteral("Maximilian Oberhauser-Delacroix"), 12480.0));
+    await(repo.createMember(QStringLiteral("فاطمة الزهراء عبد الرحمن"), 12000.0));
+    await(repo.createMember(QStringLiteral("Kenji Sato"), -15.0));
+
+    const QString lemonade =
+        await(repo.createProduct(QStringLiteral("Sparkling Elderflower Lemonade (Large)"), 6.5,
+                                 QStringLiteral("Drinks"), QStringLiteral("🥤")));
+    await(repo.createProduct(QStringLiteral("Triple-Decker Club Sandwich with Fries"), 14.0,
+                             QStringLiteral("Food"), QStringLiteral("🥪")));
+    const QString platter =
+        await(repo.createProduct(QStringLiteral("Championship Catering Platter"), 4100.0,
+                                 QStringLiteral("Catering"), QStringLiteral("🍱")));
+
+    struct Seat {
+        StationKind kind;
+        const char *name;
+        double rate;
+    };
+    const Seat seats[] = {
+        {StationKind::playstation, "PlayStation 5 Pro Championship Lounge", 60},
+        {StationKind::playstation, "PS5 Lounge 1", 60},
+        {StationKind::xbox, "Xbox Series X Racing Simulator Cockpit", 90},
+        {StationKind::nintendo, "Switch Sofa", 35},
+        {StationKind::billiards, "Grand Tournament Snooker Table", 70},
+        {StationKind::billiards, "طاولة البلياردو الكبرى", 50},
+        {StationKind::other, "VR Booth", 90},
+    };
+    QHash<QString, QString> ids;
+    for (const Seat &seat : seats)
+        ids.insert(QString::fromUtf8(seat.name),
+                   await(repo.createStation(seat.kind, QString::fromUtf8(seat.name), seat.rate)));
+
+    // A week of tournament evenings: each day's takings past 12,000.
+    const QDateTime today = clock.now();
+    for (int day = 7; day >= 1; --day) {
+        clock.set(QDateTime(today.date().addDays(-day), QTime(15, 0)));
+        for (int i = 0; i < 4; ++i) {
+            const Seat &seat = seats[(day + i) % std::size(seats)];
+            const bool member = i % 2 == 0;
+            const QString id = await(
+                repo.startSession(ids.value(QString::fromUtf8(seat.name)), std::nullopt,
+                                  member ? std::optional(alexandria) : std::nullopt, false, 0.0));
+            await(repo.addOrderItem(id, QStringLiteral("Championship Catering Platter"), 1, 4100.0,
+                                    platter));
+            await(repo.addOrderItem(id, QStringLiteral("Sparkling Elderflower Lemonade (Large)"), 4,
+                                    6.5, lemonade));
+            clock.advance(80 * 60 + (day * 11 + i * 7) % 50 * 60);
+            await(repo.checkout(id, i == 3 ? PaymentMethod::card : PaymentMethod::cash,
+                                std::nullopt));
+            clock.advance(5 * 60);
+        }
+        await(repo.adjustWallet(alexandria, std::nullopt, 4100.0));
+    }
+    clock.set(today);
+
+    clock.advance(-(2 * 3600 + 10 * 60));
+    const QString big =
+        await(repo.startSession(ids.value(longStation), std::nullopt, alexandria, false, 0.0));
+    await(repo.addOrderItem(big, QStringLiteral("Championship Catering Platter"), 3, 4100.0,
+                            platter));
+    await(repo.addOrderItem(big, QStringLiteral("Sparkling Elderflower Lemonade (Large)"), 6, 6.5,
+                            lemonade));
+    clock.advance(45 * 60);
+    await(repo.startSession(ids.value(QStringLiteral("Xbox Series X Racing Simulator Cockpit")),
+                            120, max, true, 180.0));
+    clock.advance(30 * 60);
+    await(repo.startSession(ids.value(QStringLiteral("VR Booth")), 60, std::nullopt, false, 0.0));
+    clock.advance(55 * 60);
+    const QString earlier = await(repo.startSession(ids.value(QStringLiteral("PS5 Lounge 1")), 60,
+                                                    std::nullopt, false, 60.0));
+    await(repo.addOrderItem(earlier, QStringLiteral("Championship Catering Platter"), 3, 4100.0,
+                            platter));
+    await(repo.checkout(earlier, PaymentMethod::cash, std::nullopt));
+    await(repo.openShift(Cashier{.name = QStringLiteral("Admin")}, 12000.0));
+}
+
+// The long-name venue's pictures: the floor, a member with a long name and a large wallet and
+// its top-up, the reports and transactions of large takings, the settings, the end of the
+// shift, the new-session dialog with a large prepayment and the session of a bill past
+// 12,000 with its checkout.
+void tourLong(QQuickWindow *window, const std::function<QString(const char *)> &path) {
+    if (!waitFor(window, QStringLiteral("stationCard_VR Booth"))) return;
+    shoot(window, path("long-floor"));
+    if (click(window, QStringLiteral("stationCard_Switch Sofa"))) {
+        waitFor(window, QStringLiteral("newSessionDialog"));
+        // Open-ended and paid up front: the amount is typed.
+        if (click(window, QStringLiteral("payUpfront")) &&
+            click(window, QStringLiteral("prepaidField"))) {
+            type(window, QStringLiteral("12480.5"));
+            shoot(window, path("long-new-session"));
+        }
+        click(window, QStringLiteral("newSessionCancel"));
+        pause(400);
+    }
+    if (openPage(window, QStringLiteral("navMembers")) &&
+        click(window, QStringLiteral("memberRow_") + longMember) &&
+        click(window, QStringLiteral("tabTransactions"))) {
+        waitFor(window, QStringLiteral("ledgerRow_2"));
+        shoot(window, path("long-members"));
+        if (click(window, QStringLiteral("walletAddButton"))) {
+            waitFor(window, QStringLiteral("walletAmount"));
+            shoot(window, path("long-wallet-empty"));
+            type(window, QStringLiteral("12500"));
+            shoot(window, path("long-wallet"));
+            click(window, QStringLiteral("walletCancel"));
+            pause(400);
+        }
+        if (findIn(window->contentItem(), QStringLiteral("memberDetailBack"))) {
+            click(window, QStringLiteral("memberDetailBack"));
+            pause(400);
+        }
+    }
+    if (openPage(window, QStringLiteral("navMenu"))) {
+        waitFor(window, QStringLiteral("categorySection_Drinks"));
+        shoot(window, path("long-menu"));
+    }
+    if (openPage(window, QStringLiteral("navReports"))) {
+        waitFor(window, QStringLiteral("reportChartPanel"));
+        shoot(window, path("long-reports"));
+        if (QQuickItem *page = findIn(window->contentItem(), QStringLiteral("reportsPage"))) {
+            page->setProperty("keepTop", false);
+            QMetaObject::invokeMethod(page, "positionViewAtIndex", Q_ARG(int, 0),
+                                      Q_ARG(int, 0 /* ListView.Beginning */));
+            pause(300);
+            shoot(window, path("long-reports-sessions"));
+        }
+    }
+    if (openPage(window, QStringLiteral("navTransactions"))) {
+        waitFor(window, QStringLiteral("txnRow_0"));
+        shoot(window, path("long-transactions"));
+    }
+    if (openSettingsOn(window, QStringLiteral("general"))) {
+        pause(300);
+        shoot(window, path("long-settings-general"));
+        if (auto *groups = window->findChild<QObject *>(QStringLiteral("settingsOverlayModel")))
+            groups->setProperty("selectedGroup", QStringLiteral("venue"));
+        pause(400);
+        shoot(window, path("long-settings-venue"));
+        click(window, QStringLiteral("settingsClose"));
+        pause(400);
+    }
+    if (click(window, QStringLiteral("cashierChip")) && (pause(300), true) &&
+        click(window, QStringLiteral("endShift")) && (pause(700), true) &&
+        click(window, QStringLiteral("shiftCountedField"))) {
+        shoot(window, path("long-shift-report-empty"));
+        type(window, QStringLiteral("24250.5"));
+        shoot(window, path("long-shift-report"));
+        click(window, QStringLiteral("shiftCancel"));
+        pause(400);
+    }
+    openPage(window, QStringLiteral("navStations"));
+    if (click(window, QStringLiteral("recentCheckoutsButton"))) {
+        waitFor(window, QStringLiteral("recentCheckout_0"));
+        pause(400);
+        shoot(window, path("long-recent-checkouts"));
+        click(window, QStringLiteral("recentCheckoutsClose"));
+        pause(400);
+    }
+    if (click(window, QStringLiteral("stationCard_") + longStation)) {
+        waitFor(window, QStringLiteral("orderLine_1"));
+        shoot(window, path("long-session"));
+        if (click(window, QStringLiteral("checkoutButton")) &&
+            click(window, QStringLiteral("payCash"))) {
+            pause(400);
+            shoot(window, path("long-checkout"));
+        }
+    }
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
     QGuiApplication app(argc, argv);
     QCommandLineParser parser;
-    parser.addOptions({{"size", "window size", "WxH", "1366x800"},
-                       {"theme", "light or dark", "theme", "light"},
-                       {"lang", "language code", "lang", "en"},
-                       {"form", "name of the form factor in file names", "form", "desktop"},
-                       {"out", "folder for the pictures", "dir", "."}});
+    parser.addOptions(
+        {{"size", "window size", "WxH", "1366x800"},
+         {"theme", "light or dark", "theme", "light"},
+         {"lang", "language code", "lang", "en"},
+         {"form", "name of the form factor in file names", "form", "desktop"},
+         {"out", "folder for the pictures", "dir", "."},
+         {"venue", "small, or long for long names and large amounts", "venue", "small"}});
     parser.process(app);
     int width = 1366, height = 800;
     std::sscanf(qPrintable(parser.value("size")), "%dx%d", &width, &height);
@@ -470,7 +651,11 @@ int main(int argc, char **argv) {
     await(store->setString(QStringLiteral("currency_symbol"), QStringLiteral("$")));
     auto state = std::make_unique<AppState>(store, dir.filePath(QStringLiteral("parlorbox.sqlite")),
                                             clock.clock());
-    seed(state->repository(), clock);
+    const bool longVenue = parser.value("venue") == QLatin1String("long");
+    if (longVenue)
+        seedLong(state->repository(), clock);
+    else
+        seed(state->repository(), clock);
 
     state->start();
     auto ui = std::make_unique<UiRoot>(*state);
@@ -484,6 +669,13 @@ int main(int argc, char **argv) {
         QStringLiteral("-%1-%2-%3.png")
             .arg(parser.value("form"), parser.value("theme"), parser.value("lang"));
     auto path = [&](const char *screen) { return out + QLatin1Char('/') + screen + suffix; };
+
+    if (longVenue) {
+        tourLong(window, path);
+        ui.reset();
+        state.reset();
+        return 0;
+    }
 
     if (!waitFor(window, QStringLiteral("stationCard_VR Booth"))) return 1;
     shoot(window, path("floor"));

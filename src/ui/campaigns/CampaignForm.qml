@@ -87,7 +87,7 @@ Item {
             Layout.fillWidth: true
             spacing: 12
 
-            AmountField {
+            LabelledAmount {
                 Layout.alignment: Qt.AlignTop
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
@@ -97,7 +97,7 @@ Item {
                 error: formModel.payError
                 onEdited: value => formModel.payText = value
             }
-            AmountField {
+            LabelledAmount {
                 Layout.alignment: Qt.AlignTop
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
@@ -195,7 +195,7 @@ Item {
     }
 
     // A money field with its label above, the currency in front and its message below.
-    component AmountField: ColumnLayout {
+    component LabelledAmount: ColumnLayout {
         id: amountField
 
         property string label
@@ -214,25 +214,13 @@ Item {
             color: AppTheme.status.mutedText
             font.pixelSize: 12
         }
-        TextField {
+        AmountField {
             objectName: amountField.fieldName
+            symbol: formModel.currencySymbol
             Layout.fillWidth: true
             maximumLength: FieldLimits.number
             text: amountField.text
-            leftPadding: LayoutMirroring.enabled ? 8 : prefix.implicitWidth + 16
-            rightPadding: LayoutMirroring.enabled ? prefix.implicitWidth + 16 : 8
-            inputMethodHints: Qt.ImhFormattedNumbersOnly
             onTextEdited: amountField.edited(text)
-
-            Label {
-                id: prefix
-
-                anchors.left: parent.left
-                anchors.leftMargin: 8
-                anchors.verticalCenter: parent.verticalCenter
-                text: formModel.currencySymbol
-                color: AppTheme.status.mutedText
-            }
         }
         Label {
             objectName: amountField.fieldName + "Error"

@@ -75,6 +75,9 @@ Item {
                 objectName: "kpiCardValue"
                 Layout.fillWidth: true
                 text: card.value
+                // A large total or a long duration is drawn smaller before it is cut.
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 13
                 elide: Text.ElideRight
                 maximumLineCount: 1
                 color: card.valueColor.a > 0 ? card.valueColor : AppTheme.status.strongText

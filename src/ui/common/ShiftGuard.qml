@@ -84,27 +84,15 @@ Item {
                 color: AppTheme.status.mutedText
                 font.pixelSize: 12
             }
-            TextField {
+            AmountField {
                 objectName: "shiftGateFloat"
+                symbol: gate.currencySymbol
                 Layout.fillWidth: true
                 maximumLength: FieldLimits.number
                 text: gate.openingFloat
                 focus: true
-                inputMethodHints: Qt.ImhFormattedNumbersOnly
-                leftPadding: LayoutMirroring.enabled ? 8 : prefix.implicitWidth + 16
-                rightPadding: LayoutMirroring.enabled ? prefix.implicitWidth + 16 : 8
                 onTextEdited: gate.openingFloat = text
                 onAccepted: gate.open()
-
-                Label {
-                    id: prefix
-
-                    anchors.left: parent.left
-                    anchors.leftMargin: 8
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: gate.currencySymbol
-                    color: AppTheme.status.mutedText
-                }
             }
             Label {
                 objectName: "shiftGateFloatError"

@@ -298,7 +298,7 @@ Item {
                         horizontalAlignment: Text.AlignLeft
                     }
 
-                    TextField {
+                    AmountField {
                         id: floatField
                         objectName: "openingFloatField"
                         Layout.fillWidth: true
@@ -306,13 +306,11 @@ Item {
                         visible: lockModel.openingFloatVisible
                         topPadding: 10
                         bottomPadding: 10
-                        leftPadding: 12
-                        rightPadding: 12
+                        edgePadding: 12
                         LayoutMirroring.enabled: App.state.languageProvider.rightToLeft
 
                         text: lockModel.openingFloat
                         maximumLength: FieldLimits.number
-                        inputMethodHints: Qt.ImhFormattedNumbersOnly
                         placeholderText: App.money(0)
 
                         onTextEdited: lockModel.setOpeningFloat(text)

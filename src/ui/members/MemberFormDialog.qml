@@ -138,27 +138,15 @@ Dialog {
             color: AppTheme.status.mutedText
             font.pixelSize: 12
         }
-        TextField {
+        AmountField {
             objectName: "memberFormBalance"
+            symbol: formModel.currencySymbol
             Layout.fillWidth: true
             visible: !formModel.editing
             maximumLength: FieldLimits.number
             text: formModel.initialBalanceText
-            inputMethodHints: Qt.ImhFormattedNumbersOnly
-            leftPadding: LayoutMirroring.enabled ? 8 : prefix.implicitWidth + 16
-            rightPadding: LayoutMirroring.enabled ? prefix.implicitWidth + 16 : 8
             onTextEdited: formModel.initialBalanceText = text
             onAccepted: formModel.save()
-
-            Label {
-                id: prefix
-
-                anchors.left: parent.left
-                anchors.leftMargin: 8
-                anchors.verticalCenter: parent.verticalCenter
-                text: formModel.currencySymbol
-                color: AppTheme.status.mutedText
-            }
         }
         Label {
             objectName: "memberFormBalanceError"

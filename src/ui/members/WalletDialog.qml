@@ -42,7 +42,13 @@ Dialog {
             walletModel.save()
     }
 
+    // The shift guard beside the fields is an item too, and a dialog measures its content
+    // only when that is its one item: the height is the fields' own.
+    contentHeight: fields.implicitHeight
+
     ColumnLayout {
+        id: fields
+
         width: parent ? parent.width : implicitWidth
         spacing: 6
 
@@ -51,30 +57,18 @@ Dialog {
             color: AppTheme.status.mutedText
             font.pixelSize: 12
         }
-        TextField {
+        AmountField {
             id: amountField
 
             objectName: "walletAmount"
+            symbol: walletModel.currencySymbol
             Layout.fillWidth: true
             maximumLength: FieldLimits.number
             text: walletModel.amountText
             focus: true
-            inputMethodHints: Qt.ImhFormattedNumbersOnly
-            leftPadding: LayoutMirroring.enabled ? 8 : prefix.implicitWidth + 16
-            rightPadding: LayoutMirroring.enabled ? prefix.implicitWidth + 16 : 8
             onTextEdited: walletModel.amountText = text
             onAccepted: dialog.save()
             Component.onCompleted: forceActiveFocus()
-
-            Label {
-                id: prefix
-
-                anchors.left: parent.left
-                anchors.leftMargin: 8
-                anchors.verticalCenter: parent.verticalCenter
-                text: walletModel.currencySymbol
-                color: AppTheme.status.mutedText
-            }
         }
         Label {
             objectName: "walletAmountError"

@@ -174,26 +174,14 @@ Item {
                     color: AppTheme.status.mutedText
                     font.pixelSize: 12
                 }
-                TextField {
+                AmountField {
                     objectName: "productFormPrice"
+                    symbol: formModel.currencySymbol
                     Layout.fillWidth: true
                     placeholderText: qsTrId("fieldPrice")
                     maximumLength: FieldLimits.number
                     text: formModel.priceText
-                    leftPadding: LayoutMirroring.enabled ? 8 : prefix.implicitWidth + 16
-                    rightPadding: LayoutMirroring.enabled ? prefix.implicitWidth + 16 : 8
-                    inputMethodHints: Qt.ImhFormattedNumbersOnly
                     onTextEdited: formModel.priceText = text
-
-                    Label {
-                        id: prefix
-
-                        anchors.left: parent.left
-                        anchors.leftMargin: 8
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: formModel.currencySymbol
-                        color: AppTheme.status.mutedText
-                    }
                 }
                 Label {
                     objectName: "productFormPriceError"

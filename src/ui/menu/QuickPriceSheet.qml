@@ -54,28 +54,16 @@ Item {
             color: AppTheme.status.mutedText
             font.pixelSize: 12
         }
-        TextField {
+        AmountField {
             objectName: "quickPriceField"
+            symbol: priceModel.currencySymbol
             Layout.fillWidth: true
             text: priceModel.priceText
             maximumLength: FieldLimits.number
             focus: true
-            leftPadding: LayoutMirroring.enabled ? 8 : prefix.implicitWidth + 16
-            rightPadding: LayoutMirroring.enabled ? prefix.implicitWidth + 16 : 8
-            inputMethodHints: Qt.ImhFormattedNumbersOnly
             onTextEdited: priceModel.priceText = text
             onAccepted: sheetContent.save()
             Component.onCompleted: forceActiveFocus()
-
-            Label {
-                id: prefix
-
-                anchors.left: parent.left
-                anchors.leftMargin: 8
-                anchors.verticalCenter: parent.verticalCenter
-                text: priceModel.currencySymbol
-                color: AppTheme.status.mutedText
-            }
         }
         Label {
             objectName: "quickPriceError"

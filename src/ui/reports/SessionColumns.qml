@@ -17,6 +17,8 @@ Row {
     property int pixelSize: 13
     property bool boldTotal: false
     readonly property real unit: (width - 6 * spacing) / 17
+    // Below this width a row of the table is laid out on two lines instead (SessionRow).
+    readonly property int compactBelow: 560
 
     spacing: 8
     // The columns share out the width given; a positioner, so that nothing they show feeds

@@ -15,7 +15,10 @@ Column {
         font.weight: Font.DemiBold
     }
     SessionColumns {
-        // The rows' receipt button takes the rest.
+        id: titles
+
+        // The rows' receipt button takes the rest. Two-line rows need no column titles.
+        visible: width >= compactBelow
         width: header.width - 44
         color: AppTheme.status.mutedText
         pixelSize: 12

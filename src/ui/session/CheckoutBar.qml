@@ -24,14 +24,26 @@ Rectangle {
         color: AppTheme.outlineVariant
     }
 
-    RowLayout {
+    // The button beside the figures while both fit; under them, as wide as the bar, when a
+    // large bill in a long language would push it past the window's edge.
+    GridLayout {
         id: row
+
+        readonly property bool stacked: figures.implicitWidth + columnSpacing
+                                        + checkoutButton.implicitWidth > width
+
         anchors.fill: parent
         anchors.leftMargin: 16
         anchors.rightMargin: 16
-        spacing: 12
+        anchors.topMargin: 12
+        anchors.bottomMargin: 12
+        columns: stacked ? 1 : 2
+        columnSpacing: 12
+        rowSpacing: 10
 
         ColumnLayout {
+            id: figures
+
             Layout.fillWidth: true
             spacing: 2
 
@@ -87,7 +99,10 @@ Rectangle {
         }
 
         Button {
+            id: checkoutButton
+
             objectName: "checkoutButton"
+            Layout.fillWidth: row.stacked
             implicitHeight: 44
             leftPadding: 14
             rightPadding: 14
@@ -96,19 +111,27 @@ Rectangle {
                 color: bar.pageModel.phase === SessionPageModel.Ready && parent.down
                        ? Qt.darker(AppTheme.status.accent, 1.1) : AppTheme.status.accent
             }
-            contentItem: RowLayout {
-                spacing: 8
-                Label {
-                    text: "\uf17e"  // point_of_sale
-                    font.family: AppTheme.iconFontFamily
-                    font.pixelSize: 18
-                    color: "white"
-                }
-                Label {
-                    objectName: "checkoutButtonText"
-                    text: bar.pageModel.checkoutText
-                    font: AppTheme.mono(Qt.font({ pixelSize: 14, weight: Font.DemiBold }))
-                    color: "white"
+            contentItem: Item {
+                implicitWidth: buttonRow.implicitWidth
+                implicitHeight: buttonRow.implicitHeight
+
+                RowLayout {
+                    id: buttonRow
+
+                    anchors.centerIn: parent
+                    spacing: 8
+                    Label {
+                        text: "\uf17e"  // point_of_sale
+                        font.family: AppTheme.iconFontFamily
+                        font.pixelSize: 18
+                        color: "white"
+                    }
+                    Label {
+                        objectName: "checkoutButtonText"
+                        text: bar.pageModel.checkoutText
+                        font: AppTheme.mono(Qt.font({ pixelSize: 14, weight: Font.DemiBold }))
+                        color: "white"
+                    }
                 }
             }
             onClicked: bar.checkoutRequested()

@@ -45,21 +45,12 @@ ChoiceDialog {
             color: AppTheme.secondaryText
             Layout.topMargin: 8
         }
-        RowLayout {
+        AmountField {
+            id: priceField
+            objectName: "customPrice"
+            symbol: dialog.form.currencySymbol
             Layout.fillWidth: true
-            spacing: 6
-            Label {
-                text: dialog.form.currencySymbol
-                font.pixelSize: 15
-                color: AppTheme.secondaryText
-            }
-            TextField {
-                id: priceField
-                objectName: "customPrice"
-                Layout.fillWidth: true
-                maximumLength: FieldLimits.number
-                inputMethodHints: Qt.ImhFormattedNumbersOnly
-            }
+            maximumLength: FieldLimits.number
         }
         Label {
             objectName: "customPriceError"

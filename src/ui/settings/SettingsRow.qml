@@ -58,8 +58,8 @@ Item {
                 text: row.title
                 color: row.titleColor
                 font.pixelSize: 15
-                elide: Text.ElideRight
-                maximumLineCount: 1
+                // Wrapped, not cut: a long title in a long language still reads whole.
+                wrapMode: Text.Wrap
             }
             Label {
                 objectName: "settingsRowSubtitle"
@@ -68,8 +68,8 @@ Item {
                 text: row.subtitle
                 color: row.subtitleColor
                 font.pixelSize: 13
-                elide: Text.ElideRight
-                maximumLineCount: 1
+                // Wrapped, not cut: a long title in a long language still reads whole.
+                wrapMode: Text.Wrap
             }
         }
         Row {

@@ -108,16 +108,13 @@ Column {
             subtitle: venueModel.rateError
             subtitleColor: AppTheme.status.danger
 
-            TextField {
+            AmountField {
                 id: rateField
 
                 objectName: "defaultRateField"
+                symbol: venueModel.currencySymbol
                 width: 120
                 maximumLength: FieldLimits.number
-                horizontalAlignment: TextInput.AlignRight
-                inputMethodHints: Qt.ImhFormattedNumbersOnly
-                leftPadding: LayoutMirroring.enabled ? 8 : ratePrefix.implicitWidth + 16
-                rightPadding: LayoutMirroring.enabled ? ratePrefix.implicitWidth + 16 : 8
                 onAccepted: venueModel.saveRate(text)
                 onActiveFocusChanged: {
                     if (!activeFocus)
@@ -125,16 +122,6 @@ Column {
                 }
                 // The stored rate once, when shown; afterwards the field holds what is typed.
                 Component.onCompleted: text = venueModel.rateText
-
-                Label {
-                    id: ratePrefix
-
-                    anchors.left: parent.left
-                    anchors.leftMargin: 8
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: venueModel.currencySymbol
-                    color: AppTheme.status.mutedText
-                }
             }
         }
     }

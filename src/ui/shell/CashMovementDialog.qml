@@ -56,28 +56,16 @@ Dialog {
             color: AppTheme.status.mutedText
             font.pixelSize: 12
         }
-        TextField {
+        AmountField {
             objectName: "cashMoveAmount"
+            symbol: moveModel.currencySymbol
             Layout.fillWidth: true
             maximumLength: FieldLimits.number
             text: moveModel.amountText
             focus: true
-            inputMethodHints: Qt.ImhFormattedNumbersOnly
-            leftPadding: LayoutMirroring.enabled ? 8 : prefix.implicitWidth + 16
-            rightPadding: LayoutMirroring.enabled ? prefix.implicitWidth + 16 : 8
             onTextEdited: moveModel.amountText = text
             onAccepted: moveModel.save()
             Component.onCompleted: forceActiveFocus()
-
-            Label {
-                id: prefix
-
-                anchors.left: parent.left
-                anchors.leftMargin: 8
-                anchors.verticalCenter: parent.verticalCenter
-                text: moveModel.currencySymbol
-                color: AppTheme.status.mutedText
-            }
         }
         Label {
             objectName: "cashMoveAmountError"

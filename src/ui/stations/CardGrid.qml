@@ -3,7 +3,8 @@ import Parlorbox.Base
 import Parlorbox.Common
 import Parlorbox.Stations
 
-// The cards of one section: as many columns as fit with cards at most 344 wide, 10 apart.
+// The cards of one section: as many columns as fit with cards at most 344 wide (and at least
+// 260), 10 apart.
 Grid {
     id: grid
 
@@ -16,15 +17,36 @@ Grid {
     signal remove(string stationId, string name)
 
     readonly property int maxCardWidth: 344
-    columns: Math.max(1, Math.ceil((width + spacing) / (maxCardWidth + spacing)))
+    // Narrower, a card has no room for a long name beside its icon and figures: a handset
+    // shows one column.
+    readonly property int minCardWidth: 260
+    // A long name takes a second line and moves the figure under it; the cards of that row
+    // then grow alike, so a row stays even.
+    function rowHeightOf(index) {
+        let tallest = cardHeight
+        if (index < 0)
+            return tallest
+        const first = index - index % columns
+        for (let i = first; i < Math.min(first + columns, cardRepeater.count); ++i) {
+            const item = cardRepeater.itemAt(i)
+            if (item)
+                tallest = Math.max(tallest, item.implicitHeight)
+        }
+        return Math.ceil(tallest)
+    }
+
+    columns: Math.max(1, Math.min(Math.ceil((width + spacing) / (maxCardWidth + spacing)),
+                                  Math.floor((width + spacing) / (minCardWidth + spacing))))
     spacing: 10
 
     Repeater {
+        id: cardRepeater
+
         model: grid.cards
 
         StationCard {
             width: (grid.width - (grid.columns - 1) * grid.spacing) / grid.columns
-            height: grid.cardHeight
+            height: grid.rowHeightOf(Positioner.index)
             isAdmin: grid.isAdmin
             onOpen: (stationId, running, sessionId) => grid.open(stationId, running, sessionId)
             onEdit: stationId => grid.edit(stationId)

@@ -203,27 +203,15 @@ Item {
                 color: AppTheme.status.mutedText
                 font.pixelSize: 12
             }
-            TextField {
+            AmountField {
                 objectName: "prepaidField"
+                symbol: sessionModel.currencySymbol
                 visible: sessionModel.prepaidFieldShown
                 Layout.fillWidth: true
                 maximumLength: FieldLimits.number
                 placeholderText: qsTrId("prepaidAmountField")
-                inputMethodHints: Qt.ImhFormattedNumbersOnly
-                leftPadding: LayoutMirroring.enabled ? 8 : prepaidPrefix.implicitWidth + 16
-                rightPadding: LayoutMirroring.enabled ? prepaidPrefix.implicitWidth + 16 : 8
                 text: sessionModel.prepaidText
                 onTextEdited: sessionModel.prepaidText = text
-
-                Label {
-                    id: prepaidPrefix
-
-                    anchors.left: parent.left
-                    anchors.leftMargin: 8
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: sessionModel.currencySymbol
-                    color: AppTheme.status.mutedText
-                }
             }
             Label {
                 objectName: "prepaidError"

@@ -41,6 +41,9 @@ HoverZoom {
     Rectangle {
         id: body
 
+        // What the content needs: the grid gives every card of a row the tallest one's.
+        implicitHeight: content.implicitHeight + content.anchors.topMargin
+                        + content.anchors.bottomMargin
         radius: 10
         color: AppTheme.surface
         border.width: 1
@@ -54,13 +57,18 @@ HoverZoom {
             onClicked: card.open(card.stationId, card.running, card.sessionId)
         }
 
+        // At the start edge of the card, which is its right one in a right-to-left language.
         Rectangle {
+            objectName: "stationStripe"
+            anchors.left: parent.left
             width: 4
             height: parent.height
             color: card.stripeColor
         }
 
         ColumnLayout {
+            id: content
+
             anchors.fill: parent
             anchors.leftMargin: 16
             anchors.rightMargin: 10
@@ -68,34 +76,64 @@ HoverZoom {
             anchors.bottomMargin: 12
             spacing: 6
 
+            // The name always shows whole, on two lines when it must: the figure beside it
+            // moves to a line of its own before the name is cut.
             RowLayout {
+                id: header
+
+                // From the card's width, which the grid sets, not the row's own: a layout
+                // ignores a child shown or hidden while it is placing its children.
+                readonly property real nameRoom: card.width - content.anchors.leftMargin
+                                                 - content.anchors.rightMargin
+                                                 - icon.implicitWidth - spacing
+                                                 - (menuButton.visible
+                                                    ? menuButton.Layout.preferredWidth + spacing
+                                                    : 0)
+                readonly property bool figureBeside: nameLabel.implicitWidth + spacing
+                                                     + sideFigure.implicitWidth <= nameRoom
+
                 Layout.fillWidth: true
                 spacing: 8
 
                 Label {
+                    id: icon
+
+                    Layout.alignment: Qt.AlignTop
                     text: card.icon
                     color: card.stripeColor
                     font.family: AppTheme.iconFontFamily
                     font.pixelSize: 22
                 }
                 Label {
+                    id: nameLabel
+
+                    objectName: "stationName_" + card.name
                     Layout.fillWidth: true
+                    Layout.alignment: Qt.AlignVCenter
                     text: card.name
+                    horizontalAlignment: Text.AlignLeft
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 2
                     elide: Text.ElideRight
-                    maximumLineCount: 1
                     color: AppTheme.onSurface
                     font.pixelSize: 15
                     font.weight: Font.Bold
                 }
                 Label {
+                    id: sideFigure
+
                     objectName: "stationFigure_" + card.name
+                    visible: header.figureBeside
                     text: card.figure
-                    color: card.running ? AppTheme.status.accent : AppTheme.onSurface
-                    font: AppTheme.mono(Qt.font({ "pixelSize": 15, "weight": Font.DemiBold }))
+                    color: figureBelow.color
+                    font: figureBelow.font
                 }
                 ToolButton {
+                    id: menuButton
+
                     objectName: "stationMenu_" + card.name
                     visible: card.isAdmin
+                    Layout.alignment: Qt.AlignTop
                     Layout.preferredWidth: 32
                     Layout.preferredHeight: 32
                     padding: 0
@@ -130,6 +168,19 @@ HoverZoom {
                         }
                     }
                 }
+            }
+            Label {
+                id: figureBelow
+
+                objectName: "stationFigure_" + card.name
+                visible: !header.figureBeside
+                Layout.fillWidth: true
+                Layout.topMargin: -4
+                text: card.figure
+                horizontalAlignment: Text.AlignRight
+                elide: Text.ElideRight
+                color: card.running ? AppTheme.status.accent : AppTheme.onSurface
+                font: AppTheme.mono(Qt.font({ "pixelSize": 15, "weight": Font.DemiBold }))
             }
 
             // Idle
@@ -214,8 +265,21 @@ HoverZoom {
                     color: Qt.rgba(AppTheme.onSurface.r, AppTheme.onSurface.g,
                                    AppTheme.onSurface.b, 0.08)
 
+                    // Fills from the start edge; its colour deepens towards the end of the
+                    // time booked whichever way the language reads.
                     Rectangle {
+                        id: progressFill
+
+                        readonly property bool mirrored: LayoutMirroring.enabled
+                        readonly property color startColor: card.progressHigh
+                                                            ? AppTheme.status.progressMid
+                                                            : AppTheme.status.progressLow
+                        readonly property color endColor: card.progressHigh
+                                                          ? AppTheme.status.progressHigh
+                                                          : AppTheme.status.progressMid
+
                         objectName: "stationProgressFill"
+                        anchors.left: parent.left
                         width: parent.width * card.barFill
                         height: parent.height
                         radius: 3
@@ -223,13 +287,13 @@ HoverZoom {
                             orientation: Gradient.Horizontal
                             GradientStop {
                                 position: 0
-                                color: card.progressHigh ? AppTheme.status.progressMid
-                                                         : AppTheme.status.progressLow
+                                color: progressFill.mirrored ? progressFill.endColor
+                                                             : progressFill.startColor
                             }
                             GradientStop {
                                 position: 1
-                                color: card.progressHigh ? AppTheme.status.progressHigh
-                                                         : AppTheme.status.progressMid
+                                color: progressFill.mirrored ? progressFill.startColor
+                                                             : progressFill.endColor
                             }
                         }
                     }
@@ -270,7 +334,9 @@ HoverZoom {
     }
 
     // A row of a figure and its label, anchored rather than laid out: the figures change
-    // every second and a layout would be redone for every card each time.
+    // every second and a layout would be redone for every card each time. The label keeps
+    // its words up to half the row; a value longer than the rest (a member's long name) is
+    // cut at its end rather than drawn over the label.
     component CardRow: Item {
         id: cardRow
 
@@ -279,17 +345,22 @@ HoverZoom {
         property bool mono: false
         property bool muted: false
 
+        readonly property real labelWidth: Math.min(rowLabel.implicitWidth,
+                                                    Math.max(width / 2,
+                                                             width - rowValue.implicitWidth - 8))
+
         Layout.fillWidth: true
         implicitHeight: Math.max(rowLabel.implicitHeight, rowValue.implicitHeight)
 
         Label {
             id: rowLabel
 
+            objectName: "stationRowLabel"
             anchors.left: parent.left
-            anchors.right: rowValue.left
-            anchors.rightMargin: 8
             anchors.verticalCenter: parent.verticalCenter
+            width: cardRow.labelWidth
             text: cardRow.label
+            horizontalAlignment: Text.AlignLeft
             elide: Text.ElideRight
             color: AppTheme.status.mutedText
             font.pixelSize: 12
@@ -297,9 +368,13 @@ HoverZoom {
         Label {
             id: rowValue
 
+            objectName: "stationRowValue"
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
+            width: Math.max(0, Math.min(implicitWidth, cardRow.width - cardRow.labelWidth - 8))
             text: cardRow.value
+            horizontalAlignment: Text.AlignRight
+            elide: Text.ElideRight
             color: cardRow.muted ? AppTheme.status.mutedText : AppTheme.onSurface
             font: cardRow.mono ? AppTheme.mono(Qt.font({ "pixelSize": 13 }))
                               : Qt.font({ "pixelSize": 13 })

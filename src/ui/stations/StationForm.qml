@@ -101,26 +101,14 @@ Item {
             color: AppTheme.status.mutedText
             font.pixelSize: 12
         }
-        TextField {
+        AmountField {
             objectName: "stationFormRate"
+            symbol: formModel.currencySymbol
             Layout.fillWidth: true
             placeholderText: qsTrId("stationHourlyRate")
             maximumLength: FieldLimits.number
             text: formModel.rateText
-            leftPadding: LayoutMirroring.enabled ? 8 : prefix.implicitWidth + 16
-            rightPadding: LayoutMirroring.enabled ? prefix.implicitWidth + 16 : 8
-            inputMethodHints: Qt.ImhFormattedNumbersOnly
             onTextEdited: formModel.rateText = text
-
-            Label {
-                id: prefix
-
-                anchors.left: parent.left
-                anchors.leftMargin: 8
-                anchors.verticalCenter: parent.verticalCenter
-                text: formModel.currencySymbol
-                color: AppTheme.status.mutedText
-            }
         }
         Label {
             objectName: "stationFormRateError"

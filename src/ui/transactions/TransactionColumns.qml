@@ -4,7 +4,7 @@ import QtQuick.Layouts
 import Parlorbox.Base
 
 // One line of the transactions table, the header or a row: date 3, type 3 (with a checkout's
-// receipt number below it), detail 4 and the amount 2, right-aligned.
+// receipt number below it), detail 4 and the amount, right-aligned.
 Rectangle {
     id: line
 
@@ -17,7 +17,8 @@ Rectangle {
     property string receiptCell
     property color amountColor: AppTheme.onSurface
 
-    implicitHeight: header ? 36 : 44
+    // Taller when the date or the type takes a second line on a narrow screen.
+    implicitHeight: Math.max(header ? 36 : 44, cells.implicitHeight + 12)
     color: "transparent"
 
     Rectangle {
@@ -28,7 +29,23 @@ Rectangle {
         color: AppTheme.outlineVariant
     }
 
+    // The amount column is as wide as a large amount in every line, header or row, so the
+    // columns line up and no amount is cut; date, type and detail share the rest 3, 3, 4.
+    readonly property real amountWidth: Math.max(amountMetrics.advanceWidth + 4, 72)
+    readonly property real unit: Math.max(0, (width - 16 - 3 * cells.spacing - amountWidth) / 10)
+
+    TextMetrics {
+        id: amountMetrics
+
+        font.pixelSize: 14
+        font.weight: Font.DemiBold
+        // The largest the counter takes in one movement, shown whole; a larger one is cut.
+        text: App.money(-999999.99)
+    }
+
     RowLayout {
+        id: cells
+
         anchors.fill: parent
         anchors.leftMargin: 8
         anchors.rightMargin: 8
@@ -36,25 +53,23 @@ Rectangle {
 
         Label {
             objectName: "txnRowDate"
-            Layout.fillWidth: true
-            Layout.preferredWidth: 3
+            Layout.preferredWidth: line.unit * 3
             text: line.dateCell
-            elide: Text.ElideRight
+            // Wrapped between date and time rather than cut.
+            wrapMode: Text.WordWrap
             color: line.header ? AppTheme.onSurface : AppTheme.status.mutedText
             font.pixelSize: line.header ? 12 : 13
             font.weight: line.header ? Font.DemiBold : Font.Normal
         }
         ColumnLayout {
-            Layout.fillWidth: true
-            Layout.preferredWidth: 3
+            Layout.preferredWidth: line.unit * 3
             spacing: 0
 
             Label {
                 objectName: "txnRowType"
                 Layout.fillWidth: true
                 text: line.typeCell
-                maximumLineCount: 1
-                elide: Text.ElideRight
+                wrapMode: Text.WordWrap
                 font.pixelSize: line.header ? 12 : 14
                 font.weight: line.header ? Font.DemiBold : Font.Normal
             }
@@ -73,7 +88,7 @@ Rectangle {
         Label {
             objectName: "txnRowDetail"
             Layout.fillWidth: true
-            Layout.preferredWidth: 4
+            Layout.preferredWidth: line.unit * 4
             text: line.detailCell
             maximumLineCount: 1
             elide: Text.ElideRight
@@ -82,8 +97,7 @@ Rectangle {
         }
         Label {
             objectName: "txnRowAmount"
-            Layout.fillWidth: true
-            Layout.preferredWidth: 2
+            Layout.preferredWidth: line.amountWidth
             text: line.amountCell
             horizontalAlignment: Text.AlignRight
             elide: Text.ElideLeft
