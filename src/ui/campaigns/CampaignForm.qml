@@ -67,6 +67,7 @@ Item {
         }
         TextField {
             objectName: "campaignFormName"
+            placeholderTextColor: AppTheme.placeholderText
             Layout.fillWidth: true
             placeholderText: qsTrId("fieldName")
             maximumLength: FieldLimits.name
@@ -216,6 +217,7 @@ Item {
         }
         TextField {
             objectName: amountField.fieldName
+            placeholderTextColor: AppTheme.placeholderText
             Layout.fillWidth: true
             maximumLength: FieldLimits.number
             text: amountField.text

@@ -9,6 +9,10 @@ import Parlorbox.Members
 // Adds money to a member's wallet or deducts it. Destroys itself once closed.
 Dialog {
     id: dialog
+    // Dims the page in both themes (the style lightens a dark one).
+    Overlay.modal: Rectangle {
+        color: AppTheme.scrim
+    }
 
     required property string memberId
     property bool adding: true
@@ -53,6 +57,7 @@ Dialog {
         }
         TextField {
             id: amountField
+            placeholderTextColor: AppTheme.placeholderText
 
             objectName: "walletAmount"
             Layout.fillWidth: true

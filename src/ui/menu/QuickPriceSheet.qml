@@ -56,6 +56,7 @@ Item {
         }
         TextField {
             objectName: "quickPriceField"
+            placeholderTextColor: AppTheme.placeholderText
             Layout.fillWidth: true
             text: priceModel.priceText
             maximumLength: FieldLimits.number

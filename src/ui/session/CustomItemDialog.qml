@@ -28,6 +28,7 @@ ChoiceDialog {
         TextField {
             id: nameField
             objectName: "customName"
+            placeholderTextColor: AppTheme.placeholderText
             Layout.fillWidth: true
             maximumLength: FieldLimits.name
         }
@@ -56,6 +57,7 @@ ChoiceDialog {
             TextField {
                 id: priceField
                 objectName: "customPrice"
+                placeholderTextColor: AppTheme.placeholderText
                 Layout.fillWidth: true
                 maximumLength: FieldLimits.number
                 inputMethodHints: Qt.ImhFormattedNumbersOnly
@@ -78,6 +80,7 @@ ChoiceDialog {
         TextField {
             id: quantityField
             objectName: "customQuantity"
+            placeholderTextColor: AppTheme.placeholderText
             Layout.fillWidth: true
             maximumLength: FieldLimits.number
             text: "1"

@@ -110,6 +110,7 @@ Column {
 
             TextField {
                 id: rateField
+                placeholderTextColor: AppTheme.placeholderText
 
                 objectName: "defaultRateField"
                 width: 120

@@ -93,6 +93,7 @@ Pane {
         TextField {
             id: countedField
             objectName: "shiftCountedField"
+            placeholderTextColor: AppTheme.placeholderText
             Layout.fillWidth: true
             LayoutMirroring.enabled: App.state.languageProvider.rightToLeft
             text: report.countedText

@@ -125,7 +125,9 @@ Item {
                             id: chip
 
                             required property var modelData
-                            readonly property bool selected: sessionModel.limitMinutes
+                            // Open-ended leaves no duration chosen, whatever the last one was.
+                            readonly property bool selected: sessionModel.timed
+                                                             && sessionModel.limitMinutes
                                                              === modelData.minutes
 
                             objectName: "durationChip_" + modelData.minutes
@@ -143,7 +145,7 @@ Item {
                                 text: chip.modelData.label
                                 horizontalAlignment: Text.AlignHCenter
                                 verticalAlignment: Text.AlignVCenter
-                                color: chip.selected ? "#FFFFFF" : AppTheme.onSurface
+                                color: chip.selected ? AppTheme.onBrand : AppTheme.onSurface
                                 font.pixelSize: 13
                                 font.weight: Font.Medium
                             }
@@ -152,6 +154,7 @@ Item {
                 }
                 TextField {
                     objectName: "minutesField"
+                    placeholderTextColor: AppTheme.placeholderText
                     Layout.alignment: Qt.AlignHCenter
                     maximumLength: FieldLimits.number
                     Layout.preferredWidth: 160
@@ -205,6 +208,7 @@ Item {
             }
             TextField {
                 objectName: "prepaidField"
+                placeholderTextColor: AppTheme.placeholderText
                 visible: sessionModel.prepaidFieldShown
                 Layout.fillWidth: true
                 maximumLength: FieldLimits.number

@@ -90,7 +90,7 @@ HoverZoom {
                 Label {
                     objectName: "stationFigure_" + card.name
                     text: card.figure
-                    color: card.running ? AppTheme.status.accent : AppTheme.onSurface
+                    color: card.running ? AppTheme.accentText : AppTheme.onSurface
                     font: AppTheme.mono(Qt.font({ "pixelSize": 15, "weight": Font.DemiBold }))
                 }
                 ToolButton {

@@ -57,6 +57,7 @@ Item {
         }
         TextField {
             id: nameField
+            placeholderTextColor: AppTheme.placeholderText
 
             objectName: "stationFormName"
             Layout.fillWidth: true
@@ -103,6 +104,7 @@ Item {
         }
         TextField {
             objectName: "stationFormRate"
+            placeholderTextColor: AppTheme.placeholderText
             Layout.fillWidth: true
             placeholderText: qsTrId("stationHourlyRate")
             maximumLength: FieldLimits.number
