@@ -57,6 +57,7 @@ ThemeColors AppTheme::of(bool dark) {
         .controlBorder = pick(0x85858E, 0x9A9AA5),
         .placeholderText = pick(0x575E6B, 0xBDBDC6),
         .focusRing = dark ? QColor(0x5EEAD4) : brand(),
+        .choiceTrack = pick(0xF4F4F5, 0x1C1C1F),
         .dangerFill = QColor(0xB91C1C),
         .scrim = withAlpha(QColor(Qt::black), 0.54),
         .status = dark ? AppStatusColors::dark() : AppStatusColors::light(),

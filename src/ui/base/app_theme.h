@@ -36,6 +36,9 @@ struct ThemeColors {
     QColor placeholderText;
     // The ring around the control that has the keyboard focus.
     QColor focusRing;
+    // Under a choice of a few options (the session dialog's switches and duration chips): the
+    // chosen one's teal stands out from it.
+    QColor choiceTrack;
     // The fill of a button that deletes or overwrites, under white text.
     QColor dangerFill;
     // What a modal sheet, dialog or drawer lays over the page: it darkens in both themes.
@@ -72,6 +75,7 @@ class AppTheme : public QObject {
     Q_PROPERTY(QColor focusRing READ focusRing NOTIFY changed)
     Q_PROPERTY(QColor scrim READ scrim NOTIFY changed)
     Q_PROPERTY(QColor dangerFill READ dangerFill NOTIFY changed)
+    Q_PROPERTY(QColor choiceTrack READ choiceTrack NOTIFY changed)
     Q_PROPERTY(AppStatusColors status READ status NOTIFY changed)
     // The shell's own surfaces: the sidebar is dark in both themes.
     Q_PROPERTY(QColor railBackground READ railBackground NOTIFY changed)
@@ -117,6 +121,7 @@ public:
     QColor focusRing() const { return m_colors.focusRing; }
     QColor scrim() const { return m_colors.scrim; }
     QColor dangerFill() const { return m_colors.dangerFill; }
+    QColor choiceTrack() const { return m_colors.choiceTrack; }
     AppStatusColors status() const { return m_colors.status; }
     QColor railBackground() const;
     QColor topPanelBackground() const;

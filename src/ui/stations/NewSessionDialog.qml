@@ -139,7 +139,7 @@ Item {
                             background: Rectangle {
                                 radius: 8
                                 color: chip.selected ? AppTheme.status.accent
-                                                     : AppTheme.status.subtleFill
+                                                     : AppTheme.choiceTrack
                             }
                             contentItem: Label {
                                 text: chip.modelData.label

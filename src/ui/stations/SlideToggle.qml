@@ -21,7 +21,7 @@ Rectangle {
     implicitHeight: 42
     implicitWidth: 300
     radius: 10
-    color: AppTheme.status.subtleFill
+    color: AppTheme.choiceTrack
 
     Rectangle {
         objectName: "slideToggleThumb"

@@ -89,17 +89,19 @@ const Pair pairs[] = {
      textMinimum},
     // The search fields sit on the page, the toolbars and dialogs.
     {"placeholderText", {"surface", "background", "appBar", "inputFill"}, textMinimum},
-    // Figure cards' labels, unchosen segments of the session dialog's switch.
+    // Figure cards' labels, the options not chosen on the session dialog's switches.
     {"status.mutedText",
-     {"surface", "background", "surfaceHighest", "status.subtleFill"},
+     {"surface", "background", "surfaceHighest", "status.subtleFill", "choiceTrack"},
      textMinimum},
+    // The durations not chosen.
+    {"onSurface", {"choiceTrack"}, textMinimum},
     {"status.strongText", {"surface", "background"}, textMinimum},
     // Links and text buttons; chosen tabs, segments and settings groups on their tint.
     {"accentText",
      {"surface", "background", "appBar", "surfaceHighest", "status.accent@0.16+surface",
       "status.accent@0.14+surfaceHighest", "status.accent@0.10+background"},
      textMinimum},
-    // Filled buttons, the chosen duration and the switch's thumb.
+    // Filled buttons (delete ones too), the chosen duration and the switch's thumb.
     {"onBrand", {"status.accent", "brand", "dangerFill"}, textMinimum},
     {"status.success", {"surface", "background"}, textMinimum},
     {"status.warning", {"surface", "background"}, textMinimum},
@@ -109,7 +111,10 @@ const Pair pairs[] = {
     {"focusRing",
      {"surface", "background", "appBar", "surfaceHighest", "topPanelBackground"},
      controlMinimum},
-    {"status.accent", {"surface"}, controlMinimum},
+    // A filled button on its card; the chosen option against the others' track.
+    {"status.accent", {"surface", "choiceTrack"}, controlMinimum},
+    // The strip that says the database file is gone.
+    {"surface", {"status.danger"}, textMinimum},
 };
 
 }  // namespace
