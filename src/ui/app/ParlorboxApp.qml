@@ -67,6 +67,10 @@ ApplicationWindow {
         HomeShell {}
     }
 
+    FocusRing {
+        focusWindow: window
+    }
+
     Loader {
         anchors.fill: parent
         z: 10

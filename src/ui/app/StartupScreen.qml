@@ -201,7 +201,7 @@ Rectangle {
                                     text: qsTrId("maintRestore")
                                     enabled: !startup.busy
                                     flat: true
-                                    Material.foreground: AppTheme.brand
+                                    Material.foreground: AppTheme.accentText
                                     onClicked: startup.restore(backupRow.name)
                                 }
                             }
@@ -228,7 +228,7 @@ Rectangle {
                     enabled: !startup.busy
                     text: qsTrId("startupStartEmpty")
                     flat: true
-                    Material.foreground: AppTheme.brand
+                    Material.foreground: AppTheme.accentText
                     onClicked: startup.startEmpty()
                 }
                 Button {

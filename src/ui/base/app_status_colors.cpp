@@ -4,12 +4,12 @@
 
 AppStatusColors AppStatusColors::light() {
     return {
-        .accent = QColor(0x0D9488),
+        .accent = QColor(0x0E8276),
         .strongText = QColor(0x18181B),
-        .mutedText = QColor(0x9CA3AF),
-        .success = QColor(0x16A34A),
-        .warning = QColor(0xD97706),
-        .danger = QColor(0xDC2626),
+        .mutedText = QColor(0x5B6270),
+        .success = QColor(0x166534),
+        .warning = QColor(0x92400E),
+        .danger = QColor(0xB91C1C),
         .progressLow = QColor(0x16A34A),
         .progressMid = QColor(0x34D058),
         .progressHigh = QColor(0xF59E0B),
@@ -21,12 +21,12 @@ AppStatusColors AppStatusColors::light() {
 
 AppStatusColors AppStatusColors::dark() {
     return {
-        .accent = QColor(0x0D9488),
+        .accent = QColor(0x0E8276),
         .strongText = QColor(0xF4F4F5),
-        .mutedText = QColor(0xA1A1AA),
+        .mutedText = QColor(0xBDBDC6),
         .success = QColor(0x4ADE80),
         .warning = QColor(0xFBBF24),
-        .danger = QColor(0xF87171),
+        .danger = QColor(0xFCA5A5),
         .progressLow = QColor(0x16A34A),
         .progressMid = QColor(0x22C55E),
         .progressHigh = QColor(0xF59E0B),

@@ -36,20 +36,30 @@ ThemeColors AppTheme::of(bool dark) {
     const auto pick = [dark](QRgb light, QRgb darkValue) {
         return QColor::fromRgb(dark ? darkValue : light);
     };
+    // Every text colour reads at 4.5:1 or more on each surface it is drawn on, every border
+    // of a control and the focus ring at 3:1 (WCAG 2.1 AA); the theme's own test holds the
+    // pairs. Outline and outline variant only separate cards and rows and stay quiet.
     return {
         .dark = dark,
         .surface = pick(0xFFFFFF, 0x27272A),
         .onSurface = pick(0x18181B, 0xF4F4F5),
-        .secondaryText = pick(0x6B7280, 0xA1A1AA),
+        .secondaryText = pick(0x575E6B, 0xBDBDC6),
         .surfaceHighest = pick(0xF4F4F5, 0x47474F),
-        .outline = pick(0xE4E4E7, 0x27272A),
+        .outline = pick(0xE4E4E7, 0x52525B),
         .outlineVariant = pick(0xEFEFF1, 0x333338),
-        .background = pick(0xEEF0F2, 0x52525B),
-        .appBar = pick(0xF7F7F8, 0x3F3F46),
+        .background = pick(0xEEF0F2, 0x3F3F46),
+        .appBar = pick(0xF7F7F8, 0x323237),
         .textFieldFill = dark ? QColor(0x3A3A40) : QColor(Qt::transparent),
         .selectedChip = withAlpha(brand(), dark ? 0.28 : 0.16),
         .primaryContainer = pick(0xCCFBF1, 0x134E4A),
         .onPrimaryContainer = pick(0x134E4A, 0xCCFBF1),
+        .accentText = pick(0x115E59, 0x5EEAD4),
+        .controlBorder = pick(0x85858E, 0x9A9AA5),
+        .placeholderText = pick(0x575E6B, 0xBDBDC6),
+        .focusRing = dark ? QColor(0x5EEAD4) : brand(),
+        .choiceTrack = pick(0xF4F4F5, 0x1C1C1F),
+        .dangerFill = QColor(0xB91C1C),
+        .scrim = withAlpha(QColor(Qt::black), 0.54),
         .status = dark ? AppStatusColors::dark() : AppStatusColors::light(),
     };
 }

@@ -27,6 +27,22 @@ struct ThemeColors {
     QColor selectedChip;
     QColor primaryContainer;
     QColor onPrimaryContainer;
+    // Teal as text (links, chosen tabs and segments): the brand fill is too dark for text on
+    // the dark surfaces and too light on the light ones.
+    QColor accentText;
+    // Borders that show where a control is (outlined buttons, segments, fields), as opposed
+    // to the outline of cards and dividers, which only separates.
+    QColor controlBorder;
+    QColor placeholderText;
+    // The ring around the control that has the keyboard focus.
+    QColor focusRing;
+    // Under a choice of a few options (the session dialog's switches and duration chips): the
+    // chosen one's teal stands out from it.
+    QColor choiceTrack;
+    // The fill of a button that deletes or overwrites, under white text.
+    QColor dangerFill;
+    // What a modal sheet, dialog or drawer lays over the page: it darkens in both themes.
+    QColor scrim;
     AppStatusColors status;
 
     bool operator==(const ThemeColors &) const = default;
@@ -53,6 +69,13 @@ class AppTheme : public QObject {
     Q_PROPERTY(QColor selectedChip READ selectedChip NOTIFY changed)
     Q_PROPERTY(QColor primaryContainer READ primaryContainer NOTIFY changed)
     Q_PROPERTY(QColor onPrimaryContainer READ onPrimaryContainer NOTIFY changed)
+    Q_PROPERTY(QColor accentText READ accentText NOTIFY changed)
+    Q_PROPERTY(QColor controlBorder READ controlBorder NOTIFY changed)
+    Q_PROPERTY(QColor placeholderText READ placeholderText NOTIFY changed)
+    Q_PROPERTY(QColor focusRing READ focusRing NOTIFY changed)
+    Q_PROPERTY(QColor scrim READ scrim NOTIFY changed)
+    Q_PROPERTY(QColor dangerFill READ dangerFill NOTIFY changed)
+    Q_PROPERTY(QColor choiceTrack READ choiceTrack NOTIFY changed)
     Q_PROPERTY(AppStatusColors status READ status NOTIFY changed)
     // The shell's own surfaces: the sidebar is dark in both themes.
     Q_PROPERTY(QColor railBackground READ railBackground NOTIFY changed)
@@ -78,7 +101,7 @@ public:
     Q_INVOKABLE static QColor avatarColor(const QString &text);
 
     bool dark() const { return m_colors.dark; }
-    static QColor brand() { return QColor(0x0D9488); }
+    static QColor brand() { return QColor(0x0E8276); }
     static QColor onBrand() { return QColor(Qt::white); }
     QColor surface() const { return m_colors.surface; }
     QColor onSurface() const { return m_colors.onSurface; }
@@ -92,6 +115,13 @@ public:
     QColor selectedChip() const { return m_colors.selectedChip; }
     QColor primaryContainer() const { return m_colors.primaryContainer; }
     QColor onPrimaryContainer() const { return m_colors.onPrimaryContainer; }
+    QColor accentText() const { return m_colors.accentText; }
+    QColor controlBorder() const { return m_colors.controlBorder; }
+    QColor placeholderText() const { return m_colors.placeholderText; }
+    QColor focusRing() const { return m_colors.focusRing; }
+    QColor scrim() const { return m_colors.scrim; }
+    QColor dangerFill() const { return m_colors.dangerFill; }
+    QColor choiceTrack() const { return m_colors.choiceTrack; }
     AppStatusColors status() const { return m_colors.status; }
     QColor railBackground() const;
     QColor topPanelBackground() const;

@@ -10,6 +10,10 @@ import Parlorbox.Campaigns
 // what the wallet receives.
 Dialog {
     id: buyDialog
+    // Dims the page in both themes (the style lightens a dark one).
+    Overlay.modal: Rectangle {
+        color: AppTheme.scrim
+    }
 
     required property string memberId
 
@@ -196,7 +200,7 @@ Dialog {
                                              AppTheme.status.accent.b, 0.16)
                                    : "transparent"
             border.width: 1
-            border.color: segment.checked ? AppTheme.status.accent : AppTheme.outline
+            border.color: segment.checked ? AppTheme.status.accent : AppTheme.controlBorder
         }
     }
 }

@@ -67,6 +67,7 @@ Item {
         }
         TextField {
             objectName: "campaignFormName"
+            placeholderTextColor: AppTheme.placeholderText
             Layout.fillWidth: true
             placeholderText: qsTrId("fieldName")
             maximumLength: FieldLimits.name

@@ -21,6 +21,7 @@ TextField {
                                                  : placeholderText !== "" ? hintMetrics.advanceWidth
                                                                           : 0
 
+    placeholderTextColor: AppTheme.placeholderText
     inputMethodHints: Qt.ImhFormattedNumbersOnly
     // Set, not implied: an implied alignment follows the digits' own direction, always left.
     horizontalAlignment: TextInput.AlignLeft

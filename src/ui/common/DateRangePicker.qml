@@ -10,6 +10,10 @@ import Parlorbox.Common
 // empty), says `picked(start, end)` on OK and nothing on Cancel, and goes away once closed.
 Dialog {
     id: picker
+    // Dims the page in both themes (the style lightens a dark one).
+    Overlay.modal: Rectangle {
+        color: AppTheme.scrim
+    }
 
     property string firstDay
     property string lastDay

@@ -7,12 +7,12 @@ import Parlorbox.Base
 Button {
     flat: true
     // The accent is too dark to read on the dark theme's surfaces.
-    Material.foreground: AppTheme.dark ? AppTheme.onPrimaryContainer : AppTheme.status.accent
+    Material.foreground: AppTheme.accentText
     background: Rectangle {
         implicitHeight: 36
         radius: 8
         color: parent.hovered ? AppTheme.status.subtleFill : "transparent"
         border.width: 1
-        border.color: AppTheme.outline
+        border.color: AppTheme.controlBorder
     }
 }

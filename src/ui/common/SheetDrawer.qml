@@ -27,7 +27,7 @@ Drawer {
 
     // The same dark veil in both themes (Material lightens it in the dark theme).
     Overlay.modal: Rectangle {
-        color: Qt.rgba(0, 0, 0, 0.54)
+        color: AppTheme.scrim
     }
 
     background: Rectangle {

@@ -56,6 +56,10 @@ Item {
 
     Dialog {
         id: question
+        // Dims the page in both themes (the style lightens a dark one).
+        Overlay.modal: Rectangle {
+            color: AppTheme.scrim
+        }
 
         objectName: "shiftGateDialog"
         parent: Overlay.overlay

@@ -216,7 +216,7 @@ Item {
                             width: ListView.view.width
                             text: modelData.label
                             highlighted: chooser.highlightedIndex === index
-                            Material.foreground: chooser.currentIndex === index ? AppTheme.brand
+                            Material.foreground: chooser.currentIndex === index ? AppTheme.accentText
                                                                                 : AppTheme.onSurface
                         }
 
@@ -234,6 +234,7 @@ Item {
                     TextField {
                         id: pinField
                         objectName: "pinField"
+                        placeholderTextColor: AppTheme.placeholderText
                         Layout.fillWidth: true
                         Layout.topMargin: 12
                         visible: lockModel.pinFieldVisible
@@ -301,6 +302,7 @@ Item {
                     AmountField {
                         id: floatField
                         objectName: "openingFloatField"
+                        placeholderTextColor: AppTheme.placeholderText
                         Layout.fillWidth: true
                         Layout.topMargin: 4
                         visible: lockModel.openingFloatVisible

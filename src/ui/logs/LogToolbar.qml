@@ -30,6 +30,7 @@ Flow {
 
     TextField {
         id: search
+        placeholderTextColor: AppTheme.placeholderText
 
         objectName: "logSearch"
         width: Math.min(240, toolbar.width)

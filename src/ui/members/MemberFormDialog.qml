@@ -10,6 +10,10 @@ import Parlorbox.Members
 // question. Destroys itself once closed.
 Dialog {
     id: dialog
+    // Dims the page in both themes (the style lightens a dark one).
+    Overlay.modal: Rectangle {
+        color: AppTheme.scrim
+    }
 
     property string memberId
 
@@ -41,6 +45,10 @@ Dialog {
 
         Dialog {
             id: question
+            // Dims the page in both themes (the style lightens a dark one).
+            Overlay.modal: Rectangle {
+                color: AppTheme.scrim
+            }
 
             property string question
 
@@ -70,7 +78,7 @@ Dialog {
                     objectName: "memberDeleteConfirm"
                     text: qsTrId("actionDelete")
                     highlighted: true
-                    Material.accent: AppTheme.status.danger
+                    Material.accent: AppTheme.dangerFill
                     Material.elevation: 0
                     DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
                 }
@@ -92,6 +100,7 @@ Dialog {
         }
         TextField {
             objectName: "memberFormName"
+            placeholderTextColor: AppTheme.placeholderText
             Layout.fillWidth: true
             maximumLength: FieldLimits.name
             text: formModel.name
@@ -116,6 +125,7 @@ Dialog {
         }
         TextField {
             objectName: "memberFormPhone"
+            placeholderTextColor: AppTheme.placeholderText
             Layout.fillWidth: true
             maximumLength: FieldLimits.phone
             text: formModel.phone

@@ -20,6 +20,7 @@ Flow {
 
     TextField {
         id: search
+        placeholderTextColor: AppTheme.placeholderText
 
         objectName: "memberSearch"
         width: 220

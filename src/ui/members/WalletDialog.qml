@@ -9,6 +9,10 @@ import Parlorbox.Members
 // Adds money to a member's wallet or deducts it. Destroys itself once closed.
 Dialog {
     id: dialog
+    // Dims the page in both themes (the style lightens a dark one).
+    Overlay.modal: Rectangle {
+        color: AppTheme.scrim
+    }
 
     required property string memberId
     property bool adding: true
@@ -59,6 +63,7 @@ Dialog {
         }
         AmountField {
             id: amountField
+            placeholderTextColor: AppTheme.placeholderText
 
             objectName: "walletAmount"
             symbol: walletModel.currencySymbol

@@ -51,7 +51,7 @@ Row {
                 Label {
                     anchors.verticalCenter: parent.verticalCenter
                     text: tab.label
-                    color: tab.selected ? AppTheme.status.accent : AppTheme.onSurface
+                    color: tab.selected ? AppTheme.accentText : AppTheme.onSurface
                     font.pixelSize: 14
                     font.weight: tab.selected ? Font.DemiBold : Font.Normal
                 }
@@ -71,7 +71,7 @@ Row {
                         objectName: "categoryTabCount"
                         anchors.centerIn: parent
                         text: tab.count
-                        color: tab.selected ? AppTheme.status.accent : AppTheme.status.mutedText
+                        color: tab.selected ? AppTheme.accentText : AppTheme.status.mutedText
                         font: AppTheme.mono(Qt.font({ "pixelSize": 12, "weight": Font.DemiBold }))
                     }
                 }

@@ -81,6 +81,7 @@ Item {
 
             TextField {
                 id: search
+                placeholderTextColor: AppTheme.placeholderText
 
                 objectName: "productSearch"
                 Layout.row: 0

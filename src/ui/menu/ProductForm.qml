@@ -118,6 +118,7 @@ Item {
                 }
                 TextField {
                     id: nameField
+                    placeholderTextColor: AppTheme.placeholderText
 
                     objectName: "productFormName"
                     Layout.fillWidth: true
@@ -143,6 +144,7 @@ Item {
                 }
                 TextField {
                     id: categoryField
+                    placeholderTextColor: AppTheme.placeholderText
 
                     objectName: "productFormCategory"
                     Layout.fillWidth: true

@@ -28,6 +28,7 @@ ChoiceDialog {
         TextField {
             id: nameField
             objectName: "customName"
+            placeholderTextColor: AppTheme.placeholderText
             Layout.fillWidth: true
             maximumLength: FieldLimits.name
         }
@@ -69,6 +70,7 @@ ChoiceDialog {
         TextField {
             id: quantityField
             objectName: "customQuantity"
+            placeholderTextColor: AppTheme.placeholderText
             Layout.fillWidth: true
             maximumLength: FieldLimits.number
             text: "1"

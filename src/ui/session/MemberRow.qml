@@ -68,7 +68,7 @@ RowLayout {
         objectName: "assignMemberButton"
         flat: true
         text: row.pageModel.hasMember ? qsTrId("changeMember") : qsTrId("assignMember")
-        Material.foreground: AppTheme.status.accent
+        Material.foreground: AppTheme.accentText
         onClicked: row.assignRequested()
     }
 }

@@ -56,7 +56,7 @@ ColumnLayout {
             objectName: "orderAddButton"
             flat: true
             text: qsTrId("orderAdd")
-            Material.foreground: AppTheme.status.accent
+            Material.foreground: AppTheme.accentText
             background: Rectangle {
                 implicitHeight: 34
                 radius: 8
@@ -70,13 +70,13 @@ ColumnLayout {
                     text: "\ue145"  // add
                     font.family: AppTheme.iconFontFamily
                     font.pixelSize: 18
-                    color: AppTheme.status.accent
+                    color: AppTheme.accentText
                 }
                 Label {
                     text: qsTrId("orderAdd")
                     font.pixelSize: 13
                     font.weight: Font.Medium
-                    color: AppTheme.status.accent
+                    color: AppTheme.accentText
                 }
             }
             onClicked: section.addRequested()

@@ -34,7 +34,7 @@ Dialog {
     }
 
     Overlay.modal: Rectangle {
-        color: Qt.rgba(0, 0, 0, 0.54)
+        color: AppTheme.scrim
     }
 
     background: Item {

@@ -10,6 +10,10 @@ import Parlorbox.Settings
 // wrong. Destroys itself once closed.
 Dialog {
     id: dialog
+    // Dims the page in both themes (the style lightens a dark one).
+    Overlay.modal: Rectangle {
+        color: AppTheme.scrim
+    }
 
     property string cashierId
 
@@ -40,6 +44,7 @@ Dialog {
         }
         TextField {
             objectName: "cashierNameField"
+            placeholderTextColor: AppTheme.placeholderText
             maximumLength: FieldLimits.name
             Layout.fillWidth: true
             text: formModel.name
@@ -64,6 +69,7 @@ Dialog {
         }
         TextField {
             objectName: "cashierPinField"
+            placeholderTextColor: AppTheme.placeholderText
             Layout.fillWidth: true
             text: formModel.pin
             echoMode: TextInput.Password

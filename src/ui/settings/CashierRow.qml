@@ -78,7 +78,7 @@ Item {
 
                     anchors.centerIn: parent
                     text: qsTrId("loginAdmin")
-                    color: AppTheme.dark ? AppTheme.onPrimaryContainer : AppTheme.status.accent
+                    color: AppTheme.dark ? AppTheme.onPrimaryContainer : AppTheme.accentText
                     font.pixelSize: 11
                     font.weight: Font.DemiBold
                 }

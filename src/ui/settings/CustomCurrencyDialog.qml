@@ -8,6 +8,10 @@ import Parlorbox.Settings
 // Destroys itself once closed.
 Dialog {
     id: dialog
+    // Dims the page in both themes (the style lightens a dark one).
+    Overlay.modal: Rectangle {
+        color: AppTheme.scrim
+    }
 
     property string symbol
 
@@ -27,6 +31,7 @@ Dialog {
 
     TextField {
         id: symbolField
+        placeholderTextColor: AppTheme.placeholderText
 
         objectName: "currencyCustomField"
         width: parent ? parent.width : implicitWidth

@@ -6,6 +6,10 @@ import Parlorbox.Base
 // once closed.
 Dialog {
     id: dialog
+    // Dims the page in both themes (the style lightens a dark one).
+    Overlay.modal: Rectangle {
+        color: AppTheme.scrim
+    }
 
     property string message: ""
 

@@ -8,6 +8,10 @@ import Parlorbox.Base
 // a restart asked for, which the end of the run starts.
 Dialog {
     id: dialog
+    // Dims the page in both themes (the style lightens a dark one).
+    Overlay.modal: Rectangle {
+        color: AppTheme.scrim
+    }
 
     objectName: "maintRestartDialog"
     parent: Overlay.overlay

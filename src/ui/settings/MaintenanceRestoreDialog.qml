@@ -6,6 +6,10 @@ import Parlorbox.Base
 // Asks before a backup replaces every current record. Destroys itself once closed.
 Dialog {
     id: dialog
+    // Dims the page in both themes (the style lightens a dark one).
+    Overlay.modal: Rectangle {
+        color: AppTheme.scrim
+    }
 
     // Called on confirmation.
     property var confirmAction: null
@@ -38,7 +42,7 @@ Dialog {
             objectName: "maintRestoreConfirm"
             text: qsTrId("maintRestore")
             highlighted: true
-            Material.accent: AppTheme.status.danger
+            Material.accent: AppTheme.dangerFill
             Material.elevation: 0
             DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
         }

@@ -9,6 +9,10 @@ import Parlorbox.Settings
 // a field is wrong. Destroys itself once closed.
 Dialog {
     id: dialog
+    // Dims the page in both themes (the style lightens a dark one).
+    Overlay.modal: Rectangle {
+        color: AppTheme.scrim
+    }
 
     objectName: "pinDialog"
     parent: Overlay.overlay

@@ -9,6 +9,10 @@ import Parlorbox.Settings
 // the PIN goes only when the typed one matches, and a wrong one changes nothing, silently.
 Dialog {
     id: dialog
+    // Dims the page in both themes (the style lightens a dark one).
+    Overlay.modal: Rectangle {
+        color: AppTheme.scrim
+    }
 
     objectName: "removePinDialog"
     parent: Overlay.overlay
@@ -39,6 +43,7 @@ Dialog {
         }
         TextField {
             id: pinField
+            placeholderTextColor: AppTheme.placeholderText
 
             objectName: "removePinField"
             Layout.fillWidth: true
@@ -62,7 +67,7 @@ Dialog {
             objectName: "removePinConfirm"
             text: qsTrId("pinRemove")
             highlighted: true
-            Material.accent: AppTheme.status.danger
+            Material.accent: AppTheme.dangerFill
             Material.elevation: 0
             onClicked: dialog.confirm()
         }

@@ -21,7 +21,7 @@ Rectangle {
     implicitHeight: 34
     radius: 8
     color: "transparent"
-    border.color: AppTheme.outline
+    border.color: AppTheme.controlBorder
 
     Row {
         id: row
@@ -54,9 +54,7 @@ Rectangle {
                 }
                 contentItem: Label {
                     text: qsTrId(segment.modelData.labelKey)
-                    color: segment.chosen ? (AppTheme.dark ? AppTheme.onPrimaryContainer
-                                                           : AppTheme.status.accent)
-                                          : AppTheme.onSurface
+                    color: segment.chosen ? AppTheme.accentText : AppTheme.onSurface
                     font.pixelSize: segments.compact ? 12 : 13
                     font.weight: segment.chosen ? Font.DemiBold : Font.Normal
                     horizontalAlignment: Text.AlignHCenter

@@ -64,7 +64,7 @@ Popup {
             Layout.fillHeight: true
             Layout.preferredWidth: Math.ceil(Math.min(Math.max(212, needed), 264))
             visible: !overlay.narrow
-            color: AppTheme.railBackground
+            color: AppTheme.surfaceHighest
             radius: 12
 
             Column {

@@ -34,7 +34,7 @@ AbstractButton {
 
         Label {
             text: item.glyph
-            color: item.selected ? AppTheme.status.accent : AppTheme.secondaryText
+            color: item.selected ? AppTheme.accentText : AppTheme.secondaryText
             font.family: AppTheme.iconFontFamily
             font.pixelSize: 20
         }
@@ -42,7 +42,7 @@ AbstractButton {
             objectName: "settingsGroupLabel"
             Layout.fillWidth: true
             text: item.label
-            color: item.selected ? AppTheme.status.accent : AppTheme.onSurface
+            color: item.selected ? AppTheme.accentText : AppTheme.onSurface
             font.pixelSize: 14
             font.weight: item.selected ? Font.DemiBold : Font.Normal
             wrapMode: Text.Wrap

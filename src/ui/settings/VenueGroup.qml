@@ -110,6 +110,7 @@ Column {
 
             AmountField {
                 id: rateField
+                placeholderTextColor: AppTheme.placeholderText
 
                 objectName: "defaultRateField"
                 symbol: venueModel.currencySymbol

@@ -7,6 +7,10 @@ import Parlorbox.Common
 // Edits the venue's name; says `saved` with the text as typed. Destroys itself once closed.
 Dialog {
     id: dialog
+    // Dims the page in both themes (the style lightens a dark one).
+    Overlay.modal: Rectangle {
+        color: AppTheme.scrim
+    }
 
     property string name
 
@@ -26,6 +30,7 @@ Dialog {
 
     TextField {
         id: nameField
+        placeholderTextColor: AppTheme.placeholderText
 
         objectName: "venueNameField"
         width: parent ? parent.width : implicitWidth

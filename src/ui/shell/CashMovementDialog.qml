@@ -10,6 +10,10 @@ import Parlorbox.Shell
 // closed.
 Dialog {
     id: dialog
+    // Dims the page in both themes (the style lightens a dark one).
+    Overlay.modal: Rectangle {
+        color: AppTheme.scrim
+    }
 
     required property string shiftId
 
@@ -83,6 +87,7 @@ Dialog {
         }
         TextField {
             objectName: "cashMoveReason"
+            placeholderTextColor: AppTheme.placeholderText
             Layout.fillWidth: true
             maximumLength: FieldLimits.name
             text: moveModel.reasonText

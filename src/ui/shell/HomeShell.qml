@@ -82,6 +82,10 @@ Item {
     Drawer {
         id: drawer
         objectName: "navigationDrawer"
+        // Dims the page in both themes (the style lightens a dark one).
+        Overlay.modal: Rectangle {
+            color: AppTheme.scrim
+        }
         width: drawerSidebar.width
         height: shell.height
         edge: shell.LayoutMirroring.enabled ? Qt.RightEdge : Qt.LeftEdge

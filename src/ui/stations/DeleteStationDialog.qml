@@ -7,6 +7,10 @@ import Parlorbox.Common
 // Asks before a station goes: deleting it takes its sessions' history with it.
 Dialog {
     id: dialog
+    // Dims the page in both themes (the style lightens a dark one).
+    Overlay.modal: Rectangle {
+        color: AppTheme.scrim
+    }
 
     property string stationName
     // Called on confirmation.

@@ -41,7 +41,7 @@ RowLayout {
                 Label {
                     anchors.verticalCenter: parent.verticalCenter
                     text: tab.modelData.label
-                    color: tab.selected ? AppTheme.status.accent : AppTheme.onSurface
+                    color: tab.selected ? AppTheme.accentText : AppTheme.onSurface
                     font.pixelSize: 14
                     font.weight: tab.selected ? Font.DemiBold : Font.Normal
                 }
@@ -61,7 +61,7 @@ RowLayout {
                         objectName: "filterTabCount"
                         anchors.centerIn: parent
                         text: tab.modelData.count
-                        color: tab.selected ? AppTheme.status.accent : AppTheme.status.mutedText
+                        color: tab.selected ? AppTheme.accentText : AppTheme.status.mutedText
                         font: AppTheme.mono(Qt.font({ "pixelSize": 12, "weight": Font.DemiBold }))
                     }
                 }

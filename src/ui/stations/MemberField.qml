@@ -9,6 +9,7 @@ import Parlorbox.Stations
 // "Walk-in" first in its list.
 TextField {
     id: field
+    placeholderTextColor: AppTheme.placeholderText
 
     required property NewSessionModel session
 

@@ -125,7 +125,9 @@ Item {
                             id: chip
 
                             required property var modelData
-                            readonly property bool selected: sessionModel.limitMinutes
+                            // Open-ended leaves no duration chosen, whatever the last one was.
+                            readonly property bool selected: sessionModel.timed
+                                                             && sessionModel.limitMinutes
                                                              === modelData.minutes
 
                             objectName: "durationChip_" + modelData.minutes
@@ -137,13 +139,13 @@ Item {
                             background: Rectangle {
                                 radius: 8
                                 color: chip.selected ? AppTheme.status.accent
-                                                     : AppTheme.status.subtleFill
+                                                     : AppTheme.choiceTrack
                             }
                             contentItem: Label {
                                 text: chip.modelData.label
                                 horizontalAlignment: Text.AlignHCenter
                                 verticalAlignment: Text.AlignVCenter
-                                color: chip.selected ? "#FFFFFF" : AppTheme.onSurface
+                                color: chip.selected ? AppTheme.onBrand : AppTheme.onSurface
                                 font.pixelSize: 13
                                 font.weight: Font.Medium
                             }
@@ -152,6 +154,7 @@ Item {
                 }
                 TextField {
                     objectName: "minutesField"
+                    placeholderTextColor: AppTheme.placeholderText
                     Layout.alignment: Qt.AlignHCenter
                     maximumLength: FieldLimits.number
                     Layout.preferredWidth: 160

@@ -21,7 +21,7 @@ Rectangle {
     implicitHeight: 42
     implicitWidth: 300
     radius: 10
-    color: AppTheme.status.subtleFill
+    color: AppTheme.choiceTrack
 
     Rectangle {
         objectName: "slideToggleThumb"
@@ -71,14 +71,14 @@ Rectangle {
                         Label {
                             anchors.verticalCenter: parent.verticalCenter
                             text: option.modelData.icon
-                            color: option.chosen ? "#FFFFFF" : AppTheme.status.mutedText
+                            color: option.chosen ? AppTheme.onBrand : AppTheme.status.mutedText
                             font.family: AppTheme.iconFontFamily
                             font.pixelSize: 18
                         }
                         Label {
                             anchors.verticalCenter: parent.verticalCenter
                             text: option.modelData.label
-                            color: option.chosen ? "#FFFFFF" : AppTheme.status.mutedText
+                            color: option.chosen ? AppTheme.onBrand : AppTheme.status.mutedText
                             font.pixelSize: 13
                             font.weight: Font.Medium
                         }

@@ -179,7 +179,7 @@ HoverZoom {
                 text: card.figure
                 horizontalAlignment: Text.AlignRight
                 elide: Text.ElideRight
-                color: card.running ? AppTheme.status.accent : AppTheme.onSurface
+                color: card.running ? AppTheme.accentText : AppTheme.onSurface
                 font: AppTheme.mono(Qt.font({ "pixelSize": 15, "weight": Font.DemiBold }))
             }
 

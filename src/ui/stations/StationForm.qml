@@ -57,6 +57,7 @@ Item {
         }
         TextField {
             id: nameField
+            placeholderTextColor: AppTheme.placeholderText
 
             objectName: "stationFormName"
             Layout.fillWidth: true

@@ -58,6 +58,7 @@ Item {
 
             TextField {
                 id: search
+                placeholderTextColor: AppTheme.placeholderText
 
                 objectName: "txnSearch"
                 width: 220
@@ -91,12 +92,12 @@ Item {
                         text: "\uf090"  // download
                         font.family: AppTheme.iconFontFamily
                         font.pixelSize: 18
-                        color: AppTheme.dark ? AppTheme.onPrimaryContainer : AppTheme.status.accent
+                        color: AppTheme.dark ? AppTheme.onPrimaryContainer : AppTheme.accentText
                     }
                     Label {
                         anchors.verticalCenter: parent.verticalCenter
                         text: qsTrId("exportCsv")
-                        color: AppTheme.dark ? AppTheme.onPrimaryContainer : AppTheme.status.accent
+                        color: AppTheme.dark ? AppTheme.onPrimaryContainer : AppTheme.accentText
                     }
                 }
                 onClicked: exportDialog.ask(pageModel.startExport())

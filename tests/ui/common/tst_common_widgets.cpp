@@ -358,7 +358,7 @@ void TstCommonWidgets::toastSitsAtTheTopInTheMiddle() {
     auto *icon = toast->findChild<QQuickItem *>(QStringLiteral("toastIcon"));
     QVERIFY(icon);
     QCOMPARE(icon->property("text").toString(), QStringLiteral("\ue86c"));
-    QCOMPARE(colorOf(icon), QColor(0x0D9488));
+    QCOMPARE(colorOf(icon), AppTheme::lightTheme().status.accent);
 }
 
 void TstCommonWidgets::toastWithoutAWindowShowsNothing() {

@@ -426,8 +426,9 @@ void TstHomeShell::themeButtonSwitchesAtOnce() {
     QVERIFY(!theme->dark());
     venue.click(venue.find("themeButton"));
     QVERIFY(theme->dark());
-    QCOMPARE(venue.window()->color(), QColor(0x52525B));
-    QCOMPARE(theme->status().danger, QColor(0xF87171));
+    QCOMPARE(venue.window()->color(), AppTheme::darkTheme().background);
+    QVERIFY(venue.window()->color() != AppTheme::lightTheme().background);
+    QCOMPARE(theme->status().danger, AppTheme::darkTheme().status.danger);
 }
 
 void TstHomeShell::sidebarTooltipStandsBesideItsIcon_data() {

@@ -60,6 +60,7 @@ private slots:
     void formDeleteAsksFirst();
     void cardMenuDeleteAsksFirst();
     void startTimedPrepaidSessionMovesTheCard();
+    void openEndedHighlightsNoDuration();
     void twoDialogsStartOneSession();
     void walletPrepaymentIsNamedAndMembersShowTheirBalance();
 };
@@ -222,6 +223,33 @@ void TstStationsPage::startTimedPrepaidSessionMovesTheCard() {
              money(75));
     QCOMPARE(UiVenue::findIn(venue.find("kpi_inUse"), "kpiCardValue")->property("text").toString(),
              QStringLiteral("1 / 1"));
+}
+
+// The duration chips show a choice only while the session is timed: open-ended has none,
+// though the dialog keeps the last duration for a switch back.
+void TstStationsPage::openEndedHighlightsNoDuration() {
+    UiVenue venue(unlockedAtStart);
+    await(venue.repo().createStation(StationKind::playstation, QStringLiteral("PS 1"), 50));
+    QVERIFY(venue.waitFor("stationStart_PS 1"));
+    venue.click(venue.find("stationStart_PS 1"));
+    QVERIFY(venue.waitFor("newSessionDialog"));
+    QVERIFY(sheetsOpened(venue));
+    const auto chosen = [&venue] {
+        QStringList out;
+        for (const char *chip :
+             {"durationChip_30", "durationChip_60", "durationChip_90", "durationChip_120"})
+            if (QQuickItem *item = venue.find(QString::fromLatin1(chip));
+                item && item->property("selected").toBool())
+                out.append(QString::fromLatin1(chip));
+        return out;
+    };
+    QVERIFY(venue.find("durationChip_60"));
+    QCOMPARE(chosen(), QStringList());
+
+    venue.click(venue.find("durationTimed"));
+    QTRY_COMPARE(chosen(), QStringList{QStringLiteral("durationChip_60")});
+    venue.click(venue.find("durationOpen"));
+    QTRY_COMPARE(chosen(), QStringList());
 }
 
 void TstStationsPage::twoDialogsStartOneSession() {
