@@ -50,6 +50,16 @@ struct UiDriver {
         return true;
     }
 
+    // Clicks `button` until `opened` shows, as a person clicks again when a click landed while
+    // the popup before was still fading out and took it.
+    bool clickToOpen(const QString &button, const QString &opened) {
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            if (!clickWhenShown(button)) return false;
+            if (waitStill(opened)) return true;
+        }
+        return false;
+    }
+
     // Replaces the text of a field by `text`, typed key by key.
     bool typeInto(const QString &name, const QString &text) {
         if (!clickWhenShown(name)) return false;

@@ -266,7 +266,7 @@ void TstSessionPage::ordersAreAddedAndRemoved() {
 
     // Lines go once confirmed; the empty box comes back after the last.
     for (int left = 1; left >= 0; --left) {
-        QVERIFY(v.clickWhenShown("orderRemove_0"));
+        QVERIFY(v.ui.clickToOpen(QStringLiteral("orderRemove_0"), QStringLiteral("confirmAccept")));
         QVERIFY(v.clickWhenShown("confirmAccept"));
         QTRY_COMPARE(v.count("SELECT COUNT(*) FROM order_items"), qint64(left));
         QTRY_VERIFY(!v.venue.find("orderLine_" + QString::number(left)));
