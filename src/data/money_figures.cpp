@@ -14,15 +14,15 @@
 
 namespace {
 
-// "<column> >= ? AND <column> < ?" (or "<= ?") for the window; bound by bindWindow().
+// The window's condition on `column` ("1" without bounds); bound by bindWindow().
 std::string windowCondition(const std::string &column, const MoneyWindow &window) {
-    std::string sql = column + " >= ?";
+    std::string sql = window.from ? column + " >= ?" : std::string("1");
     if (window.to) sql += " AND " + column + (window.toIncluded ? " <= ?" : " < ?");
     return sql;
 }
 
 void bindWindow(SQLite::Statement &stmt, int &index, const MoneyWindow &window) {
-    bindValue(stmt, index++, window.from);
+    if (window.from) bindValue(stmt, index++, *window.from);
     if (window.to) bindValue(stmt, index++, *window.to);
 }
 
@@ -116,7 +116,7 @@ MoneyTaken readTaken(SQLite::Statement &stmt) {
 MoneyTaken moneyTakenIn(Connection &c, const MoneyWindow &window) {
     auto &stmt = c.prepare(
         "SELECT \"method\", \"purpose\", COUNT(*), TOTAL(\"amount\") FROM \"payments\" "
-        "INDEXED BY \"idx_payments_ts\" WHERE " +
+        "WHERE " +
         windowCondition("\"ts\"", window) + " GROUP BY \"method\", \"purpose\"");
     int index = 1;
     bindWindow(stmt, index, window);
@@ -200,7 +200,7 @@ Sales salesIn(Connection &c, const MoneyWindow &window) {
 QList<CashierMoney> moneyTakenByCashier(Connection &c, const MoneyWindow &window) {
     auto &stmt = c.prepare(
         "SELECT \"cashier_id\", \"method\", \"purpose\", COUNT(*), TOTAL(\"amount\") FROM "
-        "\"payments\" INDEXED BY \"idx_payments_ts\" WHERE " +
+        "\"payments\" WHERE " +
         windowCondition("\"ts\"", window) + " GROUP BY \"cashier_id\", \"method\", \"purpose\"");
     int index = 1;
     bindWindow(stmt, index, window);
@@ -212,8 +212,8 @@ QList<CashierMoney> moneyTakenByCashier(Connection &c, const MoneyWindow &window
     QList<Sums> groups;
     while (stmt.executeStep()) {
         const auto id = SqlValue<std::optional<QString>>::read(stmt.getColumn(0));
-        auto it = std::find_if(groups.begin(), groups.end(),
-                               [&id](const Sums &g) { return g.id == id; });
+        auto it =
+            std::find_if(groups.begin(), groups.end(), [&id](const Sums &g) { return g.id == id; });
         if (it == groups.end()) {
             groups.append(Sums{id, {}, {}});
             it = std::prev(groups.end());

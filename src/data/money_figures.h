@@ -61,10 +61,10 @@ struct CashierMoney {
     bool operator==(const CashierMoney &) const = default;
 };
 
-// The instants a figure counts: from `from` on, before `to` (or up to it, `toIncluded`), or
-// without end.
+// The instants a figure counts: from `from` on (or since the beginning), before `to` (or up to
+// it, `toIncluded`), or without end.
 struct MoneyWindow {
-    QDateTime from;
+    std::optional<QDateTime> from;
     std::optional<QDateTime> to;
     bool toIncluded = false;
 };
