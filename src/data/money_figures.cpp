@@ -176,7 +176,9 @@ Sales salesIn(Connection &c, const MoneyWindow &window) {
             prepaidBy->amounts.append(prepaid);
             ++prepaidBy->sessions;
         }
-        if (collected > 0) {
+        // A bill of nothing counts under its checkout's method; one the prepayment covered,
+        // only under the prepayment's.
+        if (collected > 0 || !(prepaid > 0)) {
             // A session closed by an older release without a method: not known.
             Part &checkout = into(!method ? std::optional(Tender::unknown) : tenderOf(*method));
             checkout.amounts.append(collected);

@@ -270,11 +270,24 @@ void readMoney(Connection &c, const QDateTime &from, const std::optional<QDateTi
     const MoneyWindow window{from, to, false};
     summary.taken = moneyTakenIn(c, window);
     summary.sales = salesIn(c, window);
-    summary.packageSales = summary.taken.packages.total;
-    for (const CashierMoney &money : moneyTakenByCashier(c, window)) {
-        ReportCashierTotal &cashier = cashierEntry(summary, money.cashierId);
-        cashier.taken = money.taken.total;
-        cashier.packages = money.packages;
+    for (const CashierMoney &money : moneyTakenByCashier(c, window))
+        cashierEntry(summary, money.cashierId).taken = money.taken.total;
+    // Packages sold for money; one paid from the wallet moved none.
+    auto &purchases = c.prepare(
+        std::string("SELECT \"cashier_id\", TOTAL(\"pay_amount\") FROM \"campaign_purchases\" "
+                    "INDEXED BY \"idx_campaign_purchases_created_at\""
+                    " WHERE \"created_at\" >= ?") +
+        (to ? " AND \"created_at\" < ?" : "") +
+        " AND \"payment_method\" IN (?, ?) GROUP BY \"cashier_id\"");
+    int index = 1;
+    bindValue(purchases, index++, from);
+    if (to) bindValue(purchases, index++, *to);
+    bindValue(purchases, index++, PaymentMethod::cash);
+    bindValue(purchases, index++, PaymentMethod::card);
+    while (purchases.executeStep()) {
+        const double paid = purchases.getColumn(1).getDouble();
+        cashierEntry(summary, optionalText(purchases.getColumn(0))).packages += paid;
+        summary.packageSales += paid;
     }
     const auto method = [&summary](PaymentMethod m, qint64 count, double total) {
         if (count > 0) summary.byMethod.append(ReportMethodTotal{m, count, total});
@@ -345,7 +358,8 @@ void readHourlyBuckets(Connection &c, const QDateTime &from, const std::optional
 
 Live<ReportSummary> AppRepository::watchReportSummary(const QDateTime &from,
                                                       std::optional<QDateTime> to) {
-    const Tables reads = Table::sessions | Table::stations | Table::orderItems | Table::payments;
+    const Tables reads = Table::sessions | Table::stations | Table::orderItems |
+                         Table::campaignPurchases | Table::payments;
     return watch<ReportSummary>(ReadLane::slow, reads, [from, to, clock = m_clock](Connection &c) {
         ReportSummary summary;
         readSessionGroups(c, from, to, summary);
