@@ -215,8 +215,9 @@ void TstShiftReport::modelFollowsTheCount() {
     QVERIFY(!model.canClose());
     QTRY_VERIFY(model.loaded());
     QVERIFY(model.canClose());
-    QCOMPARE(model.rowCount(), 14);
-    const QModelIndex expected = model.index(13);
+    // With the money taken and the sales, before the float.
+    QCOMPARE(model.rowCount(), 22);
+    const QModelIndex expected = model.index(21);
     QCOMPARE(model.data(expected, ShiftReportModel::LabelRole).toString(), u"Expected cash"_s);
     QCOMPARE(model.data(expected, ShiftReportModel::ValueRole).toString(), money(100.0));
     QVERIFY(model.data(expected, ShiftReportModel::EmphasisRole).toBool());
@@ -258,7 +259,7 @@ void TstShiftReport::modelFollowsTheCount() {
     await(repo.checkout(second, PaymentMethod::cash, mia));
     model.setCountedText(u"100"_s);
     model.reload();
-    QTRY_COMPARE(model.data(model.index(13), ShiftReportModel::ValueRole).toString(), money(130.0));
+    QTRY_COMPARE(model.data(model.index(21), ShiftReportModel::ValueRole).toString(), money(130.0));
     QCOMPARE(model.differenceText(), money(30.0) + " short");
 }
 
