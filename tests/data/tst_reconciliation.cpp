@@ -2,8 +2,8 @@
 // that tie them together: what the drawer should hold, and how sales, wallets and the money
 // taken account for each other.
 
+#include "reconciliation_day.h"
 #include "test_support.h"
-#include "venue_rows.h"
 
 #include "data/connection.h"
 #include "data/table_ops.h"
@@ -14,69 +14,6 @@
 #include <optional>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-// What happens at the counter, in order. Stations charge 60 an hour: a minute is 1.00.
-enum class Kind { play, package, wallet, paidIn, paidOut };
-
-struct Movement {
-    const char *what;  // as the closing note lists it
-    Kind kind;
-    const char *member = nullptr;
-    int minutes = 0;               // play: how long (a prepaid one is booked for that long)
-    double orders = 0.0;           // play: one order line of that price
-    double prepaid = 0.0;          // play: paid in cash as the session started
-    PaymentMethod method{};        // play: the checkout's; package: how it was paid
-    double amount = 0.0;           // package: price; wallet: signed; paid in or out
-    double bonus = 0.0;            // package
-    std::optional<Tender> tender;  // wallet: cash, card, or none for a bonus
-};
-
-const Movement kDay[] = {
-    {"Walk-in, 30 min and 5.00 of orders, checked out in cash", Kind::play, nullptr, 30, 5.0, 0.0,
-     PaymentMethod::cash},
-    {"Walk-in, 45 min, checked out by card", Kind::play, nullptr, 45, 0.0, 0.0,
-     PaymentMethod::card},
-    {"Walk-in prepaid 20.00 in cash for 20 min, 6.75 of orders, the rest by card", Kind::play,
-     nullptr, 20, 6.75, 20.0, PaymentMethod::card},
-    {"Ada buys the package Gold, 50.00 in cash with 10.00 bonus", Kind::package, "Ada", 0, 0.0, 0.0,
-     PaymentMethod::cash, 50.0, 10.0},
-    {"Ada tops up 25.00 in cash", Kind::wallet, "Ada", 0, 0.0, 0.0, {}, 25.0, 0.0, Tender::cash},
-    {"Ada plays 80 min, paid from her wallet (85.00)", Kind::play, "Ada", 80, 0.0, 0.0,
-     PaymentMethod::wallet},
-    {"Ben (10.00 in his wallet) plays 14 min from the wallet: short, left at -4.00", Kind::play,
-     "Ben", 14, 0.0, 0.0, PaymentMethod::wallet},
-    {"Cem tops up 40.00 by card", Kind::wallet, "Cem", 0, 0.0, 0.0, {}, 40.0, 0.0, Tender::card},
-    {"Cem is refunded 15.00 from his wallet in cash",
-     Kind::wallet,
-     "Cem",
-     0,
-     0.0,
-     0.0,
-     {},
-     -15.0,
-     0.0,
-     Tender::cash},
-    {"Cash paid in: change from the bank, 20.00", Kind::paidIn, nullptr, 0, 0.0, 0.0, {}, 20.0},
-    {"Cash paid out: ice from the shop, 12.00", Kind::paidOut, nullptr, 0, 0.0, 0.0, {}, 12.0},
-    {"Ben gets a 5.00 bonus, no money",
-     Kind::wallet,
-     "Ben",
-     0,
-     0.0,
-     0.0,
-     {},
-     5.0,
-     0.0,
-     std::nullopt},
-};
-
-constexpr double kOpeningFloat = 100.0;
-// Bonuses credited with no money: the package's and Ben's.
-constexpr double kBonuses = 15.0;
-
-}  // namespace
 
 class TestReconciliation : public QObject {
     Q_OBJECT
@@ -89,91 +26,27 @@ private slots:
     void salesAndWalletsAccountForTheMoneyTaken();
     void reportsCountEachPaymentMethodOnce();
     void byCashierCountsAPackageOnce();
-    void cleanupTestCase() { m_venue.reset(); }
+    void cleanupTestCase() {
+        m_day.reset();
+        m_venue.reset();
+    }
 
 private:
-    void run(const Movement &m);
-    double walletsTotal();
-
     std::unique_ptr<TestVenue> m_venue;
-    Cashier m_cashier;
-    QString m_shift;
-    QHash<QString, QString> m_members;
-    QDateTime m_from, m_to;
-    double m_walletsBefore = 0.0;
-    double m_walletsAfter = 0.0;
+    std::unique_ptr<ReconciliationDay> m_day;
     ShiftReport m_report;
     ReportSummary m_summary;
     TransactionTotals m_totals;
     QHash<QString, double> m_figures;
 };
 
-double TestReconciliation::walletsTotal() {
-    return m_venue->onConnection([](Connection &c) {
-        QList<double> balances;
-        for (const Member &m : sql::select(c, tables::members, ""))
-            balances.append(m.walletBalance);
-        return sumMoney(balances);
-    });
-}
-
-void TestReconciliation::run(const Movement &m) {
-    AppRepository &repo = *m_venue->repo;
-    const std::optional<QString> member =
-        m.member ? std::optional(m_members.value(QString::fromLatin1(m.member))) : std::nullopt;
-    switch (m.kind) {
-        case Kind::play: {
-            const QString station = await(repo.createStation(
-                StationKind::billiards, QString::fromLatin1(m.what).left(20), 60.0));
-            const std::optional<qint64> limit =
-                m.prepaid > 0 ? std::optional<qint64>(m.minutes) : std::nullopt;
-            const QString session =
-                await(repo.startSession(station, limit, member, false, m.prepaid));
-            if (m.orders > 0) await(repo.addOrderItem(session, u"Cola"_s, 1, m.orders));
-            m_venue->clock.advance(qint64(m.minutes) * 60);
-            await(repo.checkout(session, m.method, m_cashier.id));
-            break;
-        }
-        case Kind::package: {
-            const QString id = await(repo.createCampaign(u"Gold"_s, m.amount, m.bonus));
-            const Campaign campaign = m_venue->onConnection(
-                [id](Connection &c) { return sql::byId(c, tables::campaigns, id); });
-            await(repo.purchaseCampaign(campaign, m_cashier.id, *member, m.method));
-            break;
-        }
-        case Kind::wallet:
-            await(repo.adjustWallet(*member, m_cashier.id, m.amount, m.tender));
-            break;
-        case Kind::paidIn:
-            await(repo.payIn(m.amount, QString::fromLatin1(m.what), m_cashier.id, m_shift));
-            break;
-        case Kind::paidOut:
-            await(repo.payOut(m.amount, QString::fromLatin1(m.what), m_cashier.id, m_shift));
-            break;
-    }
-    m_venue->clock.advance(60);
-}
-
 void TestReconciliation::initTestCase() {
     m_venue = std::make_unique<TestVenue>();
     AppRepository &repo = *m_venue->repo;
-    m_cashier = createCashier(*m_venue, u"Aylin"_s);
-    repo.setActor(m_cashier.id);
-    m_members.insert(u"Ada"_s, await(repo.createMember(u"Ada"_s, 0.0)));
-    m_members.insert(u"Ben"_s, await(repo.createMember(u"Ben"_s, 10.0)));
-    m_members.insert(u"Cem"_s, await(repo.createMember(u"Cem"_s, 0.0)));
-    m_venue->clock.advance(60);
-    m_from = m_venue->clock.now();
-    m_walletsBefore = walletsTotal();
-    m_shift = await(repo.openShift(m_cashier, kOpeningFloat));
-    m_venue->clock.advance(60);
-    for (const Movement &m : kDay) run(m);
-    m_to = m_venue->clock.now();
-    m_walletsAfter = walletsTotal();
-
-    m_report = await(repo.shiftReportFor(m_shift));
-    const auto summary = repo.watchReportSummary(m_from, m_to);
-    const auto totals = repo.watchTransactionTotals(m_from, m_to);
+    m_day = std::make_unique<ReconciliationDay>(*m_venue);
+    m_report = await(repo.shiftReportFor(m_day->shift));
+    const auto summary = repo.watchReportSummary(m_day->from, m_day->to);
+    const auto totals = repo.watchTransactionTotals(m_day->from, m_day->to);
     QTRY_VERIFY(summary->value().has_value() && totals->value().has_value());
     m_summary = *summary->value();
     m_totals = *totals->value();
@@ -268,7 +141,7 @@ void TestReconciliation::cashTakenIsTheDrawersMovement() {
     QCOMPARE(moneyDifference(m_report.expectedCash, m_report.shift.openingFloat),
              m_report.taken.all.cash);
     // What a count finds, the drawer's expected cash, is even with it.
-    await(m_venue->repo->closeShift(m_shift, 223.0));
+    await(m_venue->repo->closeShift(m_day->shift, 223.0));
     const auto logs = m_venue->onConnection([](Connection &c) {
         return sql::select(c, tables::activityLogs, "WHERE \"type\" = ?", LogType::shiftClose);
     });
@@ -285,15 +158,16 @@ void TestReconciliation::cashTakenIsTheDrawersMovement() {
 //   sale nor wallet.
 void TestReconciliation::salesAndWalletsAccountForTheMoneyTaken() {
     const MoneyTaken &t = m_summary.taken;
-    const double funding = sumMoney({t.topUps.total, t.packages.total, kBonuses, t.refunds.total});
+    const double funding =
+        sumMoney({t.topUps.total, t.packages.total, ReconciliationDay::kBonuses, t.refunds.total});
     QCOMPARE(funding, 115.0);
-    const double change = moneyDifference(m_walletsAfter, m_walletsBefore);
+    const double change = moneyDifference(m_day->walletsAfter, m_day->walletsBefore);
     QCOMPARE(change, 21.0);
     const double drawnDown = m_summary.sales.wallet;
     QCOMPARE(drawnDown, moneyDifference(funding, change));
     const double paidInNet = addMoney(t.paidIn.total, t.paidOut.total);
     QCOMPARE(addMoney(m_summary.sales.total, funding),
-             sumMoney({t.all.total, drawnDown, kBonuses, -paidInNet}));
+             sumMoney({t.all.total, drawnDown, ReconciliationDay::kBonuses, -paidInNet}));
     QCOMPARE(addMoney(m_summary.sales.total, funding), 315.75);
 }
 
@@ -313,7 +187,7 @@ void TestReconciliation::reportsCountEachPaymentMethodOnce() {
 void TestReconciliation::byCashierCountsAPackageOnce() {
     QCOMPARE(m_summary.byCashier.size(), 1);
     const ReportCashierTotal &aylin = m_summary.byCashier.first();
-    QCOMPARE(aylin.cashierId, std::optional(m_cashier.id));
+    QCOMPARE(aylin.cashierId, std::optional(m_day->cashier.id));
     QCOMPARE(aylin.count, 5);
     QCOMPARE(aylin.sessions, 200.75);
     QCOMPARE(aylin.packages, 50.0);
