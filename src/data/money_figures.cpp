@@ -201,15 +201,14 @@ Sales salesIn(Connection &c, const MoneyWindow &window) {
 
 QList<CashierMoney> moneyTakenByCashier(Connection &c, const MoneyWindow &window) {
     auto &stmt = c.prepare(
-        "SELECT \"cashier_id\", \"method\", \"purpose\", COUNT(*), TOTAL(\"amount\") FROM "
-        "\"payments\" WHERE " +
-        windowCondition("\"ts\"", window) + " GROUP BY \"cashier_id\", \"method\", \"purpose\"");
+        "SELECT \"cashier_id\", \"method\", COUNT(*), TOTAL(\"amount\") FROM \"payments\" "
+        "WHERE " +
+        windowCondition("\"ts\"", window) + " GROUP BY \"cashier_id\", \"method\"");
     int index = 1;
     bindWindow(stmt, index, window);
     struct Sums {
         std::optional<QString> id;
         MethodSums taken;
-        QList<double> packages;
     };
     QList<Sums> groups;
     while (stmt.executeStep()) {
@@ -217,18 +216,15 @@ QList<CashierMoney> moneyTakenByCashier(Connection &c, const MoneyWindow &window
         auto it =
             std::find_if(groups.begin(), groups.end(), [&id](const Sums &g) { return g.id == id; });
         if (it == groups.end()) {
-            groups.append(Sums{id, {}, {}});
+            groups.append(Sums{id, {}});
             it = std::prev(groups.end());
         }
-        const double amount = round2(stmt.getColumn(4).getDouble());
-        it->taken.add(SqlValue<Tender>::read(stmt.getColumn(1)), stmt.getColumn(3).getInt64(),
-                      amount);
-        if (SqlValue<PaymentPurpose>::read(stmt.getColumn(2)) == PaymentPurpose::package)
-            it->packages.append(amount);
+        it->taken.add(SqlValue<Tender>::read(stmt.getColumn(1)), stmt.getColumn(2).getInt64(),
+                      round2(stmt.getColumn(3).getDouble()));
     }
     stmt.reset();
     QList<CashierMoney> rows;
-    for (const Sums &g : groups) rows.append({g.id, g.taken.finish(), sumMoney(g.packages)});
+    for (const Sums &g : groups) rows.append({g.id, g.taken.finish()});
     std::sort(rows.begin(), rows.end(), [](const CashierMoney &a, const CashierMoney &b) {
         if (a.taken.total != b.taken.total) return a.taken.total > b.taken.total;
         return a.cashierId < b.cashierId;

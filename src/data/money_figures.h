@@ -57,7 +57,6 @@ struct Sales {
 struct CashierMoney {
     std::optional<QString> cashierId;
     MoneyByMethod taken;
-    double packages = 0.0;  // the part of `taken` paid for packages
     bool operator==(const CashierMoney &) const = default;
 };
 
