@@ -5,6 +5,7 @@
 #include "data/connection.h"
 #include "data/database_problem.h"
 #include "data/errors.h"
+#include "data/schema.h"
 #include "data/secrets_file.h"
 #include "data/sql_value.h"
 #include "data/table_ops.h"
@@ -118,14 +119,33 @@ void replaceDatabaseFile(QFile &in, const QString &live,
     }
 }
 
-// Writes `entry` into the database file at `path`, which no other connection has open, and
-// leaves nothing beside it: the file is whole on its own once this returns.
-void writeLogInto(const QString &path, const ActivityLog &entry) {
+// The last receipt number the closed database file at `path` gave; none when it has no
+// counter (a file made by a tool). Read without changing a byte, as walletsOf() reads.
+std::optional<qint64> receiptCounterOf(const QString &path) {
+    Connection c(path, Connection::Access::readWrite);
+    c.execute("PRAGMA query_only = ON");
+    if (!c.database().tableExists("counters")) return std::nullopt;
+    auto &stmt = c.prepare("SELECT \"value\" FROM \"counters\" WHERE \"id\" = 'receipt'");
+    std::optional<qint64> value;
+    if (stmt.executeStep()) value = stmt.getColumn(0).getInt64();
+    stmt.reset();
+    return value;
+}
+
+// Makes the restored copy at `path`, which no other connection has open, what the live file
+// becomes: brought to this release's tables (a backup of an older release has no activity
+// log before release 3 and no receipt counter before 11), with `entry` in its log and a
+// receipt counter no lower than `receiptFloor`, since the receipts the replaced file handed
+// out are in guests' hands. Nothing is left beside it: the file is whole on its own once this
+// returns.
+void finishRestoredFile(const QString &path, const ActivityLog &entry,
+                        std::optional<qint64> receiptFloor) {
     {
         Connection c(path, Connection::Access::readWrite);
+        // A file of a newer release keeps its version and tables.
+        schema::migrate(c);
         SQLite::Transaction transaction(c.database());
-        // Only the columns every log has had: a backup of an older release is upgraded once it
-        // opens, after this.
+        // Only the columns every log has had, for the newer release's file.
         ActivityLogsCompanion row;
         row.id = entry.id;
         row.ts = entry.ts;
@@ -133,6 +153,13 @@ void writeLogInto(const QString &path, const ActivityLog &entry) {
         row.detail = entry.detail;
         row.amount = entry.amount;
         sql::insert(c, tables::activityLogs, row);
+        if (receiptFloor && c.database().tableExists("counters")) {
+            auto &stmt = c.prepare(
+                "INSERT INTO \"counters\" (\"id\", \"value\") VALUES ('receipt', ?) ON CONFLICT "
+                "(\"id\") DO UPDATE SET \"value\" = MAX(\"value\", excluded.\"value\")");
+            sql::bindAll(stmt, *receiptFloor);
+            stmt.exec();
+        }
         transaction.commit();
     }
     // A file in WAL mode folds its log back in when its last connection closes.
@@ -336,7 +363,6 @@ QFuture<RestoreReport> AppRepository::restoreBackup(const QString &name) {
     // In the restored file, so that its log says where its contents came from: the file it
     // replaces, with its log, is set aside.
     const ActivityLog restored{newId(), at, LogType::backupRestore, name, std::nullopt};
-    const auto finish = [restored](const QString &copy) { writeLogInto(copy, restored); };
     struct Source {
         std::shared_ptr<QFile> file;
         bool checksumVerified = false;
@@ -361,14 +387,21 @@ QFuture<RestoreReport> AppRepository::restoreBackup(const QString &name) {
                database_file::verifyReadable(path);
                return Source{source, verified};
            })
-        .then([&db, stamp, name, finish](const Source &source) {
+        .then([&db, stamp, name, restored](const Source &source) {
             auto report = std::make_shared<RestoreReport>();
             report->backup = name;
             report->checksumVerified = source.checksumVerified;
             return db
-                .closeAndReplaceFile([file = source.file, stamp, report, finish](
+                .closeAndReplaceFile([file = source.file, stamp, report, restored](
                                          const QString &live, bool unopened) {
                     if (live.isEmpty()) return;  // an in-memory database has no file to keep
+                    // A file that did not open is not read: it may hold another file's log,
+                    // which opening it would replay into it.
+                    const std::optional<qint64> receipts =
+                        unopened ? std::nullopt : receiptCounterOf(live);
+                    const auto finish = [&restored, receipts](const QString &copy) {
+                        finishRestoredFile(copy, restored, receipts);
+                    };
                     if (!unopened) {
                         // A sound file: what was entered since the backup stays at hand.
                         // A restore brings back the venue's data, not an old admin PIN or a

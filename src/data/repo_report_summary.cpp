@@ -3,6 +3,7 @@
 // the database or, where grouping there would sort every row of the range, added up here.
 
 #include "data/app_repository.h"
+#include "data/money_figures.h"
 #include "data/table_ops.h"
 
 #include <QHash>
@@ -114,7 +115,7 @@ auto &entry(List &list, Match match, typename List::value_type fresh) {
 ReportCashierTotal &cashierEntry(ReportSummary &summary, const std::optional<QString> &id) {
     return entry(
         summary.byCashier, [&id](const auto &g) { return g.cashierId == id; },
-        ReportCashierTotal{id, 0, 0.0, 0.0});
+        ReportCashierTotal{id, 0, 0.0, 0.0, 0.0});
 }
 
 // The kind of every station there is, by id; a session's station that is gone reads as none.
@@ -200,21 +201,12 @@ void readSessionGroups(Connection &c, const QDateTime &from, const std::optional
 
     double minutes = 0.0;
     for (const auto &[unused, g] : groups) {
-        std::optional<PaymentMethod> method;
-        if (g.method) method = enumFromName<PaymentMethod>(*g.method);
         const StationKind kind = kindOf(g.station ? kinds.value(*g.station) : std::nullopt);
 
         summary.sessionCount += g.count;
         summary.revenue += g.revenue;
         summary.orderRevenue += g.orders;
         minutes += g.minutes;
-        if (method) {
-            ReportMethodTotal &m = entry(
-                summary.byMethod, [&](const auto &e) { return e.method == *method; },
-                ReportMethodTotal{*method, 0, 0.0});
-            m.count += g.count;
-            m.total += g.revenue;
-        }
         entry(
             summary.revenueByKind, [kind](const auto &e) { return e.kind == kind; },
             ReportKindTotal{kind, 0.0})
@@ -227,8 +219,6 @@ void readSessionGroups(Connection &c, const QDateTime &from, const std::optional
         // std::llround rounds halves away from zero.
         summary.averageMinutes = std::llround(minutes / double(summary.sessionCount));
     }
-    std::sort(summary.byMethod.begin(), summary.byMethod.end(),
-              [](const auto &a, const auto &b) { return a.method < b.method; });
     std::sort(summary.revenueByKind.begin(), summary.revenueByKind.end(),
               [](const auto &a, const auto &b) { return a.kind < b.kind; });
 }
@@ -273,28 +263,44 @@ void readProducts(Connection &c, const QDateTime &from, const std::optional<QDat
     }
 }
 
-// Package sales by cashier, beside the sessions' groups already read.
-void readPurchases(Connection &c, const QDateTime &from, const std::optional<QDateTime> &to,
-                   ReportSummary &summary) {
+// Money taken, by cashier beside the sessions' groups already read, and sales by how they
+// were settled.
+void readMoney(Connection &c, const QDateTime &from, const std::optional<QDateTime> &to,
+               ReportSummary &summary) {
+    const MoneyWindow window{from, to, false};
+    summary.taken = moneyTakenIn(c, window);
+    summary.sales = salesIn(c, window);
+    for (const CashierMoney &money : moneyTakenByCashier(c, window))
+        cashierEntry(summary, money.cashierId).taken = money.taken.total;
+    // Packages sold for money; one paid from the wallet moved none.
     auto &purchases = c.prepare(
         std::string("SELECT \"cashier_id\", TOTAL(\"pay_amount\") FROM \"campaign_purchases\" "
                     "INDEXED BY \"idx_campaign_purchases_created_at\""
                     " WHERE \"created_at\" >= ?") +
-        (to ? " AND \"created_at\" < ?" : "") + " GROUP BY \"cashier_id\"");
+        (to ? " AND \"created_at\" < ?" : "") +
+        " AND \"payment_method\" IN (?, ?) GROUP BY \"cashier_id\"");
     int index = 1;
     bindValue(purchases, index++, from);
     if (to) bindValue(purchases, index++, *to);
+    bindValue(purchases, index++, PaymentMethod::cash);
+    bindValue(purchases, index++, PaymentMethod::card);
     while (purchases.executeStep()) {
         const double paid = purchases.getColumn(1).getDouble();
         cashierEntry(summary, optionalText(purchases.getColumn(0))).packages += paid;
         summary.packageSales += paid;
     }
+    const auto method = [&summary](PaymentMethod m, qint64 count, double total) {
+        if (count > 0) summary.byMethod.append(ReportMethodTotal{m, count, total});
+    };
+    const Sales &sales = summary.sales;
+    method(PaymentMethod::cash, sales.cashCount, sales.cash);
+    method(PaymentMethod::card, sales.cardCount, sales.card);
+    method(PaymentMethod::wallet, sales.walletCount, sales.wallet);
 
     // Biggest takings first, as the table shows them; the id keeps equal ones in one order.
     std::sort(summary.byCashier.begin(), summary.byCashier.end(), [](const auto &a, const auto &b) {
-        const double left = a.sessions + a.packages;
-        const double right = b.sessions + b.packages;
-        if (left != right) return left > right;
+        if (a.taken != b.taken) return a.taken > b.taken;
+        if (a.sessions != b.sessions) return a.sessions > b.sessions;
         return a.cashierId < b.cashierId;
     });
 }
@@ -352,12 +358,12 @@ void readHourlyBuckets(Connection &c, const QDateTime &from, const std::optional
 
 Live<ReportSummary> AppRepository::watchReportSummary(const QDateTime &from,
                                                       std::optional<QDateTime> to) {
-    const Tables reads =
-        Table::sessions | Table::stations | Table::orderItems | Table::campaignPurchases;
+    const Tables reads = Table::sessions | Table::stations | Table::orderItems |
+                         Table::campaignPurchases | Table::payments;
     return watch<ReportSummary>(ReadLane::slow, reads, [from, to, clock = m_clock](Connection &c) {
         ReportSummary summary;
         readSessionGroups(c, from, to, summary);
-        readPurchases(c, from, to, summary);
+        readMoney(c, from, to, summary);
         readProducts(c, from, to, summary);
         const QDateTime chartEnd = to.value_or(clock());
         if (from.secsTo(chartEnd) / kSecondsPerHour > kHourlyChartLimit) {

@@ -1,6 +1,7 @@
 // The rows of a date range for the reports, the transactions and the activity log.
 
 #include "data/app_repository.h"
+#include "data/money_figures.h"
 #include "data/table_ops.h"
 
 #include <algorithm>
@@ -175,20 +176,23 @@ Live<QList<ActivityLog>> AppRepository::watchTransactions(std::optional<QDateTim
 Live<TransactionTotals> AppRepository::watchTransactionTotals(std::optional<QDateTime> from,
                                                               std::optional<QDateTime> to,
                                                               const TransactionSearch &search) {
-    return watch<TransactionTotals>(ReadLane::slow, Table::activityLogs,
-                                    [where = TransactionWhere(from, to, search)](Connection &c) {
-                                        auto &stmt = c.prepare(
-                                            "SELECT COUNT(*), TOTAL(\"amount\") FROM "
-                                            "\"activity_logs\" WHERE " +
-                                            where.condition());
-                                        where.bind(stmt);
-                                        TransactionTotals totals;
-                                        if (stmt.executeStep()) {
-                                            totals.count = stmt.getColumn(0).getInt64();
-                                            totals.sum = stmt.getColumn(1).getDouble();
-                                        }
-                                        return totals;
-                                    });
+    return watch<TransactionTotals>(
+        ReadLane::slow, Table::activityLogs | Table::payments,
+        [where = TransactionWhere(from, to, search),
+         window = MoneyWindow{from, to, false}](Connection &c) {
+            auto &stmt =
+                c.prepare("SELECT COUNT(*), TOTAL(\"amount\") FROM \"activity_logs\" WHERE " +
+                          where.condition());
+            where.bind(stmt);
+            TransactionTotals totals;
+            if (stmt.executeStep()) {
+                totals.count = stmt.getColumn(0).getInt64();
+                totals.sum = stmt.getColumn(1).getDouble();
+            }
+            stmt.reset();
+            totals.taken = moneyTakenIn(c, window);
+            return totals;
+        });
 }
 
 QFuture<QList<ActivityLog>> AppRepository::findTransactions(std::optional<QDateTime> from,

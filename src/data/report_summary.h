@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/enums.h"
+#include "data/money_figures.h"
 
 #include <QList>
 #include <QString>
@@ -33,7 +34,10 @@ struct ReportCashierTotal {
     std::optional<QString> cashierId;  // none: sessions and sales recorded without a cashier
     qint64 count = 0;                  // sessions closed
     double sessions = 0.0;             // their revenue
-    double packages = 0.0;             // package sales
+    double packages = 0.0;             // packages sold for cash or by card
+    // Every payment the cashier took (packages included). Never sessions + packages: a session
+    // paid from a wallet a package filled was money once, when the package was sold.
+    double taken = 0.0;
     bool operator==(const ReportCashierTotal &) const = default;
 };
 
@@ -49,9 +53,12 @@ struct ReportSummary {
     qint64 sessionCount = 0;
     qint64 averageMinutes = 0;
     double orderRevenue = 0.0;
-    double packageSales = 0.0;
-    QList<ReportKindTotal> revenueByKind;   // kinds that occur
-    QList<ReportMethodTotal> byMethod;      // methods that occur
+    double packageSales = 0.0;  // money taken for packages
+    MoneyTaken taken;
+    Sales sales;
+    QList<ReportKindTotal> revenueByKind;  // kinds that occur
+    // How the sales were settled (a prepayment by its own method), methods that occur.
+    QList<ReportMethodTotal> byMethod;
     QList<ReportProductSale> productSales;  // highest total first
     QList<ReportCashierTotal> byCashier;
     QList<ReportBucket> buckets;

@@ -141,5 +141,7 @@ ShiftReport shiftFigures(Connection &c, const Shift &shift, const QDateTime &unt
     // Each payment belongs to the shift open when it was made, so the drawer needs no window.
     readPayments(c, shift, report);
     report.expectedCash = addMoney(shift.openingFloat, report.cashTaken);
+    report.taken = moneyTakenOfShift(c, shift.id);
+    report.sales = salesIn(c, MoneyWindow{shift.openedAt, until, true});
     return report;
 }

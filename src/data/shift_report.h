@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/money_figures.h"
 #include "data/records.h"
 
 #include <QDateTime>
@@ -46,5 +47,9 @@ struct ShiftReport {
     // Movements rebuilt from older records that did not keep how the money came or went:
     // in neither sum.
     ShiftTally unknownMethod;
+    // The two figures the owner accounts with: every payment of the shift by what it paid for
+    // and how (its cash is cashTaken), and the sessions closed in it by how they were settled.
+    MoneyTaken taken;
+    Sales sales;
     bool operator==(const ShiftReport &) const = default;
 };

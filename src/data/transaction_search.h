@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/enums.h"
+#include "data/money_figures.h"
 
 #include <QList>
 #include <QString>
@@ -17,9 +18,12 @@ struct TransactionSearch {
 };
 
 // How many transactions a range holds and what they add up to (an entry without an amount
-// counts as 0).
+// counts as 0), and the money taken in the range. The entries' sum is no money figure: a
+// checkout's entry holds its whole bill, the part a wallet paid too.
 struct TransactionTotals {
     qint64 count = 0;
     double sum = 0.0;
+    // Every payment of the range, whatever the search keeps: money is not found by words.
+    MoneyTaken taken;
     bool operator==(const TransactionTotals &) const = default;
 };

@@ -126,6 +126,84 @@ void leaveReadOpen(TestVenue &venue) {
 
 const QDateTime kBase(QDate(2026, 3, 7), QTime(12, 0, 0));
 
+// The last receipt number the file has given.
+qint64 receiptCounterIn(const QString &path) {
+    SQLite::Database file(path.toStdString(), SQLite::OPEN_READONLY);
+    return file.execAndGet("SELECT \"value\" FROM \"counters\" WHERE \"id\" = 'receipt'")
+        .getInt64();
+}
+
+void setReceiptCounter(TestVenue &venue, qint64 value) {
+    venue.onConnection([value](Connection &c) {
+        auto &stmt = c.prepare("UPDATE \"counters\" SET \"value\" = ? WHERE \"id\" = 'receipt'");
+        stmt.bind(1, static_cast<int64_t>(value));
+        stmt.exec();
+    });
+}
+
+// The receipt number the next checkout of `repo` gives.
+qint64 nextReceiptNumber(AppDatabase &db, AppRepository &repo) {
+    const QString station =
+        await(repo.createStation(StationKind::billiards, QStringLiteral("After"), 60.0));
+    const QString session =
+        await(repo.startSession(station, std::nullopt, std::nullopt, false, 0.0));
+    await(repo.checkout(session, PaymentMethod::cash, std::nullopt));
+    return await(db.run([session](Connection &c) {
+        auto &stmt = c.prepare("SELECT \"receipt_no\" FROM \"sessions\" WHERE \"id\" = ?");
+        stmt.bind(1, session.toStdString());
+        stmt.executeStep();
+        const qint64 number = stmt.getColumn(0).getInt64();
+        stmt.reset();
+        return number;
+    }));
+}
+
+// A file as release 1 or 2 left it, written out here (as the schema test does) rather than
+// made by the code under test: no activity log, no receipt numbers, two sessions closed by
+// cash.
+void buildEarlyRelease(const QString &path, int version) {
+    SQLite::Database db(path.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    db.exec(R"(CREATE TABLE "stations" ("id" TEXT NOT NULL, "name" TEXT NOT NULL,
+        "kind" TEXT NOT NULL, "hourly_rate" REAL NOT NULL DEFAULT 0.0,
+        "sort_order" INTEGER NOT NULL DEFAULT 0, "color_value" INTEGER NULL,
+        "created_at" INTEGER NOT NULL, "updated_at" INTEGER NOT NULL, PRIMARY KEY ("id")))");
+    db.exec(R"(CREATE TABLE "members" ("id" TEXT NOT NULL, "name" TEXT NOT NULL,
+        "phone" TEXT NULL, "wallet_balance" REAL NOT NULL DEFAULT 0.0,
+        "created_at" INTEGER NOT NULL, "updated_at" INTEGER NOT NULL, PRIMARY KEY ("id")))");
+    db.exec(R"(CREATE TABLE "sessions" ("id" TEXT NOT NULL,
+        "station_id" TEXT NOT NULL REFERENCES stations (id) ON DELETE CASCADE,
+        "member_id" TEXT NULL REFERENCES members (id) ON DELETE SET NULL,
+        "started_at" INTEGER NOT NULL, "ended_at" INTEGER NULL,
+        "hourly_rate_snapshot" REAL NOT NULL, "time_cost" REAL NULL, "orders_cost" REAL NULL,
+        "total_cost" REAL NULL, "status" TEXT NOT NULL DEFAULT 'active',
+        "payment_method" TEXT NULL, "created_at" INTEGER NOT NULL,
+        "updated_at" INTEGER NOT NULL, PRIMARY KEY ("id")))");
+    db.exec(R"(CREATE TABLE "products" ("id" TEXT NOT NULL, "name" TEXT NOT NULL,
+        "price" REAL NOT NULL DEFAULT 0.0, "category" TEXT NULL,
+        "sort_order" INTEGER NOT NULL DEFAULT 0, "created_at" INTEGER NOT NULL,
+        "updated_at" INTEGER NOT NULL, PRIMARY KEY ("id")))");
+    db.exec(R"(CREATE TABLE "order_items" ("id" TEXT NOT NULL,
+        "session_id" TEXT NOT NULL REFERENCES sessions (id) ON DELETE CASCADE,
+        "product_id" TEXT NULL REFERENCES products (id) ON DELETE SET NULL,
+        "name_snapshot" TEXT NOT NULL, "unit_price" REAL NOT NULL,
+        "quantity" INTEGER NOT NULL DEFAULT 1, "created_at" INTEGER NOT NULL,
+        PRIMARY KEY ("id")))");
+    if (version >= 2) {
+        db.exec(R"(ALTER TABLE "sessions" ADD COLUMN "limit_minutes" INTEGER NULL)");
+        db.exec(R"(ALTER TABLE "sessions" ADD COLUMN "prepaid_amount" REAL NOT NULL DEFAULT 0.0)");
+    }
+    db.exec(
+        "INSERT INTO stations (id, name, kind, hourly_rate, created_at, updated_at) "
+        "VALUES ('s1', 'Table 1', 'billiards', 30.0, 1700000000, 1700000000)");
+    db.exec(
+        "INSERT INTO sessions (id, station_id, started_at, ended_at, hourly_rate_snapshot, "
+        "time_cost, orders_cost, total_cost, status, payment_method, created_at, updated_at) "
+        "VALUES ('x1', 's1', 1700000000, 1700003600, 30.0, 30.0, 0.0, 30.0, 'closed', 'cash', "
+        "1700000000, 1700003600), ('x2', 's1', 1700007200, 1700009000, 30.0, 15.0, 0.0, 15.0, "
+        "'closed', 'cash', 1700007200, 1700009000)");
+    db.exec("PRAGMA user_version = " + std::to_string(version));
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(BalanceMismatch)
@@ -166,6 +244,10 @@ private slots:
     void restoreRefusesABackupThatNoLongerMatchesItsChecksum();
     void backupWithoutChecksumIsListedAndRestoredAsUnchecked();
     void restoreKeepsTheReplacedFileBeforeRestore();
+    void restoreKeepsTheLargerReceiptCounter_data();
+    void restoreKeepsTheLargerReceiptCounter();
+    void restoresABackupOfAnOlderRelease_data();
+    void restoresABackupOfAnOlderRelease();
     void pruneAndDeleteRemoveTheChecksums();
     void walletCheck_data();
     void walletCheck();
@@ -678,6 +760,100 @@ void TestMaintenance::restoreKeepsTheReplacedFileBeforeRestore() {
     const std::optional<Member> found = await(repo.findMember(cem));
     QVERIFY(found);
     QCOMPARE(found->walletBalance, 40.0);
+}
+
+void TestMaintenance::restoreKeepsTheLargerReceiptCounter_data() {
+    QTest::addColumn<qint64>("inBackup");
+    QTest::addColumn<qint64>("live");
+    // Receipts 8 to 12 were handed out after the backup: the restored file must not give
+    // them again.
+    QTest::newRow("the live file is ahead") << qint64(7) << qint64(12);
+    // A file restored earlier from an older backup stands behind this backup.
+    QTest::newRow("the backup is ahead") << qint64(12) << qint64(7);
+    QTest::newRow("the same") << qint64(9) << qint64(9);
+}
+
+void TestMaintenance::restoreKeepsTheLargerReceiptCounter() {
+    QFETCH(qint64, inBackup);
+    QFETCH(qint64, live);
+    TestVenue venue;
+    setReceiptCounter(venue, inBackup);
+    const QString name = QFileInfo(await(venue.repo->backupNow())).fileName();
+    setReceiptCounter(venue, live);
+    venue.clock.advance(60);
+
+    await(venue.repo->restoreBackup(name));
+
+    const qint64 larger = std::max(inBackup, live);
+    QCOMPARE(receiptCounterIn(venue.path()), larger);
+    AppDatabase reopened(venue.path());
+    AppRepository repo(reopened, venue.clock.clock(), venue.repo->backupsDir());
+    QCOMPARE(nextReceiptNumber(reopened, repo), larger + 1);
+    // The backup keeps its own counter.
+    QCOMPARE(receiptCounterIn(QDir(venue.repo->backupsDir()).filePath(name)), inBackup);
+}
+
+void TestMaintenance::restoresABackupOfAnOlderRelease_data() {
+    QTest::addColumn<int>("version");
+    QTest::newRow("release 1, before the activity log") << 1;
+    QTest::newRow("release 2, before the activity log") << 2;
+    QTest::newRow("release 10, before the receipt numbers") << 10;
+}
+
+// An older release's backup is brought to this release as it is restored: the restore's own
+// entry goes into its log, and the numbers it gives its earlier sessions stay below those the
+// live file handed out.
+void TestMaintenance::restoresABackupOfAnOlderRelease() {
+    QFETCH(int, version);
+    TestVenue venue;
+    const QString name = QStringLiteral("parlorbox_20260301_100000.sqlite");
+    const QString backup = QDir(venue.repo->backupsDir()).filePath(name);
+    QVERIFY(QDir().mkpath(venue.repo->backupsDir()));
+    if (version <= 2) {
+        buildEarlyRelease(backup, version);
+    } else {
+        // Two sessions closed by cash in this release, then taken back to release 10.
+        const QString station =
+            await(venue.repo->createStation(StationKind::billiards, QStringLiteral("T"), 30.0));
+        for (int i = 0; i < 2; ++i) {
+            const QString session =
+                await(venue.repo->startSession(station, std::nullopt, std::nullopt, false, 0.0));
+            venue.clock.advance(1800);
+            await(venue.repo->checkout(session, PaymentMethod::cash, std::nullopt));
+        }
+        const QString made = await(venue.repo->backupNow());
+        QVERIFY(QFile::rename(made, backup));
+        QFile::remove(checksumOf(made));
+        SQLite::Database raw(backup.toStdString(), SQLite::OPEN_READWRITE);
+        asVersion10(raw);
+        raw.exec("DELETE FROM activity_logs");
+        raw.exec("PRAGMA user_version = 10");
+    }
+    setReceiptCounter(venue, 12);
+    venue.clock.advance(60);
+    const QDateTime restoredAt = venue.clock.now();
+
+    const RestoreReport report = await(venue.repo->restoreBackup(name));
+
+    QCOMPARE(report.backup, name);
+    QVERIFY(!report.checksumVerified);
+    AppDatabase reopened(venue.path());
+    AppRepository repo(reopened, venue.clock.clock(), venue.repo->backupsDir());
+    const QList<ActivityLog> entries = await(reopened.run([](Connection &c) {
+        return sql::select(c, tables::activityLogs, "ORDER BY \"ts\", rowid");
+    }));
+    QCOMPARE(entries.size(), 1);
+    QCOMPARE(entries[0].type, LogType::backupRestore);
+    QCOMPARE(entries[0].detail, name);
+    QCOMPARE(entries[0].ts, restoredAt);
+    QCOMPARE(receiptCounterIn(venue.path()), 12);
+    SQLite::Database file(venue.path().toStdString(), SQLite::OPEN_READONLY);
+    QCOMPARE(file.execAndGet("PRAGMA user_version").getInt(), schema::version);
+    QCOMPARE(file.execAndGet("SELECT group_concat(receipt_no, ',') FROM (SELECT receipt_no FROM "
+                             "sessions WHERE status = 'closed' ORDER BY receipt_no)")
+                 .getString(),
+             std::string("1,2"));
+    QCOMPARE(nextReceiptNumber(reopened, repo), 13);
 }
 
 void TestMaintenance::pruneAndDeleteRemoveTheChecksums() {

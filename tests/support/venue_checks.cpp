@@ -319,7 +319,11 @@ public:
                 m_problems.append(origin + QStringLiteral(": restores a backup no operation made"));
                 return;
             }
+            // Receipts handed out since the backup stay given: the counter goes on from the
+            // larger of the two.
+            const qint64 receipts = std::max(m_now.receipts, it->receipts);
             m_now = *it;
+            m_now.receipts = receipts;
             // The restored file says which backup it came from.
             log(LogType::backupRestore);
         } else if (k == "ledger_forgotten") {

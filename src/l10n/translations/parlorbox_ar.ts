@@ -177,6 +177,10 @@
         <source>Cash paid out</source>
         <translation>تم سحب نقد من الصندوق</translation>
     </message>
+    <message id="moneyTaken">
+        <source>Money taken</source>
+        <translation>المبالغ المحصّلة</translation>
+    </message>
     <message id="noResults">
         <source>No matches.</source>
         <translation>لا توجد نتائج مطابقة.</translation>
@@ -188,6 +192,10 @@
     <message id="receiptNumber">
         <source>Receipt No. %1</source>
         <translation>إيصال رقم %1</translation>
+    </message>
+    <message id="reportSales">
+        <source>Sales</source>
+        <translation>المبيعات</translation>
     </message>
     <message id="search">
         <source>Search</source>
@@ -538,6 +546,14 @@
     <message id="startSession">
         <source>Start</source>
         <translation>بدء</translation>
+    </message>
+    <message id="takenPlayAndOrders">
+        <source>Play and orders</source>
+        <translation>اللعب والطلبات</translation>
+    </message>
+    <message id="takenRefunds">
+        <source>Wallet refunds</source>
+        <translation>مبالغ مستردة من المحافظ</translation>
     </message>
     <message id="txnReceiptNumber">
         <source>No. %1</source>

@@ -177,6 +177,10 @@
         <source>Cash paid out</source>
         <translation>Barentnahme</translation>
     </message>
+    <message id="moneyTaken">
+        <source>Money taken</source>
+        <translation>Eingenommenes Geld</translation>
+    </message>
     <message id="noResults">
         <source>No matches.</source>
         <translation>Keine Treffer.</translation>
@@ -188,6 +192,10 @@
     <message id="receiptNumber">
         <source>Receipt No. %1</source>
         <translation>Beleg Nr. %1</translation>
+    </message>
+    <message id="reportSales">
+        <source>Sales</source>
+        <translation>Verkäufe</translation>
     </message>
     <message id="search">
         <source>Search</source>
@@ -538,6 +546,14 @@
     <message id="startSession">
         <source>Start</source>
         <translation>Starten</translation>
+    </message>
+    <message id="takenPlayAndOrders">
+        <source>Play and orders</source>
+        <translation>Spielzeit und Bestellungen</translation>
+    </message>
+    <message id="takenRefunds">
+        <source>Wallet refunds</source>
+        <translation>Guthaben ausgezahlt</translation>
     </message>
     <message id="txnReceiptNumber">
         <source>No. %1</source>

@@ -177,6 +177,10 @@
         <source>Cash paid out</source>
         <translation>Cash paid out</translation>
     </message>
+    <message id="moneyTaken">
+        <source>Money taken</source>
+        <translation>Money taken</translation>
+    </message>
     <message id="noResults">
         <source>No matches.</source>
         <translation>No matches.</translation>
@@ -188,6 +192,10 @@
     <message id="receiptNumber">
         <source>Receipt No. %1</source>
         <translation>Receipt No. %1</translation>
+    </message>
+    <message id="reportSales">
+        <source>Sales</source>
+        <translation>Sales</translation>
     </message>
     <message id="search">
         <source>Search</source>
@@ -538,6 +546,14 @@
     <message id="startSession">
         <source>Start</source>
         <translation>Start</translation>
+    </message>
+    <message id="takenPlayAndOrders">
+        <source>Play and orders</source>
+        <translation>Play and orders</translation>
+    </message>
+    <message id="takenRefunds">
+        <source>Wallet refunds</source>
+        <translation>Wallet refunds</translation>
     </message>
     <message id="txnReceiptNumber">
         <source>No. %1</source>

@@ -177,6 +177,10 @@
         <source>Cash paid out</source>
         <translation>Salida de efectivo</translation>
     </message>
+    <message id="moneyTaken">
+        <source>Money taken</source>
+        <translation>Dinero cobrado</translation>
+    </message>
     <message id="noResults">
         <source>No matches.</source>
         <translation>No hay coincidencias.</translation>
@@ -188,6 +192,10 @@
     <message id="receiptNumber">
         <source>Receipt No. %1</source>
         <translation>Recibo n.º %1</translation>
+    </message>
+    <message id="reportSales">
+        <source>Sales</source>
+        <translation>Ventas</translation>
     </message>
     <message id="search">
         <source>Search</source>
@@ -538,6 +546,14 @@
     <message id="startSession">
         <source>Start</source>
         <translation>Iniciar</translation>
+    </message>
+    <message id="takenPlayAndOrders">
+        <source>Play and orders</source>
+        <translation>Juego y pedidos</translation>
+    </message>
+    <message id="takenRefunds">
+        <source>Wallet refunds</source>
+        <translation>Reembolsos de monedero</translation>
     </message>
     <message id="txnReceiptNumber">
         <source>No. %1</source>

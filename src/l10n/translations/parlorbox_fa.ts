@@ -177,6 +177,10 @@
         <source>Cash paid out</source>
         <translation>برداشت نقدی از صندوق</translation>
     </message>
+    <message id="moneyTaken">
+        <source>Money taken</source>
+        <translation>پول دریافتی</translation>
+    </message>
     <message id="noResults">
         <source>No matches.</source>
         <translation>موردی یافت نشد.</translation>
@@ -188,6 +192,10 @@
     <message id="receiptNumber">
         <source>Receipt No. %1</source>
         <translation>رسید شماره %1</translation>
+    </message>
+    <message id="reportSales">
+        <source>Sales</source>
+        <translation>فروش</translation>
     </message>
     <message id="search">
         <source>Search</source>
@@ -538,6 +546,14 @@
     <message id="startSession">
         <source>Start</source>
         <translation>شروع</translation>
+    </message>
+    <message id="takenPlayAndOrders">
+        <source>Play and orders</source>
+        <translation>بازی و سفارش‌ها</translation>
+    </message>
+    <message id="takenRefunds">
+        <source>Wallet refunds</source>
+        <translation>بازپرداخت کیف پول</translation>
     </message>
     <message id="txnReceiptNumber">
         <source>No. %1</source>

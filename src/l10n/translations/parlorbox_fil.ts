@@ -177,6 +177,10 @@
         <source>Cash paid out</source>
         <translation>Cash na inilabas</translation>
     </message>
+    <message id="moneyTaken">
+        <source>Money taken</source>
+        <translation>Perang natanggap</translation>
+    </message>
     <message id="noResults">
         <source>No matches.</source>
         <translation>Walang tugma.</translation>
@@ -188,6 +192,10 @@
     <message id="receiptNumber">
         <source>Receipt No. %1</source>
         <translation>Resibo Blg. %1</translation>
+    </message>
+    <message id="reportSales">
+        <source>Sales</source>
+        <translation>Benta</translation>
     </message>
     <message id="search">
         <source>Search</source>
@@ -538,6 +546,14 @@
     <message id="startSession">
         <source>Start</source>
         <translation>Simulan</translation>
+    </message>
+    <message id="takenPlayAndOrders">
+        <source>Play and orders</source>
+        <translation>Laro at mga order</translation>
+    </message>
+    <message id="takenRefunds">
+        <source>Wallet refunds</source>
+        <translation>Mga refund mula sa wallet</translation>
     </message>
     <message id="txnReceiptNumber">
         <source>No. %1</source>

@@ -177,6 +177,10 @@
         <source>Cash paid out</source>
         <translation>Retrait d'espèces</translation>
     </message>
+    <message id="moneyTaken">
+        <source>Money taken</source>
+        <translation>Argent encaissé</translation>
+    </message>
     <message id="noResults">
         <source>No matches.</source>
         <translation>Aucun résultat.</translation>
@@ -188,6 +192,10 @@
     <message id="receiptNumber">
         <source>Receipt No. %1</source>
         <translation>Reçu n° %1</translation>
+    </message>
+    <message id="reportSales">
+        <source>Sales</source>
+        <translation>Ventes</translation>
     </message>
     <message id="search">
         <source>Search</source>
@@ -538,6 +546,14 @@
     <message id="startSession">
         <source>Start</source>
         <translation>Démarrer</translation>
+    </message>
+    <message id="takenPlayAndOrders">
+        <source>Play and orders</source>
+        <translation>Jeu et commandes</translation>
+    </message>
+    <message id="takenRefunds">
+        <source>Wallet refunds</source>
+        <translation>Remboursements de porte-monnaie</translation>
     </message>
     <message id="txnReceiptNumber">
         <source>No. %1</source>

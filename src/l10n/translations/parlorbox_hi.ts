@@ -177,6 +177,10 @@
         <source>Cash paid out</source>
         <translation>नकद निकाला गया</translation>
     </message>
+    <message id="moneyTaken">
+        <source>Money taken</source>
+        <translation>प्राप्त राशि</translation>
+    </message>
     <message id="noResults">
         <source>No matches.</source>
         <translation>कोई मिलान नहीं मिला।</translation>
@@ -188,6 +192,10 @@
     <message id="receiptNumber">
         <source>Receipt No. %1</source>
         <translation>रसीद सं. %1</translation>
+    </message>
+    <message id="reportSales">
+        <source>Sales</source>
+        <translation>बिक्री</translation>
     </message>
     <message id="search">
         <source>Search</source>
@@ -538,6 +546,14 @@
     <message id="startSession">
         <source>Start</source>
         <translation>शुरू करें</translation>
+    </message>
+    <message id="takenPlayAndOrders">
+        <source>Play and orders</source>
+        <translation>खेल और ऑर्डर</translation>
+    </message>
+    <message id="takenRefunds">
+        <source>Wallet refunds</source>
+        <translation>वॉलेट रिफ़ंड</translation>
     </message>
     <message id="txnReceiptNumber">
         <source>No. %1</source>

@@ -177,6 +177,10 @@
         <source>Cash paid out</source>
         <translation>Kas keluar</translation>
     </message>
+    <message id="moneyTaken">
+        <source>Money taken</source>
+        <translation>Uang diterima</translation>
+    </message>
     <message id="noResults">
         <source>No matches.</source>
         <translation>Tidak ada yang cocok.</translation>
@@ -188,6 +192,10 @@
     <message id="receiptNumber">
         <source>Receipt No. %1</source>
         <translation>Struk No. %1</translation>
+    </message>
+    <message id="reportSales">
+        <source>Sales</source>
+        <translation>Penjualan</translation>
     </message>
     <message id="search">
         <source>Search</source>
@@ -538,6 +546,14 @@
     <message id="startSession">
         <source>Start</source>
         <translation>Mulai</translation>
+    </message>
+    <message id="takenPlayAndOrders">
+        <source>Play and orders</source>
+        <translation>Main dan pesanan</translation>
+    </message>
+    <message id="takenRefunds">
+        <source>Wallet refunds</source>
+        <translation>Pengembalian dana dompet</translation>
     </message>
     <message id="txnReceiptNumber">
         <source>No. %1</source>

@@ -177,6 +177,10 @@
         <source>Cash paid out</source>
         <translation>Saída de dinheiro</translation>
     </message>
+    <message id="moneyTaken">
+        <source>Money taken</source>
+        <translation>Dinheiro recebido</translation>
+    </message>
     <message id="noResults">
         <source>No matches.</source>
         <translation>Nenhum resultado.</translation>
@@ -188,6 +192,10 @@
     <message id="receiptNumber">
         <source>Receipt No. %1</source>
         <translation>Recibo nº %1</translation>
+    </message>
+    <message id="reportSales">
+        <source>Sales</source>
+        <translation>Vendas</translation>
     </message>
     <message id="search">
         <source>Search</source>
@@ -538,6 +546,14 @@
     <message id="startSession">
         <source>Start</source>
         <translation>Iniciar</translation>
+    </message>
+    <message id="takenPlayAndOrders">
+        <source>Play and orders</source>
+        <translation>Jogo e pedidos</translation>
+    </message>
+    <message id="takenRefunds">
+        <source>Wallet refunds</source>
+        <translation>Reembolsos de carteira</translation>
     </message>
     <message id="txnReceiptNumber">
         <source>No. %1</source>

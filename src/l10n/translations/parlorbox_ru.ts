@@ -177,6 +177,10 @@
         <source>Cash paid out</source>
         <translation>Изъятие наличных</translation>
     </message>
+    <message id="moneyTaken">
+        <source>Money taken</source>
+        <translation>Получено денег</translation>
+    </message>
     <message id="noResults">
         <source>No matches.</source>
         <translation>Ничего не найдено.</translation>
@@ -188,6 +192,10 @@
     <message id="receiptNumber">
         <source>Receipt No. %1</source>
         <translation>Чек № %1</translation>
+    </message>
+    <message id="reportSales">
+        <source>Sales</source>
+        <translation>Продажи</translation>
     </message>
     <message id="search">
         <source>Search</source>
@@ -538,6 +546,14 @@
     <message id="startSession">
         <source>Start</source>
         <translation>Начать</translation>
+    </message>
+    <message id="takenPlayAndOrders">
+        <source>Play and orders</source>
+        <translation>Игра и заказы</translation>
+    </message>
+    <message id="takenRefunds">
+        <source>Wallet refunds</source>
+        <translation>Возвраты из кошельков</translation>
     </message>
     <message id="txnReceiptNumber">
         <source>No. %1</source>

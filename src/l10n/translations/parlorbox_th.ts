@@ -177,6 +177,10 @@
         <source>Cash paid out</source>
         <translation>นำเงินสดออก</translation>
     </message>
+    <message id="moneyTaken">
+        <source>Money taken</source>
+        <translation>เงินที่รับ</translation>
+    </message>
     <message id="noResults">
         <source>No matches.</source>
         <translation>ไม่พบรายการที่ตรงกัน</translation>
@@ -188,6 +192,10 @@
     <message id="receiptNumber">
         <source>Receipt No. %1</source>
         <translation>ใบเสร็จเลขที่ %1</translation>
+    </message>
+    <message id="reportSales">
+        <source>Sales</source>
+        <translation>ยอดขาย</translation>
     </message>
     <message id="search">
         <source>Search</source>
@@ -538,6 +546,14 @@
     <message id="startSession">
         <source>Start</source>
         <translation>เริ่ม</translation>
+    </message>
+    <message id="takenPlayAndOrders">
+        <source>Play and orders</source>
+        <translation>การเล่นและรายการสั่ง</translation>
+    </message>
+    <message id="takenRefunds">
+        <source>Wallet refunds</source>
+        <translation>คืนเงินจากกระเป๋า</translation>
     </message>
     <message id="txnReceiptNumber">
         <source>No. %1</source>

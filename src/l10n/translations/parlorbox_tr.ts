@@ -177,6 +177,10 @@
         <source>Cash paid out</source>
         <translation>Kasadan nakit çıkışı</translation>
     </message>
+    <message id="moneyTaken">
+        <source>Money taken</source>
+        <translation>Tahsil edilen para</translation>
+    </message>
     <message id="noResults">
         <source>No matches.</source>
         <translation>Sonuç bulunamadı.</translation>
@@ -188,6 +192,10 @@
     <message id="receiptNumber">
         <source>Receipt No. %1</source>
         <translation>Fiş No. %1</translation>
+    </message>
+    <message id="reportSales">
+        <source>Sales</source>
+        <translation>Satışlar</translation>
     </message>
     <message id="search">
         <source>Search</source>
@@ -538,6 +546,14 @@
     <message id="startSession">
         <source>Start</source>
         <translation>Başlat</translation>
+    </message>
+    <message id="takenPlayAndOrders">
+        <source>Play and orders</source>
+        <translation>Oyun ve siparişler</translation>
+    </message>
+    <message id="takenRefunds">
+        <source>Wallet refunds</source>
+        <translation>Cüzdan iadeleri</translation>
     </message>
     <message id="txnReceiptNumber">
         <source>No. %1</source>

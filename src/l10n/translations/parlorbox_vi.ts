@@ -177,6 +177,10 @@
         <source>Cash paid out</source>
         <translation>Rút tiền mặt khỏi két</translation>
     </message>
+    <message id="moneyTaken">
+        <source>Money taken</source>
+        <translation>Tiền đã thu</translation>
+    </message>
     <message id="noResults">
         <source>No matches.</source>
         <translation>Không có kết quả phù hợp.</translation>
@@ -188,6 +192,10 @@
     <message id="receiptNumber">
         <source>Receipt No. %1</source>
         <translation>Hóa đơn số %1</translation>
+    </message>
+    <message id="reportSales">
+        <source>Sales</source>
+        <translation>Doanh số</translation>
     </message>
     <message id="search">
         <source>Search</source>
@@ -538,6 +546,14 @@
     <message id="startSession">
         <source>Start</source>
         <translation>Bắt đầu</translation>
+    </message>
+    <message id="takenPlayAndOrders">
+        <source>Play and orders</source>
+        <translation>Chơi và gọi món</translation>
+    </message>
+    <message id="takenRefunds">
+        <source>Wallet refunds</source>
+        <translation>Hoàn tiền ví</translation>
     </message>
     <message id="txnReceiptNumber">
         <source>No. %1</source>

@@ -177,6 +177,10 @@
         <source>Cash paid out</source>
         <translation>现金取出</translation>
     </message>
+    <message id="moneyTaken">
+        <source>Money taken</source>
+        <translation>实收款项</translation>
+    </message>
     <message id="noResults">
         <source>No matches.</source>
         <translation>没有匹配的结果。</translation>
@@ -188,6 +192,10 @@
     <message id="receiptNumber">
         <source>Receipt No. %1</source>
         <translation>收据编号 %1</translation>
+    </message>
+    <message id="reportSales">
+        <source>Sales</source>
+        <translation>销售额</translation>
     </message>
     <message id="search">
         <source>Search</source>
@@ -538,6 +546,14 @@
     <message id="startSession">
         <source>Start</source>
         <translation>开始</translation>
+    </message>
+    <message id="takenPlayAndOrders">
+        <source>Play and orders</source>
+        <translation>游玩和点单</translation>
+    </message>
+    <message id="takenRefunds">
+        <source>Wallet refunds</source>
+        <translation>余额退款</translation>
     </message>
     <message id="txnReceiptNumber">
         <source>No. %1</source>

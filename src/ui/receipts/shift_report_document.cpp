@@ -32,6 +32,33 @@ const std::array<OccasionalTally, 7> &occasionalTallies() {
     return tallies;
 }
 
+QList<ShiftMoneyLine> shiftMoneyLines(const ShiftReport &report,
+                                      const std::function<QString(const char *)> &text) {
+    const MoneyTaken &t = report.taken;
+    const Sales &s = report.sales;
+    const QString taken = text("moneyTaken");
+    const QString sales = text("reportSales");
+    const auto part = [](const QString &figure, const QString &name) {
+        return figure + u" · "_qs + name;
+    };
+    QList<ShiftMoneyLine> lines{
+        {taken, money(t.all.total)},
+        {part(taken, text("takenPlayAndOrders")), money(t.playAndOrders.total)},
+        {part(taken, text("payCash")), money(t.all.cash)},
+        {part(taken, text("payCard")), money(t.all.card)},
+    };
+    // Shown, not left out: it is in the money taken but in neither drawer nor terminal.
+    if (t.all.unknown != 0)
+        lines.append({part(taken, text("shiftUnknownMethod")), money(t.all.unknown)});
+    lines.append({sales, QString::number(s.sessions) + u" · "_qs + money(s.total)});
+    lines.append({part(sales, text("payCash")), money(s.cash)});
+    lines.append({part(sales, text("payCard")), money(s.card)});
+    lines.append({part(sales, text("payWallet")), money(s.wallet)});
+    if (s.unknownCount > 0)
+        lines.append({part(sales, text("shiftUnknownMethod")), money(s.unknown)});
+    return lines;
+}
+
 ShiftReportDocument::ShiftReportDocument(ShiftReport report, std::optional<double> countedCash,
                                          QString venueName, const AppLocalizations &l10n)
     : m_report(std::move(report)),
@@ -50,6 +77,7 @@ ShiftReportDocument::ShiftReportDocument(ShiftReport report, std::optional<doubl
               l10n.text("shiftDifference"),   l10n.text("printShiftOver"),
               l10n.text("printShiftShort"),   l10n.text("printShiftOpenAsOf")} {
     for (const OccasionalTally &t : occasionalTallies()) m_occasional.append(l10n.text(t.key));
+    m_money = shiftMoneyLines(m_report, [&l10n](const char *key) { return l10n.text(key); });
 }
 
 std::optional<double> ShiftReportDocument::difference() const {
@@ -92,6 +120,9 @@ QString ShiftReportDocument::html(PaperLayout layout) const {
         doc.row(m_occasional.at(qsizetype(i)),
                 tally({t.count, occasional.out ? std::fabs(t.total) : t.total}));
     }
+
+    doc.rule();
+    for (const ShiftMoneyLine &line : m_money) doc.row(line.label, line.value);
 
     doc.rule();
     doc.row(m_texts.openingFloat, money(r.shift.openingFloat));

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <optional>
 
 // The tallies of what happens now and then at the counter, each shown only when it happened
@@ -20,6 +21,17 @@ struct OccasionalTally {
     bool out;
 };
 const std::array<OccasionalTally, 7> &occasionalTallies();
+
+// The shift's two figures as lines of a label and an amount, the texts looked up by `text`:
+// the money taken (in all, for play and orders, then in cash, by card and, when any, of a
+// method older records did not keep) and the sales (in all, then by how they were settled).
+struct ShiftMoneyLine {
+    QString label;
+    QString value;
+    bool operator==(const ShiftMoneyLine &) const = default;
+};
+QList<ShiftMoneyLine> shiftMoneyLines(const ShiftReport &report,
+                                      const std::function<QString(const char *)> &text);
 
 // The end-of-shift report on paper: the shift's cashier, start, end (its stored close, or
 // "still open" with the instant of the figures) and length, what came in by each way of
@@ -51,4 +63,5 @@ private:
     } m_texts;
     // The occasional tallies' labels, in the order of occasionalTallies().
     QList<QString> m_occasional;
+    QList<ShiftMoneyLine> m_money;
 };

@@ -3,7 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Parlorbox.Base
 
-// Sessions and package sales of each cashier. Rows are positioned, not laid out: the columns
+// Sales, package money and the money taken of each cashier. Rows are positioned, not laid out: the columns
 // share out the width given and ask for none themselves, so nothing feeds back into it.
 Column {
     id: table
@@ -37,9 +37,9 @@ Column {
 
         Cell { weight: 4; horizontalAlignment: Text.AlignLeft; text: qsTrId("colCashier"); color: AppTheme.status.mutedText; font.pixelSize: 12 }
         Cell { weight: 2; text: qsTrId("colCount"); color: AppTheme.status.mutedText; font.pixelSize: 12 }
-        Cell { weight: 3; text: qsTrId("reportSessions"); color: AppTheme.status.mutedText; font.pixelSize: 12 }
+        Cell { weight: 3; text: qsTrId("reportSales"); color: AppTheme.status.mutedText; font.pixelSize: 12 }
         Cell { weight: 3; text: qsTrId("reportPackages"); color: AppTheme.status.mutedText; font.pixelSize: 12 }
-        Cell { weight: 3; text: qsTrId("labelTotal"); color: AppTheme.status.mutedText; font.pixelSize: 12 }
+        Cell { weight: 3; text: qsTrId("moneyTaken"); color: AppTheme.status.mutedText; font.pixelSize: 12 }
     }
     Rectangle {
         visible: table.rows.count > 0

@@ -3,7 +3,8 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Parlorbox.Base
 
-// Count and sum of each payment method: cash, card and wallet, always all three.
+// Rows of a name, a count and a sum: the sales by how they were settled, the money taken by
+// what it paid for and how. A row without a count shows none.
 ColumnLayout {
     id: list
 

@@ -4,13 +4,14 @@ import Parlorbox.Base
 import Parlorbox.Common
 import Parlorbox.Reports
 
-// The five figures of the range: side by side from 900 wide, a scrolling row below.
+// The six figures of the range: side by side from 900 wide, a scrolling row below. Sales and
+// money taken stand apart: a session paid from a wallet is a sale and no money.
 Item {
     id: strip
 
     required property ReportsPageModel report
     readonly property bool oneRow: report.wide(width)
-    readonly property real cardWidth: oneRow ? (width - 4 * 10) / 5 : 176
+    readonly property real cardWidth: oneRow ? (width - 5 * 10) / 6 : 176
 
     implicitHeight: 74
 
@@ -32,10 +33,19 @@ Item {
                 objectName: "reportKpi_revenue"
                 width: strip.cardWidth
                 height: 74
-                label: qsTrId("reportDaily")
+                label: qsTrId("reportSales")
                 value: strip.report.revenueText
                 icon: "\ue850"  // account_balance_wallet
                 color: "#3B82F6"
+            }
+            KpiCard {
+                objectName: "reportKpi_taken"
+                width: strip.cardWidth
+                height: 74
+                label: qsTrId("moneyTaken")
+                value: strip.report.moneyTakenText
+                icon: "\uef63"  // payments
+                color: "#14B8A6"
             }
             KpiCard {
                 objectName: "reportKpi_sessions"

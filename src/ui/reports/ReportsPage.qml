@@ -165,6 +165,18 @@ Item {
             }
 
             ReportPanel {
+                objectName: "reportMoneyTakenPanel"
+                visible: !pageModel.empty
+                width: page.contentWidth
+                title: qsTrId("moneyTaken")
+
+                MethodList {
+                    Layout.fillWidth: true
+                    rows: pageModel.moneyTaken
+                }
+            }
+
+            ReportPanel {
                 visible: !pageModel.empty
                 width: page.contentWidth
                 title: qsTrId("reportByCashier")

@@ -25,13 +25,18 @@ struct ReportRow {
 };
 
 // The rows of the method list, the kind bars, the top products and the cashier table.
-// Always cash, card and wallet, in that order, with zero for a method that does not occur.
-QList<ReportRow> methodRows(const AppLocalizations &l10n, const QList<ReportMethodTotal> &totals);
+// How the sales were settled: always cash, card and wallet, in that order, with zero for a
+// method that does not occur, then what older records did not say, when there is any.
+QList<ReportRow> methodRows(const AppLocalizations &l10n, const QList<ReportMethodTotal> &totals,
+                            const Sales &sales = {});
+// The money taken: by what it paid for (play and orders always, the others when they
+// occurred), then by drawer and terminal (cash and card always, an unknown method when any).
+QList<ReportRow> moneyTakenRows(const AppLocalizations &l10n, const MoneyTaken &taken);
 // The kinds that occur, highest revenue first, each as a part of the largest.
 QList<ReportRow> kindRows(const AppLocalizations &l10n, const QList<ReportKindTotal> &totals);
 // The first five best sellers.
 QList<ReportRow> topProductRows(const QList<ReportProductSale> &sales);
-// Highest sessions + packages first, named from `cashiers` ("—" without or for a deleted one).
+// Highest money taken first, named from `cashiers` ("—" without or for a deleted one).
 QList<ReportRow> cashierRows(const QList<ReportCashierTotal> &totals,
                              const QList<Cashier> &cashiers);
 // "1h 25min": whole hours and the minutes left, with the language's unit texts.

@@ -62,7 +62,8 @@ void ReportsPageModel::refreshNames() {
 
 void ReportsPageModel::rebuildRows() {
     if (!m_l10n) return;
-    m_methods.setRows(methodRows(*m_l10n, m_summary.byMethod));
+    m_methods.setRows(methodRows(*m_l10n, m_summary.byMethod, m_summary.sales));
+    m_moneyTaken.setRows(moneyTakenRows(*m_l10n, m_summary.taken));
     m_kinds.setRows(kindRows(*m_l10n, m_summary.revenueByKind));
     m_products.setRows(topProductRows(m_summary.productSales));
     m_cashiers.setRows(cashierRows(m_summary.byCashier,
@@ -87,6 +88,10 @@ QString ReportsPageModel::ordersText() const {
 
 QString ReportsPageModel::packagesText() const {
     return money(m_summary.packageSales);
+}
+
+QString ReportsPageModel::moneyTakenText() const {
+    return money(m_summary.taken.all.total);
 }
 
 QList<qreal> ReportsPageModel::bucketValues() const {

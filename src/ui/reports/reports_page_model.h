@@ -42,9 +42,12 @@ class ReportsPageModel : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QString averageDurationText READ averageDurationText NOTIFY summaryChanged)
     Q_PROPERTY(QString ordersText READ ordersText NOTIFY summaryChanged)
     Q_PROPERTY(QString packagesText READ packagesText NOTIFY summaryChanged)
+    // Cash and card received in the range; revenueText is the sales.
+    Q_PROPERTY(QString moneyTakenText READ moneyTakenText NOTIFY summaryChanged)
     Q_PROPERTY(QList<qreal> bucketValues READ bucketValues NOTIFY summaryChanged)
     Q_PROPERTY(QStringList bucketLabels READ bucketLabels NOTIFY summaryChanged)
     Q_PROPERTY(ReportRowsModel *methods READ methods CONSTANT)
+    Q_PROPERTY(ReportRowsModel *moneyTaken READ moneyTaken CONSTANT)
     Q_PROPERTY(ReportRowsModel *kinds READ kinds CONSTANT)
     Q_PROPERTY(ReportRowsModel *products READ products CONSTANT)
     Q_PROPERTY(ReportRowsModel *cashiers READ cashiers CONSTANT)
@@ -66,15 +69,18 @@ public:
     // Shows `summary` instead of the range's own (until the range delivers anew).
     void setSummary(const ReportSummary &summary);
 
-    bool empty() const { return m_summary.sessionCount == 0; }
+    // Nothing closed and no money moved.
+    bool empty() const { return m_summary.sessionCount == 0 && m_summary.taken.all.count == 0; }
     QString revenueText() const;
     QString sessionsText() const;
     QString averageDurationText() const;
     QString ordersText() const;
     QString packagesText() const;
+    QString moneyTakenText() const;
     QList<qreal> bucketValues() const;
     QStringList bucketLabels() const;
     ReportRowsModel *methods() { return &m_methods; }
+    ReportRowsModel *moneyTaken() { return &m_moneyTaken; }
     ReportRowsModel *kinds() { return &m_kinds; }
     ReportRowsModel *products() { return &m_products; }
     ReportRowsModel *cashiers() { return &m_cashiers; }
@@ -97,6 +103,7 @@ private:
     ReportSummary m_summary;
     std::optional<AppLocalizations> m_l10n;
     ReportRowsModel m_methods;
+    ReportRowsModel m_moneyTaken;
     ReportRowsModel m_kinds;
     ReportRowsModel m_products;
     ReportRowsModel m_cashiers;

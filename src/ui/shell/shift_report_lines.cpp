@@ -37,6 +37,9 @@ QList<ShiftReportLine> shiftReportLines(const ShiftReport &report) {
          tally({report.walletDeductions.count, std::fabs(report.walletDeductions.total)})},
     };
     for (const ShiftReportLine &line : occasionalShiftLines(report)) lines.append(line);
+    for (const ShiftMoneyLine &line :
+         shiftMoneyLines(report, [](const char *key) { return qtTrId(key); }))
+        lines.append({line.label, line.value});
     lines.append({qtTrId("shiftOpeningFloat"), money(shift.openingFloat)});
     lines.append({qtTrId("shiftExpectedCash"), money(report.expectedCash), true});
     return lines;

@@ -216,6 +216,14 @@ Item {
                 Layout.fillWidth: true
             }
             Label {
+                objectName: "txnTakenByMethod"
+                text: pageModel.takenByMethodText
+                color: AppTheme.status.mutedText
+                elide: Text.ElideRight
+                Layout.maximumWidth: implicitWidth
+                Layout.fillWidth: true
+            }
+            Label {
                 objectName: "txnTotal"
                 text: pageModel.totalText
                 font.bold: true

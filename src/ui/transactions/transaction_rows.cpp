@@ -32,6 +32,34 @@ QStringList transactionCsvRow(const QString &label, const ActivityLog &entry) {
     return {formatDateTime(entry.ts), label, entry.detail, transactionAmountCsv(entry.amount)};
 }
 
+QList<QStringList> moneyTakenCsvRows(const AppLocalizations &l10n, const MoneyTaken &taken) {
+    const QString title = l10n.text("moneyTaken");
+    QList<QStringList> rows{{QString(), QString(), QString(), QString()}};
+    const auto row = [&](const QString &name, double amount) {
+        rows.append({QString(), title, name, transactionAmountCsv(amount)});
+    };
+    row(l10n.text("takenPlayAndOrders"), taken.playAndOrders.total);
+    row(l10n.text("shiftTopUps"), taken.topUps.total);
+    row(l10n.text("takenRefunds"), taken.refunds.total);
+    row(l10n.text("reportPackages"), taken.packages.total);
+    row(l10n.text("logCashPaidIn"), taken.paidIn.total);
+    row(l10n.text("logCashPaidOut"), taken.paidOut.total);
+    row(l10n.text("payCash"), taken.all.cash);
+    row(l10n.text("payCard"), taken.all.card);
+    if (taken.all.unknown != 0) row(l10n.text("shiftUnknownMethod"), taken.all.unknown);
+    row(l10n.text("labelTotal"), taken.all.total);
+    return rows;
+}
+
+QString takenByMethod(const AppLocalizations &l10n, const MoneyByMethod &taken) {
+    QString text = l10n.text("payCash") + u' ' + money(taken.cash) + QStringLiteral(" · ") +
+                   l10n.text("payCard") + u' ' + money(taken.card);
+    if (taken.unknown != 0)
+        text +=
+            QStringLiteral(" · ") + l10n.text("shiftUnknownMethod") + u' ' + money(taken.unknown);
+    return text;
+}
+
 void TransactionRowsModel::setLocalizations(const AppLocalizations *l10n) {
     m_l10n = l10n;
     refreshTexts();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/money_figures.h"
 #include "data/records.h"
 #include "l10n/app_localizations.h"
 
@@ -20,6 +21,12 @@ QString transactionAmountCsv(std::optional<double> amount);
 QStringList transactionCsvHeader(const AppLocalizations &l10n);
 // `label` is the entry type's label in the header's language.
 QStringList transactionCsvRow(const QString &label, const ActivityLog &entry);
+// The lines after the entries: an empty one, then the money taken of the range by what it
+// paid for and by method, its total last, each as type and amount. The entries' amounts do
+// not add up to it: a checkout's entry holds the part a wallet paid too.
+QList<QStringList> moneyTakenCsvRows(const AppLocalizations &l10n, const MoneyTaken &taken);
+// "Cash … · Card …" and, when there is any, what older records did not say.
+QString takenByMethod(const AppLocalizations &l10n, const MoneyByMethod &taken);
 
 // The transactions of the page with the texts its rows show; the list underneath is the paged
 // ActivityLogsModel of the range. The texts follow the language through setLocalizations().

@@ -94,7 +94,13 @@ QString TransactionsPageModel::countText() const {
 
 QString TransactionsPageModel::totalText() const {
     if (!m_started) return QString();
-    return m_l10n->text("labelTotal") + QStringLiteral(": ") + money(m_transactions->totals().sum);
+    return m_l10n->text("moneyTaken") + QStringLiteral(": ") +
+           money(m_transactions->totals().taken.all.total);
+}
+
+QString TransactionsPageModel::takenByMethodText() const {
+    if (!m_started) return QString();
+    return takenByMethod(*m_l10n, m_transactions->totals().taken.all);
 }
 
 void TransactionsPageModel::setExporting(bool exporting) {
@@ -139,11 +145,13 @@ void TransactionsPageModel::exportCsv(const QUrl &file) {
                 labels.insert(entry.type, logTypeLabel(*m_l10n, entry.type));
         }
         QFuture<QString> csv = QtConcurrent::run(
-            [header = transactionCsvHeader(*m_l10n), labels = std::move(labels), entries] {
+            [header = transactionCsvHeader(*m_l10n), labels = std::move(labels), entries,
+             summary = moneyTakenCsvRows(*m_l10n, m_transactions->totals().taken)] {
                 QList<QStringList> rows;
-                rows.reserve(entries.size());
+                rows.reserve(entries.size() + summary.size());
                 for (const ActivityLog &entry : entries)
                     rows.append(transactionCsvRow(labels.value(entry.type), entry));
+                rows += summary;
                 return buildCsv(header, rows, {kAmountColumn});
             });
         whenDone(this, std::move(csv), [this](QFuture<QString> built) {

@@ -40,7 +40,11 @@ class TransactionsPageModel : public QObject, public QQmlParserStatus {
     // Read and no row matches.
     Q_PROPERTY(bool empty READ empty NOTIFY statusChanged)
     Q_PROPERTY(QString countText READ countText NOTIFY totalsChanged)
+    // The money taken in the range ("Money taken: …"), not the sum of the entries: a checkout's
+    // entry holds the part a wallet paid too.
     Q_PROPERTY(QString totalText READ totalText NOTIFY totalsChanged)
+    // "Cash … · Card …", and what older records did not say, when there is any.
+    Q_PROPERTY(QString takenByMethodText READ takenByMethodText NOTIFY totalsChanged)
     Q_PROPERTY(bool exporting READ exporting NOTIFY exportingChanged)
 public:
     explicit TransactionsPageModel(QObject *parent = nullptr);
@@ -60,6 +64,7 @@ public:
     bool empty() const;
     QString countText() const;
     QString totalText() const;
+    QString takenByMethodText() const;
     bool exporting() const { return m_exporting; }
 
     // Begins an export: the file the save dialog proposes (its name for now in the exports

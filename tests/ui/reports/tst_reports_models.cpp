@@ -91,6 +91,8 @@ private slots:
     void averageDuration();
     void methodRowsAlwaysShowAllThree_data();
     void methodRowsAlwaysShowAllThree();
+    void methodRowsShowWhatOlderRecordsDidNotSay();
+    void moneyTakenRowsByPurposeThenMethod();
     void kindRowsSortedAsPartsOfTheLargest_data();
     void kindRowsSortedAsPartsOfTheLargest();
     void topProductsAreTheFirstFive();
@@ -148,6 +150,39 @@ void TstReportsModels::methodRowsAlwaysShowAllThree() {
     QCOMPARE(field(rows, &ReportRow::amountText), amounts);
 }
 
+void TstReportsModels::methodRowsShowWhatOlderRecordsDidNotSay() {
+    Sales sales;
+    sales.unknown = 12.5;
+    sales.unknownCount = 2;
+    const QList<ReportRow> rows = methodRows(english(), {{PaymentMethod::cash, 1, 10.0}}, sales);
+    QCOMPARE(field(rows, &ReportRow::key),
+             (QStringList{u"cash"_s, u"card"_s, u"wallet"_s, u"unknown"_s}));
+    QCOMPARE(rows.last().name, u"Method not recorded"_s);
+    QCOMPARE(rows.last().countText, u"2×  "_s);
+    QCOMPARE(rows.last().amountText, u"₺12,50"_s);
+}
+
+// What the money paid for (play always, the rest when it happened), then where it is: the
+// drawer, the terminal and, when there is any, what the upgrade of an older file could not
+// place.
+void TstReportsModels::moneyTakenRowsByPurposeThenMethod() {
+    MoneyTaken taken;
+    taken.playAndOrders = {3, 55.0, 51.75, 0.0, 106.75};
+    taken.refunds = {1, -15.0, 0.0, 0.0, -15.0};
+    taken.all = {5, 40.0, 51.75, -4.0, 87.75};
+    const QList<ReportRow> rows = moneyTakenRows(english(), taken);
+    QCOMPARE(field(rows, &ReportRow::key),
+             (QStringList{u"play"_s, u"refunds"_s, u"cash"_s, u"card"_s, u"unknown"_s}));
+    QCOMPARE(field(rows, &ReportRow::name),
+             (QStringList{u"Play and orders"_s, u"Wallet refunds"_s, u"Cash"_s, u"Card"_s,
+                          u"Method not recorded"_s}));
+    QCOMPARE(field(rows, &ReportRow::amountText),
+             (QStringList{u"₺106,75"_s, u"-₺15,00"_s, u"₺40,00"_s, u"₺51,75"_s, u"-₺4,00"_s}));
+    QCOMPARE(rows.first().countText, u"3×  "_s);
+    QCOMPARE(field(moneyTakenRows(english(), {}), &ReportRow::key),
+             (QStringList{u"play"_s, u"cash"_s, u"card"_s}));
+}
+
 void TstReportsModels::kindRowsSortedAsPartsOfTheLargest_data() {
     QTest::addColumn<QList<ReportKindTotal>>("totals");
     QTest::addColumn<QStringList>("keys");
@@ -188,19 +223,22 @@ void TstReportsModels::topProductsAreTheFirstFive() {
     QVERIFY(topProductRows({}).isEmpty());
 }
 
+// By the money each took, which holds their package sales already: the sales beside it are
+// no money of their own when a wallet paid them.
 void TstReportsModels::cashierRowsByTakingsWithNames() {
     const QList<Cashier> cashiers{cashier(u"c1"_s, u"Ayla"_s), cashier(u"c2"_s, u"Berk"_s)};
     const QList<ReportCashierTotal> totals{
-        {u"c1"_s, 2, 40, 0},       // 40
-        {std::nullopt, 1, 10, 5},  // 15, no cashier
-        {u"c2"_s, 0, 0, 120},      // 120, packages only
-        {u"gone"_s, 3, 60, 0},     // 60, deleted since
+        {u"c1"_s, 2, 40, 0, 40},       // all of it taken at the counter
+        {std::nullopt, 1, 10, 5, 15},  // no cashier
+        {u"c2"_s, 1, 100, 120, 120},   // a package, then play paid from its wallet
+        {u"gone"_s, 3, 60, 0, 60},     // deleted since
     };
     const QList<ReportRow> rows = cashierRows(totals, cashiers);
     QCOMPARE(field(rows, &ReportRow::name), (QStringList{u"Berk"_s, u"—"_s, u"Ayla"_s, u"—"_s}));
-    QCOMPARE(field(rows, &ReportRow::countText), (QStringList{u"0×"_s, u"3×"_s, u"2×"_s, u"1×"_s}));
-    QCOMPARE(rows.first().sessionsText, u"₺0,00"_s);
+    QCOMPARE(field(rows, &ReportRow::countText), (QStringList{u"1×"_s, u"3×"_s, u"2×"_s, u"1×"_s}));
+    QCOMPARE(rows.first().sessionsText, u"₺100,00"_s);
     QCOMPARE(rows.first().packagesText, u"₺120,00"_s);
+    // Not 220: the package's money paid the play.
     QCOMPARE(rows.first().amountText, u"₺120,00"_s);
     QCOMPARE(rows.last().amountText, u"₺15,00"_s);
 }

@@ -86,8 +86,9 @@ void TstShiftEnd::wholeShift() {
     QVERIFY(ui.clickWhenShown(QStringLiteral("cashierChip")));
     QVERIFY(ui.clickWhenShown(QStringLiteral("endShift")));
     QVERIFY(ui.waitStill(QStringLiteral("shiftReport")));
-    QTRY_VERIFY(venue.find(QStringLiteral("shiftLine_13")));
-    QQuickItem *expectedLine = venue.find(QStringLiteral("shiftLine_13"));
+    // After the money taken and the sales.
+    QTRY_VERIFY(venue.find(QStringLiteral("shiftLine_21")));
+    QQuickItem *expectedLine = venue.find(QStringLiteral("shiftLine_21"));
     QStringList expectedTexts;
     for (QQuickItem *child : expectedLine->childItems())
         expectedTexts << child->property("text").toString();

@@ -43,6 +43,16 @@ ShiftReport busyShift() {
     report.walletDeductions = tally(1, -5.0);
     report.cashTaken = 155.5;
     report.expectedCash = 195.5;
+    // The payments behind them: 45.50 + 10.00 in cash and 30.00 by card for play, 100.00 in
+    // cash for a package; and the sales settled by each method, the wallet's included.
+    report.taken.playAndOrders = {4, 55.5, 30.0, 0.0, 85.5};
+    report.taken.packages = {1, 100.0, 0.0, 0.0, 100.0};
+    report.taken.all = {5, 155.5, 30.0, 0.0, 185.5};
+    report.sales.sessions = 6;
+    report.sales.cash = 55.5;
+    report.sales.card = 30.0;
+    report.sales.wallet = 32.25;
+    report.sales.total = 117.75;
     return report;
 }
 
@@ -101,8 +111,17 @@ void TstShiftReport::lines_data() {
     row(9, u"Packages paid by card"_s, "0 · " + money(0.0));
     row(10, u"Wallet top-ups"_s, "2 · " + money(60.0));
     row(11, u"Wallet deductions"_s, "1 · " + money(5.0));
-    row(12, u"Opening float"_s, money(40.0));
-    row(13, u"Expected cash"_s, money(195.5), true);
+    // The two figures apart: cash and card received, then what was sold and how it was settled.
+    row(12, u"Money taken"_s, money(185.5));
+    row(13, u"Money taken · Play and orders"_s, money(85.5));
+    row(14, u"Money taken · Cash"_s, money(155.5));
+    row(15, u"Money taken · Card"_s, money(30.0));
+    row(16, u"Sales"_s, "6 · " + money(117.75));
+    row(17, u"Sales · Cash"_s, money(55.5));
+    row(18, u"Sales · Card"_s, money(30.0));
+    row(19, u"Sales · Wallet"_s, money(32.25));
+    row(20, u"Opening float"_s, money(40.0));
+    row(21, u"Expected cash"_s, money(195.5), true);
 }
 
 void TstShiftReport::lines() {
@@ -111,7 +130,7 @@ void TstShiftReport::lines() {
     QFETCH(QString, value);
     QFETCH(bool, emphasis);
     const QList<ShiftReportLine> lines = shiftReportLines(busyShift());
-    QCOMPARE(lines.size(), 14);
+    QCOMPARE(lines.size(), 22);
     QCOMPARE(lines.at(row), (ShiftReportLine{label, value, emphasis}));
 }
 
@@ -121,15 +140,21 @@ void TstShiftReport::occasionalLinesOnlyWhenTheyHappened() {
     report.cardRefunds = tally(1, -10.0);
     report.paidOut = tally(1, -12.5);
     report.unknownMethod = tally(3, -4.0);
+    report.taken.all.unknown = -4.0;
+    report.sales.unknown = 2.0;
+    report.sales.unknownCount = 1;
     const QList<ShiftReportLine> lines = shiftReportLines(report);
-    QCOMPARE(lines.size(), 18);
+    QCOMPARE(lines.size(), 28);
     // After the wallet lines, before the float; what went out without its sign.
     QCOMPARE(lines.at(12), (ShiftReportLine{u"Top-ups paid in cash"_s, "2 · " + money(70.0)}));
     QCOMPARE(lines.at(13), (ShiftReportLine{u"Wallet refunds to card"_s, "1 · " + money(10.0)}));
     QCOMPARE(lines.at(14), (ShiftReportLine{u"Cash paid out"_s, "1 · " + money(12.5)}));
     QCOMPARE(lines.at(15), (ShiftReportLine{u"Method not recorded"_s, "3 · " + money(-4.0)}));
-    QCOMPARE(lines.at(16).label, u"Opening float"_s);
-    QCOMPARE(lines.at(17), (ShiftReportLine{u"Expected cash"_s, money(195.5), true}));
+    // What older records did not attribute is shown in both figures, not left out.
+    QCOMPARE(lines.at(20), (ShiftReportLine{u"Money taken · Method not recorded"_s, money(-4.0)}));
+    QCOMPARE(lines.at(25), (ShiftReportLine{u"Sales · Method not recorded"_s, money(2.0)}));
+    QCOMPARE(lines.at(26).label, u"Opening float"_s);
+    QCOMPARE(lines.at(27), (ShiftReportLine{u"Expected cash"_s, money(195.5), true}));
 }
 
 void TstShiftReport::paperNamesEachFigureAsTheScreen_data() {
@@ -222,8 +247,9 @@ void TstShiftReport::modelFollowsTheCount() {
     QVERIFY(!model.canClose());
     QTRY_VERIFY(model.loaded());
     QVERIFY(model.canClose());
-    QCOMPARE(model.rowCount(), 14);
-    const QModelIndex expected = model.index(13);
+    // With the money taken and the sales, before the float.
+    QCOMPARE(model.rowCount(), 22);
+    const QModelIndex expected = model.index(21);
     QCOMPARE(model.data(expected, ShiftReportModel::LabelRole).toString(), u"Expected cash"_s);
     QCOMPARE(model.data(expected, ShiftReportModel::ValueRole).toString(), money(100.0));
     QVERIFY(model.data(expected, ShiftReportModel::EmphasisRole).toBool());
@@ -265,7 +291,7 @@ void TstShiftReport::modelFollowsTheCount() {
     await(repo.checkout(second, PaymentMethod::cash, mia));
     model.setCountedText(u"100"_s);
     model.reload();
-    QTRY_COMPARE(model.data(model.index(13), ShiftReportModel::ValueRole).toString(), money(130.0));
+    QTRY_COMPARE(model.data(model.index(21), ShiftReportModel::ValueRole).toString(), money(130.0));
     QCOMPARE(model.differenceText(), money(30.0) + " short");
 }
 

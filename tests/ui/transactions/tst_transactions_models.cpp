@@ -29,7 +29,8 @@ struct Counter : ScreenVenue {
     Counter() { member = await(repo->createMember(u"Ada"_qs, 0)); }
     void adjust(double amount) {
         clock.advance(1);
-        await(repo->adjustWallet(member, std::nullopt, amount));
+        // Paid in or handed back in cash: money taken.
+        await(repo->adjustWallet(member, std::nullopt, amount, Tender::cash));
     }
     // The page, handed what the transactions page hands it.
     TransactionsPageModel &open(TransactionsPageModel &page) {
@@ -117,7 +118,8 @@ void TstTransactionsModels::searchCountAndTotal() {
     QVERIFY(settle(*venue.db));
     QCOMPARE(page.rows()->rowCount(), 2);
     QCOMPARE(page.countText(), u"2"_qs);
-    QCOMPARE(page.totalText(), u"Total: "_qs + money(12.5));
+    QCOMPARE(page.totalText(), u"Money taken: "_qs + money(12.5));
+    QCOMPARE(page.takenByMethodText(), u"Cash "_qs + money(12.5) + u" · Card "_qs + money(0));
     QCOMPARE(rowText(page, 0, TransactionRowsModel::AmountTextRole), money(-7.5));
     QCOMPARE(page.rows()->data(page.rows()->index(0, 0), TransactionRowsModel::NegativeRole),
              QVariant(true));
@@ -127,7 +129,8 @@ void TstTransactionsModels::searchCountAndTotal() {
     QVERIFY(settle(*venue.db));
     QVERIFY(page.empty());
     QCOMPARE(page.countText(), u"0"_qs);
-    QCOMPARE(page.totalText(), u"Total: "_qs + money(0));
+    // The money taken is the range's: a search finds entries, not money.
+    QCOMPARE(page.totalText(), u"Money taken: "_qs + money(12.5));
 
     page.setQuery(u"WALLET"_qs);
     QVERIFY(settle(*venue.db));
@@ -138,7 +141,7 @@ void TstTransactionsModels::searchCountAndTotal() {
     venue.adjust(5);
     QVERIFY(settle(*venue.db));
     QCOMPARE(page.countText(), u"3"_qs);
-    QCOMPARE(page.totalText(), u"Total: "_qs + money(17.5));
+    QCOMPARE(page.totalText(), u"Money taken: "_qs + money(17.5));
 }
 
 void TstTransactionsModels::totalsCoverRowsNotLoadedYet() {
@@ -151,7 +154,7 @@ void TstTransactionsModels::totalsCoverRowsNotLoadedYet() {
     QVERIFY(settle(*venue.db));
     QCOMPARE(page.rows()->rowCount(), int(kPage));
     QCOMPARE(page.countText(), QString::number(many));
-    QCOMPARE(page.totalText(), u"Total: "_qs + money(many * 1.5));
+    QCOMPARE(page.totalText(), u"Money taken: "_qs + money(many * 1.5));
 
     page.rows()->loadMore();
     QVERIFY(settle(*venue.db));
@@ -172,7 +175,7 @@ void TstTransactionsModels::labelsFollowTheLanguage() {
     QVERIFY(redrawn.count() > 0);
     QCOMPARE(rowText(page, 0, TransactionRowsModel::TypeLabelRole),
              logTypeLabel(german, LogType::walletAdjust));
-    QVERIFY(page.totalText().startsWith(german.text("labelTotal") + u": "_qs));
+    QVERIFY(page.totalText().startsWith(german.text("moneyTaken") + u": "_qs));
     venue.language.setLanguage(u"en"_qs);
 }
 

@@ -45,9 +45,10 @@ Takings takeMoney(UiVenue &venue) {
     const Charge charge = await(repo.checkout(session, PaymentMethod::cash, std::nullopt));
     venue.clock.advance(60);
     const QString member = await(repo.createMember(u"Ada"_qs, 0));
-    await(repo.adjustWallet(member, std::nullopt, 20));
+    // Paid in cash, and handed back in cash.
+    await(repo.adjustWallet(member, std::nullopt, 20, Tender::cash));
     venue.clock.advance(60);
-    await(repo.adjustWallet(member, std::nullopt, -7.5));
+    await(repo.adjustWallet(member, std::nullopt, -7.5, Tender::cash));
     return {charge.total};
 }
 
@@ -107,9 +108,11 @@ void TstTransactionsPage::listSearchAndExport() {
     const Takings takings = takeMoney(venue);
     QVERIFY(openTransactions(ui));
 
-    // Everything taken today, newest first, with the count and the total.
+    // Everything taken today, newest first, with the count and the money taken.
     QTRY_COMPARE(ui.text(u"txnCount"_qs), u"3"_qs);
-    QCOMPARE(ui.text(u"txnTotal"_qs), u"Total: "_qs + money(takings.checkoutTotal + 12.5));
+    const QString taken = money(takings.checkoutTotal + 12.5);
+    QCOMPARE(ui.text(u"txnTotal"_qs), u"Money taken: "_qs + taken);
+    QCOMPARE(ui.text(u"txnTakenByMethod"_qs), u"Cash "_qs + taken + u" · Card "_qs + money(0));
     QTRY_COMPARE(rowText(venue, 0, "txnRowAmount"), money(-7.5));
     QCOMPARE(rowText(venue, 0, "txnRowType"), u"Wallet adjustment"_qs);
     QCOMPARE(rowText(venue, 2, "txnRowType"), u"Checkout"_qs);
@@ -118,7 +121,8 @@ void TstTransactionsPage::listSearchAndExport() {
     // "wallet" is in the label, not in any detail: both adjustments, nothing else.
     QVERIFY(ui.typeInto(u"txnSearch"_qs, u"wallet"_qs));
     QTRY_COMPARE(ui.text(u"txnCount"_qs), u"2"_qs);
-    QTRY_COMPARE(ui.text(u"txnTotal"_qs), u"Total: "_qs + money(12.5));
+    // The money taken stays the range's: a search finds entries, not money.
+    QCOMPARE(ui.text(u"txnTotal"_qs), u"Money taken: "_qs + taken);
     QTRY_VERIFY(!venue.find(u"txnRow_2"_qs));
     QTRY_COMPARE(rowText(venue, 1, "txnRowAmount"), money(20));
     QQuickItem *deduction = venue.find(u"txnRow_0"_qs);
@@ -146,10 +150,20 @@ void TstTransactionsPage::listSearchAndExport() {
     QCOMPARE(m_opener.opened, QList<QUrl>{QUrl::fromLocalFile(path)});
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
-    const QString rows = u"sep=,\r\nDate,Type,Detail,Amount\r\n"_qs + formatDateTime(exportedAt) +
-                         u",Wallet adjustment,Ada,-7.50\r\n"_qs +
-                         formatDateTime(exportedAt.addSecs(-60)) +
-                         u",Wallet adjustment,Ada,20.00\r\n"_qs;
+    const QString rows =
+        u"sep=,\r\nDate,Type,Detail,Amount\r\n"_qs + formatDateTime(exportedAt) +
+        u",Wallet adjustment,Ada,-7.50\r\n"_qs + formatDateTime(exportedAt.addSecs(-60)) +
+        u",Wallet adjustment,Ada,20.00\r\n"_qs +
+        // The range's money taken after the entries the search kept.
+        u",,,\r\n,Money taken,Play and orders,"_qs + transactionAmountCsv(takings.checkoutTotal) +
+        u"\r\n,Money taken,Wallet top-ups,20.00\r\n"
+        u",Money taken,Wallet refunds,-7.50\r\n"
+        u",Money taken,Package sales,0.00\r\n"
+        u",Money taken,Cash paid in,0.00\r\n"
+        u",Money taken,Cash paid out,0.00\r\n,Money taken,Cash,"_qs +
+        transactionAmountCsv(takings.checkoutTotal + 12.5) +
+        u"\r\n,Money taken,Card,0.00\r\n,Money taken,Total,"_qs +
+        transactionAmountCsv(takings.checkoutTotal + 12.5) + u"\r\n"_qs;
     QCOMPARE(file.readAll(), QByteArray("\xEF\xBB\xBF") + rows.toUtf8());
     QVERIFY(ui.toastGone());
 }
