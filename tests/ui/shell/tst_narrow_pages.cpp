@@ -231,8 +231,8 @@ void TstNarrowPages::expectedCashShowsBesideTheCount_data() {
     QTest::newRow("en, 520") << QStringLiteral("en") << 520;
 }
 
-// The end-of-shift report on a small handset: the expected cash and the count under it are
-// both in view when the report opens, none of the lines clipped away.
+// The end-of-shift report on a small handset: the expected cash, the count under it and the
+// button that closes the shift are in view when the report opens, none of them clipped away.
 void TstNarrowPages::expectedCashShowsBesideTheCount() {
     QFETCH(QString, language);
     QFETCH(int, height);
@@ -247,15 +247,21 @@ void TstNarrowPages::expectedCashShowsBesideTheCount() {
     QTRY_VERIFY(venue.find(QStringLiteral("shiftLine_13")));
     QVERIFY(QQuickTest::qWaitForPolish(venue.window()));
     QTest::qWait(100);  // the report scrolls to the count once laid out
-    QQuickItem *expected = venue.find(QStringLiteral("shiftLine_13"));
+    // The expected cash is the report's last line.
+    int last = 13;
+    while (venue.find(QStringLiteral("shiftLine_%1").arg(last + 1))) ++last;
+    QQuickItem *expected = venue.find(QStringLiteral("shiftLine_%1").arg(last));
     QStringList texts;
     for (QQuickItem *child : expected->childItems()) texts << child->property("text").toString();
     QCOMPARE(texts.size(), 2);
     QVERIFY2(texts.last().contains(QStringLiteral("12.000")), qPrintable(texts.join(" ")));
     QQuickItem *count = venue.find(QStringLiteral("shiftCountedField"));
     QVERIFY(count);
+    // Closing the shift stays in reach under the scrolled figures.
+    QQuickItem *close = venue.find(QStringLiteral("shiftClose"));
+    QVERIFY(close);
     const QRectF window(QPointF(0, 0), venue.window()->size());
-    for (const QQuickItem *item : QList<const QQuickItem *>{expected, count}) {
+    for (const QQuickItem *item : QList<const QQuickItem *>{expected, count, close}) {
         const QRectF all = sceneRect(item), shown = shownPart(item);
         QVERIFY2(shown.height() >= all.height() - 0.5 && window.contains(all),
                  qPrintable(QStringLiteral("%1: %2 of %3 px shown, at y %4 in a window of %5")
