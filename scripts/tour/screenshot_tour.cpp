@@ -216,6 +216,10 @@ void seed(AppRepository &repo, StillClock &clock) {
     }
     clock.set(today);
 
+    // Today's counter is worked in one shift, opened before the first money came in.
+    clock.advance(-(3 * 3600));
+    await(repo.openShift(Cashier{.name = QStringLiteral("Admin")}, 100.0));
+    clock.set(today);
     clock.advance(-(2 * 3600 + 10 * 60));
     const QString pool = await(repo.startSession(ids.value(QStringLiteral("Pool Table 1")),
                                                  std::nullopt, maya, false, 0.0));
@@ -253,8 +257,6 @@ void seed(AppRepository &repo, StillClock &clock) {
     offer.active = true;
     await(repo.purchaseCampaign(offer, std::nullopt, omar, PaymentMethod::card));
     await(repo.adjustWallet(omar, std::nullopt, -12.5));
-    // The admin at the counter with the drawer counted: money taken asks for no shift first.
-    await(repo.openShift(Cashier{.name = QStringLiteral("Admin")}, 100.0));
 }
 
 // The disk full while it lasts: no file of this process may hold a byte more (RLIMIT_FSIZE at
@@ -508,6 +510,9 @@ void seedLong(AppRepository &repo, StillClock &clock) {
     }
     clock.set(today);
 
+    clock.advance(-(3 * 3600));
+    await(repo.openShift(Cashier{.name = QStringLiteral("Admin")}, 12000.0));
+    clock.set(today);
     clock.advance(-(2 * 3600 + 10 * 60));
     const QString big =
         await(repo.startSession(ids.value(longStation), std::nullopt, alexandria, false, 0.0));
@@ -526,7 +531,6 @@ void seedLong(AppRepository &repo, StillClock &clock) {
     await(repo.addOrderItem(earlier, QStringLiteral("Championship Catering Platter"), 3, 4100.0,
                             platter));
     await(repo.checkout(earlier, PaymentMethod::cash, std::nullopt));
-    await(repo.openShift(Cashier{.name = QStringLiteral("Admin")}, 12000.0));
 }
 
 // The long-name venue's pictures: the floor, a member with a long name and a large wallet and
@@ -845,16 +849,8 @@ int main(int argc, char **argv) {
         click(window, QStringLiteral("settingsClose"));
         pause(400);
     }
-    // The end-of-shift report of a shift open since noon, counted a little short.
+    // The end-of-shift report of the day's shift, counted a little short.
     {
-        AppRepository &repo = state->repository();
-        const QDateTime now = clock.now();
-        Cashier aylin;
-        for (const Cashier &c : state->cashiersProvider()->items())
-            if (c.name == QStringLiteral("Aylin Kaya")) aylin = c;
-        clock.set(QDateTime(now.date(), QTime(12, 0)));
-        await(repo.openShift(aylin, 150.0));
-        clock.set(now);
         pause(300);
         // The menu and then the sheet fade in; a click before they stand still goes nowhere.
         const bool opened = click(window, QStringLiteral("cashierChip")) && (pause(300), true) &&
