@@ -216,31 +216,32 @@ void TestLocalizations::parameterisedTexts_data() {
     QTest::addColumn<QString>("expected");
 
     QTest::newRow("occupancy en") << "en" << QByteArray("occupancyPercent") << QStringList{"100"}
-                                  << "100%";
+                                  << u"\u2068100\u2069%"_qs;
     QTest::newRow("occupancy tr") << "tr" << QByteArray("occupancyPercent") << QStringList{"100"}
-                                  << "%100";
+                                  << u"%\u2068100\u2069"_qs;
     QTest::newRow("occupancy zh") << "zh" << QByteArray("occupancyPercent") << QStringList{"100"}
-                                  << "100%";
-    QTest::newRow("quoted station") << "en" << QByteArray("stationDeleteConfirm")
-                                    << QStringList{"Table 3"} << "Delete \"Table 3\"?";
+                                  << u"\u2068100\u2069%"_qs;
+    QTest::newRow("quoted station")
+        << "en" << QByteArray("stationDeleteConfirm") << QStringList{"Table 3"}
+        << u"Delete \"\u2068Table 3\u2069\"?"_qs;
     QTest::newRow("session end en")
         << "en" << QByteArray("notifSessionEndBody") << QStringList{"PS5 #1"}
-        << "Session time for PS5 #1 has ended.";
+        << u"Session time for \u2068PS5 #1\u2069 has ended."_qs;
     QTest::newRow("session end tr")
         << "tr" << QByteArray("notifSessionEndBody") << QStringList{"PS5 #1"}
-        << QStringLiteral("PS5 #1 için seans süresi doldu.");
+        << u"\u2068PS5 #1\u2069 için seans süresi doldu."_qs;
     QTest::newRow("session end de")
         << "de" << QByteArray("notifSessionEndBody") << QStringList{"PS5 #1"}
-        << QStringLiteral("Die Session-Zeit für PS5 #1 ist abgelaufen.");
+        << u"Die Session-Zeit für \u2068PS5 #1\u2069 ist abgelaufen."_qs;
     QTest::newRow("session end ar")
         << "ar" << QByteArray("notifSessionEndBody") << QStringList{"PS5 #1"}
-        << QStringLiteral("انتهى وقت جلسة PS5 #1.");
+        << u"\u200Fانتهى وقت جلسة \u2068PS5 #1\u2069."_qs;
     QTest::newRow("session end fa")
         << "fa" << QByteArray("notifSessionEndBody") << QStringList{"PS5 #1"}
-        << QStringLiteral("زمان سانس PS5 #1 به پایان رسید.");
+        << u"\u200Fزمان سانس \u2068PS5 #1\u2069 به پایان رسید."_qs;
     QTest::newRow("two arguments in order")
         << "en" << QByteArray("checkoutInsufficientBody") << QStringList{"₺30,00", "₺50,00"}
-        << QStringLiteral("Balance ₺30,00, due ₺50,00. How do you want to proceed?");
+        << u"Balance \u2068₺30,00\u2069, due \u2068₺50,00\u2069. How do you want to proceed?"_qs;
 }
 
 void TestLocalizations::parameterisedTexts() {

@@ -1,5 +1,6 @@
 #include "ui/common/field_check.h"
 
+#include "l10n/sentence.h"
 #include "util/amount_input.h"
 #include "util/formatting.h"
 
@@ -25,7 +26,7 @@ QString message(Problem problem, int maxLength, qint64 largest) {
         case Problem::empty:
             return qtTrId("fieldRequired");
         case Problem::tooLong:
-            return qtTrId("fieldTooLong").arg(maxLength);
+            return sentence(qtTrId("fieldTooLong"), {QString::number(maxLength)});
         case Problem::controlCharacter:
         case Problem::brokenText:
             return qtTrId("fieldBadCharacters");

@@ -2,6 +2,7 @@
 
 #include "domain/bill.h"
 #include "domain/money.h"
+#include "l10n/sentence.h"
 #include "ui/receipts/document_html.h"
 #include "util/formatting.h"
 
@@ -38,17 +39,28 @@ ShiftReportDocument::ShiftReportDocument(ShiftReport report, std::optional<doubl
       m_counted(countedCash ? countedCash : m_report.shift.countedCash),
       m_venueName(std::move(venueName)),
       m_rightToLeft(l10n.isRightToLeft()),
-      m_texts{l10n.text("printShiftTitle"),         l10n.text("colCashier"),
-              l10n.text("labelStartTime"),          l10n.text("labelEndTime"),
-              l10n.text("labelDuration"),           l10n.text("printShiftCashCheckouts"),
-              l10n.text("printShiftCardCheckouts"), l10n.text("printShiftWalletCheckouts"),
-              l10n.text("printShiftCashPrepaid"),   l10n.text("printShiftWalletPrepaid"),
-              l10n.text("printShiftCashPackages"),  l10n.text("printShiftCardPackages"),
-              l10n.text("printShiftTopUps"),        l10n.text("printShiftDeductions"),
-              l10n.text("printShiftOpeningFloat"),  l10n.text("printShiftCashTaken"),
-              l10n.text("printShiftExpected"),      l10n.text("printShiftCounted"),
-              l10n.text("printShiftDifference"),    l10n.text("printShiftOver"),
-              l10n.text("printShiftShort"),         l10n.text("printShiftOpenAsOf")} {
+      m_texts{l10n.text("printShiftTitle"),
+              l10n.text("colCashier"),
+              l10n.text("labelStartTime"),
+              l10n.text("labelEndTime"),
+              l10n.text("labelDuration"),
+              l10n.text("printShiftCashCheckouts"),
+              l10n.text("printShiftCardCheckouts"),
+              l10n.text("printShiftWalletCheckouts"),
+              l10n.text("printShiftCashPrepaid"),
+              l10n.text("printShiftWalletPrepaid"),
+              l10n.text("printShiftCashPackages"),
+              l10n.text("printShiftCardPackages"),
+              l10n.text("printShiftTopUps"),
+              l10n.text("printShiftDeductions"),
+              l10n.text("printShiftOpeningFloat"),
+              l10n.text("printShiftCashTaken"),
+              l10n.text("printShiftExpected"),
+              l10n.text("printShiftCounted"),
+              l10n.text("printShiftDifference"),
+              l10n.text("shiftOver"),
+              l10n.text("shiftShort"),
+              l10n.text("printShiftOpenAsOf")} {
     for (const OccasionalTally &t : occasionalTallies()) m_occasional.append(l10n.text(t.key));
 }
 
@@ -70,9 +82,9 @@ QString ShiftReportDocument::html(PaperLayout layout) const {
     const std::optional<QDateTime> &closed = r.shift.closedAt;
     const QDateTime end = closed.value_or(r.until);
     // The date and time read left to right inside a right-to-left sentence too.
-    const QString asOf = QChar(0x2066) + formatDateTime(end) + QChar(0x2069);
+    const QString asOf = isolatedLeftToRight(formatDateTime(end));
     doc.row(m_texts.endTime,
-            closed ? formatDateTime(*closed) : substituteArguments(m_texts.openAsOf, {asOf}));
+            closed ? formatDateTime(*closed) : sentence(m_texts.openAsOf, {asOf}, m_rightToLeft));
     doc.row(m_texts.duration, formatDuration(elapsedBetween(r.shift.openedAt, end)));
 
     doc.rule();
@@ -99,12 +111,12 @@ QString ShiftReportDocument::html(PaperLayout layout) const {
     doc.row(m_texts.expected, money(r.expectedCash), true);
     if (const std::optional<double> diff = difference()) {
         doc.row(m_texts.counted, money(*m_counted), true);
-        // Zero is neither over nor short: the plain amount says it all.
-        const QString amount = money(*diff);
+        // Zero is neither over nor short: the plain amount says it all. The words are the
+        // screen's, so the printout and the sheet say the same.
         doc.row(m_texts.difference,
-                *diff > 0   ? m_texts.over + u' ' + amount
-                : *diff < 0 ? m_texts.shortBy + u' ' + money(-*diff)
-                            : amount,
+                *diff > 0   ? sentence(m_texts.over, {moneyInText(*diff)}, m_rightToLeft)
+                : *diff < 0 ? sentence(m_texts.shortBy, {moneyInText(-*diff)}, m_rightToLeft)
+                            : money(*diff),
                 true);
     }
     return doc.html();
