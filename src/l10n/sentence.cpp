@@ -23,6 +23,30 @@ QString &languageStorage() {
     return language;
 }
 
+// Whether the value could reorder, or be reordered by, a left-to-right sentence around it.
+bool holdsRightToLeft(const QString &value) {
+    for (const QChar c : value) {
+        switch (c.direction()) {
+            case QChar::DirR:
+            case QChar::DirAL:
+            case QChar::DirAN:
+            case QChar::DirLRE:
+            case QChar::DirRLE:
+            case QChar::DirLRO:
+            case QChar::DirRLO:
+            case QChar::DirPDF:
+            case QChar::DirLRI:
+            case QChar::DirRLI:
+            case QChar::DirFSI:
+            case QChar::DirPDI:
+                return true;
+            default:
+                break;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 void setInterfaceLanguage(const QString &code) {
@@ -38,7 +62,10 @@ QString interfaceLanguage() {
 QString sentence(const QString &pattern, const QStringList &values, bool rightToLeft) {
     QStringList kept;
     kept.reserve(values.size());
-    for (const QString &value : values) kept.append(isIsolated(value) ? value : isolated(value));
+    for (const QString &value : values) {
+        const bool isolate = !isIsolated(value) && (rightToLeft || holdsRightToLeft(value));
+        kept.append(isolate ? isolated(value) : value);
+    }
     QString text = substituteArguments(pattern, kept);
     if (rightToLeft && !text.isEmpty() && text.front() != kRightToLeftMark)
         text.prepend(kRightToLeftMark);
@@ -50,7 +77,9 @@ QString sentence(const QString &pattern, const QStringList &values) {
 }
 
 QString labelled(const QString &label, const QString &value) {
-    return sentence(qtTrId("labelValue"), {label, value});
+    // Without the table (a program that installed no language) the English form.
+    const QString pattern = qtTrId("labelValue");
+    return sentence(pattern.contains(u"%2") ? pattern : QStringLiteral("%1: %2"), {label, value});
 }
 
 QString upperCased(const QString &text) {

@@ -11,11 +11,15 @@
 void setInterfaceLanguage(const QString &code);
 QString interfaceLanguage();
 
-// `pattern` with %1 … %9 replaced in one pass by the values, each inside an isolate (FSI …
-// PDI unless the value already is one, as moneyInText() and isolatedLeftToRight() give). A
-// right-to-left sentence starts with a right-to-left mark (U+200F): a plain-text label takes
-// its direction from its first strong letter, which would otherwise be a Latin word at the
-// start ("Parlorbox …", a fixed product name) and lay the whole sentence out left to right.
+// `pattern` with %1 … %9 replaced in one pass by the values. In a right-to-left sentence every
+// value goes inside an isolate (FSI … PDI: an amount, a date or a Latin name reads left to
+// right as one unit, an Arabic name right to left), and the sentence starts with a
+// right-to-left mark (U+200F): a plain-text label takes its direction from its first strong
+// letter, which would otherwise be a Latin word at the start ("Parlorbox …") and lay the
+// whole sentence out left to right. In a left-to-right sentence only a value that holds
+// right-to-left letters or direction controls needs one: the others already read in the
+// sentence's direction. A value that is already an isolate (isolatedLeftToRight(): a path)
+// is kept as it is.
 QString sentence(const QString &pattern, const QStringList &values, bool rightToLeft);
 // The same in the interface's language.
 QString sentence(const QString &pattern, const QStringList &values);

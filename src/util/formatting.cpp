@@ -78,10 +78,6 @@ bool isIsolated(const QString &value) {
     return false;
 }
 
-QString moneyInText(double amount) {
-    return isolatedLeftToRight(money(amount));
-}
-
 QString receiptNumberText(qint64 number) {
     return QStringLiteral("%1").arg(number, 6, 10, QLatin1Char('0'));
 }

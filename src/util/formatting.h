@@ -23,8 +23,6 @@ QString isolated(const QString &value);
 QString isolatedLeftToRight(const QString &value);
 // Whether the value already sits inside one isolate of its own.
 bool isIsolated(const QString &value);
-// The amount of money() as one left-to-right unit, for a sentence.
-QString moneyInText(double amount);
 
 // A receipt's number as it is printed and listed: "000123", at least six digits.
 QString receiptNumberText(qint64 number);

@@ -216,23 +216,22 @@ void TestLocalizations::parameterisedTexts_data() {
     QTest::addColumn<QString>("expected");
 
     QTest::newRow("occupancy en") << "en" << QByteArray("occupancyPercent") << QStringList{"100"}
-                                  << u"\u2068100\u2069%"_qs;
+                                  << "100%";
     QTest::newRow("occupancy tr") << "tr" << QByteArray("occupancyPercent") << QStringList{"100"}
-                                  << u"%\u2068100\u2069"_qs;
+                                  << "%100";
     QTest::newRow("occupancy zh") << "zh" << QByteArray("occupancyPercent") << QStringList{"100"}
-                                  << u"\u2068100\u2069%"_qs;
-    QTest::newRow("quoted station")
-        << "en" << QByteArray("stationDeleteConfirm") << QStringList{"Table 3"}
-        << u"Delete \"\u2068Table 3\u2069\"?"_qs;
+                                  << "100%";
+    QTest::newRow("quoted station") << "en" << QByteArray("stationDeleteConfirm")
+                                    << QStringList{"Table 3"} << "Delete \"Table 3\"?";
     QTest::newRow("session end en")
         << "en" << QByteArray("notifSessionEndBody") << QStringList{"PS5 #1"}
-        << u"Session time for \u2068PS5 #1\u2069 has ended."_qs;
+        << "Session time for PS5 #1 has ended.";
     QTest::newRow("session end tr")
         << "tr" << QByteArray("notifSessionEndBody") << QStringList{"PS5 #1"}
-        << u"\u2068PS5 #1\u2069 için seans süresi doldu."_qs;
+        << QStringLiteral("PS5 #1 için seans süresi doldu.");
     QTest::newRow("session end de")
         << "de" << QByteArray("notifSessionEndBody") << QStringList{"PS5 #1"}
-        << u"Die Session-Zeit für \u2068PS5 #1\u2069 ist abgelaufen."_qs;
+        << QStringLiteral("Die Session-Zeit für PS5 #1 ist abgelaufen.");
     QTest::newRow("session end ar")
         << "ar" << QByteArray("notifSessionEndBody") << QStringList{"PS5 #1"}
         << u"\u200Fانتهى وقت جلسة \u2068PS5 #1\u2069."_qs;
@@ -241,7 +240,7 @@ void TestLocalizations::parameterisedTexts_data() {
         << u"\u200Fزمان سانس \u2068PS5 #1\u2069 به پایان رسید."_qs;
     QTest::newRow("two arguments in order")
         << "en" << QByteArray("checkoutInsufficientBody") << QStringList{"₺30,00", "₺50,00"}
-        << u"Balance \u2068₺30,00\u2069, due \u2068₺50,00\u2069. How do you want to proceed?"_qs;
+        << QStringLiteral("Balance ₺30,00, due ₺50,00. How do you want to proceed?");
 }
 
 void TestLocalizations::parameterisedTexts() {

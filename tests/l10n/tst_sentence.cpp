@@ -155,21 +155,21 @@ void TstSentence::valuesKeepTheirPlaceInTheSentence_data() {
 
     // The checkout warning of a wallet going below zero.
     QTest::newRow("ar negative balance")
-        << u"ar"_qs << u"checkoutWalletNegative"_qs << QStringList{moneyInText(-97.08)}
+        << u"ar"_qs << u"checkoutWalletNegative"_qs << QStringList{money(-97.08)}
         << QStringList{u"الدفع"_qs, negative};
     QTest::newRow("fa negative balance")
-        << u"fa"_qs << u"checkoutWalletNegative"_qs << QStringList{moneyInText(-97.08)}
+        << u"fa"_qs << u"checkoutWalletNegative"_qs << QStringList{money(-97.08)}
         << QStringList{u"پرداخت"_qs, negative};
     QTest::newRow("en negative balance")
-        << u"en"_qs << u"checkoutWalletNegative"_qs << QStringList{moneyInText(-97.08)}
+        << u"en"_qs << u"checkoutWalletNegative"_qs << QStringList{money(-97.08)}
         << QStringList{u"Paying"_qs, negative};
     // The insufficient-balance dialog: two amounts in their order.
-    QTest::newRow("ar balance and due") << u"ar"_qs << u"checkoutInsufficientBody"_qs
-                                        << QStringList{moneyInText(12560.30), moneyInText(127.08)}
-                                        << QStringList{u"الرصيد"_qs, large, u"والمستحق"_qs, total};
-    QTest::newRow("fa balance and due") << u"fa"_qs << u"checkoutInsufficientBody"_qs
-                                        << QStringList{moneyInText(12560.30), moneyInText(127.08)}
-                                        << QStringList{u"موجودی"_qs, large, total};
+    QTest::newRow("ar balance and due")
+        << u"ar"_qs << u"checkoutInsufficientBody"_qs << QStringList{money(12560.30), money(127.08)}
+        << QStringList{u"الرصيد"_qs, large, u"والمستحق"_qs, total};
+    QTest::newRow("fa balance and due")
+        << u"fa"_qs << u"checkoutInsufficientBody"_qs << QStringList{money(12560.30), money(127.08)}
+        << QStringList{u"موجودی"_qs, large, total};
     // A Latin name first in a right-to-left sentence, and the other way round.
     QTest::newRow("fa Latin name first")
         << u"fa"_qs << u"memberDeleteConfirm"_qs << QStringList{latinName}
@@ -183,17 +183,15 @@ void TstSentence::valuesKeepTheirPlaceInTheSentence_data() {
         << u"fa"_qs << u"memberDeleteConfirm"_qs << QStringList{arabicName}
         << QStringList{arabicName, u"حذف"_qs};
     // The shift difference on screen and in print, and a top-up's credit.
-    QTest::newRow("ar over") << u"ar"_qs << u"shiftOver"_qs << QStringList{moneyInText(12.0)}
+    QTest::newRow("ar over") << u"ar"_qs << u"shiftOver"_qs << QStringList{money(12.0)}
                              << QStringList{u"زيادة"_qs, money(12.0)};
-    QTest::newRow("fa short") << u"fa"_qs << u"shiftShort"_qs << QStringList{moneyInText(1230.5)}
+    QTest::newRow("fa short") << u"fa"_qs << u"shiftShort"_qs << QStringList{money(1230.5)}
                               << QStringList{money(1230.5), u"کسری"_qs};
-    QTest::newRow("ar credit") << u"ar"_qs << u"campaignPurchased"_qs
-                               << QStringList{moneyInText(230.68)}
+    QTest::newRow("ar credit") << u"ar"_qs << u"campaignPurchased"_qs << QStringList{money(230.68)}
                                << QStringList{u"الباقة"_qs, money(230.68)};
     // A date and a file name.
-    QTest::newRow("ar since date")
-        << u"ar"_qs << u"recentCheckoutsSince"_qs << QStringList{isolatedLeftToRight(date)}
-        << QStringList{u"منذ"_qs, date};
+    QTest::newRow("ar since date") << u"ar"_qs << u"recentCheckoutsSince"_qs << QStringList{date}
+                                   << QStringList{u"منذ"_qs, date};
     QTest::newRow("fa database file")
         << u"fa"_qs << u"startupFile"_qs << QStringList{isolatedLeftToRight(path)}
         << QStringList{u"فایل"_qs, path};
@@ -227,24 +225,28 @@ void TstSentence::standaloneAmountReadsAsOneUnit_data() {
 void TstSentence::standaloneAmountReadsAsOneUnit() {
     QFETCH(double, amount);
     checkVisualOrder({money(amount), {money(amount)}}, false);
-    checkVisualOrder({moneyInText(amount), {money(amount)}}, false);
     // In a right-to-left sentence made of nothing but the amount.
     setInterfaceLanguage(u"ar"_qs);
-    checkVisualOrder({sentence(u"%1"_qs, {moneyInText(amount)}), {money(amount)}}, true);
+    checkVisualOrder({sentence(u"%1"_qs, {money(amount)}), {money(amount)}}, true);
     setInterfaceLanguage(u"en"_qs);
 }
 
 void TstSentence::valuesAreIsolatedOnce() {
-    // A value already isolated is not wrapped again; any other gets an isolate of its own.
-    QCOMPARE(sentence(u"%1 · %2"_qs, {moneyInText(5), u"Cola"_qs}, false),
-             u"\u2066$5,00\u2069 · \u2068Cola\u2069"_qs);
+    // In a right-to-left sentence every value gets an isolate, one already isolated keeps its
+    // own; in a left-to-right one only a value with right-to-left letters needs one.
+    QCOMPARE(
+        sentence(u"%1 · %2 · %3"_qs, {money(5), u"Cola"_qs, isolatedLeftToRight(u"/tmp"_qs)}, true),
+        u"\u200F\u2068$5,00\u2069 · \u2068Cola\u2069 · \u2066/tmp\u2069"_qs);
+    QCOMPARE(sentence(u"%1 · %2 · %3"_qs, {money(5), u"كولا"_qs, isolatedLeftToRight(u"/tmp"_qs)},
+                      false),
+             u"$5,00 · \u2068كولا\u2069 · \u2066/tmp\u2069"_qs);
     // Two isolates side by side are not one: the pair is isolated as a whole.
     const QString two = isolated(u"a"_qs) + u" "_qs + isolated(u"b"_qs);
     QVERIFY(!isIsolated(two));
     QCOMPARE(sentence(u"%1"_qs, {two}, false), isolated(two));
+    QCOMPARE(sentence(u"%1"_qs, {two}, true), u"\u200F"_qs + isolated(two));
     // Substitution stays one pass: a value holding "%2" is kept as it is.
-    QCOMPARE(sentence(u"%1 %2"_qs, {u"50%2"_qs, u"x"_qs}, false),
-             u"\u206850%2\u2069 \u2068x\u2069"_qs);
+    QCOMPARE(sentence(u"%1 %2"_qs, {u"50%2"_qs, u"x"_qs}, false), u"50%2 x"_qs);
     // A right-to-left sentence is marked once, at its start.
     QCOMPARE(sentence(u"\u200F%1 نقدًا"_qs, {u"7"_qs}, true), u"\u200F\u20687\u2069 نقدًا"_qs);
 }
@@ -252,17 +254,17 @@ void TstSentence::valuesAreIsolatedOnce() {
 void TstSentence::labelFollowsTheLanguage_data() {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("en") << u"en"_qs << u"\u2068Total\u2069: \u2066$127,08\u2069"_qs;
-    QTest::newRow("fr") << u"fr"_qs << u"\u2068Total\u2069 : \u2066$127,08\u2069"_qs;
-    QTest::newRow("zh") << u"zh"_qs << u"\u2068合计\u2069：\u2066$127,08\u2069"_qs;
-    QTest::newRow("ar") << u"ar"_qs << u"\u200F\u2068الإجمالي\u2069: \u2066$127,08\u2069"_qs;
+    QTest::newRow("en") << u"en"_qs << u"Total: $127,08"_qs;
+    QTest::newRow("fr") << u"fr"_qs << u"Total : $127,08"_qs;
+    QTest::newRow("zh") << u"zh"_qs << u"合计：$127,08"_qs;
+    QTest::newRow("ar") << u"ar"_qs << u"\u200F\u2068الإجمالي\u2069: \u2068$127,08\u2069"_qs;
 }
 
 void TstSentence::labelFollowsTheLanguage() {
     QFETCH(QString, language);
     QFETCH(QString, expected);
     const AppLocalizations l10n = lookupAppLocalizations(language);
-    const QString text = l10n.labelled(l10n.text("labelTotal"), moneyInText(127.08));
+    const QString text = l10n.labelled(l10n.text("labelTotal"), money(127.08));
     QCOMPARE(text, expected);
     checkVisualOrder({text, {l10n.text("labelTotal"), money(127.08)}}, l10n.isRightToLeft());
 }

@@ -53,10 +53,6 @@ QString AppScope::sentence(const QString &pattern, const QStringList &values) {
     return ::sentence(pattern, values);
 }
 
-QString AppScope::moneyInText(double amount) {
-    return ::moneyInText(amount);
-}
-
 QString AppScope::labelled(const QString &label, const QString &value) {
     return ::labelled(label, value);
 }

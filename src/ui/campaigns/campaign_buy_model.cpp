@@ -64,7 +64,7 @@ void CampaignBuyModel::setSelectedId(const QString &id) {
 QString CampaignBuyModel::creditText() const {
     if (!m_selected) return {};
     return sentence(qtTrId("campaignCredit"),
-                    {moneyInText(addMoney(m_selected->payAmount, m_selected->bonusAmount))});
+                    {money(addMoney(m_selected->payAmount, m_selected->bonusAmount))});
 }
 
 void CampaignBuyModel::setMethod(Method value) {
@@ -94,8 +94,7 @@ bool CampaignBuyModel::buy() {
         // another try.
         const bool sold = succeededOrTold(QStringLiteral("campaigns"), done, m_failureText);
         setBusy(false);
-        if (sold)
-            emit purchased(sentence(qtTrId("campaignPurchased"), {moneyInText(done.result())}));
+        if (sold) emit purchased(sentence(qtTrId("campaignPurchased"), {money(done.result())}));
     });
     return true;
 }

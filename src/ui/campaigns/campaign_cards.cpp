@@ -46,18 +46,18 @@ QString statusText(Status status) {
 
 QString bonusText(double bonusAmount) {
     if (!(bonusAmount > 0)) return {};
-    return sentence(qtTrId("campaignBonusAmount"), {moneyInText(bonusAmount)});
+    return sentence(qtTrId("campaignBonusAmount"), {money(bonusAmount)});
 }
 
 QString expiryText(const std::optional<QDateTime> &validUntil) {
     if (!validUntil) return qtTrId("campaignNoExpiry");
-    return labelled(qtTrId("campaignValidUntil"), isolatedLeftToRight(formatDate(*validUntil)));
+    return labelled(qtTrId("campaignValidUntil"), formatDate(*validUntil));
 }
 
 QString offerText(const Campaign &campaign) {
     if (!(campaign.bonusAmount > 0)) return money(campaign.payAmount);
     return sentence(QStringLiteral("%1 %2"),
-                    {moneyInText(campaign.payAmount), bonusText(campaign.bonusAmount)});
+                    {money(campaign.payAmount), bonusText(campaign.bonusAmount)});
 }
 
 CampaignCard card(const Campaign &campaign, const QDateTime &now) {

@@ -36,7 +36,7 @@ QVariant MemberPickerModel::rowData(const Member &member, int role) const {
         case AvatarColorRole:
             return AppTheme::avatarColor(member.id);
         case BalanceTextRole:
-            return labelled(qtTrId("memberBalance"), moneyInText(member.walletBalance));
+            return labelled(qtTrId("memberBalance"), money(member.walletBalance));
         default:
             return {};
     }

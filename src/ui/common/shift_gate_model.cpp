@@ -29,7 +29,7 @@ QString ShiftGateModel::openingFloatError() const {
 
 QString ShiftGateModel::message() const {
     // A name keeps its own direction inside the sentence.
-    return sentence(qtTrId("shiftNeededBody"), {holder().name});
+    return sentence(qtTrId("shiftNeededBody"), {isolated(holder().name)});
 }
 
 QString ShiftGateModel::currencySymbol() const {

@@ -94,8 +94,7 @@ void LockScreenModel::refresh() {
     const bool wrongPin = m_wrongPin && !(m_blocked && !blocked);
     QString pinMessage;
     if (blocked) {
-        pinMessage = sentence(qtTrId("signInBlocked"),
-                              {isolatedLeftToRight(minutesAndSeconds(lockedSeconds))});
+        pinMessage = sentence(qtTrId("signInBlocked"), {minutesAndSeconds(lockedSeconds)});
     } else if (pinFieldVisible && wrongPin) {
         pinMessage = qtTrId("pinWrong");
     }

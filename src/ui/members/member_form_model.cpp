@@ -49,8 +49,8 @@ QString MemberFormModel::deleteQuestion() const {
     if (!m_existing) return {};
     QString text = sentence(qtTrId("memberDeleteConfirm"), {m_existing->name});
     if (walletWarning(m_existing->walletBalance)) {
-        text += QStringLiteral("\n\n") + sentence(qtTrId("memberDeleteWalletWarning"),
-                                                  {moneyInText(m_existing->walletBalance)});
+        text += QStringLiteral("\n\n") +
+                sentence(qtTrId("memberDeleteWalletWarning"), {money(m_existing->walletBalance)});
     }
     return text;
 }

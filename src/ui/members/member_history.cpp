@@ -35,10 +35,9 @@ QString ledgerTitle(const AppLocalizations &l10n, const WalletTransaction &row) 
 }
 
 QString ledgerSubtitle(const AppLocalizations &l10n, const WalletTransaction &row) {
-    const QString at = isolatedLeftToRight(formatDateTime(row.createdAt));
+    const QString at = formatDateTime(row.createdAt);
     if (!row.balanceAfter) return at;
-    return joined(l10n, at,
-                  l10n.labelled(l10n.text("txnBalanceAfter"), moneyInText(*row.balanceAfter)));
+    return joined(l10n, at, l10n.labelled(l10n.text("txnBalanceAfter"), money(*row.balanceAfter)));
 }
 
 QString ledgerAmount(double amount) {
@@ -51,12 +50,11 @@ QString memberSessionTitle(const Session &session, const QHash<QString, QString>
 }
 
 QString memberSessionSubtitle(const AppLocalizations &l10n, const Session &session) {
-    const QString started = l10n.labelled(l10n.text("labelStarted"),
-                                          isolatedLeftToRight(formatDateTime(session.startedAt)));
+    const QString started =
+        l10n.labelled(l10n.text("labelStarted"), formatDateTime(session.startedAt));
     if (!session.endedAt) return started;
     return joined(l10n, started,
-                  l10n.labelled(l10n.text("labelPaid"),
-                                isolatedLeftToRight(formatDateTime(*session.endedAt))));
+                  l10n.labelled(l10n.text("labelPaid"), formatDateTime(*session.endedAt)));
 }
 
 void HistoryRowsModel::setLocalizations(const AppLocalizations *l10n) {

@@ -114,8 +114,8 @@ QString ShiftReportDocument::html(PaperLayout layout) const {
         // Zero is neither over nor short: the plain amount says it all. The words are the
         // screen's, so the printout and the sheet say the same.
         doc.row(m_texts.difference,
-                *diff > 0   ? sentence(m_texts.over, {moneyInText(*diff)}, m_rightToLeft)
-                : *diff < 0 ? sentence(m_texts.shortBy, {moneyInText(-*diff)}, m_rightToLeft)
+                *diff > 0   ? sentence(m_texts.over, {money(*diff)}, m_rightToLeft)
+                : *diff < 0 ? sentence(m_texts.shortBy, {money(-*diff)}, m_rightToLeft)
                             : money(*diff),
                 true);
     }

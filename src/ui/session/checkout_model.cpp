@@ -21,7 +21,7 @@ PaymentMethod CheckoutModel::paymentMethod(Method method) {
 }
 
 QString CheckoutModel::collectText(double due) {
-    return due > 0 ? sentence(qtTrId("checkoutCollect"), {moneyInText(due)})
+    return due > 0 ? sentence(qtTrId("checkoutCollect"), {money(due)})
                    : qtTrId("checkoutNothingToCollect");
 }
 
@@ -29,13 +29,13 @@ QString CheckoutModel::collectedText(PaymentMethod method, double collected) {
     if (collected <= 0) return qtTrId("checkoutClosedNothing");
     switch (method) {
         case PaymentMethod::cash:
-            return sentence(qtTrId("checkoutCollectedCash"), {moneyInText(collected)});
+            return sentence(qtTrId("checkoutCollectedCash"), {money(collected)});
         case PaymentMethod::card:
-            return sentence(qtTrId("checkoutCollectedCard"), {moneyInText(collected)});
+            return sentence(qtTrId("checkoutCollectedCard"), {money(collected)});
         case PaymentMethod::wallet:
-            return sentence(qtTrId("checkoutCollectedWallet"), {moneyInText(collected)});
+            return sentence(qtTrId("checkoutCollectedWallet"), {money(collected)});
     }
-    return sentence(qtTrId("checkoutCollectedCash"), {moneyInText(collected)});
+    return sentence(qtTrId("checkoutCollectedCash"), {money(collected)});
 }
 
 QVariant CheckoutModel::balanceValue() const {
@@ -104,15 +104,15 @@ QString CheckoutModel::dueText() const {
 }
 
 QString CheckoutModel::balanceText() const {
-    return labelled(qtTrId("memberBalance"), moneyInText(m_balance.value_or(0.0)));
+    return labelled(qtTrId("memberBalance"), money(m_balance.value_or(0.0)));
 }
 
 QString CheckoutModel::walletNegativeText() const {
-    return sentence(qtTrId("checkoutWalletNegative"), {moneyInText(balanceAfter())});
+    return sentence(qtTrId("checkoutWalletNegative"), {money(balanceAfter())});
 }
 
 QString CheckoutModel::insufficientText() const {
     return sentence(qtTrId("checkoutInsufficientBody"),
-                    {moneyInText(m_balance.value_or(0.0)), moneyInText(m_due)}) +
+                    {money(m_balance.value_or(0.0)), money(m_due)}) +
            QLatin1Char('\n') + walletNegativeText();
 }

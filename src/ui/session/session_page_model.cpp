@@ -53,7 +53,7 @@ void SessionPageModel::noticeClosing() {
 }
 
 void SessionPageModel::tellClosedElsewhere() {
-    emit closedElsewhere(sentence(qtTrId("sessionClosedElsewhere"), {stationName()}));
+    emit closedElsewhere(sentence(qtTrId("sessionClosedElsewhere"), {isolated(stationName())}));
 }
 
 void SessionPageModel::refresh() {
@@ -130,7 +130,7 @@ QVariant SessionPageModel::memberBalance() const {
 QString SessionPageModel::balanceText() const {
     const auto found = member();
     if (!found) return {};
-    return labelled(qtTrId("memberBalance"), moneyInText(found->walletBalance));
+    return labelled(qtTrId("memberBalance"), money(found->walletBalance));
 }
 
 bool SessionPageModel::balanceNegative() const {
@@ -148,7 +148,7 @@ QString SessionPageModel::ordersTotalText() const {
 
 QString SessionPageModel::ordersHeading() const {
     return sentence(QStringLiteral("%1  ·  %2"),
-                    {upperCased(qtTrId("labelOrdersCost")), moneyInText(ordersTotal())});
+                    {upperCased(qtTrId("labelOrdersCost")), money(ordersTotal())});
 }
 
 HeroFigures SessionPageModel::hero() const {
@@ -167,14 +167,13 @@ QString SessionPageModel::startedText() const {
     const Session *session = current();
     if (!session) return {};
     return sentence(QStringLiteral("%1 %2"),
-                    {qtTrId("labelStarted"),
-                     isolatedLeftToRight(session->startedAt.toString(QStringLiteral("HH:mm")))});
+                    {qtTrId("labelStarted"), session->startedAt.toString(QStringLiteral("HH:mm"))});
 }
 
 QString SessionPageModel::rateText() const {
     const Session *session = current();
     if (!session) return {};
-    return sentence(qtTrId("ratePerHour"), {moneyInText(session->hourlyRateSnapshot)});
+    return sentence(qtTrId("ratePerHour"), {money(session->hourlyRateSnapshot)});
 }
 
 QString SessionPageModel::timerText() const {
@@ -219,8 +218,8 @@ QString SessionPageModel::dueText() const {
 QString SessionPageModel::breakdownText() const {
     const Charge charge = barFigures();
     return sentence(QStringLiteral("%1 %2 · %3 %4"),
-                    {qtTrId("labelTimeCost"), moneyInText(charge.timeCost),
-                     qtTrId("labelOrdersCost"), moneyInText(ordersTotal())});
+                    {qtTrId("labelTimeCost"), money(charge.timeCost), qtTrId("labelOrdersCost"),
+                     money(ordersTotal())});
 }
 
 QString SessionPageModel::checkoutText() const {
@@ -270,7 +269,7 @@ QString SessionPageModel::removeQuestion(const QString &itemId) const {
     for (const OrderItem &item : m_lines.items()) {
         // The line keeps its own order inside the sentence: "2 × Cola" in Arabic or Persian.
         if (item.id == itemId)
-            return sentence(qtTrId("orderRemoveConfirm"), {OrderLinesModel::label(item)});
+            return sentence(qtTrId("orderRemoveConfirm"), {isolated(OrderLinesModel::label(item))});
     }
     return {};
 }

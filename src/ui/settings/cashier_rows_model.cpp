@@ -2,6 +2,7 @@
 
 #include "l10n/sentence.h"
 #include "ui/common/failure_text.h"
+#include "util/formatting.h"
 
 namespace {
 
@@ -23,5 +24,5 @@ void CashierRowsModel::remove(const QString &id) {
 
 QString CashierRowsModel::deleteQuestion(const QString &name) {
     // The name in isolates, so that a Latin name keeps its place inside Arabic or Persian.
-    return sentence(qtTrId("cashierDeleteConfirm"), {name});
+    return sentence(qtTrId("cashierDeleteConfirm"), {isolated(name)});
 }

@@ -141,8 +141,7 @@ QString MaintenanceSectionModel::statusText() const {
         m_l10n ? m_l10n->plural("maintBackupsCount", m_backups.count()) : QString();
     if (!m_l10n) return {};
     return sentence(QStringLiteral("%1  ·  %2"),
-                    {count, m_l10n->labelled(text("maintDbSize"), isolatedLeftToRight(size))},
-                    m_l10n->isRightToLeft());
+                    {count, m_l10n->labelled(text("maintDbSize"), size)}, m_l10n->isRightToLeft());
 }
 
 namespace {}  // namespace

@@ -32,7 +32,7 @@ QString CashierChipModel::text() const {
 QString CashierChipModel::tooltip() const {
     if (!shiftOpen()) return qtTrId("colCashier");
     const Shift &shift = *m_activeShift->value();
-    return sentence(qtTrId("shiftSince"), {isolatedLeftToRight(formatClock(shift.openedAt))});
+    return sentence(qtTrId("shiftSince"), {formatClock(shift.openedAt)});
 }
 
 bool CashierChipModel::shiftOpen() const {

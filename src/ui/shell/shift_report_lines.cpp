@@ -13,7 +13,7 @@
 namespace {
 
 QString tally(const ShiftTally &t) {
-    return sentence(QStringLiteral("%1 · %2"), {QString::number(t.count), moneyInText(t.total)});
+    return sentence(QStringLiteral("%1 · %2"), {QString::number(t.count), money(t.total)});
 }
 
 }  // namespace
@@ -57,7 +57,7 @@ QList<ShiftReportLine> occasionalShiftLines(const ShiftReport &report) {
 CashDifference cashDifference(double expected, std::optional<double> counted) {
     if (!counted) return {QStringLiteral("—"), false};
     const double difference = moneyDifference(*counted, expected);
-    if (difference > 0) return {sentence(qtTrId("shiftOver"), {moneyInText(difference)}), true};
-    if (difference < 0) return {sentence(qtTrId("shiftShort"), {moneyInText(-difference)}), true};
+    if (difference > 0) return {sentence(qtTrId("shiftOver"), {money(difference)}), true};
+    if (difference < 0) return {sentence(qtTrId("shiftShort"), {money(-difference)}), true};
     return {qtTrId("shiftEven"), false};
 }

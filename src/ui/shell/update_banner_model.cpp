@@ -17,9 +17,7 @@ bool UpdateBannerModel::shown() const {
 }
 
 QString UpdateBannerModel::text() const {
-    return m_check
-               ? sentence(qtTrId("updateAvailableBody"), {isolatedLeftToRight(m_check->version())})
-               : QString();
+    return m_check ? sentence(qtTrId("updateAvailableBody"), {m_check->version()}) : QString();
 }
 
 bool UpdateBannerModel::canPutOff() const {

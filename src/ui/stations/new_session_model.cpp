@@ -173,7 +173,7 @@ QString NewSessionModel::summaryLabel() const {
 QString NewSessionModel::summaryText() const {
     if (m_payUpfront && m_timed) return money(bookedAmount());
     if (m_payUpfront) return money(prepaidAmount().value_or(0.0));
-    return sentence(qtTrId("ratePerHour"), {moneyInText(rate())});
+    return sentence(qtTrId("ratePerHour"), {money(rate())});
 }
 
 void NewSessionModel::startSession() {

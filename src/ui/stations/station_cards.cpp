@@ -18,8 +18,7 @@ const QString noTime = QStringLiteral("--:--:--");
 namespace StationCards {
 
 QString rateFigure(double hourlyRate) {
-    return sentence(qtTrId("ratePerHour"),
-                    {isolatedLeftToRight(money(hourlyRate).remove(QStringLiteral(",00")))});
+    return sentence(qtTrId("ratePerHour"), {money(hourlyRate).remove(QStringLiteral(",00"))});
 }
 
 StationCard idle(const Station &station) {

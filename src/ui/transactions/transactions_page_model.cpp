@@ -94,7 +94,7 @@ QString TransactionsPageModel::countText() const {
 
 QString TransactionsPageModel::totalText() const {
     if (!m_started) return QString();
-    return m_l10n->labelled(m_l10n->text("labelTotal"), moneyInText(m_transactions->totals().sum));
+    return m_l10n->labelled(m_l10n->text("labelTotal"), money(m_transactions->totals().sum));
 }
 
 void TransactionsPageModel::setExporting(bool exporting) {
