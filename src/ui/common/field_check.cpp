@@ -41,10 +41,9 @@ QString message(Problem problem, int maxLength, qint64 largest) {
             return qtTrId("fieldAtLeastOne");
         case Problem::tooLarge:
             // The amount keeps its own direction inside a right-to-left sentence.
-            return qtTrId("fieldTooLarge")
-                .arg(largest > 0
-                         ? QString::number(largest)
-                         : QChar(0x2066) + money(validation::kAmountCeiling) + QChar(0x2069));
+            return sentence(qtTrId("fieldTooLarge"),
+                            {largest > 0 ? QString::number(largest)
+                                         : isolatedLeftToRight(money(validation::kAmountCeiling))});
     }
     return {};
 }
