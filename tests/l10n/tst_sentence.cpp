@@ -189,6 +189,13 @@ void TstSentence::valuesKeepTheirPlaceInTheSentence_data() {
                               << QStringList{money(1230.5), u"کسری"_qs};
     QTest::newRow("ar credit") << u"ar"_qs << u"campaignPurchased"_qs << QStringList{money(230.68)}
                                << QStringList{u"الباقة"_qs, money(230.68)};
+    // An amount glued to a word: the hourly rate of a card, a package's bonus.
+    QTest::newRow("ar hourly rate") << u"ar"_qs << u"ratePerHour"_qs << QStringList{money(35)}
+                                    << QStringList{money(35), u"ساعة"_qs};
+    QTest::newRow("fa hourly rate") << u"fa"_qs << u"ratePerHour"_qs << QStringList{money(-2.5)}
+                                    << QStringList{money(-2.5), u"ساعت"_qs};
+    QTest::newRow("ar bonus") << u"ar"_qs << u"campaignBonusAmount"_qs << QStringList{money(200)}
+                              << QStringList{money(200), u"مكافأة"_qs};
     // A date and a file name.
     QTest::newRow("ar since date") << u"ar"_qs << u"recentCheckoutsSince"_qs << QStringList{date}
                                    << QStringList{u"منذ"_qs, date};
