@@ -1,5 +1,7 @@
 #include "l10n/app_localizations.h"
 
+#include "l10n/sentence.h"
+
 #include <QHash>
 #include <QTranslator>
 
@@ -43,7 +45,11 @@ QString AppLocalizations::text(const char *key) const {
 }
 
 QString AppLocalizations::text(const char *key, const QStringList &args) const {
-    return substituteArguments(text(key), args);
+    return sentence(text(key), args, isRightToLeft());
+}
+
+QString AppLocalizations::labelled(const QString &label, const QString &value) const {
+    return sentence(text("labelValue"), {label, value}, isRightToLeft());
 }
 
 QString AppLocalizations::plural(const char *key, qint64 n) const {

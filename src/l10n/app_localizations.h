@@ -24,9 +24,12 @@ public:
 
     // The text of a key without parameters.
     QString text(const char *key) const;
-    // The text of a key with parameters; %1, %2 … are replaced in one pass, so an argument
-    // that itself contains "%2" stays as it is.
+    // The text of a key with parameters, built as sentence() builds it: %1, %2 … are replaced
+    // in one pass (an argument that itself contains "%2" stays as it is), each inside an
+    // isolate, and a right-to-left sentence is marked as one.
     QString text(const char *key, const QStringList &args) const;
+    // "Label: value" as the language writes it.
+    QString labelled(const QString &label, const QString &value) const;
     // The text of a counted key ("%n backups") in the form the language gives `n`: Qt's
     // plural rules of the language pick one of the key's forms, and %n becomes the number.
     QString plural(const char *key, qint64 n) const;

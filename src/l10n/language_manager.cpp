@@ -1,6 +1,7 @@
 #include "l10n/language_manager.h"
 
 #include "l10n/app_localizations.h"
+#include "l10n/sentence.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
@@ -48,5 +49,6 @@ void LanguageManager::setLanguage(const QString &code) {
     if (m_qtTranslator) QCoreApplication::installTranslator(m_qtTranslator.get());
     QCoreApplication::installTranslator(m_appTranslator.get());
     m_language = language;
+    setInterfaceLanguage(language);
     emit languageChanged();
 }

@@ -3,6 +3,7 @@
 #include "data/app_database.h"
 #include "data/app_repository.h"
 #include "l10n/app_localizations.h"
+#include "l10n/sentence.h"
 #include "providers/restore_report_text.h"
 #include "providers/settings.h"
 #include "util/when_done.h"
@@ -178,7 +179,7 @@ void DatabaseStartup::restore(const QString &name) {
 QString DatabaseStartup::restoredMessage() const {
     if (!m_restoreReport || m_phase != Phase::Ready) return {};
     const TextOf text = [](const char *key, const QStringList &args) {
-        return substituteArguments(qtTrId(key), args);
+        return sentence(qtTrId(key), args);
     };
     QStringList lines{
         text("startupRestoredFrom", {QChar(0x2068) + m_restoreReport->backup + QChar(0x2069)})};

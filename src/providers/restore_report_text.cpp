@@ -7,21 +7,12 @@ namespace {
 // A message box holds a few names; the diagnostic output has every one.
 constexpr qsizetype kListedMismatches = 8;
 
-// Inserted values keep their own direction inside a sentence of the other one.
-QString leftToRight(const QString &path) {
-    return QChar(0x2066) + path + QChar(0x2069);  // LRI … PDI: a path reads left to right
-}
-
-QString isolated(const QString &inserted) {
-    return QChar(0x2068) + inserted + QChar(0x2069);  // FSI … PDI
-}
-
 }  // namespace
 
 QStringList restoreReportLines(const RestoreReport &report, const TextOf &text) {
     QStringList lines;
     if (!report.keptAs.isEmpty())
-        lines.append(text("maintRestoreKeptAs", {leftToRight(report.keptAs)}));
+        lines.append(text("maintRestoreKeptAs", {isolatedLeftToRight(report.keptAs)}));
     if (!report.checksumVerified) lines.append(text("maintRestoreUnchecked", {}));
     if (!report.wallets) {
         lines.append(text("maintBalancesUnread", {}));

@@ -56,6 +56,28 @@ QString money(double amount) {
     return sign + currencySymbol() + grouped + QLatin1Char(',') + cents;
 }
 
+QString isolated(const QString &value) {
+    return QChar(0x2068) + value + QChar(0x2069);
+}
+
+QString isolatedLeftToRight(const QString &value) {
+    return QChar(0x2066) + value + QChar(0x2069);
+}
+
+bool isIsolated(const QString &value) {
+    if (value.size() < 2 || value.back() != QChar(0x2069)) return false;
+    const char16_t first = value.front().unicode();
+    if (first < 0x2066 || first > 0x2068) return false;
+    // The first initiator must be the one the last PDI closes: "⁦a⁩ b ⁦c⁩" is two isolates.
+    int depth = 0;
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        const char16_t c = value.at(i).unicode();
+        if (c >= 0x2066 && c <= 0x2068) ++depth;
+        if (c == 0x2069 && --depth == 0) return i == value.size() - 1;
+    }
+    return false;
+}
+
 QString receiptNumberText(qint64 number) {
     return QStringLiteral("%1").arg(number, 6, 10, QLatin1Char('0'));
 }

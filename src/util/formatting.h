@@ -15,6 +15,15 @@ QString currencySymbol();
 // "₺1.234,50", "-₺12,00": symbol first, "." between thousands, "," before the cents.
 QString money(double amount);
 
+// A value put into a sentence keeps its own direction inside Unicode isolates, so neither it
+// nor the words around it are reordered ("-₺97,08" never reads ".97,08₺-" in Arabic).
+// FSI … PDI: the value's direction follows its first strong letter (names, file names).
+QString isolated(const QString &value);
+// LRI … PDI: always left to right (amounts, dates, clock times, paths).
+QString isolatedLeftToRight(const QString &value);
+// Whether the value already sits inside one isolate of its own.
+bool isIsolated(const QString &value);
+
 // A receipt's number as it is printed and listed: "000123", at least six digits.
 QString receiptNumberText(qint64 number);
 

@@ -234,10 +234,10 @@ void TestLocalizations::parameterisedTexts_data() {
         << QStringLiteral("Die Session-Zeit für PS5 #1 ist abgelaufen.");
     QTest::newRow("session end ar")
         << "ar" << QByteArray("notifSessionEndBody") << QStringList{"PS5 #1"}
-        << QStringLiteral("انتهى وقت جلسة PS5 #1.");
+        << u"\u200Fانتهى وقت جلسة \u2068PS5 #1\u2069."_qs;
     QTest::newRow("session end fa")
         << "fa" << QByteArray("notifSessionEndBody") << QStringList{"PS5 #1"}
-        << QStringLiteral("زمان سانس PS5 #1 به پایان رسید.");
+        << u"\u200Fزمان سانس \u2068PS5 #1\u2069 به پایان رسید."_qs;
     QTest::newRow("two arguments in order")
         << "en" << QByteArray("checkoutInsufficientBody") << QStringList{"₺30,00", "₺50,00"}
         << QStringLiteral("Balance ₺30,00, due ₺50,00. How do you want to proceed?");

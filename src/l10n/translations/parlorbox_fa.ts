@@ -567,6 +567,35 @@
         <source>min</source>
         <translation>دقیقه</translation>
     </message>
+    <message id="countHours" numerus="yes">
+        <source>%n h</source>
+        <extracomment>%n = a whole number of hours (a booking chip, an average duration)</extracomment>
+        <translation>
+            <numerusform>%n ساعت</numerusform>
+        </translation>
+    </message>
+    <message id="countMinutes" numerus="yes">
+        <source>%n min</source>
+        <extracomment>%n = a whole number of minutes (a booking chip, an average duration)</extracomment>
+        <translation>
+            <numerusform>%n دقیقه</numerusform>
+        </translation>
+    </message>
+    <message id="hoursAndMinutes">
+        <source>%1 %2</source>
+        <extracomment>%1 = hours (countHours), %2 = minutes (countMinutes): "1 h 25 min"</extracomment>
+        <translation>%1 و %2</translation>
+    </message>
+    <message id="labelValue">
+        <source>%1: %2</source>
+        <extracomment>%1 = a label, %2 = its value: "Balance: ₺12,00"</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message id="ratePerHour">
+        <source>%1/hr</source>
+        <extracomment>%1 = an amount: the rate of one hour</extracomment>
+        <translation>%1/ساعت</translation>
+    </message>
     <message id="walkIn">
         <source>Walk-in</source>
         <translation>مهمان</translation>
@@ -872,6 +901,11 @@
         <source>Bonus</source>
         <translation>هدیه</translation>
     </message>
+    <message id="campaignBonusAmount">
+        <source>+ %1 bonus</source>
+        <extracomment>%1 = amount: the bonus a package adds to what is paid</extracomment>
+        <translation>+ %1 هدیه</translation>
+    </message>
     <message id="campaignBuy">
         <source>Buy package</source>
         <translation>خرید بسته</translation>
@@ -895,7 +929,7 @@
     </message>
     <message id="campaignEmptyHint">
         <source>Create a top-up package, e.g. pay 1000 get 200 bonus.</source>
-        <translation>یک بسته شارژ بسازید؛ مثلاً ۱۰۰۰ پرداخت کنید و ۲۰۰ هدیه بگیرید.</translation>
+        <translation>یک بسته شارژ بسازید؛ مثلاً 1000 پرداخت کنید و 200 هدیه بگیرید.</translation>
     </message>
     <message id="campaignExpired">
         <source>Expired</source>
@@ -1350,11 +1384,11 @@
     </message>
     <message id="report30d">
         <source>30 days</source>
-        <translation>۳۰ روز</translation>
+        <translation>30 روز</translation>
     </message>
     <message id="report7d">
         <source>7 days</source>
-        <translation>۷ روز</translation>
+        <translation>7 روز</translation>
     </message>
     <message id="reportAvgDuration">
         <source>Avg. duration</source>

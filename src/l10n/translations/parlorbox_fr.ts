@@ -567,6 +567,37 @@
         <source>min</source>
         <translation>min</translation>
     </message>
+    <message id="countHours" numerus="yes">
+        <source>%n h</source>
+        <extracomment>%n = a whole number of hours (a booking chip, an average duration)</extracomment>
+        <translation>
+            <numerusform>%n h</numerusform>
+            <numerusform>%n h</numerusform>
+        </translation>
+    </message>
+    <message id="countMinutes" numerus="yes">
+        <source>%n min</source>
+        <extracomment>%n = a whole number of minutes (a booking chip, an average duration)</extracomment>
+        <translation>
+            <numerusform>%n min</numerusform>
+            <numerusform>%n min</numerusform>
+        </translation>
+    </message>
+    <message id="hoursAndMinutes">
+        <source>%1 %2</source>
+        <extracomment>%1 = hours (countHours), %2 = minutes (countMinutes): "1 h 25 min"</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message id="labelValue">
+        <source>%1: %2</source>
+        <extracomment>%1 = a label, %2 = its value: "Balance: ₺12,00"</extracomment>
+        <translation>%1 : %2</translation>
+    </message>
+    <message id="ratePerHour">
+        <source>%1/hr</source>
+        <extracomment>%1 = an amount: the rate of one hour</extracomment>
+        <translation>%1/h</translation>
+    </message>
     <message id="walkIn">
         <source>Walk-in</source>
         <translation>Client de passage</translation>
@@ -871,6 +902,11 @@
     <message id="campaignBonus">
         <source>Bonus</source>
         <translation>Bonus</translation>
+    </message>
+    <message id="campaignBonusAmount">
+        <source>+ %1 bonus</source>
+        <extracomment>%1 = amount: the bonus a package adds to what is paid</extracomment>
+        <translation>+ %1 de bonus</translation>
     </message>
     <message id="campaignBuy">
         <source>Buy package</source>

@@ -567,6 +567,39 @@
         <source>min</source>
         <translation>мин</translation>
     </message>
+    <message id="countHours" numerus="yes">
+        <source>%n h</source>
+        <extracomment>%n = a whole number of hours (a booking chip, an average duration)</extracomment>
+        <translation>
+            <numerusform>%n ч</numerusform>
+            <numerusform>%n ч</numerusform>
+            <numerusform>%n ч</numerusform>
+        </translation>
+    </message>
+    <message id="countMinutes" numerus="yes">
+        <source>%n min</source>
+        <extracomment>%n = a whole number of minutes (a booking chip, an average duration)</extracomment>
+        <translation>
+            <numerusform>%n мин</numerusform>
+            <numerusform>%n мин</numerusform>
+            <numerusform>%n мин</numerusform>
+        </translation>
+    </message>
+    <message id="hoursAndMinutes">
+        <source>%1 %2</source>
+        <extracomment>%1 = hours (countHours), %2 = minutes (countMinutes): "1 h 25 min"</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message id="labelValue">
+        <source>%1: %2</source>
+        <extracomment>%1 = a label, %2 = its value: "Balance: ₺12,00"</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message id="ratePerHour">
+        <source>%1/hr</source>
+        <extracomment>%1 = an amount: the rate of one hour</extracomment>
+        <translation>%1/ч</translation>
+    </message>
     <message id="walkIn">
         <source>Walk-in</source>
         <translation>Гость</translation>
@@ -871,6 +904,11 @@
     <message id="campaignBonus">
         <source>Bonus</source>
         <translation>Бонус</translation>
+    </message>
+    <message id="campaignBonusAmount">
+        <source>+ %1 bonus</source>
+        <extracomment>%1 = amount: the bonus a package adds to what is paid</extracomment>
+        <translation>+ %1 бонусом</translation>
     </message>
     <message id="campaignBuy">
         <source>Buy package</source>

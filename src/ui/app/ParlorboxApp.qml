@@ -32,6 +32,10 @@ ApplicationWindow {
 
     LayoutMirroring.enabled: App.state.languageProvider.rightToLeft
     LayoutMirroring.childrenInherit: true
+    // Material writes button texts in capitals by QFont's rule, which knows no language
+    // (Turkish "Siparişler" would become "SIPARIŞLER"): texts keep the case they were written
+    // in, and a design that wants capitals asks App.upper() for the language's own.
+    font.capitalization: Font.MixedCase
 
     DatabaseGoneBanner {
         id: goneBanner

@@ -1,6 +1,8 @@
 #include "ui/app/startup_screen_model.h"
 
 #include <QCoreApplication>
+#include "l10n/sentence.h"
+#include "util/formatting.h"
 
 #include <cstdlib>
 
@@ -58,12 +60,13 @@ QString StartupScreenModel::body() const {
 QString StartupScreenModel::fileText() const {
     if (!problem()) return {};
     // Isolated, so that a path reads left to right inside a right-to-left sentence.
-    return qtTrId("startupFile").arg(QChar(0x2066) + m_startup->path() + QChar(0x2069));
+    return sentence(qtTrId("startupFile"), {isolatedLeftToRight(m_startup->path())});
 }
 
 QString StartupScreenModel::stepText() const {
     if (!preparing()) return {};
-    return qtTrId("startupStep").arg(m_startup->step()).arg(m_startup->steps());
+    return sentence(qtTrId("startupStep"),
+                    {QString::number(m_startup->step()), QString::number(m_startup->steps())});
 }
 
 double StartupScreenModel::progress() const {
@@ -76,8 +79,10 @@ QString StartupScreenModel::note() const {
     if (!problem()) return {};
     // No file to leave unchanged: where it may be instead.
     if (m_startup->problem() == DatabaseStartup::Problem::Missing)
-        return qtTrId("startupMissingNote");
-    return qtTrId("startupUnchanged");
+        return sentence(qtTrId("startupMissingNote"), {});
+    // Starts with the product's name in some languages: the sentence is marked with its own
+    // direction.
+    return sentence(qtTrId("startupUnchanged"), {});
 }
 
 bool StartupScreenModel::canStartEmpty() const {
@@ -94,7 +99,7 @@ QString StartupScreenModel::restoreError() const {
     if (!m_startup) return {};
     const QString error = m_startup->restoreError();
     if (m_startup->restoreRefusedByChecksum()) return qtTrId("maintChecksumMismatch");
-    return error.isEmpty() ? error : qtTrId("startupRestoreFailed").arg(error);
+    return error.isEmpty() ? error : sentence(qtTrId("startupRestoreFailed"), {error});
 }
 
 void StartupScreenModel::restore(const QString &name) {

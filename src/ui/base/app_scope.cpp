@@ -1,6 +1,7 @@
 #include "ui/base/app_scope.h"
 
 #include "cloud/app_version.h"
+#include "l10n/sentence.h"
 #include "providers/app_state.h"
 #include "ui/base/app_theme.h"
 #include "ui/base/second_ticker.h"
@@ -46,4 +47,16 @@ QString AppScope::productLine() {
 
 QString AppScope::money(double amount) {
     return ::money(amount);
+}
+
+QString AppScope::sentence(const QString &pattern, const QStringList &values) {
+    return ::sentence(pattern, values);
+}
+
+QString AppScope::labelled(const QString &label, const QString &value) {
+    return ::labelled(label, value);
+}
+
+QString AppScope::upper(const QString &text) {
+    return upperCased(text);
 }

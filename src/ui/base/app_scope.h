@@ -5,6 +5,7 @@
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -38,6 +39,13 @@ public:
 
     // The amount in the venue's currency, as every screen shows money.
     Q_INVOKABLE static QString money(double amount);
+    // The texts a view joins, built by the one helper every C++ text uses (sentence.h): the
+    // values isolated, a right-to-left sentence marked as one; "Label: value" in the
+    // language's own way; capitals as the language writes them (never Font.AllUppercase on
+    // translated text).
+    Q_INVOKABLE static QString sentence(const QString &pattern, const QStringList &values);
+    Q_INVOKABLE static QString labelled(const QString &label, const QString &value);
+    Q_INVOKABLE static QString upper(const QString &text);
 
 signals:
     // A message for the person at the counter, shown as a toast over whatever is on screen.

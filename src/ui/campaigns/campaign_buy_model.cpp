@@ -1,6 +1,7 @@
 #include "ui/campaigns/campaign_buy_model.h"
 
 #include "domain/money.h"
+#include "l10n/sentence.h"
 #include "ui/common/failure_text.h"
 #include "util/formatting.h"
 
@@ -47,7 +48,7 @@ void CampaignBuyModel::rebuildOffers() {
 
 QString CampaignBuyModel::title() const {
     const QString name = m_membersById ? m_membersById->nameOf(m_memberId) : QString();
-    return qtTrId("campaignBuy") + QStringLiteral(" · ") + name;
+    return sentence(QStringLiteral("%1 · %2"), {qtTrId("campaignBuy"), name});
 }
 
 void CampaignBuyModel::setSelectedId(const QString &id) {
@@ -62,8 +63,8 @@ void CampaignBuyModel::setSelectedId(const QString &id) {
 
 QString CampaignBuyModel::creditText() const {
     if (!m_selected) return {};
-    return qtTrId("campaignCredit")
-        .arg(money(addMoney(m_selected->payAmount, m_selected->bonusAmount)));
+    return sentence(qtTrId("campaignCredit"),
+                    {money(addMoney(m_selected->payAmount, m_selected->bonusAmount))});
 }
 
 void CampaignBuyModel::setMethod(Method value) {
@@ -93,7 +94,7 @@ bool CampaignBuyModel::buy() {
         // another try.
         const bool sold = succeededOrTold(QStringLiteral("campaigns"), done, m_failureText);
         setBusy(false);
-        if (sold) emit purchased(qtTrId("campaignPurchased").arg(money(done.result())));
+        if (sold) emit purchased(sentence(qtTrId("campaignPurchased"), {money(done.result())}));
     });
     return true;
 }

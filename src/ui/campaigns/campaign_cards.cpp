@@ -1,5 +1,6 @@
 #include "ui/campaigns/campaign_cards.h"
 
+#include "l10n/sentence.h"
 #include "util/formatting.h"
 
 #include <algorithm>
@@ -41,26 +42,22 @@ QString statusText(Status status) {
     return qtTrId("campaignActive");
 }
 
-QString bonusWord() {
-    return qtTrId("campaignBonus").toLower();
-}
-
 }  // namespace
 
 QString bonusText(double bonusAmount) {
     if (!(bonusAmount > 0)) return {};
-    return QStringLiteral("+ ") + money(bonusAmount) + QLatin1Char(' ') + bonusWord();
+    return sentence(qtTrId("campaignBonusAmount"), {money(bonusAmount)});
 }
 
 QString expiryText(const std::optional<QDateTime> &validUntil) {
     if (!validUntil) return qtTrId("campaignNoExpiry");
-    return qtTrId("campaignValidUntil") + QStringLiteral(": ") + formatDate(*validUntil);
+    return labelled(qtTrId("campaignValidUntil"), formatDate(*validUntil));
 }
 
 QString offerText(const Campaign &campaign) {
     if (!(campaign.bonusAmount > 0)) return money(campaign.payAmount);
-    return money(campaign.payAmount) + QStringLiteral(" + ") + money(campaign.bonusAmount) +
-           QLatin1Char(' ') + bonusWord();
+    return sentence(QStringLiteral("%1 %2"),
+                    {money(campaign.payAmount), bonusText(campaign.bonusAmount)});
 }
 
 CampaignCard card(const Campaign &campaign, const QDateTime &now) {

@@ -56,8 +56,9 @@ QString DatePickerModel::monthTitle() const {
     if (!m_shown.isValid()) return {};
     // The stand-alone name: some languages inflect the month next to a day number.
     const QLocale locale(m_language);
+    // The year in Western digits, as every other figure (a Persian locale would write ۲۰۲۷).
     return locale.standaloneMonthName(m_shown.month()) + QLatin1Char(' ') +
-           locale.toString(m_shown.year()).remove(locale.groupSeparator());
+           QString::number(m_shown.year());
 }
 
 bool DatePickerModel::canGoBack() const {

@@ -1,6 +1,8 @@
 #include "ui/common/failure_text.h"
 
 #include "data/write_failure.h"
+#include "l10n/sentence.h"
+#include "util/formatting.h"
 
 QString failureText(const std::exception_ptr &error) {
     switch (writeFailureOf(error)) {
@@ -15,5 +17,5 @@ QString failureText(const std::exception_ptr &error) {
     }
     // SQLite's or the check's own words, untranslated, are still better than none; in an
     // isolate, so that English text keeps its direction inside Arabic or Persian.
-    return qtTrId("failOther").arg(QChar(0x2066) + errorMessageOf(error) + QChar(0x2069));
+    return sentence(qtTrId("failOther"), {isolatedLeftToRight(errorMessageOf(error))});
 }

@@ -1,5 +1,6 @@
 #include "ui/common/field_check.h"
 
+#include "l10n/sentence.h"
 #include "util/amount_input.h"
 #include "util/formatting.h"
 
@@ -25,7 +26,7 @@ QString message(Problem problem, int maxLength, qint64 largest) {
         case Problem::empty:
             return qtTrId("fieldRequired");
         case Problem::tooLong:
-            return qtTrId("fieldTooLong").arg(maxLength);
+            return sentence(qtTrId("fieldTooLong"), {QString::number(maxLength)});
         case Problem::controlCharacter:
         case Problem::brokenText:
             return qtTrId("fieldBadCharacters");
@@ -40,10 +41,9 @@ QString message(Problem problem, int maxLength, qint64 largest) {
             return qtTrId("fieldAtLeastOne");
         case Problem::tooLarge:
             // The amount keeps its own direction inside a right-to-left sentence.
-            return qtTrId("fieldTooLarge")
-                .arg(largest > 0
-                         ? QString::number(largest)
-                         : QChar(0x2066) + money(validation::kAmountCeiling) + QChar(0x2069));
+            return sentence(qtTrId("fieldTooLarge"),
+                            {largest > 0 ? QString::number(largest)
+                                         : isolatedLeftToRight(money(validation::kAmountCeiling))});
     }
     return {};
 }

@@ -1,5 +1,6 @@
 #include "ui/common/member_picker_model.h"
 
+#include "l10n/sentence.h"
 #include "ui/base/app_theme.h"
 #include "util/formatting.h"
 
@@ -35,7 +36,7 @@ QVariant MemberPickerModel::rowData(const Member &member, int role) const {
         case AvatarColorRole:
             return AppTheme::avatarColor(member.id);
         case BalanceTextRole:
-            return qtTrId("memberBalance") + QStringLiteral(": ") + money(member.walletBalance);
+            return labelled(qtTrId("memberBalance"), money(member.walletBalance));
         default:
             return {};
     }

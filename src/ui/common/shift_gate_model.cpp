@@ -1,5 +1,6 @@
 #include "ui/common/shift_gate_model.h"
 
+#include "l10n/sentence.h"
 #include "ui/common/failure_text.h"
 #include "ui/common/field_check.h"
 #include "util/formatting.h"
@@ -28,7 +29,7 @@ QString ShiftGateModel::openingFloatError() const {
 
 QString ShiftGateModel::message() const {
     // A name keeps its own direction inside the sentence.
-    return qtTrId("shiftNeededBody").arg(QChar(0x2068) + holder().name + QChar(0x2069));
+    return sentence(qtTrId("shiftNeededBody"), {isolated(holder().name)});
 }
 
 QString ShiftGateModel::currencySymbol() const {

@@ -1,8 +1,10 @@
 #include "ui/lock/lock_screen_model.h"
 
 #include "data/pin.h"
+#include "l10n/sentence.h"
 #include "ui/common/failure_text.h"
 #include "ui/common/field_check.h"
+#include "util/formatting.h"
 #include "util/when_done.h"
 
 #include <QVariantMap>
@@ -92,7 +94,7 @@ void LockScreenModel::refresh() {
     const bool wrongPin = m_wrongPin && !(m_blocked && !blocked);
     QString pinMessage;
     if (blocked) {
-        pinMessage = qtTrId("signInBlocked").arg(minutesAndSeconds(lockedSeconds));
+        pinMessage = sentence(qtTrId("signInBlocked"), {minutesAndSeconds(lockedSeconds)});
     } else if (pinFieldVisible && wrongPin) {
         pinMessage = qtTrId("pinWrong");
     }
@@ -105,9 +107,9 @@ void LockScreenModel::refresh() {
     const QString title = venue.isEmpty() ? QStringLiteral("Parlorbox") : venue;
     const QString &keptAs = m_settingsDamage->keptAs();
     // Isolated, so that the path reads left to right inside a right-to-left sentence.
-    const QString notice =
-        keptAs.isEmpty() ? QString()
-                         : qtTrId("settingsDamaged").arg(QChar(0x2066) + keptAs + QChar(0x2069));
+    const QString notice = keptAs.isEmpty()
+                               ? QString()
+                               : sentence(qtTrId("settingsDamaged"), {isolatedLeftToRight(keptAs)});
 
     // Every value is stored before any signal goes out, so a listener reads a consistent whole.
     const bool entriesDiffer = entries != m_entries;

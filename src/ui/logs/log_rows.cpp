@@ -1,6 +1,7 @@
 #include "ui/logs/log_rows.h"
 
 #include "l10n/app_localizations.h"
+#include "l10n/log_detail_text.h"
 #include "l10n/log_type_label.h"
 #include "util/formatting.h"
 
@@ -28,7 +29,9 @@ QList<ActivityLog> filterLogs(const QList<ActivityLog> &entries, LogGroup group,
     kept.reserve(entries.size());
     for (const ActivityLog &entry : entries) {
         if (!logGroupHolds(group, entry.type)) continue;
+        // The detail as shown and as stored: a checkout is found by "نقدًا" and by "cash".
         if (!needle.isEmpty() && !entry.detail.toLower().contains(needle) &&
+            !logDetailText(l10n, entry).toLower().contains(needle) &&
             !labels.at(static_cast<std::size_t>(entry.type)).contains(needle)) {
             continue;
         }
@@ -92,7 +95,7 @@ QVariant LogRowsModel::rowData(const ActivityLog &entry, int role) const {
         case ToneRole:
             return logToneName(logTypeLook(entry.type).tone);
         case DetailRole:
-            return entry.detail;
+            return m_l10n ? logDetailText(*m_l10n, entry) : entry.detail;
         case AmountRole:
             return logAmountText(entry.amount);
         case DateRole:

@@ -117,7 +117,7 @@ Item {
                         }
                     }
                     Label {
-                        text: qsTrId("labelRegistered") + ": " + detailModel.registeredText
+                        text: App.labelled(qsTrId("labelRegistered"), detailModel.registeredText)
                         font.pixelSize: 13
                         color: AppTheme.secondaryText
                     }

@@ -1,5 +1,6 @@
 #include "ui/members/member_form_model.h"
 
+#include "l10n/sentence.h"
 #include "ui/common/failure_text.h"
 #include "util/formatting.h"
 
@@ -46,10 +47,10 @@ void MemberFormModel::setInitialBalanceText(const QString &value) {
 
 QString MemberFormModel::deleteQuestion() const {
     if (!m_existing) return {};
-    QString text = qtTrId("memberDeleteConfirm").arg(m_existing->name);
+    QString text = sentence(qtTrId("memberDeleteConfirm"), {m_existing->name});
     if (walletWarning(m_existing->walletBalance)) {
         text += QStringLiteral("\n\n") +
-                qtTrId("memberDeleteWalletWarning").arg(money(m_existing->walletBalance));
+                sentence(qtTrId("memberDeleteWalletWarning"), {money(m_existing->walletBalance)});
     }
     return text;
 }

@@ -1,10 +1,15 @@
 #include "ui/members/member_history.h"
 
+#include "l10n/app_localizations.h"
+#include "l10n/sentence.h"
 #include "util/formatting.h"
 
 namespace {
-const QString kSeparator = QStringLiteral("  ·  ");
+// Two parts of a row's line, each keeping its own direction.
+QString joined(const AppLocalizations &l10n, const QString &first, const QString &second) {
+    return sentence(QStringLiteral("%1  ·  %2"), {first, second}, l10n.isRightToLeft());
 }
+}  // namespace
 
 LedgerKindLook ledgerKindLook(WalletTxnKind kind) {
     const QString in = QStringLiteral("success");
@@ -26,16 +31,13 @@ LedgerKindLook ledgerKindLook(WalletTxnKind kind) {
 
 QString ledgerTitle(const AppLocalizations &l10n, const WalletTransaction &row) {
     const QString label = l10n.text(ledgerKindLook(row.kind).labelKey);
-    return row.description.isEmpty() ? label : label + kSeparator + row.description;
+    return row.description.isEmpty() ? label : joined(l10n, label, row.description);
 }
 
 QString ledgerSubtitle(const AppLocalizations &l10n, const WalletTransaction &row) {
-    QString text = formatDateTime(row.createdAt);
-    if (row.balanceAfter) {
-        text += kSeparator + l10n.text("txnBalanceAfter") + QStringLiteral(": ") +
-                money(*row.balanceAfter);
-    }
-    return text;
+    const QString at = formatDateTime(row.createdAt);
+    if (!row.balanceAfter) return at;
+    return joined(l10n, at, l10n.labelled(l10n.text("txnBalanceAfter"), money(*row.balanceAfter)));
 }
 
 QString ledgerAmount(double amount) {
@@ -48,13 +50,11 @@ QString memberSessionTitle(const Session &session, const QHash<QString, QString>
 }
 
 QString memberSessionSubtitle(const AppLocalizations &l10n, const Session &session) {
-    QString text =
-        l10n.text("labelStarted") + QStringLiteral(": ") + formatDateTime(session.startedAt);
-    if (session.endedAt) {
-        text += kSeparator + l10n.text("labelPaid") + QStringLiteral(": ") +
-                formatDateTime(*session.endedAt);
-    }
-    return text;
+    const QString started =
+        l10n.labelled(l10n.text("labelStarted"), formatDateTime(session.startedAt));
+    if (!session.endedAt) return started;
+    return joined(l10n, started,
+                  l10n.labelled(l10n.text("labelPaid"), formatDateTime(*session.endedAt)));
 }
 
 void HistoryRowsModel::setLocalizations(const AppLocalizations *l10n) {

@@ -1,5 +1,6 @@
 #include "ui/menu/quick_price_model.h"
 
+#include "l10n/sentence.h"
 #include "ui/common/failure_text.h"
 #include "ui/common/field_check.h"
 #include "util/amount_input.h"
@@ -17,8 +18,8 @@ void QuickPriceModel::start() {
 }
 
 QString QuickPriceModel::title() const {
-    return qtTrId("productQuickPrice") + QStringLiteral(" · ") +
-           (m_product ? m_product->name : QString());
+    return sentence(QStringLiteral("%1 · %2"),
+                    {qtTrId("productQuickPrice"), m_product ? m_product->name : QString()});
 }
 
 QString QuickPriceModel::currencySymbol() const {

@@ -7,6 +7,7 @@
 #include "ui/receipts/shift_report_document.h"
 #include "util/csv_export.h"
 #include "util/error_report.h"
+#include "util/formatting.h"
 #include "util/when_done.h"
 
 #include <QDir>
@@ -31,11 +32,6 @@ PrinterChoice chooseInDialog(QPrinter &printer, const QString &title) {
     // A file is what Save PDF is for, into a folder the user picks; here a printer prints.
     dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
     return dialog.exec() == QDialog::Accepted ? PrinterChoice::chosen : PrinterChoice::cancelled;
-}
-
-// A name put into a sentence keeps its own direction: a Latin queue name inside Arabic text.
-QString isolated(const QString &name) {
-    return QChar(0x2068) + name + QChar(0x2069);
 }
 
 // The printer a toast names: the queue, or the file a printer writes to.

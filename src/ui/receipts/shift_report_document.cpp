@@ -2,6 +2,7 @@
 
 #include "domain/bill.h"
 #include "domain/money.h"
+#include "l10n/sentence.h"
 #include "ui/receipts/document_html.h"
 #include "util/formatting.h"
 
@@ -74,8 +75,8 @@ ShiftReportDocument::ShiftReportDocument(ShiftReport report, std::optional<doubl
               l10n.text("shiftTopUps"),       l10n.text("shiftDeductions"),
               l10n.text("shiftOpeningFloat"), l10n.text("printShiftCashTaken"),
               l10n.text("shiftExpectedCash"), l10n.text("shiftCountedCash"),
-              l10n.text("shiftDifference"),   l10n.text("printShiftOver"),
-              l10n.text("printShiftShort"),   l10n.text("printShiftOpenAsOf")} {
+              l10n.text("shiftDifference"),   l10n.text("shiftOver"),
+              l10n.text("shiftShort"),        l10n.text("printShiftOpenAsOf")} {
     for (const OccasionalTally &t : occasionalTallies()) m_occasional.append(l10n.text(t.key));
     m_money = shiftMoneyLines(m_report, [&l10n](const char *key) { return l10n.text(key); });
 }
@@ -98,9 +99,9 @@ QString ShiftReportDocument::html(PaperLayout layout) const {
     const std::optional<QDateTime> &closed = r.shift.closedAt;
     const QDateTime end = closed.value_or(r.until);
     // The date and time read left to right inside a right-to-left sentence too.
-    const QString asOf = QChar(0x2066) + formatDateTime(end) + QChar(0x2069);
+    const QString asOf = isolatedLeftToRight(formatDateTime(end));
     doc.row(m_texts.endTime,
-            closed ? formatDateTime(*closed) : substituteArguments(m_texts.openAsOf, {asOf}));
+            closed ? formatDateTime(*closed) : sentence(m_texts.openAsOf, {asOf}, m_rightToLeft));
     doc.row(m_texts.duration, formatDuration(elapsedBetween(r.shift.openedAt, end)));
 
     doc.rule();
@@ -130,12 +131,12 @@ QString ShiftReportDocument::html(PaperLayout layout) const {
     doc.row(m_texts.expected, money(r.expectedCash), true);
     if (const std::optional<double> diff = difference()) {
         doc.row(m_texts.counted, money(*m_counted), true);
-        // Zero is neither over nor short: the plain amount says it all.
-        const QString amount = money(*diff);
+        // Zero is neither over nor short: the plain amount says it all. The words are the
+        // screen's, so the printout and the sheet say the same.
         doc.row(m_texts.difference,
-                *diff > 0   ? m_texts.over + u' ' + amount
-                : *diff < 0 ? m_texts.shortBy + u' ' + money(-*diff)
-                            : amount,
+                *diff > 0   ? sentence(m_texts.over, {money(*diff)}, m_rightToLeft)
+                : *diff < 0 ? sentence(m_texts.shortBy, {money(-*diff)}, m_rightToLeft)
+                            : money(*diff),
                 true);
     }
     return doc.html();

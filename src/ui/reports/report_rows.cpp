@@ -169,8 +169,8 @@ QList<ReportRow> cashierRows(const QList<ReportCashierTotal> &totals,
 }
 
 QString averageDurationText(const AppLocalizations &l10n, qint64 minutes) {
-    return QString::number(minutes / 60) + l10n.text("unitHour") + QLatin1Char(' ') +
-           QString::number(minutes % 60) + l10n.text("unitMin");
+    return l10n.text("hoursAndMinutes", {l10n.plural("countHours", minutes / 60),
+                                         l10n.plural("countMinutes", minutes % 60)});
 }
 
 QVariant ReportRowsModel::rowData(const ReportRow &row, int role) const {

@@ -99,10 +99,9 @@ Item {
             Layout.fillWidth: true
             Label {
                 Layout.fillWidth: true
-                text: qsTrId("labelAmountDue")
+                text: App.upper(qsTrId("labelAmountDue"))
                 font.pixelSize: 12
                 font.weight: Font.DemiBold
-                font.capitalization: Font.AllUppercase
                 font.letterSpacing: 0.6
                 color: AppTheme.secondaryText
             }

@@ -24,10 +24,9 @@ Rectangle {
             color: parent.parent.tint
         }
         Label {
-            text: qsTrId("statusRunning")
+            text: App.upper(qsTrId("statusRunning"))
             font.pixelSize: 11
             font.weight: Font.DemiBold
-            font.capitalization: Font.AllUppercase
             font.letterSpacing: 0.6
             color: parent.parent.tint
         }

@@ -1,6 +1,7 @@
 #include "ui/session/checkout_model.h"
 
 #include "domain/money.h"
+#include "l10n/sentence.h"
 #include "util/formatting.h"
 
 CheckoutModel::CheckoutModel(double total, double due, std::optional<double> balance,
@@ -20,20 +21,21 @@ PaymentMethod CheckoutModel::paymentMethod(Method method) {
 }
 
 QString CheckoutModel::collectText(double due) {
-    return due > 0 ? qtTrId("checkoutCollect").arg(money(due)) : qtTrId("checkoutNothingToCollect");
+    return due > 0 ? sentence(qtTrId("checkoutCollect"), {money(due)})
+                   : qtTrId("checkoutNothingToCollect");
 }
 
 QString CheckoutModel::collectedText(PaymentMethod method, double collected) {
     if (collected <= 0) return qtTrId("checkoutClosedNothing");
     switch (method) {
         case PaymentMethod::cash:
-            return qtTrId("checkoutCollectedCash").arg(money(collected));
+            return sentence(qtTrId("checkoutCollectedCash"), {money(collected)});
         case PaymentMethod::card:
-            return qtTrId("checkoutCollectedCard").arg(money(collected));
+            return sentence(qtTrId("checkoutCollectedCard"), {money(collected)});
         case PaymentMethod::wallet:
-            return qtTrId("checkoutCollectedWallet").arg(money(collected));
+            return sentence(qtTrId("checkoutCollectedWallet"), {money(collected)});
     }
-    return qtTrId("checkoutCollectedCash").arg(money(collected));
+    return sentence(qtTrId("checkoutCollectedCash"), {money(collected)});
 }
 
 QVariant CheckoutModel::balanceValue() const {
@@ -102,14 +104,15 @@ QString CheckoutModel::dueText() const {
 }
 
 QString CheckoutModel::balanceText() const {
-    return qtTrId("memberBalance") + QStringLiteral(": ") + money(m_balance.value_or(0.0));
+    return labelled(qtTrId("memberBalance"), money(m_balance.value_or(0.0)));
 }
 
 QString CheckoutModel::walletNegativeText() const {
-    return qtTrId("checkoutWalletNegative").arg(money(balanceAfter()));
+    return sentence(qtTrId("checkoutWalletNegative"), {money(balanceAfter())});
 }
 
 QString CheckoutModel::insufficientText() const {
-    return qtTrId("checkoutInsufficientBody").arg(money(m_balance.value_or(0.0)), money(m_due)) +
+    return sentence(qtTrId("checkoutInsufficientBody"),
+                    {money(m_balance.value_or(0.0)), money(m_due)}) +
            QLatin1Char('\n') + walletNegativeText();
 }

@@ -1,6 +1,7 @@
 #include "ui/session/session_page_model.h"
 
 #include "data/session_bill.h"
+#include "l10n/sentence.h"
 #include "ui/base/app_theme.h"
 #include "ui/common/failure_text.h"
 #include "ui/session/checkout_model.h"
@@ -52,9 +53,7 @@ void SessionPageModel::noticeClosing() {
 }
 
 void SessionPageModel::tellClosedElsewhere() {
-    // The station's name keeps its own direction inside the sentence.
-    const QString station = QChar(0x2068) + stationName() + QChar(0x2069);
-    emit closedElsewhere(qtTrId("sessionClosedElsewhere").arg(station));
+    emit closedElsewhere(sentence(qtTrId("sessionClosedElsewhere"), {isolated(stationName())}));
 }
 
 void SessionPageModel::refresh() {
@@ -131,7 +130,7 @@ QVariant SessionPageModel::memberBalance() const {
 QString SessionPageModel::balanceText() const {
     const auto found = member();
     if (!found) return {};
-    return qtTrId("memberBalance") + QStringLiteral(": ") + money(found->walletBalance);
+    return labelled(qtTrId("memberBalance"), money(found->walletBalance));
 }
 
 bool SessionPageModel::balanceNegative() const {
@@ -148,7 +147,8 @@ QString SessionPageModel::ordersTotalText() const {
 }
 
 QString SessionPageModel::ordersHeading() const {
-    return qtTrId("labelOrdersCost").toUpper() + QStringLiteral("  ·  ") + ordersTotalText();
+    return sentence(QStringLiteral("%1  ·  %2"),
+                    {upperCased(qtTrId("labelOrdersCost")), money(ordersTotal())});
 }
 
 HeroFigures SessionPageModel::hero() const {
@@ -166,14 +166,14 @@ Charge SessionPageModel::barFigures() const {
 QString SessionPageModel::startedText() const {
     const Session *session = current();
     if (!session) return {};
-    return qtTrId("labelStarted") + QLatin1Char(' ') +
-           session->startedAt.toString(QStringLiteral("HH:mm"));
+    return sentence(QStringLiteral("%1 %2"),
+                    {qtTrId("labelStarted"), session->startedAt.toString(QStringLiteral("HH:mm"))});
 }
 
 QString SessionPageModel::rateText() const {
     const Session *session = current();
     if (!session) return {};
-    return money(session->hourlyRateSnapshot) + qtTrId("perHourShort");
+    return sentence(qtTrId("ratePerHour"), {money(session->hourlyRateSnapshot)});
 }
 
 QString SessionPageModel::timerText() const {
@@ -217,9 +217,9 @@ QString SessionPageModel::dueText() const {
 
 QString SessionPageModel::breakdownText() const {
     const Charge charge = barFigures();
-    return qtTrId("labelTimeCost") + QLatin1Char(' ') + money(charge.timeCost) +
-           QStringLiteral(" · ") + qtTrId("labelOrdersCost") + QLatin1Char(' ') +
-           money(ordersTotal());
+    return sentence(QStringLiteral("%1 %2 · %3 %4"),
+                    {qtTrId("labelTimeCost"), money(charge.timeCost), qtTrId("labelOrdersCost"),
+                     money(ordersTotal())});
 }
 
 QString SessionPageModel::checkoutText() const {
@@ -267,10 +267,9 @@ bool SessionPageModel::lowerTakesTheLine(const QString &itemId) const {
 
 QString SessionPageModel::removeQuestion(const QString &itemId) const {
     for (const OrderItem &item : m_lines.items()) {
-        // The line in isolates, so that "2 × Cola" keeps its order inside Arabic or Persian.
+        // The line keeps its own order inside the sentence: "2 × Cola" in Arabic or Persian.
         if (item.id == itemId)
-            return qtTrId("orderRemoveConfirm")
-                .arg(QChar(0x2068) + OrderLinesModel::label(item) + QChar(0x2069));
+            return sentence(qtTrId("orderRemoveConfirm"), {isolated(OrderLinesModel::label(item))});
     }
     return {};
 }

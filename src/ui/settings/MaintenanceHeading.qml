@@ -7,7 +7,7 @@ Label {
     property string heading
 
     leftPadding: 4
-    text: heading.toLocaleUpperCase(Qt.locale())
+    text: App.upper(heading)
     color: AppTheme.status.mutedText
     font.pixelSize: 12
     font.weight: Font.DemiBold

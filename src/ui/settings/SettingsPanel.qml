@@ -19,7 +19,7 @@ Column {
         leftPadding: 4
         rightPadding: 4
         horizontalAlignment: Text.AlignLeft
-        text: panel.title.toLocaleUpperCase(Qt.locale())
+        text: App.upper(panel.title)
         color: AppTheme.status.mutedText
         font.pixelSize: 12
         font.weight: Font.DemiBold

@@ -1,6 +1,7 @@
 #include "ui/settings/auto_lock_choices.h"
 
 #include <QVariantMap>
+#include "l10n/sentence.h"
 
 const QList<qint64> &AutoLockChoices::minutes() {
     static const QList<qint64> offered{0, 5, 15, 30};
@@ -10,7 +11,8 @@ const QList<qint64> &AutoLockChoices::minutes() {
 QVariantList AutoLockChoices::itemsNow() {
     QVariantList out;
     for (const qint64 n : minutes()) {
-        const QString label = n == 0 ? qtTrId("autoLockOff") : qtTrId("autoLockMinutes").arg(n);
+        const QString label = n == 0 ? qtTrId("autoLockOff")
+                                     : sentence(qtTrId("autoLockMinutes"), {QString::number(n)});
         out.append(QVariantMap{{QStringLiteral("value"), n}, {QStringLiteral("label"), label}});
     }
     return out;

@@ -1,6 +1,8 @@
 #include "ui/settings/cashier_rows_model.h"
 
+#include "l10n/sentence.h"
 #include "ui/common/failure_text.h"
+#include "util/formatting.h"
 
 namespace {
 
@@ -22,5 +24,5 @@ void CashierRowsModel::remove(const QString &id) {
 
 QString CashierRowsModel::deleteQuestion(const QString &name) {
     // The name in isolates, so that a Latin name keeps its place inside Arabic or Persian.
-    return qtTrId("cashierDeleteConfirm").arg(QChar(0x2068) + name + QChar(0x2069));
+    return sentence(qtTrId("cashierDeleteConfirm"), {isolated(name)});
 }

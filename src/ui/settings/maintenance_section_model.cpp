@@ -2,6 +2,8 @@
 
 #include "data/backup_name.h"
 #include "data/errors.h"
+#include "l10n/app_localizations.h"
+#include "l10n/sentence.h"
 #include "providers/restore_report_text.h"
 #include "ui/common/failure_text.h"
 #include "ui/settings/byte_size_text.h"
@@ -137,26 +139,15 @@ QString MaintenanceSectionModel::statusText() const {
     const QString size = m_databaseSize ? byteSizeText(*m_databaseSize) : QStringLiteral("—");
     const QString count =
         m_l10n ? m_l10n->plural("maintBackupsCount", m_backups.count()) : QString();
-    return count + QStringLiteral("  ·  ") + text("maintDbSize") + QStringLiteral(": ") + size;
+    if (!m_l10n) return {};
+    return sentence(QStringLiteral("%1  ·  %2"),
+                    {count, m_l10n->labelled(text("maintDbSize"), size)}, m_l10n->isRightToLeft());
 }
 
-namespace {
-
-// A size, a date or a path inside a sentence keeps its own left-to-right order in Arabic and
-// Persian too.
-QString isolated(const QString &size) {
-    return QChar(0x2066) + size + QChar(0x2069);
-}
-
-// A name, in whatever direction its own letters go.
-QString named(const QString &name) {
-    return QChar(0x2068) + name + QChar(0x2069);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 QString MaintenanceSectionModel::freeSpaceText() const {
-    return m_freeSpace ? text("maintFreeSpace", {isolated(diskSpaceText(*m_freeSpace))})
+    return m_freeSpace ? text("maintFreeSpace", {isolatedLeftToRight(diskSpaceText(*m_freeSpace))})
                        : QString();
 }
 
@@ -166,9 +157,10 @@ bool MaintenanceSectionModel::freeSpaceLow() const {
 
 QString MaintenanceSectionModel::freeSpaceWarning() const {
     if (!freeSpaceLow()) return {};
-    return text("maintFreeSpaceLow",
-                {isolated(diskSpaceText(*m_freeSpace)),
-                 isolated(diskSpaceText(lowSpaceThreshold(m_databaseSize.value_or(0))))});
+    return text(
+        "maintFreeSpaceLow",
+        {isolatedLeftToRight(diskSpaceText(*m_freeSpace)),
+         isolatedLeftToRight(diskSpaceText(lowSpaceThreshold(m_databaseSize.value_or(0))))});
 }
 
 int MaintenanceSectionModel::listHeight() const {
@@ -245,8 +237,8 @@ QString MaintenanceSectionModel::lastCopyText() const {
     if (copyFolder().isEmpty()) return {};
     const BackupCopyStatus &status = m_copies->value();
     if (status.verifiedName.isEmpty()) return text("maintCopyNoneYet");
-    return text("maintCopyLast",
-                {named(status.verifiedName), isolated(formatDateTime(status.verifiedAt))});
+    return text("maintCopyLast", {isolated(status.verifiedName),
+                                  isolatedLeftToRight(formatDateTime(status.verifiedAt))});
 }
 
 QString MaintenanceSectionModel::copyWarning() const {
@@ -256,7 +248,7 @@ QString MaintenanceSectionModel::copyWarning() const {
     const BackupCopyStatus &status = m_copies->value();
     const std::optional<BackupCopyFailure> failure = m_copyProblem ? m_copyProblem : status.failure;
     if (!failure) return {};
-    const QString where = isolated(folder);
+    const QString where = isolatedLeftToRight(folder);
     switch (*failure) {
         case BackupCopyFailure::folderMissing:
             return text("maintCopyMissing", {where});
@@ -265,7 +257,7 @@ QString MaintenanceSectionModel::copyWarning() const {
         case BackupCopyFailure::full:
             return text("maintCopyFull", {where});
         case BackupCopyFailure::checkFailed:
-            return text("maintCopyCheckFailed", {where, named(status.failedName)});
+            return text("maintCopyCheckFailed", {where, isolated(status.failedName)});
         case BackupCopyFailure::copyFailed:
             return text("maintCopyFailed", {where});
     }
@@ -317,7 +309,8 @@ QString MaintenanceSectionModel::restoreQuestion(const QString &name) const {
     for (const BackupEntry &entry : m_backups.items()) {
         if (!taken && entry.name == name) taken = entry.modified;
     }
-    return text("maintRestoreBody", {taken ? isolated(formatDateTime(*taken)) : named(name)});
+    return text("maintRestoreBody",
+                {taken ? isolatedLeftToRight(formatDateTime(*taken)) : isolated(name)});
 }
 
 void MaintenanceSectionModel::runJob(const QString &key) {

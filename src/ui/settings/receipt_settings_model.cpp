@@ -1,6 +1,7 @@
 #include "ui/settings/receipt_settings_model.h"
 
 #include "l10n/app_localizations.h"
+#include "util/formatting.h"
 
 #include <QVariantMap>
 
@@ -8,11 +9,6 @@ namespace {
 
 QVariantMap item(const QString &value, const QString &label) {
     return {{QStringLiteral("value"), value}, {QStringLiteral("label"), label}};
-}
-
-// A queue's name inside a sentence keeps its own direction.
-QString isolated(const QString &name) {
-    return QChar(0x2068) + name + QChar(0x2069);
 }
 
 }  // namespace

@@ -47,9 +47,9 @@ Rectangle {
         }
         Label {
             objectName: "statusFigures"
-            text: qsTrId("kpiInUse") + " " + statusModel.inUseText + "   ·   "
-                  + qsTrId("reportToday") + " " + statusModel.todayRevenueText + "   ·   "
-                  + Ticker.clockText
+            text: App.sentence("%1 %2   ·   %3 %4   ·   %5",
+                               [qsTrId("kpiInUse"), statusModel.inUseText, qsTrId("reportToday"),
+                                statusModel.todayRevenueText, Ticker.clockText])
             font: AppTheme.mono(Qt.font({ pixelSize: 12 }))
             color: AppTheme.secondaryText
         }

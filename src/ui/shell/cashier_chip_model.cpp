@@ -1,5 +1,6 @@
 #include "ui/shell/cashier_chip_model.h"
 
+#include "l10n/sentence.h"
 #include "util/formatting.h"
 
 void CashierChipModel::componentComplete() {
@@ -31,7 +32,7 @@ QString CashierChipModel::text() const {
 QString CashierChipModel::tooltip() const {
     if (!shiftOpen()) return qtTrId("colCashier");
     const Shift &shift = *m_activeShift->value();
-    return qtTrId("shiftSince").arg(formatClock(shift.openedAt));
+    return sentence(qtTrId("shiftSince"), {formatClock(shift.openedAt)});
 }
 
 bool CashierChipModel::shiftOpen() const {

@@ -2,6 +2,7 @@
 
 #include "domain/bill.h"
 #include "domain/money.h"
+#include "l10n/sentence.h"
 #include "ui/receipts/shift_report_document.h"
 #include "util/formatting.h"
 
@@ -12,7 +13,7 @@
 namespace {
 
 QString tally(const ShiftTally &t) {
-    return QStringLiteral("%1 · %2").arg(t.count).arg(money(t.total));
+    return sentence(QStringLiteral("%1 · %2"), {QString::number(t.count), money(t.total)});
 }
 
 }  // namespace
@@ -59,7 +60,7 @@ QList<ShiftReportLine> occasionalShiftLines(const ShiftReport &report) {
 CashDifference cashDifference(double expected, std::optional<double> counted) {
     if (!counted) return {QStringLiteral("—"), false};
     const double difference = moneyDifference(*counted, expected);
-    if (difference > 0) return {qtTrId("shiftOver").arg(money(difference)), true};
-    if (difference < 0) return {qtTrId("shiftShort").arg(money(-difference)), true};
+    if (difference > 0) return {sentence(qtTrId("shiftOver"), {money(difference)}), true};
+    if (difference < 0) return {sentence(qtTrId("shiftShort"), {money(-difference)}), true};
     return {qtTrId("shiftEven"), false};
 }

@@ -1,6 +1,8 @@
 #include "ui/shell/update_banner_model.h"
 
 #include <QDesktopServices>
+#include "l10n/sentence.h"
+#include "util/formatting.h"
 
 void UpdateBannerModel::componentComplete() {
     connect(m_check, &UpdateCheck::changed, this, &UpdateBannerModel::changed);
@@ -15,7 +17,7 @@ bool UpdateBannerModel::shown() const {
 }
 
 QString UpdateBannerModel::text() const {
-    return m_check ? qtTrId("updateAvailableBody").arg(m_check->version()) : QString();
+    return m_check ? sentence(qtTrId("updateAvailableBody"), {m_check->version()}) : QString();
 }
 
 bool UpdateBannerModel::canPutOff() const {

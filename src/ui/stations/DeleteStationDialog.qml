@@ -26,7 +26,7 @@ Dialog {
     Label {
         objectName: "deleteQuestion"
         width: parent ? parent.width : implicitWidth
-        text: qsTrId("stationDeleteConfirm").arg(dialog.stationName)
+        text: App.sentence(qsTrId("stationDeleteConfirm"), [dialog.stationName])
         wrapMode: Text.Wrap
         color: AppTheme.onSurface
     }

@@ -1,6 +1,7 @@
 #include "ui/stations/new_session_model.h"
 
 #include "domain/bill.h"
+#include "l10n/sentence.h"
 #include "ui/common/failure_text.h"
 #include "ui/common/field_check.h"
 #include "ui/common/station_kind_ui.h"
@@ -51,9 +52,9 @@ void NewSessionModel::setTimed(bool value) {
 QVariantList NewSessionModel::chips() const {
     QVariantList list;
     for (const int minutes : chipMinutes) {
-        const QString label =
-            minutes % 60 == 0 ? QStringLiteral("%1 %2").arg(minutes / 60).arg(qtTrId("unitHour"))
-                              : QStringLiteral("%1 %2").arg(minutes).arg(qtTrId("unitMin"));
+        // One counted text per chip: the unit agrees with the number ("2 घंटे", "ساعتان").
+        const QString label = minutes % 60 == 0 ? qtTrId("countHours", minutes / 60)
+                                                : qtTrId("countMinutes", minutes);
         list.append(
             QVariantMap{{QStringLiteral("minutes"), minutes}, {QStringLiteral("label"), label}});
     }
@@ -172,7 +173,7 @@ QString NewSessionModel::summaryLabel() const {
 QString NewSessionModel::summaryText() const {
     if (m_payUpfront && m_timed) return money(bookedAmount());
     if (m_payUpfront) return money(prepaidAmount().value_or(0.0));
-    return money(rate()) + qtTrId("perHourShort");
+    return sentence(qtTrId("ratePerHour"), {money(rate())});
 }
 
 void NewSessionModel::startSession() {

@@ -2,6 +2,7 @@
 
 #include "data/session_bill.h"
 #include "l10n/elapsed_text.h"
+#include "l10n/sentence.h"
 #include "ui/common/station_kind_ui.h"
 #include "util/formatting.h"
 
@@ -17,7 +18,7 @@ const QString noTime = QStringLiteral("--:--:--");
 namespace StationCards {
 
 QString rateFigure(double hourlyRate) {
-    return money(hourlyRate).remove(QStringLiteral(",00")) + qtTrId("perHourShort");
+    return sentence(qtTrId("ratePerHour"), {money(hourlyRate).remove(QStringLiteral(",00"))});
 }
 
 StationCard idle(const Station &station) {

@@ -1,5 +1,6 @@
 #include "ui/stations/station_form_model.h"
 
+#include "l10n/sentence.h"
 #include "ui/common/failure_text.h"
 #include "ui/common/field_check.h"
 #include "ui/common/station_kind_ui.h"
@@ -69,7 +70,7 @@ void StationFormModel::setRateText(const QString &value) {
 }
 
 QString StationFormModel::deleteQuestion() const {
-    return qtTrId("stationDeleteConfirm").arg(m_existing ? m_existing->name : m_name);
+    return sentence(qtTrId("stationDeleteConfirm"), {m_existing ? m_existing->name : m_name});
 }
 
 bool StationFormModel::save() {

@@ -1,6 +1,7 @@
 #include "ui/stations/stations_page_model.h"
 
 #include "data/session_bill.h"
+#include "l10n/sentence.h"
 #include "ui/common/failure_text.h"
 #include "ui/common/station_kind_ui.h"
 #include "util/formatting.h"
@@ -220,7 +221,7 @@ QString StationsPageModel::shownKind() const {
 }
 
 QString StationsPageModel::occupancyText() const {
-    return qtTrId("occupancyPercent").arg(m_figures.occupancy);
+    return sentence(qtTrId("occupancyPercent"), {QString::number(m_figures.occupancy)});
 }
 
 QString StationsPageModel::inUseText() const {

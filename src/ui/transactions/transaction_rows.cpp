@@ -1,5 +1,6 @@
 #include "ui/transactions/transaction_rows.h"
 
+#include "l10n/log_detail_text.h"
 #include "l10n/log_type_label.h"
 #include "providers/models/activity_logs_model.h"
 #include "util/formatting.h"
@@ -93,7 +94,7 @@ QVariant TransactionRowsModel::data(const QModelIndex &index, int role) const {
         case TypeLabelRole:
             return m_l10n ? logTypeLabel(*m_l10n, entry.type) : QString();
         case DetailTextRole:
-            return entry.detail;
+            return m_l10n ? logDetailText(*m_l10n, entry) : entry.detail;
         case AmountTextRole:
             return money(entry.amount.value_or(0.0));
         case NegativeRole:

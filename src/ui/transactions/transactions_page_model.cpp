@@ -94,8 +94,8 @@ QString TransactionsPageModel::countText() const {
 
 QString TransactionsPageModel::totalText() const {
     if (!m_started) return QString();
-    return m_l10n->text("moneyTaken") + QStringLiteral(": ") +
-           money(m_transactions->totals().taken.all.total);
+    return m_l10n->labelled(m_l10n->text("moneyTaken"),
+                            money(m_transactions->totals().taken.all.total));
 }
 
 QString TransactionsPageModel::takenByMethodText() const {

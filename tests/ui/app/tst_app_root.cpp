@@ -1,5 +1,6 @@
 #include "ui_fixture.h"
 
+#include <QFont>
 #include <QQmlComponent>
 #include <QtTest>
 
@@ -15,6 +16,7 @@ private slots:
     void bindingsFollowCommittedWrites();
     void inAppMessagesShowAndClose();
     void currencyRedrawsAmounts();
+    void buttonsKeepTheCaseOfTheirText();
 };
 
 void TstAppRoot::freshInstallOpensOnTheLockScreen() {
@@ -110,3 +112,34 @@ void TstAppRoot::currencyRedrawsAmounts() {
 
 QTEST_MAIN(TstAppRoot)
 #include "tst_app_root.moc"
+
+// Material draws a button's text in capitals by QFont's rule, which knows no language: Turkish
+// "Giriş" would read "GIRIŞ". Every button on the lock screen and in the shell keeps the case
+// its text is written in.
+void TstAppRoot::buttonsKeepTheCaseOfTheirText() {
+    // Every visible button under the item, and those whose text is drawn in capitals.
+    struct Buttons {
+        int seen = 0;
+        QStringList capitals;
+        void walk(QQuickItem *item) {
+            if (!item->isVisible()) return;
+            if (item->inherits("QQuickAbstractButton")) {
+                ++seen;
+                if (item->property("font").value<QFont>().capitalization() == QFont::AllUppercase)
+                    capitals << item->objectName() + u'=' + item->property("text").toString();
+            }
+            for (QQuickItem *child : item->childItems()) walk(child);
+        }
+    };
+    for (const bool locked : {true, false}) {
+        const UiVenue venue([locked](SettingsStore &s) {
+            s.setString(QStringLiteral("locale"), QStringLiteral("tr"));
+            s.setBool(QStringLiteral("start_locked"), locked);
+        });
+        QVERIFY(venue.waitFor(locked ? QStringLiteral("lockScreen") : QStringLiteral("homeShell")));
+        Buttons buttons;
+        buttons.walk(venue.window()->contentItem());
+        QVERIFY2(buttons.seen > 0, "no button found to look at");
+        QVERIFY2(buttons.capitals.isEmpty(), qPrintable(buttons.capitals.join(u", ")));
+    }
+}

@@ -120,6 +120,13 @@ void TstDatePicker::monthTitleFollowsTheLanguage_data() {
                             << "März 2026";
     QTest::newRow("French") << "fr"
                             << "mars 2026";
+    // The year in Western digits, as every figure: Persian writes no ۲۰۲۶ beside amounts.
+    QTest::newRow("Persian") << "fa"
+                             << QStringLiteral("%1 2026").arg(
+                                    QLocale(QStringLiteral("fa")).standaloneMonthName(3));
+    QTest::newRow("Arabic") << "ar"
+                            << QStringLiteral("%1 2026").arg(
+                                   QLocale(QStringLiteral("ar")).standaloneMonthName(3));
 }
 
 void TstDatePicker::monthTitleFollowsTheLanguage() {

@@ -198,7 +198,7 @@ void TstFieldCheck::messagesInEveryLanguage_data() {
                         << u"Muss mindestens 1 sein"_s;
     QTest::newRow("fr") << u"fr"_s << u"Trop long\u00A0: 120 caractères au maximum"_s
                         << u"Doit valoir au moins 1"_s;
-    QTest::newRow("ar") << u"ar"_s << u"طويل جدًا: 120 حرفًا على الأكثر"_s
+    QTest::newRow("ar") << u"ar"_s << u"\u200Fطويل جدًا: \u2068120\u2069 حرفًا على الأكثر"_s
                         << u"يجب أن يكون 1 على الأقل"_s;
     QTest::newRow("zh") << u"zh"_s << u"太长：最多 120 个字符"_s << u"至少为 1"_s;
 }

@@ -302,6 +302,10 @@ void TstLogModels::filter_data() {
         << u"de"_s << u"all"_s << u"abrechnung"_s << QStringList{u"checkout-2"_s, u"checkout-1"_s};
     QTest::newRow("the English label is not searched in German")
         << u"de"_s << u"all"_s << u"checkout"_s << QStringList{};
+    QTest::newRow("a checkout by its method as shown")
+        << u"ar"_s << u"all"_s << u"نقدًا"_s << QStringList{u"checkout-1"_s};
+    QTest::newRow("and by its stored name")
+        << u"ar"_s << u"all"_s << u"card"_s << QStringList{u"checkout-2"_s};
     QTest::newRow("nothing matches") << u"en"_s << u"products"_s << u"ada"_s << QStringList{};
 }
 

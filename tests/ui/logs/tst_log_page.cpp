@@ -106,7 +106,8 @@ void TstLogPage::groupSearchExportAndTheRange() {
     QTRY_COMPARE(labelsShown(venue),
                  (QStringList{u"Checkout"_s, u"Member updated"_s, u"Wallet adjustment"_s}));
     QCOMPARE(rowPart(venue, 0, u"logRowAmount"_s), money(22.5));
-    QCOMPARE(rowPart(venue, 0, u"logRowDetail"_s), u"PS5 #1 · cash"_s);
+    // The stored method name reads in the language.
+    QCOMPARE(rowPart(venue, 0, u"logRowDetail"_s), u"PS5 #1 · Cash"_s);
     QCOMPARE(rowPart(venue, 0, u"logRowDate"_s), formatDateTime(now));
     QCOMPARE(rowPart(venue, 1, u"logRowAmount"_s), QString());
     // Each type in its own colour: checkouts in the accent, member updates muted.

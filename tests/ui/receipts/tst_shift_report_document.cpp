@@ -72,10 +72,10 @@ void TstShiftReportDocument::countedCashShowsTheDifference_data() {
 
     QTest::newRow("no count") << std::optional<double>() << false << QString();
     QTest::newRow("as expected") << std::optional<double>(80.0) << false << u"₺0,00"_qs;
-    QTest::newRow("over") << std::optional<double>(82.5) << false << u"Over ₺2,50"_qs;
-    QTest::newRow("short") << std::optional<double>(77.0) << false << u"Short ₺3,00"_qs;
+    QTest::newRow("over") << std::optional<double>(82.5) << false << u"₺2,50 over"_qs;
+    QTest::newRow("short") << std::optional<double>(77.0) << false << u"₺3,00 short"_qs;
     QTest::newRow("short, as stored with the shift")
-        << std::optional<double>(77.0) << true << u"Short ₺3,00"_qs;
+        << std::optional<double>(77.0) << true << u"₺3,00 short"_qs;
 }
 
 void TstShiftReportDocument::countedCashShowsTheDifference() {

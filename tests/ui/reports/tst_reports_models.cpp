@@ -109,18 +109,27 @@ private slots:
 };
 
 void TstReportsModels::averageDuration_data() {
+    QTest::addColumn<QString>("language");
     QTest::addColumn<qint64>("minutes");
     QTest::addColumn<QString>("text");
-    QTest::newRow("none") << qint64(0) << u"0h 0min"_s;
-    QTest::newRow("under an hour") << qint64(11) << u"0h 11min"_s;
-    QTest::newRow("hour and a bit") << qint64(85) << u"1h 25min"_s;
-    QTest::newRow("whole hours") << qint64(600) << u"10h 0min"_s;
+    QTest::newRow("none") << u"en"_s << qint64(0) << u"0 h 0 min"_s;
+    QTest::newRow("under an hour") << u"en"_s << qint64(11) << u"0 h 11 min"_s;
+    QTest::newRow("hour and a bit") << u"en"_s << qint64(85) << u"1 h 25 min"_s;
+    QTest::newRow("whole hours") << u"en"_s << qint64(600) << u"10 h 0 min"_s;
+    // Each number with its unit, apart and in the form the number asks for.
+    QTest::newRow("german") << u"de"_s << qint64(85) << u"1 Std. 25 Min."_s;
+    QTest::newRow("hindi") << u"hi"_s << qint64(125) << u"2 घंटे 5 मिनट"_s;
+    QTest::newRow("arabic two hours")
+        << u"ar"_s << qint64(125) << u"\u200F\u2068ساعتان\u2069 و\u20685 دقائق\u2069"_s;
+    QTest::newRow("persian") << u"fa"_s << qint64(89)
+                             << u"\u200F\u20681 ساعت\u2069 و \u206829 دقیقه\u2069"_s;
 }
 
 void TstReportsModels::averageDuration() {
+    QFETCH(QString, language);
     QFETCH(qint64, minutes);
     QFETCH(QString, text);
-    QCOMPARE(averageDurationText(english(), minutes), text);
+    QCOMPARE(averageDurationText(lookupAppLocalizations(language), minutes), text);
 }
 
 void TstReportsModels::methodRowsAlwaysShowAllThree_data() {
@@ -393,7 +402,7 @@ void TstReportsModels::pageFollowsTheRangeNamesAndLanguage() {
 
     QCOMPARE(page.revenueText(), u"₺120,00"_s);
     QCOMPARE(page.sessionsText(), u"2"_s);
-    QCOMPARE(page.averageDurationText(), u"0h 45min"_s);
+    QCOMPARE(page.averageDurationText(), u"0 h 45 min"_s);
     QCOMPARE(page.ordersText(), u"₺0,00"_s);
     QCOMPARE(page.packagesText(), u"₺0,00"_s);
     QCOMPARE(field(page.methods()->rows(), &ReportRow::amountText),
@@ -417,9 +426,7 @@ void TstReportsModels::pageFollowsTheRangeNamesAndLanguage() {
     venue.language.setLanguage(u"de"_s);
     QTRY_VERIFY(!changed.isEmpty());
     const AppLocalizations german = lookupAppLocalizations(u"de"_s);
-    QCOMPARE(page.averageDurationText(),
-             u"0"_s + german.text("unitHour") + u" 45"_s + german.text("unitMin"));
-    QVERIFY(page.averageDurationText().startsWith(u"0Std."_s));
+    QCOMPARE(page.averageDurationText(), u"0 Std. 45 Min."_s);
     QCOMPARE(page.methods()->rows().first().name, u"Bar"_s);
     QCOMPARE(page.sessions()->texts(0).payment, german.text("payCard"));
 

@@ -96,7 +96,7 @@ void TstReportsPage::checkedOutSessionsShowOnToday() {
     QTRY_COMPARE(cardValue(venue, u"reportKpi_sessions"_s), u"2"_s);
     QCOMPARE(venue.state->reportRangeProvider()->value().key(), u"today"_s);
     QCOMPARE(cardValue(venue, u"reportKpi_revenue"_s), money(firstTotal + secondTotal));
-    QCOMPARE(cardValue(venue, u"reportKpi_avgDuration"_s), u"0h 45min"_s);
+    QCOMPARE(cardValue(venue, u"reportKpi_avgDuration"_s), u"0 h 45 min"_s);
     QCOMPARE(cardValue(venue, u"reportKpi_orders"_s), money(0));
     QCOMPARE(cardValue(venue, u"reportKpi_packages"_s), money(0));
     QVERIFY(!venue.find(u"reportNoData"_s));

@@ -442,8 +442,9 @@ private slots:
         QCOMPARE(labels.at(2), qtTrId("autoLockMinutes").arg(15));
         venue.language.setLanguage(u"ar"_s);
         QTRY_VERIFY(relabelled.count() >= 2);
+        // A right-to-left sentence, its number isolated.
         QCOMPARE(choices.items().at(1).toMap().value(u"label"_s).toString(),
-                 qtTrId("autoLockMinutes").arg(5));
+                 u"\u200F"_s + qtTrId("autoLockMinutes").arg(u"\u20685\u2069"_s));
         QVERIFY(choices.items().at(1).toMap().value(u"label"_s).toString() != u"5 min"_s);
     }
 };

@@ -133,6 +133,7 @@ private slots:
     void minutesFieldKeepsLastValidLimit_data();
     void minutesFieldKeepsLastValidLimit();
     void chipReplacesTypedMinutes();
+    void chipsReadAsMinutesOrHours_data();
     void chipsReadAsMinutesOrHours();
     void walkInClearsTheWallet();
     void memberEntriesFilterWithWalkInFirst();
@@ -684,7 +685,23 @@ void TstStationsModels::chipReplacesTypedMinutes() {
     QCOMPARE(dialog.minutesText(), QStringLiteral("90"));
 }
 
+void TstStationsModels::chipsReadAsMinutesOrHours_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("en") << "en" << QStringList{"30 min", "1 h", "90 min", "2 h"};
+    // The unit agrees with its number: Hindi's plural, Arabic's dual.
+    QTest::newRow("hi") << "hi"
+                        << QStringList{QStringLiteral("30 मिनट"), QStringLiteral("1 घंटा"),
+                                       QStringLiteral("90 मिनट"), QStringLiteral("2 घंटे")};
+    QTest::newRow("ar") << "ar"
+                        << QStringList{QStringLiteral("30 دقيقة"), QStringLiteral("ساعة واحدة"),
+                                       QStringLiteral("90 دقيقة"), QStringLiteral("ساعتان")};
+}
+
 void TstStationsModels::chipsReadAsMinutesOrHours() {
+    QFETCH(QString, language);
+    QFETCH(QStringList, expected);
+    m_language.setLanguage(language);
     Floor floor;
     NewSessionModel &dialog = floor.newSession(QString());
     QStringList labels;
@@ -693,7 +710,8 @@ void TstStationsModels::chipsReadAsMinutesOrHours() {
         labels << chip.toMap().value("label").toString();
         minutes << chip.toMap().value("minutes").toInt();
     }
-    QCOMPARE(labels, (QStringList{"30 min", "1 h", "90 min", "2 h"}));
+    m_language.setLanguage(QStringLiteral("en"));
+    QCOMPARE(labels, expected);
     QCOMPARE(minutes, (QList<int>{30, 60, 90, 120}));
 }
 
