@@ -53,12 +53,11 @@ QList<QStringList> moneyTakenCsvRows(const AppLocalizations &l10n, const MoneyTa
 }
 
 QString takenByMethod(const AppLocalizations &l10n, const MoneyByMethod &taken) {
-    QString text = l10n.text("payCash") + u' ' + money(taken.cash) + QStringLiteral(" · ") +
-                   l10n.text("payCard") + u' ' + money(taken.card);
+    QStringList parts{l10n.labelled(l10n.text("payCash"), money(taken.cash)),
+                      l10n.labelled(l10n.text("payCard"), money(taken.card))};
     if (taken.unknown != 0)
-        text +=
-            QStringLiteral(" · ") + l10n.text("shiftUnknownMethod") + u' ' + money(taken.unknown);
-    return text;
+        parts << l10n.labelled(l10n.text("shiftUnknownMethod"), money(taken.unknown));
+    return parts.join(QStringLiteral(" · "));
 }
 
 void TransactionRowsModel::setLocalizations(const AppLocalizations *l10n) {

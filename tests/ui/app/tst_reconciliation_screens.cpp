@@ -126,7 +126,7 @@ void TestReconciliationScreens::transactionsFooterAndCsv() {
     QVERIFY(settle(*v.db));
     // Not the sum of the entries, which holds the wallet checkouts' bills: the money taken.
     QTRY_COMPARE(page.totalText(), u"Money taken: "_s + money(214.75));
-    QCOMPARE(page.takenByMethodText(), u"Cash "_s + money(123.0) + u" · Card "_s + money(91.75));
+    QCOMPARE(page.takenByMethodText(), u"Cash: "_s + money(123.0) + u" · Card: "_s + money(91.75));
 
     QSignalSpy exported(&page, &TransactionsPageModel::exported);
     const QString path = folder.filePath(u"day.csv"_s);

@@ -119,7 +119,7 @@ void TstTransactionsModels::searchCountAndTotal() {
     QCOMPARE(page.rows()->rowCount(), 2);
     QCOMPARE(page.countText(), u"2"_qs);
     QCOMPARE(page.totalText(), u"Money taken: "_qs + money(12.5));
-    QCOMPARE(page.takenByMethodText(), u"Cash "_qs + money(12.5) + u" · Card "_qs + money(0));
+    QCOMPARE(page.takenByMethodText(), u"Cash: "_qs + money(12.5) + u" · Card: "_qs + money(0));
     QCOMPARE(rowText(page, 0, TransactionRowsModel::AmountTextRole), money(-7.5));
     QCOMPARE(page.rows()->data(page.rows()->index(0, 0), TransactionRowsModel::NegativeRole),
              QVariant(true));

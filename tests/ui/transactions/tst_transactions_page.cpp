@@ -112,7 +112,7 @@ void TstTransactionsPage::listSearchAndExport() {
     QTRY_COMPARE(ui.text(u"txnCount"_qs), u"3"_qs);
     const QString taken = money(takings.checkoutTotal + 12.5);
     QCOMPARE(ui.text(u"txnTotal"_qs), u"Money taken: "_qs + taken);
-    QCOMPARE(ui.text(u"txnTakenByMethod"_qs), u"Cash "_qs + taken + u" · Card "_qs + money(0));
+    QCOMPARE(ui.text(u"txnTakenByMethod"_qs), u"Cash: "_qs + taken + u" · Card: "_qs + money(0));
     QTRY_COMPARE(rowText(venue, 0, "txnRowAmount"), money(-7.5));
     QCOMPARE(rowText(venue, 0, "txnRowType"), u"Wallet adjustment"_qs);
     QCOMPARE(rowText(venue, 2, "txnRowType"), u"Checkout"_qs);
