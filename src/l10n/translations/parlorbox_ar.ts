@@ -322,10 +322,6 @@
         <extracomment>%1 = percent</extracomment>
         <translation>%1%</translation>
     </message>
-    <message id="perHourShort">
-        <source>/hr</source>
-        <translation>/ساعة</translation>
-    </message>
     <message id="startupCannotOpen">
         <source>The database file could not be opened.</source>
         <translation>تعذّر فتح ملف قاعدة البيانات.</translation>
@@ -558,10 +554,6 @@
     <message id="txnReceiptNumber">
         <source>No. %1</source>
         <translation>رقم %1</translation>
-    </message>
-    <message id="unitHour">
-        <source>h</source>
-        <translation>ساعة</translation>
     </message>
     <message id="unitMin">
         <source>min</source>
@@ -1974,14 +1966,6 @@
     <message id="printShiftCashTaken">
         <source>Cash taken</source>
         <translation>النقد المستلم</translation>
-    </message>
-    <message id="printShiftOver">
-        <source>Over</source>
-        <translation>زيادة</translation>
-    </message>
-    <message id="printShiftShort">
-        <source>Short</source>
-        <translation>عجز</translation>
     </message>
     <message id="printNoPrinter">
         <source>No printer is set up on this computer. Add one in the system's printer settings, then try again.</source>

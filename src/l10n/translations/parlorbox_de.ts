@@ -322,10 +322,6 @@
         <extracomment>%1 = percent</extracomment>
         <translation>%1 %</translation>
     </message>
-    <message id="perHourShort">
-        <source>/hr</source>
-        <translation>/Std.</translation>
-    </message>
     <message id="startupCannotOpen">
         <source>The database file could not be opened.</source>
         <translation>Die Datenbankdatei konnte nicht geöffnet werden.</translation>
@@ -558,10 +554,6 @@
     <message id="txnReceiptNumber">
         <source>No. %1</source>
         <translation>Nr. %1</translation>
-    </message>
-    <message id="unitHour">
-        <source>h</source>
-        <translation>Std.</translation>
     </message>
     <message id="unitMin">
         <source>min</source>
@@ -1958,14 +1950,6 @@
     <message id="printShiftCashTaken">
         <source>Cash taken</source>
         <translation>Bareinnahmen</translation>
-    </message>
-    <message id="printShiftOver">
-        <source>Over</source>
-        <translation>Überschuss</translation>
-    </message>
-    <message id="printShiftShort">
-        <source>Short</source>
-        <translation>Fehlbetrag</translation>
     </message>
     <message id="printNoPrinter">
         <source>No printer is set up on this computer. Add one in the system's printer settings, then try again.</source>

@@ -322,10 +322,6 @@
         <extracomment>%1 = percent</extracomment>
         <translation>%1 %</translation>
     </message>
-    <message id="perHourShort">
-        <source>/hr</source>
-        <translation>/h</translation>
-    </message>
     <message id="startupCannotOpen">
         <source>The database file could not be opened.</source>
         <translation>Le fichier de la base de données n'a pas pu être ouvert.</translation>
@@ -558,10 +554,6 @@
     <message id="txnReceiptNumber">
         <source>No. %1</source>
         <translation>N° %1</translation>
-    </message>
-    <message id="unitHour">
-        <source>h</source>
-        <translation>h</translation>
     </message>
     <message id="unitMin">
         <source>min</source>
@@ -1958,14 +1950,6 @@
     <message id="printShiftCashTaken">
         <source>Cash taken</source>
         <translation>Espèces encaissées</translation>
-    </message>
-    <message id="printShiftOver">
-        <source>Over</source>
-        <translation>Excédent</translation>
-    </message>
-    <message id="printShiftShort">
-        <source>Short</source>
-        <translation>Manque</translation>
     </message>
     <message id="printNoPrinter">
         <source>No printer is set up on this computer. Add one in the system's printer settings, then try again.</source>

@@ -322,10 +322,6 @@
         <extracomment>%1 = percent</extracomment>
         <translation>%1%</translation>
     </message>
-    <message id="perHourShort">
-        <source>/hr</source>
-        <translation>/ชม.</translation>
-    </message>
     <message id="startupCannotOpen">
         <source>The database file could not be opened.</source>
         <translation>ไม่สามารถเปิดไฟล์ฐานข้อมูลได้</translation>
@@ -558,10 +554,6 @@
     <message id="txnReceiptNumber">
         <source>No. %1</source>
         <translation>เลขที่ %1</translation>
-    </message>
-    <message id="unitHour">
-        <source>h</source>
-        <translation>ชม.</translation>
     </message>
     <message id="unitMin">
         <source>min</source>
@@ -1954,14 +1946,6 @@
     <message id="printShiftCashTaken">
         <source>Cash taken</source>
         <translation>เงินสดที่รับ</translation>
-    </message>
-    <message id="printShiftOver">
-        <source>Over</source>
-        <translation>เกิน</translation>
-    </message>
-    <message id="printShiftShort">
-        <source>Short</source>
-        <translation>ขาด</translation>
     </message>
     <message id="printNoPrinter">
         <source>No printer is set up on this computer. Add one in the system's printer settings, then try again.</source>

@@ -322,10 +322,6 @@
         <extracomment>%1 = percent</extracomment>
         <translation>%%1</translation>
     </message>
-    <message id="perHourShort">
-        <source>/hr</source>
-        <translation>/sa</translation>
-    </message>
     <message id="startupCannotOpen">
         <source>The database file could not be opened.</source>
         <translation>Veritabanı dosyası açılamadı.</translation>
@@ -558,10 +554,6 @@
     <message id="txnReceiptNumber">
         <source>No. %1</source>
         <translation>No. %1</translation>
-    </message>
-    <message id="unitHour">
-        <source>h</source>
-        <translation>sa</translation>
     </message>
     <message id="unitMin">
         <source>min</source>
@@ -1954,14 +1946,6 @@
     <message id="printShiftCashTaken">
         <source>Cash taken</source>
         <translation>Alınan nakit</translation>
-    </message>
-    <message id="printShiftOver">
-        <source>Over</source>
-        <translation>Fazla</translation>
-    </message>
-    <message id="printShiftShort">
-        <source>Short</source>
-        <translation>Eksik</translation>
     </message>
     <message id="printNoPrinter">
         <source>No printer is set up on this computer. Add one in the system's printer settings, then try again.</source>

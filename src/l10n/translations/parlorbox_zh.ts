@@ -322,10 +322,6 @@
         <extracomment>%1 = percent</extracomment>
         <translation>%1%</translation>
     </message>
-    <message id="perHourShort">
-        <source>/hr</source>
-        <translation>/小时</translation>
-    </message>
     <message id="startupCannotOpen">
         <source>The database file could not be opened.</source>
         <translation>无法打开数据库文件。</translation>
@@ -558,10 +554,6 @@
     <message id="txnReceiptNumber">
         <source>No. %1</source>
         <translation>编号 %1</translation>
-    </message>
-    <message id="unitHour">
-        <source>h</source>
-        <translation>小时</translation>
     </message>
     <message id="unitMin">
         <source>min</source>
@@ -1954,14 +1946,6 @@
     <message id="printShiftCashTaken">
         <source>Cash taken</source>
         <translation>现金收入</translation>
-    </message>
-    <message id="printShiftOver">
-        <source>Over</source>
-        <translation>长款</translation>
-    </message>
-    <message id="printShiftShort">
-        <source>Short</source>
-        <translation>短款</translation>
     </message>
     <message id="printNoPrinter">
         <source>No printer is set up on this computer. Add one in the system's printer settings, then try again.</source>
