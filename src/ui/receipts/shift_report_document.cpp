@@ -45,9 +45,18 @@ QList<ShiftMoneyLine> shiftMoneyLines(const ShiftReport &report,
     QList<ShiftMoneyLine> lines{
         {taken, money(t.all.total)},
         {part(taken, text("takenPlayAndOrders")), money(t.playAndOrders.total)},
-        {part(taken, text("payCash")), money(t.all.cash)},
-        {part(taken, text("payCard")), money(t.all.card)},
+        {part(taken, text("shiftTopUps")), money(t.topUps.total)},
+        {part(taken, text("reportPackages")), money(t.packages.total)},
     };
+    // Money handed back, and cash in and out, only when the shift had any: they are seldom.
+    if (t.refunds.total != 0)
+        lines.append({part(taken, text("takenRefunds")), money(t.refunds.total)});
+    if (t.paidIn.total != 0)
+        lines.append({part(taken, text("logCashPaidIn")), money(t.paidIn.total)});
+    if (t.paidOut.total != 0)
+        lines.append({part(taken, text("logCashPaidOut")), money(t.paidOut.total)});
+    lines.append({part(taken, text("payCash")), money(t.all.cash)});
+    lines.append({part(taken, text("payCard")), money(t.all.card)});
     // Shown, not left out: it is in the money taken but in neither drawer nor terminal.
     if (t.all.unknown != 0)
         lines.append({part(taken, text("shiftUnknownMethod")), money(t.all.unknown)});

@@ -164,6 +164,11 @@ void TestReconciliationScreens::shiftReportOnScreenAndOnPaper() {
     const QList<ShiftReportLine> expected{
         {u"Money taken"_s, ::money(214.75)},
         {u"Money taken · Play and orders"_s, ::money(106.75)},
+        {u"Money taken · Wallet top-ups"_s, ::money(65.0)},
+        {u"Money taken · Package sales"_s, ::money(50.0)},
+        {u"Money taken · Wallet refunds"_s, ::money(-15.0)},
+        {u"Money taken · Cash paid in"_s, ::money(20.0)},
+        {u"Money taken · Cash paid out"_s, ::money(-12.0)},
         {u"Money taken · Cash"_s, ::money(123.0)},
         {u"Money taken · Card"_s, ::money(91.75)},
         {u"Sales"_s, u"5 · "_s + ::money(200.75)},

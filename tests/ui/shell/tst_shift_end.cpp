@@ -87,8 +87,8 @@ void TstShiftEnd::wholeShift() {
     QVERIFY(ui.clickWhenShown(QStringLiteral("endShift")));
     QVERIFY(ui.waitStill(QStringLiteral("shiftReport")));
     // After the money taken and the sales.
-    QTRY_VERIFY(venue.find(QStringLiteral("shiftLine_21")));
-    QQuickItem *expectedLine = venue.find(QStringLiteral("shiftLine_21"));
+    QTRY_VERIFY(venue.find(QStringLiteral("shiftLine_23")));
+    QQuickItem *expectedLine = venue.find(QStringLiteral("shiftLine_23"));
     QStringList expectedTexts;
     for (QQuickItem *child : expectedLine->childItems())
         expectedTexts << child->property("text").toString();

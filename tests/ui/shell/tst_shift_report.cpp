@@ -114,14 +114,17 @@ void TstShiftReport::lines_data() {
     // The two figures apart: cash and card received, then what was sold and how it was settled.
     row(12, u"Money taken"_s, money(185.5));
     row(13, u"Money taken · Play and orders"_s, money(85.5));
-    row(14, u"Money taken · Cash"_s, money(155.5));
-    row(15, u"Money taken · Card"_s, money(30.0));
-    row(16, u"Sales"_s, "6 · " + money(117.75));
-    row(17, u"Sales · Cash"_s, money(55.5));
-    row(18, u"Sales · Card"_s, money(30.0));
-    row(19, u"Sales · Wallet"_s, money(32.25));
-    row(20, u"Opening float"_s, money(40.0));
-    row(21, u"Expected cash"_s, money(195.5), true);
+    // What it paid for, then where it went: no refund and no cash in or out this shift.
+    row(14, u"Money taken · Wallet top-ups"_s, money(0.0));
+    row(15, u"Money taken · Package sales"_s, money(100.0));
+    row(16, u"Money taken · Cash"_s, money(155.5));
+    row(17, u"Money taken · Card"_s, money(30.0));
+    row(18, u"Sales"_s, "6 · " + money(117.75));
+    row(19, u"Sales · Cash"_s, money(55.5));
+    row(20, u"Sales · Card"_s, money(30.0));
+    row(21, u"Sales · Wallet"_s, money(32.25));
+    row(22, u"Opening float"_s, money(40.0));
+    row(23, u"Expected cash"_s, money(195.5), true);
 }
 
 void TstShiftReport::lines() {
@@ -130,7 +133,7 @@ void TstShiftReport::lines() {
     QFETCH(QString, value);
     QFETCH(bool, emphasis);
     const QList<ShiftReportLine> lines = shiftReportLines(busyShift());
-    QCOMPARE(lines.size(), 22);
+    QCOMPARE(lines.size(), 24);
     QCOMPARE(lines.at(row), (ShiftReportLine{label, value, emphasis}));
 }
 
@@ -144,17 +147,17 @@ void TstShiftReport::occasionalLinesOnlyWhenTheyHappened() {
     report.sales.unknown = 2.0;
     report.sales.unknownCount = 1;
     const QList<ShiftReportLine> lines = shiftReportLines(report);
-    QCOMPARE(lines.size(), 28);
+    QCOMPARE(lines.size(), 30);
     // After the wallet lines, before the float; what went out without its sign.
     QCOMPARE(lines.at(12), (ShiftReportLine{u"Top-ups paid in cash"_s, "2 · " + money(70.0)}));
     QCOMPARE(lines.at(13), (ShiftReportLine{u"Wallet refunds to card"_s, "1 · " + money(10.0)}));
     QCOMPARE(lines.at(14), (ShiftReportLine{u"Cash paid out"_s, "1 · " + money(12.5)}));
     QCOMPARE(lines.at(15), (ShiftReportLine{u"Method not recorded"_s, "3 · " + money(-4.0)}));
     // What older records did not attribute is shown in both figures, not left out.
-    QCOMPARE(lines.at(20), (ShiftReportLine{u"Money taken · Method not recorded"_s, money(-4.0)}));
-    QCOMPARE(lines.at(25), (ShiftReportLine{u"Sales · Method not recorded"_s, money(2.0)}));
-    QCOMPARE(lines.at(26).label, u"Opening float"_s);
-    QCOMPARE(lines.at(27), (ShiftReportLine{u"Expected cash"_s, money(195.5), true}));
+    QCOMPARE(lines.at(22), (ShiftReportLine{u"Money taken · Method not recorded"_s, money(-4.0)}));
+    QCOMPARE(lines.at(27), (ShiftReportLine{u"Sales · Method not recorded"_s, money(2.0)}));
+    QCOMPARE(lines.at(28).label, u"Opening float"_s);
+    QCOMPARE(lines.at(29), (ShiftReportLine{u"Expected cash"_s, money(195.5), true}));
 }
 
 void TstShiftReport::paperNamesEachFigureAsTheScreen_data() {
@@ -248,8 +251,8 @@ void TstShiftReport::modelFollowsTheCount() {
     QTRY_VERIFY(model.loaded());
     QVERIFY(model.canClose());
     // With the money taken and the sales, before the float.
-    QCOMPARE(model.rowCount(), 22);
-    const QModelIndex expected = model.index(21);
+    QCOMPARE(model.rowCount(), 24);
+    const QModelIndex expected = model.index(23);
     QCOMPARE(model.data(expected, ShiftReportModel::LabelRole).toString(), u"Expected cash"_s);
     QCOMPARE(model.data(expected, ShiftReportModel::ValueRole).toString(), money(100.0));
     QVERIFY(model.data(expected, ShiftReportModel::EmphasisRole).toBool());
@@ -291,7 +294,7 @@ void TstShiftReport::modelFollowsTheCount() {
     await(repo.checkout(second, PaymentMethod::cash, mia));
     model.setCountedText(u"100"_s);
     model.reload();
-    QTRY_COMPARE(model.data(model.index(21), ShiftReportModel::ValueRole).toString(), money(130.0));
+    QTRY_COMPARE(model.data(model.index(23), ShiftReportModel::ValueRole).toString(), money(130.0));
     QCOMPARE(model.differenceText(), money(30.0) + " short");
 }
 
