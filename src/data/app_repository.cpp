@@ -34,6 +34,18 @@ std::optional<QString> AppRepository::actor() const {
     return m_actor;
 }
 
+void AppRepository::setTimeRules(TimeRules rules) {
+    m_db.inTurn([this, rules] {
+        std::lock_guard lock(m_actorMutex);
+        m_timeRules = rules;
+    });
+}
+
+TimeRules AppRepository::timeRules() const {
+    std::lock_guard lock(m_actorMutex);
+    return m_timeRules;
+}
+
 void AppRepository::_log(Connection &c, LogType type, const QString &detail,
                          std::optional<double> amount, std::optional<qint64> receiptNo) const {
     _logBy(c, actor(), type, detail, amount, receiptNo);

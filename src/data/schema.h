@@ -12,7 +12,7 @@ class Connection;
 // an older file up to it.
 namespace schema {
 
-constexpr int version = 11;
+constexpr int version = 12;
 
 // CREATE TABLE statement of the current definition of `table` (its SQL name).
 std::string createTable(std::string_view table);

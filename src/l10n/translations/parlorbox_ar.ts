@@ -177,6 +177,35 @@
         <source>Cash paid out</source>
         <translation>تم سحب نقد من الصندوق</translation>
     </message>
+    <message id="logSessionPause">
+        <source>Session paused</source>
+        <translation>تم إيقاف الجلسة مؤقتًا</translation>
+    </message>
+    <message id="logSessionResume">
+        <source>Session resumed</source>
+        <translation>تم استئناف الجلسة</translation>
+    </message>
+    <message id="logSessionMove">
+        <source>Session moved</source>
+        <translation>تم نقل الجلسة</translation>
+    </message>
+    <message id="logSessionExtend">
+        <source>Session extended</source>
+        <translation>تم تمديد الجلسة</translation>
+    </message>
+    <message id="logSessionAdjust">
+        <source>Session time adjusted</source>
+        <translation>تم تعديل وقت الجلسة</translation>
+    </message>
+    <message id="logClockJump">
+        <source>Computer clock changed</source>
+        <translation>تغيّرت ساعة الحاسوب</translation>
+    </message>
+    <message id="clockJumpNotice">
+        <source>The computer's clock changed by %1; sessions were kept to the time really played.</source>
+        <extracomment>%1 = the change of the clock, such as −1 h</extracomment>
+        <translation>تغيّرت ساعة الحاسوب بمقدار %1؛ احتُسبت الجلسات بالوقت الذي لُعب فعلًا.</translation>
+    </message>
     <message id="noResults">
         <source>No matches.</source>
         <translation>لا توجد نتائج مطابقة.</translation>

@@ -177,6 +177,35 @@
         <source>Cash paid out</source>
         <translation>Barentnahme</translation>
     </message>
+    <message id="logSessionPause">
+        <source>Session paused</source>
+        <translation>Session pausiert</translation>
+    </message>
+    <message id="logSessionResume">
+        <source>Session resumed</source>
+        <translation>Session fortgesetzt</translation>
+    </message>
+    <message id="logSessionMove">
+        <source>Session moved</source>
+        <translation>Session verlegt</translation>
+    </message>
+    <message id="logSessionExtend">
+        <source>Session extended</source>
+        <translation>Session verlängert</translation>
+    </message>
+    <message id="logSessionAdjust">
+        <source>Session time adjusted</source>
+        <translation>Sessionzeit korrigiert</translation>
+    </message>
+    <message id="logClockJump">
+        <source>Computer clock changed</source>
+        <translation>Computeruhr umgestellt</translation>
+    </message>
+    <message id="clockJumpNotice">
+        <source>The computer's clock changed by %1; sessions were kept to the time really played.</source>
+        <extracomment>%1 = the change of the clock, such as −1 h</extracomment>
+        <translation>Die Uhr des Computers wurde um %1 verstellt; die Sessions zählen nur die tatsächlich gespielte Zeit.</translation>
+    </message>
     <message id="noResults">
         <source>No matches.</source>
         <translation>Keine Treffer.</translation>

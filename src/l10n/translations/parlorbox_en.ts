@@ -177,6 +177,35 @@
         <source>Cash paid out</source>
         <translation>Cash paid out</translation>
     </message>
+    <message id="logSessionPause">
+        <source>Session paused</source>
+        <translation>Session paused</translation>
+    </message>
+    <message id="logSessionResume">
+        <source>Session resumed</source>
+        <translation>Session resumed</translation>
+    </message>
+    <message id="logSessionMove">
+        <source>Session moved</source>
+        <translation>Session moved</translation>
+    </message>
+    <message id="logSessionExtend">
+        <source>Session extended</source>
+        <translation>Session extended</translation>
+    </message>
+    <message id="logSessionAdjust">
+        <source>Session time adjusted</source>
+        <translation>Session time adjusted</translation>
+    </message>
+    <message id="logClockJump">
+        <source>Computer clock changed</source>
+        <translation>Computer clock changed</translation>
+    </message>
+    <message id="clockJumpNotice">
+        <source>The computer's clock changed by %1; sessions were kept to the time really played.</source>
+        <extracomment>%1 = the change of the clock, such as −1 h</extracomment>
+        <translation>The computer's clock changed by %1; sessions were kept to the time really played.</translation>
+    </message>
     <message id="noResults">
         <source>No matches.</source>
         <translation>No matches.</translation>

@@ -177,6 +177,35 @@
         <source>Cash paid out</source>
         <translation>Salida de efectivo</translation>
     </message>
+    <message id="logSessionPause">
+        <source>Session paused</source>
+        <translation>Sesión en pausa</translation>
+    </message>
+    <message id="logSessionResume">
+        <source>Session resumed</source>
+        <translation>Sesión reanudada</translation>
+    </message>
+    <message id="logSessionMove">
+        <source>Session moved</source>
+        <translation>Sesión trasladada</translation>
+    </message>
+    <message id="logSessionExtend">
+        <source>Session extended</source>
+        <translation>Sesión ampliada</translation>
+    </message>
+    <message id="logSessionAdjust">
+        <source>Session time adjusted</source>
+        <translation>Tiempo de sesión ajustado</translation>
+    </message>
+    <message id="logClockJump">
+        <source>Computer clock changed</source>
+        <translation>Reloj del equipo cambiado</translation>
+    </message>
+    <message id="clockJumpNotice">
+        <source>The computer's clock changed by %1; sessions were kept to the time really played.</source>
+        <extracomment>%1 = the change of the clock, such as −1 h</extracomment>
+        <translation>El reloj del equipo cambió %1; las sesiones cuentan solo el tiempo realmente jugado.</translation>
+    </message>
     <message id="noResults">
         <source>No matches.</source>
         <translation>No hay coincidencias.</translation>

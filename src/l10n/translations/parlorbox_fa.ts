@@ -177,6 +177,35 @@
         <source>Cash paid out</source>
         <translation>برداشت نقدی از صندوق</translation>
     </message>
+    <message id="logSessionPause">
+        <source>Session paused</source>
+        <translation>سانس متوقف شد</translation>
+    </message>
+    <message id="logSessionResume">
+        <source>Session resumed</source>
+        <translation>سانس از سر گرفته شد</translation>
+    </message>
+    <message id="logSessionMove">
+        <source>Session moved</source>
+        <translation>سانس جابه‌جا شد</translation>
+    </message>
+    <message id="logSessionExtend">
+        <source>Session extended</source>
+        <translation>سانس تمدید شد</translation>
+    </message>
+    <message id="logSessionAdjust">
+        <source>Session time adjusted</source>
+        <translation>زمان سانس اصلاح شد</translation>
+    </message>
+    <message id="logClockJump">
+        <source>Computer clock changed</source>
+        <translation>ساعت رایانه تغییر کرد</translation>
+    </message>
+    <message id="clockJumpNotice">
+        <source>The computer's clock changed by %1; sessions were kept to the time really played.</source>
+        <extracomment>%1 = the change of the clock, such as −1 h</extracomment>
+        <translation>ساعت رایانه %1 تغییر کرد؛ سانس‌ها فقط با زمانی که واقعاً بازی شد حساب شدند.</translation>
+    </message>
     <message id="noResults">
         <source>No matches.</source>
         <translation>موردی یافت نشد.</translation>

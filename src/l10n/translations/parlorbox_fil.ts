@@ -177,6 +177,35 @@
         <source>Cash paid out</source>
         <translation>Cash na inilabas</translation>
     </message>
+    <message id="logSessionPause">
+        <source>Session paused</source>
+        <translation>Na-pause ang session</translation>
+    </message>
+    <message id="logSessionResume">
+        <source>Session resumed</source>
+        <translation>Itinuloy ang session</translation>
+    </message>
+    <message id="logSessionMove">
+        <source>Session moved</source>
+        <translation>Inilipat ang session</translation>
+    </message>
+    <message id="logSessionExtend">
+        <source>Session extended</source>
+        <translation>Pinahaba ang session</translation>
+    </message>
+    <message id="logSessionAdjust">
+        <source>Session time adjusted</source>
+        <translation>Inayos ang oras ng session</translation>
+    </message>
+    <message id="logClockJump">
+        <source>Computer clock changed</source>
+        <translation>Nagbago ang orasan ng computer</translation>
+    </message>
+    <message id="clockJumpNotice">
+        <source>The computer's clock changed by %1; sessions were kept to the time really played.</source>
+        <extracomment>%1 = the change of the clock, such as −1 h</extracomment>
+        <translation>Nagbago ang orasan ng computer nang %1; ang mga session ay binilang lang sa oras na talagang nilaro.</translation>
+    </message>
     <message id="noResults">
         <source>No matches.</source>
         <translation>Walang tugma.</translation>

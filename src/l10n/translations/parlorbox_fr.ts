@@ -177,6 +177,35 @@
         <source>Cash paid out</source>
         <translation>Retrait d'espèces</translation>
     </message>
+    <message id="logSessionPause">
+        <source>Session paused</source>
+        <translation>Session en pause</translation>
+    </message>
+    <message id="logSessionResume">
+        <source>Session resumed</source>
+        <translation>Session reprise</translation>
+    </message>
+    <message id="logSessionMove">
+        <source>Session moved</source>
+        <translation>Session déplacée</translation>
+    </message>
+    <message id="logSessionExtend">
+        <source>Session extended</source>
+        <translation>Session prolongée</translation>
+    </message>
+    <message id="logSessionAdjust">
+        <source>Session time adjusted</source>
+        <translation>Temps de session corrigé</translation>
+    </message>
+    <message id="logClockJump">
+        <source>Computer clock changed</source>
+        <translation>Horloge de l'ordinateur modifiée</translation>
+    </message>
+    <message id="clockJumpNotice">
+        <source>The computer's clock changed by %1; sessions were kept to the time really played.</source>
+        <extracomment>%1 = the change of the clock, such as −1 h</extracomment>
+        <translation>L'horloge de l'ordinateur a changé de %1 ; les sessions ne comptent que le temps réellement joué.</translation>
+    </message>
     <message id="noResults">
         <source>No matches.</source>
         <translation>Aucun résultat.</translation>

@@ -177,6 +177,35 @@
         <source>Cash paid out</source>
         <translation>नकद निकाला गया</translation>
     </message>
+    <message id="logSessionPause">
+        <source>Session paused</source>
+        <translation>सेशन रोका गया</translation>
+    </message>
+    <message id="logSessionResume">
+        <source>Session resumed</source>
+        <translation>सेशन फिर शुरू हुआ</translation>
+    </message>
+    <message id="logSessionMove">
+        <source>Session moved</source>
+        <translation>सेशन दूसरे स्टेशन पर ले जाया गया</translation>
+    </message>
+    <message id="logSessionExtend">
+        <source>Session extended</source>
+        <translation>सेशन बढ़ाया गया</translation>
+    </message>
+    <message id="logSessionAdjust">
+        <source>Session time adjusted</source>
+        <translation>सेशन का समय सुधारा गया</translation>
+    </message>
+    <message id="logClockJump">
+        <source>Computer clock changed</source>
+        <translation>कंप्यूटर की घड़ी बदली</translation>
+    </message>
+    <message id="clockJumpNotice">
+        <source>The computer's clock changed by %1; sessions were kept to the time really played.</source>
+        <extracomment>%1 = the change of the clock, such as −1 h</extracomment>
+        <translation>कंप्यूटर की घड़ी %1 बदल गई; सेशन में सिर्फ़ वास्तव में खेला गया समय गिना गया।</translation>
+    </message>
     <message id="noResults">
         <source>No matches.</source>
         <translation>कोई मिलान नहीं मिला।</translation>

@@ -177,6 +177,35 @@
         <source>Cash paid out</source>
         <translation>Kas keluar</translation>
     </message>
+    <message id="logSessionPause">
+        <source>Session paused</source>
+        <translation>Sesi dijeda</translation>
+    </message>
+    <message id="logSessionResume">
+        <source>Session resumed</source>
+        <translation>Sesi dilanjutkan</translation>
+    </message>
+    <message id="logSessionMove">
+        <source>Session moved</source>
+        <translation>Sesi dipindahkan</translation>
+    </message>
+    <message id="logSessionExtend">
+        <source>Session extended</source>
+        <translation>Sesi diperpanjang</translation>
+    </message>
+    <message id="logSessionAdjust">
+        <source>Session time adjusted</source>
+        <translation>Waktu sesi dikoreksi</translation>
+    </message>
+    <message id="logClockJump">
+        <source>Computer clock changed</source>
+        <translation>Jam komputer berubah</translation>
+    </message>
+    <message id="clockJumpNotice">
+        <source>The computer's clock changed by %1; sessions were kept to the time really played.</source>
+        <extracomment>%1 = the change of the clock, such as −1 h</extracomment>
+        <translation>Jam komputer berubah %1; sesi dihitung hanya dengan waktu yang benar-benar dimainkan.</translation>
+    </message>
     <message id="noResults">
         <source>No matches.</source>
         <translation>Tidak ada yang cocok.</translation>

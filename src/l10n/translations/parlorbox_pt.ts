@@ -177,6 +177,35 @@
         <source>Cash paid out</source>
         <translation>Saída de dinheiro</translation>
     </message>
+    <message id="logSessionPause">
+        <source>Session paused</source>
+        <translation>Sessão pausada</translation>
+    </message>
+    <message id="logSessionResume">
+        <source>Session resumed</source>
+        <translation>Sessão retomada</translation>
+    </message>
+    <message id="logSessionMove">
+        <source>Session moved</source>
+        <translation>Sessão transferida</translation>
+    </message>
+    <message id="logSessionExtend">
+        <source>Session extended</source>
+        <translation>Sessão prolongada</translation>
+    </message>
+    <message id="logSessionAdjust">
+        <source>Session time adjusted</source>
+        <translation>Tempo da sessão ajustado</translation>
+    </message>
+    <message id="logClockJump">
+        <source>Computer clock changed</source>
+        <translation>Relógio do computador alterado</translation>
+    </message>
+    <message id="clockJumpNotice">
+        <source>The computer's clock changed by %1; sessions were kept to the time really played.</source>
+        <extracomment>%1 = the change of the clock, such as −1 h</extracomment>
+        <translation>O relógio do computador mudou %1; as sessões contam só o tempo realmente jogado.</translation>
+    </message>
     <message id="noResults">
         <source>No matches.</source>
         <translation>Nenhum resultado.</translation>

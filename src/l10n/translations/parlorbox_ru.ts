@@ -177,6 +177,35 @@
         <source>Cash paid out</source>
         <translation>Изъятие наличных</translation>
     </message>
+    <message id="logSessionPause">
+        <source>Session paused</source>
+        <translation>Сессия приостановлена</translation>
+    </message>
+    <message id="logSessionResume">
+        <source>Session resumed</source>
+        <translation>Сессия продолжена</translation>
+    </message>
+    <message id="logSessionMove">
+        <source>Session moved</source>
+        <translation>Сессия перенесена</translation>
+    </message>
+    <message id="logSessionExtend">
+        <source>Session extended</source>
+        <translation>Сессия продлена</translation>
+    </message>
+    <message id="logSessionAdjust">
+        <source>Session time adjusted</source>
+        <translation>Время сессии исправлено</translation>
+    </message>
+    <message id="logClockJump">
+        <source>Computer clock changed</source>
+        <translation>Часы компьютера изменены</translation>
+    </message>
+    <message id="clockJumpNotice">
+        <source>The computer's clock changed by %1; sessions were kept to the time really played.</source>
+        <extracomment>%1 = the change of the clock, such as −1 h</extracomment>
+        <translation>Часы компьютера сдвинулись на %1; в сессиях учтено только реально сыгранное время.</translation>
+    </message>
     <message id="noResults">
         <source>No matches.</source>
         <translation>Ничего не найдено.</translation>

@@ -177,6 +177,35 @@
         <source>Cash paid out</source>
         <translation>นำเงินสดออก</translation>
     </message>
+    <message id="logSessionPause">
+        <source>Session paused</source>
+        <translation>พักรอบเล่นแล้ว</translation>
+    </message>
+    <message id="logSessionResume">
+        <source>Session resumed</source>
+        <translation>เล่นต่อแล้ว</translation>
+    </message>
+    <message id="logSessionMove">
+        <source>Session moved</source>
+        <translation>ย้ายรอบเล่นแล้ว</translation>
+    </message>
+    <message id="logSessionExtend">
+        <source>Session extended</source>
+        <translation>ต่อเวลารอบเล่นแล้ว</translation>
+    </message>
+    <message id="logSessionAdjust">
+        <source>Session time adjusted</source>
+        <translation>แก้ไขเวลารอบเล่นแล้ว</translation>
+    </message>
+    <message id="logClockJump">
+        <source>Computer clock changed</source>
+        <translation>นาฬิกาคอมพิวเตอร์เปลี่ยน</translation>
+    </message>
+    <message id="clockJumpNotice">
+        <source>The computer's clock changed by %1; sessions were kept to the time really played.</source>
+        <extracomment>%1 = the change of the clock, such as −1 h</extracomment>
+        <translation>นาฬิกาของคอมพิวเตอร์เปลี่ยนไป %1 รอบเล่นทั้งหมดนับเฉพาะเวลาที่เล่นจริง</translation>
+    </message>
     <message id="noResults">
         <source>No matches.</source>
         <translation>ไม่พบรายการที่ตรงกัน</translation>

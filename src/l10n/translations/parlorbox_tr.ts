@@ -177,6 +177,35 @@
         <source>Cash paid out</source>
         <translation>Kasadan nakit çıkışı</translation>
     </message>
+    <message id="logSessionPause">
+        <source>Session paused</source>
+        <translation>Seans duraklatıldı</translation>
+    </message>
+    <message id="logSessionResume">
+        <source>Session resumed</source>
+        <translation>Seans sürdürüldü</translation>
+    </message>
+    <message id="logSessionMove">
+        <source>Session moved</source>
+        <translation>Seans taşındı</translation>
+    </message>
+    <message id="logSessionExtend">
+        <source>Session extended</source>
+        <translation>Seans uzatıldı</translation>
+    </message>
+    <message id="logSessionAdjust">
+        <source>Session time adjusted</source>
+        <translation>Seans süresi düzeltildi</translation>
+    </message>
+    <message id="logClockJump">
+        <source>Computer clock changed</source>
+        <translation>Bilgisayar saati değişti</translation>
+    </message>
+    <message id="clockJumpNotice">
+        <source>The computer's clock changed by %1; sessions were kept to the time really played.</source>
+        <extracomment>%1 = the change of the clock, such as −1 h</extracomment>
+        <translation>Bilgisayarın saati %1 değişti; seanslar yalnızca gerçekten oynanan süreyle hesaplandı.</translation>
+    </message>
     <message id="noResults">
         <source>No matches.</source>
         <translation>Sonuç bulunamadı.</translation>

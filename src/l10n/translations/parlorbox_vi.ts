@@ -177,6 +177,35 @@
         <source>Cash paid out</source>
         <translation>Rút tiền mặt khỏi két</translation>
     </message>
+    <message id="logSessionPause">
+        <source>Session paused</source>
+        <translation>Đã tạm dừng lượt chơi</translation>
+    </message>
+    <message id="logSessionResume">
+        <source>Session resumed</source>
+        <translation>Đã tiếp tục lượt chơi</translation>
+    </message>
+    <message id="logSessionMove">
+        <source>Session moved</source>
+        <translation>Đã chuyển lượt chơi</translation>
+    </message>
+    <message id="logSessionExtend">
+        <source>Session extended</source>
+        <translation>Đã gia hạn lượt chơi</translation>
+    </message>
+    <message id="logSessionAdjust">
+        <source>Session time adjusted</source>
+        <translation>Đã điều chỉnh thời gian lượt chơi</translation>
+    </message>
+    <message id="logClockJump">
+        <source>Computer clock changed</source>
+        <translation>Đồng hồ máy tính đã thay đổi</translation>
+    </message>
+    <message id="clockJumpNotice">
+        <source>The computer's clock changed by %1; sessions were kept to the time really played.</source>
+        <extracomment>%1 = the change of the clock, such as −1 h</extracomment>
+        <translation>Đồng hồ máy tính đã thay đổi %1; các lượt chơi chỉ tính thời gian thực sự đã chơi.</translation>
+    </message>
     <message id="noResults">
         <source>No matches.</source>
         <translation>Không có kết quả phù hợp.</translation>

@@ -177,6 +177,35 @@
         <source>Cash paid out</source>
         <translation>现金取出</translation>
     </message>
+    <message id="logSessionPause">
+        <source>Session paused</source>
+        <translation>已暂停计时</translation>
+    </message>
+    <message id="logSessionResume">
+        <source>Session resumed</source>
+        <translation>已恢复计时</translation>
+    </message>
+    <message id="logSessionMove">
+        <source>Session moved</source>
+        <translation>已换台</translation>
+    </message>
+    <message id="logSessionExtend">
+        <source>Session extended</source>
+        <translation>已续时</translation>
+    </message>
+    <message id="logSessionAdjust">
+        <source>Session time adjusted</source>
+        <translation>已调整时长</translation>
+    </message>
+    <message id="logClockJump">
+        <source>Computer clock changed</source>
+        <translation>电脑时钟已变更</translation>
+    </message>
+    <message id="clockJumpNotice">
+        <source>The computer's clock changed by %1; sessions were kept to the time really played.</source>
+        <extracomment>%1 = the change of the clock, such as −1 h</extracomment>
+        <translation>电脑时钟变动了 %1；各场次只按实际游玩时间计算。</translation>
+    </message>
     <message id="noResults">
         <source>No matches.</source>
         <translation>没有匹配的结果。</translation>
