@@ -2,7 +2,10 @@
 
 #include "data/enums.h"
 
+#include "domain/bill.h"
+
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -42,6 +45,10 @@ struct Receipt {
     QString cashierName;  // empty when none was recorded or they are gone
     std::optional<QString> memberName;
     std::optional<double> walletBalanceAfter;  // the member's balance right after the checkout
+    // The bill line by line as of the checkout: each stretch of play or pause, each extension
+    // and adjustment; and the names of the stations played on, by id (none for one deleted).
+    SessionBill bill;
+    QHash<QString, QString> stationNames;
     bool operator==(const Receipt &) const = default;
 };
 

@@ -66,7 +66,7 @@ std::optional<PaymentMethod> prepaidFromOf(Connection &c, const Session &session
 }  // namespace
 
 QFuture<Receipt> AppRepository::receiptFor(const QString &sessionId) {
-    return m_db.read([sessionId](Connection &c, quint64) {
+    return m_db.read([sessionId, rules = timeRules()](Connection &c, quint64) {
         const Session session = sql::byId(c, tables::sessions, sessionId);
         if (session.status != SessionStatus::closed || !session.endedAt) {
             throw DataError(QStringLiteral("session %1 has not been checked out").arg(sessionId));
@@ -80,11 +80,19 @@ QFuture<Receipt> AppRepository::receiptFor(const QString &sessionId) {
         }
         receipt.startedAt = session.startedAt;
         receipt.endedAt = *session.endedAt;
+        // The stretches and time changes: a pause is no time played, a move another line.
+        const SessionTimeline timeline = _timeline(c, session);
         const SessionBill bill = billOf(
-            session,
+            timeline,
             sql::select(c, tables::orderItems,
                         "WHERE \"session_id\" = ? ORDER BY \"created_at\", rowid", sessionId),
-            *session.endedAt);
+            *session.endedAt, rules.overtime);
+        receipt.bill = bill;
+        for (const SessionSegment &segment : timeline.segments) {
+            if (!segment.stationId || receipt.stationNames.contains(*segment.stationId)) continue;
+            if (const auto station = sql::maybeById(c, tables::stations, *segment.stationId))
+                receipt.stationNames.insert(station->id, station->name);
+        }
         receipt.playedSeconds =
             std::chrono::duration_cast<std::chrono::seconds>(bill.played).count();
         receipt.hourlyRate = session.hourlyRateSnapshot;

@@ -94,6 +94,14 @@ Pane {
             font.pixelSize: 20
             font.weight: Font.DemiBold
         }
+        // Each stretch, change of time and order, then the figures they add up to.
+        BillLinesList {
+            Layout.fillWidth: true
+            Layout.topMargin: 4
+            visible: checkoutSheet.page !== null
+            lines: checkoutSheet.page ? checkoutSheet.page.pageModel.billLines : null
+            namePrefix: "checkoutLine_"
+        }
         BillFigures {
             Layout.fillWidth: true
             Layout.topMargin: 4

@@ -10,10 +10,12 @@ Grid {
     property var cards
     property real cardHeight
     property bool isAdmin
+    property bool mayAdjust
 
     signal open(string stationId, bool running, string sessionId)
     signal edit(string stationId)
     signal remove(string stationId, string name)
+    signal timeAction(string action, string sessionId, bool hasMember)
 
     readonly property int maxCardWidth: 344
     columns: Math.max(1, Math.ceil((width + spacing) / (maxCardWidth + spacing)))
@@ -26,6 +28,9 @@ Grid {
             width: (grid.width - (grid.columns - 1) * grid.spacing) / grid.columns
             height: grid.cardHeight
             isAdmin: grid.isAdmin
+            mayAdjust: grid.mayAdjust
+            onTimeAction: (action, sessionId, hasMember) =>
+                          grid.timeAction(action, sessionId, hasMember)
             onOpen: (stationId, running, sessionId) => grid.open(stationId, running, sessionId)
             onEdit: stationId => grid.edit(stationId)
             onRemove: (stationId, name) => grid.remove(stationId, name)

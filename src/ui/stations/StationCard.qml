@@ -27,16 +27,26 @@ HoverZoom {
     required property string startText
     required property string endText
     required property string memberText
+    required property bool paused
+    required property bool timeUp
+    required property string stateText
+    required property bool hasMember
     property bool isAdmin
+    // Adjusting time is offered (an admin, or a cashier allowed to).
+    property bool mayAdjust
 
     signal open(string stationId, bool running, string sessionId)
     signal edit(string stationId)
     signal remove(string stationId, string name)
+    // "pause", "resume", "move", "extend" or "adjust" for the card's session.
+    signal timeAction(string action, string sessionId, bool hasMember)
 
     objectName: "stationCard_" + name
 
-    readonly property color stripeColor: running ? AppTheme.status.success
-                                                 : AppTheme.status.mutedText
+    readonly property color stripeColor: !running ? AppTheme.status.mutedText
+                                         : paused ? AppTheme.status.paused
+                                         : timeUp ? AppTheme.status.danger
+                                                  : AppTheme.status.success
 
     Rectangle {
         id: body
@@ -88,6 +98,14 @@ HoverZoom {
                     font.weight: Font.Bold
                 }
                 Label {
+                    objectName: "stationState_" + card.name
+                    visible: card.stateText !== ""
+                    text: card.stateText
+                    color: card.stripeColor
+                    font.pixelSize: 12
+                    font.weight: Font.DemiBold
+                }
+                Label {
                     objectName: "stationFigure_" + card.name
                     text: card.figure
                     color: card.running ? AppTheme.status.accent : AppTheme.onSurface
@@ -95,7 +113,7 @@ HoverZoom {
                 }
                 ToolButton {
                     objectName: "stationMenu_" + card.name
-                    visible: card.isAdmin
+                    visible: card.isAdmin || card.running
                     Layout.preferredWidth: 32
                     Layout.preferredHeight: 32
                     padding: 0
@@ -109,15 +127,47 @@ HoverZoom {
 
                         y: parent.height
 
-                        MenuItem {
+                        TimeMenuItem {
+                            objectName: "stationMenuPause"
+                            shown: card.running && !card.paused
+                            text: qsTrId("actionPause")
+                            onTriggered: card.timeAction("pause", card.sessionId, card.hasMember)
+                        }
+                        TimeMenuItem {
+                            objectName: "stationMenuResume"
+                            shown: card.running && card.paused
+                            text: qsTrId("actionResume")
+                            onTriggered: card.timeAction("resume", card.sessionId, card.hasMember)
+                        }
+                        TimeMenuItem {
+                            objectName: "stationMenuMove"
+                            shown: card.running
+                            text: qsTrId("actionMoveTo")
+                            onTriggered: card.timeAction("move", card.sessionId, card.hasMember)
+                        }
+                        TimeMenuItem {
+                            objectName: "stationMenuExtend"
+                            shown: card.running && card.limited
+                            text: qsTrId("actionExtend")
+                            onTriggered: card.timeAction("extend", card.sessionId, card.hasMember)
+                        }
+                        TimeMenuItem {
+                            objectName: "stationMenuAdjust"
+                            shown: card.running && card.mayAdjust
+                            text: qsTrId("actionAdjustTime")
+                            onTriggered: card.timeAction("adjust", card.sessionId, card.hasMember)
+                        }
+                        TimeMenuItem {
                             objectName: "stationMenuEdit"
+                            shown: card.isAdmin
                             text: qsTrId("actionEdit")
                             onTriggered: card.edit(card.stationId)
                         }
-                        MenuItem {
+                        TimeMenuItem {
                             id: deleteItem
 
                             objectName: "stationMenuDelete"
+                            shown: card.isAdmin
                             text: qsTrId("actionDelete")
                             onTriggered: card.remove(card.stationId, card.name)
                             contentItem: Label {
@@ -304,6 +354,14 @@ HoverZoom {
             font: cardRow.mono ? AppTheme.mono(Qt.font({ "pixelSize": 13 }))
                               : Qt.font({ "pixelSize": 13 })
         }
+    }
+
+    // An entry of the card's menu that takes no room while it does not apply.
+    component TimeMenuItem: MenuItem {
+        property bool shown: true
+
+        visible: shown
+        height: shown ? implicitHeight : 0
     }
 
     component Divider: Rectangle {
