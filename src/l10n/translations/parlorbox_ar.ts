@@ -369,7 +369,7 @@
     </message>
     <message id="statusPaused">
         <source>Paused</source>
-        <translation>متوقفة مؤقتًا</translation>
+        <translation>متوقفة</translation>
     </message>
     <message id="statusTimeUp">
         <source>Time up</source>

@@ -100,6 +100,9 @@ HoverZoom {
                 Label {
                     objectName: "stationState_" + card.name
                     visible: card.stateText !== ""
+                    // The name keeps most of a narrow card's head.
+                    Layout.maximumWidth: card.width / 4
+                    elide: Text.ElideRight
                     text: card.stateText
                     color: card.stripeColor
                     font.pixelSize: 12
