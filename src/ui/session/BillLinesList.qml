@@ -26,7 +26,10 @@ ColumnLayout {
 
             objectName: list.namePrefix + index
             Layout.fillWidth: true
-            text: line
+            // A line of times, names and figures only reads right to left in a right-to-left
+            // layout once it is told so (a right-to-left mark): its own letters would not.
+            text: (list.LayoutMirroring.enabled ? "\u200f" : "") + line
+            horizontalAlignment: Text.AlignLeft
             wrapMode: Text.Wrap
             font: AppTheme.mono(Qt.font({ pixelSize: 12 }))
             color: pause ? AppTheme.status.mutedText : AppTheme.onSurface

@@ -61,9 +61,12 @@ ChoiceDialog {
                             Layout.fillWidth: true
                             text: name
                             elide: Text.ElideRight
+                            horizontalAlignment: Text.AlignLeft
                             font.weight: Font.DemiBold
                         }
                         Label {
+                            Layout.fillWidth: true
+                            horizontalAlignment: Text.AlignLeft
                             text: kindLabel
                             font.pixelSize: 12
                             color: AppTheme.secondaryText
