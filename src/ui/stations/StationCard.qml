@@ -98,17 +98,6 @@ HoverZoom {
                     font.weight: Font.Bold
                 }
                 Label {
-                    objectName: "stationState_" + card.name
-                    visible: card.stateText !== ""
-                    // The name keeps most of a narrow card's head.
-                    Layout.maximumWidth: card.width / 4
-                    elide: Text.ElideRight
-                    text: card.stateText
-                    color: card.stripeColor
-                    font.pixelSize: 12
-                    font.weight: Font.DemiBold
-                }
-                Label {
                     objectName: "stationFigure_" + card.name
                     text: card.figure
                     color: card.running ? AppTheme.status.accent : AppTheme.onSurface
@@ -287,6 +276,14 @@ HoverZoom {
                         }
                     }
                 }
+                // Paused, or past the booked time: said in words and in its colour.
+                CardRow {
+                    visible: card.stateText !== ""
+                    label: qsTrId("labelStatus")
+                    value: card.stateText
+                    valueName: "stationState_" + card.name
+                    tint: card.stripeColor
+                }
                 CardRow {
                     label: qsTrId("labelUsedTime")
                     value: card.usedText
@@ -331,6 +328,9 @@ HoverZoom {
         property string value
         property bool mono: false
         property bool muted: false
+        // The value's own colour and name, where it has them.
+        property color tint: "transparent"
+        property string valueName
 
         Layout.fillWidth: true
         implicitHeight: Math.max(rowLabel.implicitHeight, rowValue.implicitHeight)
@@ -350,10 +350,12 @@ HoverZoom {
         Label {
             id: rowValue
 
+            objectName: cardRow.valueName
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
             text: cardRow.value
-            color: cardRow.muted ? AppTheme.status.mutedText : AppTheme.onSurface
+            color: cardRow.tint.a > 0 ? cardRow.tint
+                   : cardRow.muted ? AppTheme.status.mutedText : AppTheme.onSurface
             font: cardRow.mono ? AppTheme.mono(Qt.font({ "pixelSize": 13 }))
                               : Qt.font({ "pixelSize": 13 })
         }
