@@ -420,6 +420,10 @@ const std::vector<std::string_view> &indexStatements() {
         "ON \"session_segments\" (\"session_id\", \"position\")",
         "CREATE INDEX IF NOT EXISTS \"idx_session_segments_station_id\" "
         "ON \"session_segments\" (\"station_id\")",
+        // The sessions with a second stretch (paused, moved, kept across a clock jump), few
+        // among many, whose reports count their stretches.
+        "CREATE INDEX IF NOT EXISTS \"idx_session_segments_second\" "
+        "ON \"session_segments\" (\"session_id\") WHERE \"position\" = 1",
         "CREATE INDEX IF NOT EXISTS \"idx_session_time_changes_session_id\" "
         "ON \"session_time_changes\" (\"session_id\")",
     };
