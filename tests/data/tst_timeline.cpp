@@ -410,6 +410,16 @@ void TestTimeline::moveThenCheckoutByWallet() {
     QCOMPARE(memberById(venue, ada).walletBalance, 100.0 - 10.0 - 45.0);
     QCOMPARE(rowById(venue, tables::sessions, id).totalCost, std::optional(55.0));
     QCOMPARE(ledgerOf(venue, ada).last().amount, -45.0);
+
+    // The receipt shows the stretches, each with its station.
+    const Receipt receipt = await(venue.repo->receiptFor(id));
+    QCOMPARE(receipt.timeLines.size(), qsizetype(2));
+    QCOMPARE(receipt.timeLines.at(0).amount, 10.0);
+    QCOMPARE(receipt.timeLines.at(1).amount, 40.0);
+    QCOMPARE(receipt.stationNames.value(receipt.timeLines.at(0).stationId), u"Table 1"_s);
+    QCOMPARE(receipt.stationNames.value(receipt.timeLines.at(1).stationId), u"Table 3"_s);
+    QCOMPARE(receipt.playedSeconds, qint64(1800));
+    QCOMPARE(receipt.total, 55.0);
 }
 
 void TestTimeline::reportsCountStretches() {
