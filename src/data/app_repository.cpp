@@ -6,8 +6,18 @@
 #include <QStandardPaths>
 #include <QUuid>
 
+#include <time.h>
+
 Clock systemClock() {
     return [] { return QDateTime::currentDateTime(); };
+}
+
+MonotonicClock bootClock() {
+    return [] {
+        timespec now{};
+        clock_gettime(CLOCK_BOOTTIME, &now);
+        return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+    };
 }
 
 AppRepository::AppRepository(AppDatabase &db, Clock clock, QString backupsDir, QObject *parent)

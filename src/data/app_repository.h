@@ -33,6 +33,13 @@ using Live = std::shared_ptr<LiveQuery<T>>;
 using Clock = std::function<QDateTime()>;
 Clock systemClock();
 
+// Milliseconds on a clock that only ever runs forward at the pace of real time, whatever the
+// wall clock is set to: time played is measured on it. Tests replace it.
+using MonotonicClock = std::function<qint64()>;
+// The system's boot-time clock, which also runs while the computer sleeps (the players go on
+// playing).
+MonotonicClock bootClock();
+
 // The venue's rules for the time of sessions, from its settings.
 struct TimeRules {
     OvertimeRule overtime = OvertimeRule::bookedOnly;  // "After a booked session's time"
@@ -108,6 +115,15 @@ public:
     // last instant known good on the old clock, and goes on from `newNow`, the first on the
     // new one, so the jump is never billed. Logged once; gives the number of sessions.
     QFuture<int> keepTimeAcrossClockJump(const QDateTime &lastSound, const QDateTime &newNow);
+    // Notes `at` as an instant the wall clock was seen sound (kept in counters, as
+    // "clock_seen"), for the start after a clock set back while the counter was closed.
+    QFuture<void> noteClockSeen(const QDateTime &at);
+    // At start: the wall clock reads earlier than the last instant seen sound, or than a
+    // running stretch's start, so it was set back while the counter was closed. Every running
+    // stretch ends at the last instant seen (or where it began, if later: its time is never
+    // billed backwards) and goes on from now; logged as a jump. Gives how far the clock went
+    // back (none when it did not).
+    QFuture<std::optional<qint64>> keepTimeAfterClockSetBack();
 
     // Charging and checkout
     QFuture<Charge> chargeFor(const QString &sessionId);

@@ -5,8 +5,8 @@
 #include "domain/bill.h"
 
 #include <QDateTime>
-#include <QHash>
 #include <QList>
+#include <QMap>
 #include <QString>
 
 #include <optional>
@@ -45,10 +45,12 @@ struct Receipt {
     QString cashierName;  // empty when none was recorded or they are gone
     std::optional<QString> memberName;
     std::optional<double> walletBalanceAfter;  // the member's balance right after the checkout
-    // The bill line by line as of the checkout: each stretch of play or pause, each extension
-    // and adjustment; and the names of the stations played on, by id (none for one deleted).
-    SessionBill bill;
-    QHash<QString, QString> stationNames;
+    // The itemised time: a line per stretch of play or pause, per extension and adjustment,
+    // and the time past the booking when it was billed; the station of each stretch by id.
+    QList<TimeLine> timeLines;
+    QList<ChangeLine> changeLines;
+    std::optional<OvertimeLine> overtime;
+    QMap<QString, QString> stationNames;
     bool operator==(const Receipt &) const = default;
 };
 

@@ -84,7 +84,13 @@ QFuture<Charge> AppRepository::chargeFor(const QString &sessionId) {
     // Status and end time are ignored on purpose: this is what a checkout now would apply.
     return m_db.run([=, this](Connection &c) {
         const Session session = sql::byId(c, tables::sessions, sessionId);
-        return _chargeAt(c, session, now());
+        if (session.status != SessionStatus::closed) return _chargeAt(c, session, now());
+        // A closed session priced as if its last stretch ran on to now.
+        const QList<OrderItem> items =
+            sql::select(c, tables::orderItems, "WHERE \"session_id\" = ?", session.id);
+        SessionTimeline timeline = _timeline(c, session);
+        if (!timeline.segments.isEmpty()) timeline.segments.back().endedAt.reset();
+        return billOf(timeline, items, now(), timeRules().overtime).charge;
     });
 }
 

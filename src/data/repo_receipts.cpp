@@ -66,7 +66,8 @@ std::optional<PaymentMethod> prepaidFromOf(Connection &c, const Session &session
 }  // namespace
 
 QFuture<Receipt> AppRepository::receiptFor(const QString &sessionId) {
-    return m_db.read([sessionId, rules = timeRules()](Connection &c, quint64) {
+    const OvertimeRule overtime = timeRules().overtime;
+    return m_db.read([sessionId, overtime](Connection &c, quint64) {
         const Session session = sql::byId(c, tables::sessions, sessionId);
         if (session.status != SessionStatus::closed || !session.endedAt) {
             throw DataError(QStringLiteral("session %1 has not been checked out").arg(sessionId));
@@ -80,18 +81,19 @@ QFuture<Receipt> AppRepository::receiptFor(const QString &sessionId) {
         }
         receipt.startedAt = session.startedAt;
         receipt.endedAt = *session.endedAt;
-        // The stretches and time changes: a pause is no time played, a move another line.
-        const SessionTimeline timeline = _timeline(c, session);
         const SessionBill bill = billOf(
-            timeline,
+            _timeline(c, session),
             sql::select(c, tables::orderItems,
                         "WHERE \"session_id\" = ? ORDER BY \"created_at\", rowid", sessionId),
-            *session.endedAt, rules.overtime);
-        receipt.bill = bill;
-        for (const SessionSegment &segment : timeline.segments) {
-            if (!segment.stationId || receipt.stationNames.contains(*segment.stationId)) continue;
-            if (const auto station = sql::maybeById(c, tables::stations, *segment.stationId))
-                receipt.stationNames.insert(station->id, station->name);
+            *session.endedAt, overtime);
+        receipt.timeLines = bill.timeLines;
+        receipt.changeLines = bill.changeLines;
+        receipt.overtime = bill.overtime;
+        for (const TimeLine &line : bill.timeLines) {
+            if (line.stationId.isEmpty() || receipt.stationNames.contains(line.stationId)) continue;
+            if (const auto station = sql::maybeById(c, tables::stations, line.stationId)) {
+                receipt.stationNames.insert(line.stationId, station->name);
+            }
         }
         receipt.playedSeconds =
             std::chrono::duration_cast<std::chrono::seconds>(bill.played).count();

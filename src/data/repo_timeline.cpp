@@ -333,6 +333,63 @@ Live<std::optional<SessionTimeline>> AppRepository::watchTimeline(const QString 
         });
 }
 
+namespace {
+
+constexpr std::string_view kClockSeen = "clock_seen";
+
+std::optional<QDateTime> clockSeen(Connection &c) {
+    auto &stmt = c.prepare("SELECT \"value\" FROM \"counters\" WHERE \"id\" = ?");
+    sql::bindAll(stmt, QString::fromLatin1(kClockSeen.data(), qsizetype(kClockSeen.size())));
+    std::optional<QDateTime> seen;
+    if (stmt.executeStep()) seen = QDateTime::fromMSecsSinceEpoch(stmt.getColumn(0).getInt64());
+    stmt.reset();
+    return seen;
+}
+
+void setClockSeen(Connection &c, const QDateTime &at) {
+    auto &stmt = c.prepare(
+        "INSERT INTO \"counters\" (\"id\", \"value\") VALUES (?, ?) "
+        "ON CONFLICT (\"id\") DO UPDATE SET \"value\" = excluded.\"value\"");
+    sql::bindAll(stmt, QString::fromLatin1(kClockSeen.data(), qsizetype(kClockSeen.size())),
+                 at.toMSecsSinceEpoch());
+    stmt.exec();
+    stmt.reset();
+}
+
+}  // namespace
+
+QFuture<void> AppRepository::noteClockSeen(const QDateTime &at) {
+    return m_db.transaction([=](Connection &c) { setClockSeen(c, at); });
+}
+
+QFuture<std::optional<qint64>> AppRepository::keepTimeAfterClockSetBack() {
+    return m_db.transaction([=, this](Connection &c) -> std::optional<qint64> {
+        const QDateTime at = now();
+        // A second of slack: the instants and this reading may straddle a tick.
+        const QDateTime slack = at.addSecs(1);
+        const std::optional<QDateTime> seen = clockSeen(c);
+        const QList<SessionTimeline> running = activeTimelines(c);
+        std::optional<QDateTime> latest;
+        if (seen && *seen > slack) latest = seen;
+        for (const SessionTimeline &timeline : running) {
+            if (timeline.segments.isEmpty() || timeline.segments.back().endedAt) continue;
+            const QDateTime &start = timeline.segments.back().startedAt;
+            if (start > slack && (!latest || *latest < start)) latest = start;
+        }
+        if (!latest) return std::nullopt;
+        for (const SessionTimeline &timeline : running) {
+            if (timeline.segments.isEmpty() || timeline.segments.back().endedAt) continue;
+            const SessionSegment &open = timeline.segments.back();
+            nextSegment(c, open, std::max(open.startedAt, seen.value_or(open.startedAt)), at,
+                        open.kind, open.stationId, open.hourlyRate);
+        }
+        setClockSeen(c, at);
+        const qint64 jump = latest->secsTo(at);
+        _log(c, LogType::clockJump, signedJump(jump));
+        return jump;
+    });
+}
+
 QFuture<int> AppRepository::keepTimeAcrossClockJump(const QDateTime &lastSound,
                                                     const QDateTime &newNow) {
     return m_db.transaction([=, this](Connection &c) {
@@ -342,6 +399,7 @@ QFuture<int> AppRepository::keepTimeAcrossClockJump(const QDateTime &lastSound,
             nextSegment(c, open, lastSound, newNow, open.kind, open.stationId, open.hourlyRate);
             ++kept;
         }
+        setClockSeen(c, newNow);
         _log(c, LogType::clockJump, signedJump(lastSound.secsTo(newNow)));
         return kept;
     });

@@ -302,15 +302,7 @@ void upgradeTo11(Connection &c, int from) {
 void upgradeTo12(Connection &c) {
     create(c, "session_segments");
     create(c, "session_time_changes");
-    // The session's own id names its first stretch: unique, and the same in every copy of
-    // the file.
-    c.execute(
-        "INSERT INTO \"session_segments\" (\"id\", \"session_id\", \"station_id\", \"kind\", "
-        "\"hourly_rate\", \"started_at\", \"ended_at\") "
-        "SELECT \"id\", \"id\", \"station_id\", 'play', \"hourly_rate_snapshot\", \"started_at\", "
-        "CASE WHEN \"status\" = 'closed' THEN COALESCE(\"ended_at\", \"started_at\") END "
-        "FROM \"sessions\" AS s WHERE NOT EXISTS (SELECT 1 FROM \"session_segments\" AS g "
-        "WHERE g.\"session_id\" = s.\"id\")");
+    schema::addOneStretchPerSession(c);
 }
 
 }  // namespace
@@ -332,6 +324,17 @@ std::string columnDefinition(std::string_view table, std::string_view column) {
         if (c.name == column) return std::string(c.definition);
     }
     throw std::logic_error("no column " + std::string(table) + "." + std::string(column));
+}
+
+void addOneStretchPerSession(Connection &c) {
+    // The session's own id names its one stretch: unique, the same in every copy of the file,
+    // and found through the key, so a session given its stretch before keeps the one it has.
+    c.execute(
+        "INSERT OR IGNORE INTO \"session_segments\" (\"id\", \"session_id\", \"station_id\", "
+        "\"kind\", \"hourly_rate\", \"started_at\", \"ended_at\") "
+        "SELECT \"id\", \"id\", \"station_id\", 'play', \"hourly_rate_snapshot\", \"started_at\", "
+        "CASE WHEN \"status\" = 'closed' THEN COALESCE(\"ended_at\", \"started_at\") END "
+        "FROM \"sessions\"");
 }
 
 int userVersion(Connection &connection) {
@@ -420,6 +423,10 @@ const std::vector<std::string_view> &indexStatements() {
         "ON \"session_segments\" (\"session_id\", \"position\")",
         "CREATE INDEX IF NOT EXISTS \"idx_session_segments_station_id\" "
         "ON \"session_segments\" (\"station_id\")",
+        // The sessions with a second stretch (paused, moved, kept across a clock jump), few
+        // among many, whose reports count their stretches.
+        "CREATE INDEX IF NOT EXISTS \"idx_session_segments_second\" "
+        "ON \"session_segments\" (\"session_id\") WHERE \"position\" = 1",
         "CREATE INDEX IF NOT EXISTS \"idx_session_time_changes_session_id\" "
         "ON \"session_time_changes\" (\"session_id\")",
     };

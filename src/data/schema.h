@@ -46,4 +46,9 @@ QStringList missingColumns(Connection &connection);
 
 int userVersion(Connection &connection);
 
+// Gives every session its one stretch of play: its station, its rate snapshot, its start and
+// its end (open while it runs), as sessions were before they had stretches. Once: the stretch
+// is named by the session's id, which a second call finds taken.
+void addOneStretchPerSession(Connection &connection);
+
 }  // namespace schema

@@ -197,6 +197,28 @@ std::optional<QDateTime> bookedEnd(const BillInput &input) {
     return bookedEnd(input, last.to.value_or(last.from));
 }
 
+QList<StationShare> stationShares(const BillInput &input, const QDateTime &closedAt, double total,
+                                  const QString &lastStation) {
+    QList<StationShare> shares;
+    const auto shareOf = [&shares](const QString &station) -> double & {
+        for (StationShare &share : shares) {
+            if (share.stationId == station) return share.amount;
+        }
+        shares.append(StationShare{.stationId = station, .amount = 0.0});
+        return shares.back().amount;
+    };
+    QList<double> lines;
+    for (const TimeLine &line : billOf(input, closedAt).timeLines) {
+        if (line.kind != StretchKind::play) continue;
+        double &amount = shareOf(line.stationId);
+        amount = addMoney(amount, line.amount);
+        lines.append(line.amount);
+    }
+    double &rest = shareOf(lastStation);
+    rest = addMoney(rest, moneyDifference(total, sumMoney(lines)));
+    return shares;
+}
+
 double bookedPrice(qint64 limitMinutes, double hourlyRate) {
     return Pricing::sessionTimeCost(Elapsed(0), limitMinutes, hourlyRate);
 }

@@ -155,6 +155,20 @@ std::optional<QDateTime> bookedEnd(const BillInput &input, const QDateTime &at);
 // counted.
 std::optional<QDateTime> bookedEnd(const BillInput &input);
 
+// A part of a closed session's total, as the station it was earned on.
+struct StationShare {
+    QString stationId;  // empty for a station that is gone
+    double amount = 0.0;
+    bool operator==(const StationShare &) const = default;
+};
+
+// What a closed session's `total` comes to on each station it was played on, in the order
+// they were first played: each stretch of play its line of the bill made at `closedAt`, and
+// the rest (orders, extensions, adjustments, time over) `lastStation`, where it ended. The
+// shares add up to the total.
+QList<StationShare> stationShares(const BillInput &input, const QDateTime &closedAt, double total,
+                                  const QString &lastStation);
+
 // The price of booking `limitMinutes` at `hourlyRate`, as the bill will charge it.
 double bookedPrice(qint64 limitMinutes, double hourlyRate);
 

@@ -71,6 +71,8 @@ private slots:
     void pausedSessionIsNeverClosedBySettling();
     void clockJumpSplitsEveryRunningSession();
     void activeTimelinesFollowTheirTables();
+    void moveThenCheckoutByWallet();
+    void reportsCountStretches();
 };
 
 void TestTimeline::pauseResumeMoveWriteStretches() {
@@ -382,6 +384,75 @@ void TestTimeline::activeTimelinesFollowTheirTables() {
     await(venue.repo->checkout(a, PaymentMethod::cash, std::nullopt));
     QTRY_COMPARE(value().size(), qsizetype(1));
     QCOMPARE(value().front().session.id, b);
+}
+
+void TestTimeline::moveThenCheckoutByWallet() {
+    TestVenue venue;
+    const Floor floor = stations(venue);
+    const QString ada = insertMember(venue, u"Ada"_s, 100.0);
+    const QString id = await(venue.repo->startSession(floor.table1, 60, ada, true, 10.0));
+    await(venue.repo->addOrderItem(id, u"Cola"_s, 2, 2.5));
+    venue.clock.advance(1200);
+    await(venue.repo->moveSession(id, floor.table3));
+    venue.clock.advance(600);
+    // The member, the orders and the prepayment went along.
+    const Session moved = rowById(venue, tables::sessions, id);
+    QCOMPARE(moved.memberId, std::optional(ada));
+    QCOMPARE(moved.prepaidAmount, 10.0);
+    QCOMPARE(rowsOf(venue, tables::orderItems).size(), qsizetype(1));
+
+    // Twenty minutes at 30 (10) and the rest of the hour at 60 (40), the colas (5), less the
+    // 10 prepaid: 45 from the wallet, as the bill said.
+    const SessionBill bill = await(venue.repo->billFor(id));
+    QCOMPARE(bill.charge.pending, 45.0);
+    const Charge charge = await(venue.repo->checkout(id, PaymentMethod::wallet, std::nullopt));
+    QCOMPARE(charge, bill.charge);
+    QCOMPARE(memberById(venue, ada).walletBalance, 100.0 - 10.0 - 45.0);
+    QCOMPARE(rowById(venue, tables::sessions, id).totalCost, std::optional(55.0));
+    QCOMPARE(ledgerOf(venue, ada).last().amount, -45.0);
+
+    // The receipt shows the stretches, each with its station.
+    const Receipt receipt = await(venue.repo->receiptFor(id));
+    QCOMPARE(receipt.timeLines.size(), qsizetype(2));
+    QCOMPARE(receipt.timeLines.at(0).amount, 10.0);
+    QCOMPARE(receipt.timeLines.at(1).amount, 40.0);
+    QCOMPARE(receipt.stationNames.value(receipt.timeLines.at(0).stationId), u"Table 1"_s);
+    QCOMPARE(receipt.stationNames.value(receipt.timeLines.at(1).stationId), u"Table 3"_s);
+    QCOMPARE(receipt.playedSeconds, qint64(1800));
+    QCOMPARE(receipt.total, 55.0);
+}
+
+void TestTimeline::reportsCountStretches() {
+    TestVenue venue;
+    const QString console =
+        await(venue.repo->createStation(StationKind::playstation, u"PS5 #1"_s, 30.0));
+    const QString table = await(venue.repo->createStation(StationKind::billiards, u"T1"_s, 60.0));
+    const QDateTime from = venue.clock.now();
+    // 20 minutes on the console, 10 paused, 30 on the table, a cola: 10 + 30 + 2.50.
+    const QString id =
+        await(venue.repo->startSession(console, std::nullopt, std::nullopt, false, 0));
+    await(venue.repo->addOrderItem(id, u"Cola"_s, 1, 2.5));
+    venue.clock.advance(1200);
+    await(venue.repo->pauseSession(id));
+    venue.clock.advance(600);
+    await(venue.repo->moveSession(id, table));
+    await(venue.repo->resumeSession(id));
+    venue.clock.advance(1800);
+    await(venue.repo->checkout(id, PaymentMethod::cash, std::nullopt));
+    // And one as before, an hour on the console.
+    const QString plain =
+        await(venue.repo->startSession(console, std::nullopt, std::nullopt, false, 0));
+    venue.clock.advance(3600);
+    await(venue.repo->checkout(plain, PaymentMethod::cash, std::nullopt));
+
+    const auto live = venue.repo->watchReportSummary(from, venue.clock.now().addSecs(1));
+    QTRY_VERIFY(live->value().has_value());
+    const ReportSummary summary = *live->value();
+    QCOMPARE(summary.revenue, 42.5 + 30.0);
+    // 50 minutes played and 60: 55 on average, the pause left out.
+    QCOMPARE(summary.averageMinutes, qint64(55));
+    QCOMPARE(summary.revenueByKind, (QList<ReportKindTotal>{{StationKind::playstation, 40.0},
+                                                            {StationKind::billiards, 32.5}}));
 }
 
 QTEST_GUILESS_MAIN(TestTimeline)

@@ -60,7 +60,10 @@ ReceiptDocument::ReceiptDocument(Receipt receipt, QString venueName, const AppLo
     const auto stationName = [this](const QString &id) { return m_receipt.stationNames.value(id); };
     // A session of one stretch and no change of its time says all in the rows above; any
     // other is itemised.
-    const SessionBill &bill = m_receipt.bill;
+    SessionBill bill;
+    bill.timeLines = m_receipt.timeLines;
+    bill.changeLines = m_receipt.changeLines;
+    bill.overtime = m_receipt.overtime;
     if (bill.timeLines.size() <= 1 && bill.changeLines.isEmpty() && !bill.overtime) return;
     for (const BillLineText &line : billLineTexts(bill, stationName, textsOf(l10n))) {
         if (line.kind != BillLineText::Kind::item) m_timeLines.append(line.text);
