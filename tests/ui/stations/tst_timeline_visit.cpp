@@ -3,6 +3,7 @@
 // extended and checked out, with its bill line by line on the checkout sheet and the receipt;
 // a paused card's label, filter and figures; adjusting time offered only to whom it is allowed.
 
+#include "floor/clock_watch.h"
 #include "l10n/app_localizations.h"
 #include "providers/access_control.h"
 #include "ui/base/app_theme.h"
@@ -14,6 +15,8 @@
 
 #include <QtQuickTest/quicktest.h>
 #include <QtTest>
+
+#include <atomic>
 
 namespace {
 
@@ -73,6 +76,7 @@ private slots:
     void adjustIsOfferedToWhomItIsAllowed();
     void moveDialogFollowsTheFloor();
     void timeUpStaysUntilExtended();
+    void clockJumpIsToldUntilClosed();
 };
 
 void TstTimelineVisit::wholeTimeline() {
@@ -251,6 +255,32 @@ void TstTimelineVisit::timeUpStaysUntilExtended() {
     QVERIFY(v.click("extendConfirm"));
     QTRY_VERIFY(!v.venue.find("extendDialog"));
     QTRY_VERIFY(!v.venue.find("stationState_Table 2"));
+}
+
+// The computer's clock set back an hour while a session runs: the shell says so under its top
+// panel until the counter closes the strip.
+void TstTimelineVisit::clockJumpIsToldUntilClosed() {
+    std::atomic<qint64> monotonic{1'000'000};
+    UiVenue venue(openFloor, 1280, 800, {}, [&monotonic] { return monotonic.load(); });
+    QVERIFY(venue.waitFor("homeShell"));
+    const QString table =
+        await(venue.repo().createStation(StationKind::billiards, QStringLiteral("Table"), 30.0));
+    await(venue.repo().startSession(table, std::nullopt, std::nullopt, false, 0.0));
+    QTRY_VERIFY(venue.state->clockWatchProvider());
+    ClockWatch *watch = venue.state->clockWatchProvider();
+    watch->check();
+    QVERIFY(!venue.find("clockJumpBanner"));
+
+    venue.clock.advance(-3600);
+    monotonic += 1000;
+    watch->check();
+    QTRY_VERIFY(venue.find("clockJumpNotice"));
+    QVERIFY2(plain(venue.find("clockJumpNotice")->property("text").toString())
+                 .startsWith(QStringLiteral("The computer's clock changed by")),
+             qPrintable(venue.find("clockJumpNotice")->property("text").toString()));
+    UiDriver ui{venue};
+    QVERIFY(ui.clickWhenShown("clockJumpDismiss"));
+    QTRY_VERIFY(!venue.find("clockJumpBanner"));
 }
 
 QTEST_MAIN(TstTimelineVisit)
