@@ -436,7 +436,7 @@ int main(int argc, char **argv) {
         for (const char *table :
              {"stations", "members", "cashiers", "sessions", "products", "order_items",
               "activity_logs", "campaigns", "campaign_purchases", "shifts", "wallet_transactions",
-              "app_security", "payments", "counters"}) {
+              "app_security", "payments", "counters", "session_segments", "session_time_changes"}) {
             db.exec(schema::createTable(table));
         }
 
@@ -471,6 +471,7 @@ int main(int argc, char **argv) {
             SQLite::Transaction transaction(c.database());
             numberEarlierReceipts(c);
             rebuildPayments(c, true);
+            schema::addOneStretchPerSession(c);
             transaction.commit();
         }
         c.execute("PRAGMA user_version = " + std::to_string(schema::version));

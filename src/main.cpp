@@ -134,6 +134,9 @@ int main(int argc, char *argv[]) {
         // damaged settings file is set aside, and the lock screen says so.
         const auto store = SettingsStore::load().result();
         AppState state(store);
+        // Time played is measured beside the wall clock, so a clock set back or forward is
+        // never billed.
+        state.setMonotonicClock(bootClock());
         state.database().setFileExpected(venueKept);
         // The database opens on its own thread while the window comes up; the window shows
         // the start-up screen until it is ready, and the floor services wait for it too, as

@@ -230,12 +230,25 @@ void seed(AppRepository &repo, StillClock &clock) {
     const QString ps =
         await(repo.startSession(ids.value(QStringLiteral("PS5 Lounge 1")), 120, omar, true, 120.0));
     await(repo.addOrderItem(ps, QStringLiteral("Cola"), 3, 3.5, cola));
-    clock.advance(40 * 60);
-    await(repo.startSession(ids.value(QStringLiteral("Xbox Series X")), std::nullopt, std::nullopt,
-                            false, 0.0));
-    clock.advance(30 * 60);
+    // The pool table's players take a break, so its bill has a pause between two stretches.
+    await(repo.pauseSession(pool));
+    clock.advance(20 * 60);
+    await(repo.resumeSession(pool));
+    clock.advance(20 * 60);
+    // A console started on the PS4 and moved to the Xbox, paused now: the floor's paused card.
+    const QString moved = await(repo.startSession(ids.value(QStringLiteral("PS4 Corner")),
+                                                  std::nullopt, std::nullopt, false, 0.0));
+    // Booked for half an hour and never extended: past its time when the pictures are taken.
+    await(
+        repo.startSession(ids.value(QStringLiteral("Switch Sofa")), 30, std::nullopt, false, 0.0));
+    clock.advance(15 * 60);
+    await(repo.moveSession(moved, ids.value(QStringLiteral("Xbox Series X"))));
+    await(repo.extendSession(ps, 30));
+    clock.advance(15 * 60);
     await(repo.startSession(ids.value(QStringLiteral("VR Booth")), 30, std::nullopt, false, 45.0));
-    clock.advance(25 * 60);
+    clock.advance(15 * 60);
+    await(repo.pauseSession(moved));
+    clock.advance(10 * 60);
 
     // Some of today's takings, so the revenue figure is not empty.
     const QString earlier = await(
@@ -890,6 +903,14 @@ int main(int argc, char **argv) {
             pause(400);
             shoot(window, path("order-remove-question"));
             click(window, QStringLiteral("confirmCancel"));
+            pause(400);
+        }
+        // Where the session may go on: the idle stations with their rates.
+        if (click(window, QStringLiteral("sessionMove"))) {
+            waitFor(window, QStringLiteral("moveTargets"));
+            pause(400);
+            shoot(window, path("move-dialog"));
+            click(window, QStringLiteral("moveCancel"));
             pause(400);
         }
         if (click(window, QStringLiteral("checkoutButton")) &&

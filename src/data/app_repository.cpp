@@ -6,8 +6,18 @@
 #include <QStandardPaths>
 #include <QUuid>
 
+#include <time.h>
+
 Clock systemClock() {
     return [] { return QDateTime::currentDateTime(); };
+}
+
+MonotonicClock bootClock() {
+    return [] {
+        timespec now{};
+        clock_gettime(CLOCK_BOOTTIME, &now);
+        return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+    };
 }
 
 AppRepository::AppRepository(AppDatabase &db, Clock clock, QString backupsDir, QObject *parent)
@@ -35,6 +45,18 @@ std::optional<QString> AppRepository::actor() const {
     std::lock_guard lock(m_actorMutex);
     if (m_actor && m_actor->isEmpty()) return std::nullopt;
     return m_actor;
+}
+
+void AppRepository::setTimeRules(TimeRules rules) {
+    m_db.inTurn([this, rules] {
+        std::lock_guard lock(m_actorMutex);
+        m_timeRules = rules;
+    });
+}
+
+TimeRules AppRepository::timeRules() const {
+    std::lock_guard lock(m_actorMutex);
+    return m_timeRules;
 }
 
 void AppRepository::_log(Connection &c, LogType type, const QString &detail,

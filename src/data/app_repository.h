@@ -12,6 +12,7 @@
 #include "data/shift_report.h"
 #include "data/transaction_search.h"
 
+#include "domain/bill.h"
 #include "domain/pricing.h"
 
 #include <QDateTime>
@@ -32,6 +33,20 @@ using Live = std::shared_ptr<LiveQuery<T>>;
 using Clock = std::function<QDateTime()>;
 Clock systemClock();
 
+// Milliseconds on a clock that only ever runs forward at the pace of real time, whatever the
+// wall clock is set to: time played is measured on it. Tests replace it.
+using MonotonicClock = std::function<qint64()>;
+// The system's boot-time clock, which also runs while the computer sleeps (the players go on
+// playing).
+MonotonicClock bootClock();
+
+// The venue's rules for the time of sessions, from its settings.
+struct TimeRules {
+    OvertimeRule overtime = OvertimeRule::bookedOnly;  // "After a booked session's time"
+    bool cashiersMayAdjust = false;                    // "Cashiers may adjust time"
+    bool operator==(const TimeRules &) const = default;
+};
+
 // The one way into the venue's data. Every write runs as one transaction on the database
 // thread together with its activity-log entry and, where wallet money moves, its ledger
 // row; the returned future finishes after the commit. Errors reach the caller unchanged.
@@ -51,6 +66,11 @@ public:
     // signs in by it.
     void setActor(std::optional<QString> cashierId, bool admin = false);
 
+    // The rules every bill and time adjustment applies from now on; like the actor, they take
+    // their turn behind the writes already asked for.
+    void setTimeRules(TimeRules rules);
+    TimeRules timeRules() const;
+
     // The "backups" folder in the user's application-data folder.
     static QString defaultBackupsDir();
     const QString &backupsDir() const { return m_backupsDir; }
@@ -68,6 +88,43 @@ public:
     Live<QList<Session>> watchActiveSessions();
     Live<std::optional<Session>> watchSession(const QString &id);
     QFuture<void> assignMember(const QString &sessionId, std::optional<QString> memberId);
+
+    // Sessions as timelines of stretches (session_segments): each operation is one
+    // transaction with its entry in the log, and a refusal (SessionChangeRefused, RowNotFound)
+    // writes nothing.
+    // A paused session's time is not billed and its booked end moves on while it lasts.
+    QFuture<void> pauseSession(const QString &sessionId);
+    QFuture<void> resumeSession(const QString &sessionId);
+    // Goes on on `toStationId` from now at that station's rate, playing or paused as it was;
+    // orders, member and prepayment stay with it, and its old station is free at once.
+    QFuture<void> moveSession(const QString &sessionId, const QString &toStationId);
+    // More booked minutes for a booked session, priced at the rate it is played at. With
+    // `prepaidBy` (cash, card, or the member's wallet) the extension's price is taken now,
+    // as a prepayment of the session.
+    QFuture<void> extendSession(const QString &sessionId, qint64 minutes,
+                                std::optional<PaymentMethod> prepaidBy = std::nullopt);
+    // Billed minutes added (above zero) or taken off (below), with why, at the rate it is
+    // played at. Only an admin may, or any cashier under TimeRules::cashiersMayAdjust.
+    QFuture<void> adjustSessionTime(const QString &sessionId, qint64 minutes,
+                                    const QString &reason);
+    // The session's bill at this instant, with its lines: what a checkout now would charge.
+    QFuture<SessionBill> billFor(const QString &sessionId);
+    QFuture<SessionTimeline> timelineFor(const QString &sessionId);
+    Live<QList<SessionTimeline>> watchActiveTimelines();
+    Live<std::optional<SessionTimeline>> watchTimeline(const QString &sessionId);
+    // The wall clock jumped: every running session's open stretch ends at `lastSound`, the
+    // last instant known good on the old clock, and goes on from `newNow`, the first on the
+    // new one, so the jump is never billed. Logged once; gives the number of sessions.
+    QFuture<int> keepTimeAcrossClockJump(const QDateTime &lastSound, const QDateTime &newNow);
+    // Notes `at` as an instant the wall clock was seen sound (kept in counters, as
+    // "clock_seen"), for the start after a clock set back while the counter was closed.
+    QFuture<void> noteClockSeen(const QDateTime &at);
+    // At start: the wall clock reads earlier than the last instant seen sound, or than a
+    // running stretch's start, so it was set back while the counter was closed. Every running
+    // stretch ends at the last instant seen (or where it began, if later: its time is never
+    // billed backwards) and goes on from now; logged as a jump. Gives how far the clock went
+    // back (none when it did not).
+    QFuture<std::optional<qint64>> keepTimeAfterClockSetBack();
 
     // Charging and checkout
     QFuture<Charge> chargeFor(const QString &sessionId);
@@ -265,9 +322,13 @@ public:
 
     static QString newId();
 
+    // A session with its stretches and time changes, read inside the caller's transaction.
+    static SessionTimeline _timeline(Connection &c, const Session &session);
+
 private:
     // The bill of `session` were it closed at `at`.
-    static Charge _chargeAt(Connection &c, const Session &session, const QDateTime &at);
+    SessionBill _billAt(Connection &c, const Session &session, const QDateTime &at) const;
+    Charge _chargeAt(Connection &c, const Session &session, const QDateTime &at) const;
     // Freezes `charge` into the session with the next receipt number, takes the wallet's part
     // or records the money paid, and logs the checkout; runs inside the caller's transaction.
     void _closeSession(Connection &c, const Session &session, const Charge &charge,
@@ -300,6 +361,7 @@ private:
     // Written on the database thread as its turn comes, read there by _log.
     mutable std::mutex m_actorMutex;
     std::optional<QString> m_actor;
+    TimeRules m_timeRules;
 };
 
 // Whether a campaign may be offered for sale at `now`.

@@ -19,3 +19,5 @@ template WalletTxnKind enumFromName<WalletTxnKind>(std::string_view);
 template LogType enumFromName<LogType>(std::string_view);
 template PaymentPurpose enumFromName<PaymentPurpose>(std::string_view);
 template Tender enumFromName<Tender>(std::string_view);
+template SegmentKind enumFromName<SegmentKind>(std::string_view);
+template TimeChangeKind enumFromName<TimeChangeKind>(std::string_view);

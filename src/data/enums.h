@@ -45,11 +45,22 @@ enum class LogType {
     backupRestore,
     cashPaidIn,
     cashPaidOut,
+    sessionPause,
+    sessionResume,
+    sessionMove,
+    sessionExtend,
+    sessionAdjust,
+    clockJump,
 };
 // What a movement of money in the payments table was for, and how it came or went.
 enum class PaymentPurpose { checkout, prepayment, topUp, package, refund, paidIn, paidOut };
 // Only rows rebuilt from older records are of unknown tender.
 enum class Tender { cash, card, unknown };
+// A stretch of a session: played (billed at its rate) or paused (not billed).
+enum class SegmentKind { play, pause };
+// A change to a session's time that is no stretch: booked minutes added, or billed minutes
+// corrected.
+enum class TimeChangeKind { extension, adjustment };
 
 template <class E>
 struct EnumNames;
@@ -79,7 +90,7 @@ struct EnumNames<WalletTxnKind> {
 template <>
 struct EnumNames<LogType> {
     static constexpr std::string_view type = "LogType";
-    static constexpr std::array<std::string_view, 32> names{
+    static constexpr std::array<std::string_view, 38> names{
         "sessionStart",     "sessionCheckout",  "orderAdd",       "orderRemove",
         "stationCreate",    "stationUpdate",    "stationDelete",  "memberCreate",
         "memberUpdate",     "memberDelete",     "walletAdjust",   "productCreate",
@@ -87,7 +98,9 @@ struct EnumNames<LogType> {
         "campaignDelete",   "campaignPurchase", "cashierCreate",  "cashierUpdate",
         "cashierDelete",    "shiftOpen",        "shiftClose",     "settingChange",
         "adminPinSet",      "adminPinChange",   "adminPinRemove", "cashierPinSet",
-        "cashierPinChange", "backupRestore",    "cashPaidIn",     "cashPaidOut"};
+        "cashierPinChange", "backupRestore",    "cashPaidIn",     "cashPaidOut",
+        "sessionPause",     "sessionResume",    "sessionMove",    "sessionExtend",
+        "sessionAdjust",    "clockJump"};
 };
 template <>
 struct EnumNames<PaymentPurpose> {
@@ -99,6 +112,17 @@ template <>
 struct EnumNames<Tender> {
     static constexpr std::string_view type = "Tender";
     static constexpr std::array<std::string_view, 3> names{"cash", "card", "unknown"};
+};
+
+template <>
+struct EnumNames<SegmentKind> {
+    static constexpr std::string_view type = "SegmentKind";
+    static constexpr std::array<std::string_view, 2> names{"play", "pause"};
+};
+template <>
+struct EnumNames<TimeChangeKind> {
+    static constexpr std::string_view type = "TimeChangeKind";
+    static constexpr std::array<std::string_view, 2> names{"extension", "adjustment"};
 };
 
 template <class E>

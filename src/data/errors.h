@@ -55,6 +55,53 @@ private:
     QString m_sessionId;
 };
 
+// A change to a session's time that its state does not allow: nothing was written.
+class SessionChangeRefused : public DataError {
+public:
+    enum class Reason {
+        closed,         // the session is checked out
+        alreadyPaused,  // pausing a paused session
+        notPaused,      // resuming a running one
+        sameStation,    // moving to the station it is on
+        stationBusy,    // moving to a station with a session of its own
+        notBooked,      // extending a session with no booked time
+        belowNothing,   // taking off more time than was billed
+        notAllowed,     // adjusting time without the right to
+    };
+    SessionChangeRefused(const QString &sessionId, Reason reason)
+        : DataError(QStringLiteral("session %1: %2").arg(sessionId, describe(reason))),
+          m_sessionId(sessionId),
+          m_reason(reason) {}
+    const QString &sessionId() const { return m_sessionId; }
+    Reason reason() const { return m_reason; }
+
+    static QString describe(Reason reason) {
+        switch (reason) {
+            case Reason::closed:
+                return QStringLiteral("it is checked out: its time can no longer change");
+            case Reason::alreadyPaused:
+                return QStringLiteral("it is already paused");
+            case Reason::notPaused:
+                return QStringLiteral("it is not paused");
+            case Reason::sameStation:
+                return QStringLiteral("it is already on that station");
+            case Reason::stationBusy:
+                return QStringLiteral("the other station has a session running");
+            case Reason::notBooked:
+                return QStringLiteral("it has no booked time to extend");
+            case Reason::belowNothing:
+                return QStringLiteral("that takes off more time than was billed");
+            case Reason::notAllowed:
+                return QStringLiteral("only an admin may adjust its time");
+        }
+        return {};
+    }
+
+private:
+    QString m_sessionId;
+    Reason m_reason;
+};
+
 // The backup asked for is not (or no longer) in the backups folder.
 class BackupNotFound : public DataError {
 public:

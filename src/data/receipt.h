@@ -2,8 +2,11 @@
 
 #include "data/enums.h"
 
+#include "domain/bill.h"
+
 #include <QDateTime>
 #include <QList>
+#include <QMap>
 #include <QString>
 
 #include <optional>
@@ -42,6 +45,12 @@ struct Receipt {
     QString cashierName;  // empty when none was recorded or they are gone
     std::optional<QString> memberName;
     std::optional<double> walletBalanceAfter;  // the member's balance right after the checkout
+    // The itemised time: a line per stretch of play or pause, per extension and adjustment,
+    // and the time past the booking when it was billed; the station of each stretch by id.
+    QList<TimeLine> timeLines;
+    QList<ChangeLine> changeLines;
+    std::optional<OvertimeLine> overtime;
+    QMap<QString, QString> stationNames;
     bool operator==(const Receipt &) const = default;
 };
 

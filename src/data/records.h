@@ -4,6 +4,7 @@
 #include "data/field.h"
 
 #include <QDateTime>
+#include <QList>
 #include <QString>
 
 #include <optional>
@@ -111,6 +112,69 @@ struct SessionsCompanion {
     Field<QDateTime> createdAt;
     Field<QDateTime> updatedAt;
     Field<std::optional<qint64>> receiptNo;
+};
+
+// A stretch of a session on one station: played at the station's rate of that moment, or
+// paused. A running session has exactly one open stretch (no end), its latest.
+struct SessionSegment {
+    QString id;
+    QString sessionId;
+    // None once the station was deleted; the stretch keeps its rate and its time.
+    std::optional<QString> stationId;
+    SegmentKind kind{};
+    double hourlyRate = 0.0;
+    QDateTime startedAt;
+    std::optional<QDateTime> endedAt;
+    qint64 position = 0;  // its place in the session, from 0
+    bool operator==(const SessionSegment &) const = default;
+};
+struct SessionSegmentsCompanion {
+    Field<QString> id;
+    Field<QString> sessionId;
+    Field<std::optional<QString>> stationId;
+    Field<SegmentKind> kind;
+    Field<double> hourlyRate;
+    Field<QDateTime> startedAt;
+    Field<std::optional<QDateTime>> endedAt;
+    Field<qint64> position;
+};
+
+// Booked minutes added to a session (an extension), or billed minutes corrected (an
+// adjustment, below zero when minutes are taken off), priced at the rate of that moment.
+struct SessionTimeChange {
+    QString id;
+    QString sessionId;
+    TimeChangeKind kind{};
+    qint64 minutes = 0;
+    double hourlyRate = 0.0;
+    std::optional<QString> reason;  // an adjustment's
+    std::optional<QString> cashierId;
+    QDateTime createdAt;
+    bool operator==(const SessionTimeChange &) const = default;
+};
+struct SessionTimeChangesCompanion {
+    Field<QString> id;
+    Field<QString> sessionId;
+    Field<TimeChangeKind> kind;
+    Field<qint64> minutes;
+    Field<double> hourlyRate;
+    Field<std::optional<QString>> reason;
+    Field<std::optional<QString>> cashierId;
+    Field<QDateTime> createdAt;
+};
+
+// A session with its stretches, in the order they were played, and its time changes, in the
+// order they were made: what the floor and the session page show and the bill is made of.
+struct SessionTimeline {
+    Session session;
+    QList<SessionSegment> segments;
+    QList<SessionTimeChange> changes;
+    // The open stretch is a pause.
+    bool paused() const {
+        return !segments.isEmpty() && !segments.back().endedAt &&
+               segments.back().kind == SegmentKind::pause;
+    }
+    bool operator==(const SessionTimeline &) const = default;
 };
 
 struct Product {

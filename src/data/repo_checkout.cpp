@@ -12,10 +12,15 @@
 
 #include <algorithm>
 
-Charge AppRepository::_chargeAt(Connection &c, const Session &session, const QDateTime &at) {
+SessionBill AppRepository::_billAt(Connection &c, const Session &session,
+                                   const QDateTime &at) const {
     const QList<OrderItem> items =
         sql::select(c, tables::orderItems, "WHERE \"session_id\" = ?", session.id);
-    return billOf(session, items, at).charge;
+    return billOf(_timeline(c, session), items, at, timeRules().overtime);
+}
+
+Charge AppRepository::_chargeAt(Connection &c, const Session &session, const QDateTime &at) const {
+    return _billAt(c, session, at).charge;
 }
 
 void AppRepository::_closeSession(Connection &c, const Session &session, const Charge &charge,
@@ -43,6 +48,14 @@ void AppRepository::_closeSession(Connection &c, const Session &session, const C
                                      .shiftId = openShiftId(c)});
     }
 
+    // The running stretch ends with the session (never before it began).
+    auto &end = c.prepare(
+        "UPDATE \"session_segments\" SET \"ended_at\" = MAX(\"started_at\", ?) "
+        "WHERE \"session_id\" = ? AND \"ended_at\" IS NULL");
+    sql::bindAll(end, SqlValue<QDateTime>::encode(at), session.id);
+    end.exec();
+    end.reset();
+
     Session closed = session;
     closed.status = SessionStatus::closed;
     closed.endedAt = at;
@@ -60,11 +73,24 @@ void AppRepository::_closeSession(Connection &c, const Session &session, const C
     _log(c, LogType::sessionCheckout, detail, charge.total, closed.receiptNo);
 }
 
+QFuture<SessionBill> AppRepository::billFor(const QString &sessionId) {
+    return m_db.run([=, this](Connection &c) {
+        const Session session = sql::byId(c, tables::sessions, sessionId);
+        return _billAt(c, session, now());
+    });
+}
+
 QFuture<Charge> AppRepository::chargeFor(const QString &sessionId) {
     // Status and end time are ignored on purpose: this is what a checkout now would apply.
     return m_db.run([=, this](Connection &c) {
         const Session session = sql::byId(c, tables::sessions, sessionId);
-        return _chargeAt(c, session, now());
+        if (session.status != SessionStatus::closed) return _chargeAt(c, session, now());
+        // A closed session priced as if its last stretch ran on to now.
+        const QList<OrderItem> items =
+            sql::select(c, tables::orderItems, "WHERE \"session_id\" = ?", session.id);
+        SessionTimeline timeline = _timeline(c, session);
+        if (!timeline.segments.isEmpty()) timeline.segments.back().endedAt.reset();
+        return billOf(timeline, items, now(), timeRules().overtime).charge;
     });
 }
 
@@ -93,6 +119,8 @@ QFuture<bool> AppRepository::checkoutIfSettled(const QString &sessionId,
         const Session session = sql::byId(c, tables::sessions, sessionId);
         // Closed at the counter meanwhile: not an error for a caller that only tidies up.
         if (session.status != SessionStatus::active) return false;
+        // A paused session is waiting for its players: never ended by itself.
+        if (_timeline(c, session).paused()) return false;
         const QDateTime at = now();
         const Charge charge = _chargeAt(c, session, at);
         if (charge.pending > 0) return false;

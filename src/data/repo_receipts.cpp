@@ -66,7 +66,8 @@ std::optional<PaymentMethod> prepaidFromOf(Connection &c, const Session &session
 }  // namespace
 
 QFuture<Receipt> AppRepository::receiptFor(const QString &sessionId) {
-    return m_db.read([sessionId](Connection &c, quint64) {
+    const OvertimeRule overtime = timeRules().overtime;
+    return m_db.read([sessionId, overtime](Connection &c, quint64) {
         const Session session = sql::byId(c, tables::sessions, sessionId);
         if (session.status != SessionStatus::closed || !session.endedAt) {
             throw DataError(QStringLiteral("session %1 has not been checked out").arg(sessionId));
@@ -81,10 +82,19 @@ QFuture<Receipt> AppRepository::receiptFor(const QString &sessionId) {
         receipt.startedAt = session.startedAt;
         receipt.endedAt = *session.endedAt;
         const SessionBill bill = billOf(
-            session,
+            _timeline(c, session),
             sql::select(c, tables::orderItems,
                         "WHERE \"session_id\" = ? ORDER BY \"created_at\", rowid", sessionId),
-            *session.endedAt);
+            *session.endedAt, overtime);
+        receipt.timeLines = bill.timeLines;
+        receipt.changeLines = bill.changeLines;
+        receipt.overtime = bill.overtime;
+        for (const TimeLine &line : bill.timeLines) {
+            if (line.stationId.isEmpty() || receipt.stationNames.contains(line.stationId)) continue;
+            if (const auto station = sql::maybeById(c, tables::stations, line.stationId)) {
+                receipt.stationNames.insert(line.stationId, station->name);
+            }
+        }
         receipt.playedSeconds =
             std::chrono::duration_cast<std::chrono::seconds>(bill.played).count();
         receipt.hourlyRate = session.hourlyRateSnapshot;

@@ -4,6 +4,7 @@
 
 #include "data/app_repository.h"
 #include "data/money_figures.h"
+#include "data/session_bill.h"
 #include "data/table_ops.h"
 
 #include <QHash>
@@ -155,6 +156,49 @@ struct SessionGroup {
     double minutes = 0.0;
 };
 
+// Sessions paused, moved or kept across a clock jump, which have more than one stretch (found
+// through the partial index of second stretches, as they are few): their minutes are their
+// time of play alone, and their revenue goes to the station of each stretch. Corrects what
+// the groups below add up from the sessions' own rows.
+void readStretches(Connection &c, const QDateTime &from, const std::optional<QDateTime> &to,
+                   const QHash<QString, std::optional<QString>> &kinds, ReportSummary &summary,
+                   double &minutes) {
+    const std::string split =
+        " AND \"id\" IN (SELECT \"session_id\" FROM \"session_segments\" INDEXED BY "
+        "\"idx_session_segments_second\" WHERE \"position\" = 1)";
+    const QList<Session> sessions =
+        to ? sql::select(c, tables::sessions,
+                         "WHERE \"status\" = ? AND \"ended_at\" >= ? AND \"ended_at\" < ?" + split,
+                         SessionStatus::closed, from, *to)
+           : sql::select(c, tables::sessions, "WHERE \"status\" = ? AND \"ended_at\" >= ?" + split,
+                         SessionStatus::closed, from);
+    const auto kindOfStation = [&kinds](const QString &station) {
+        return kindOf(station.isEmpty() ? std::nullopt : kinds.value(station));
+    };
+    const auto addToKind = [&summary](StationKind kind, double amount) {
+        entry(
+            summary.revenueByKind, [kind](const auto &e) { return e.kind == kind; },
+            ReportKindTotal{kind, 0.0})
+            .revenue += amount;
+    };
+    for (const Session &session : sessions) {
+        if (!session.endedAt) continue;
+        const BillInput input = billInputOf(AppRepository::_timeline(c, session), {});
+        // The row's own minutes, as the groups count them, give way to the minutes played.
+        minutes -= double(session.startedAt.secsTo(*session.endedAt) / 60);
+        minutes += double(
+            std::chrono::duration_cast<std::chrono::seconds>(playedBy(input, *session.endedAt))
+                .count() /
+            60);
+        const double total = session.totalCost.value_or(0.0);
+        addToKind(kindOfStation(session.stationId), -total);
+        for (const StationShare &share :
+             stationShares(input, *session.endedAt, total, session.stationId)) {
+            addToKind(kindOfStation(share.stationId), share.amount);
+        }
+    }
+}
+
 // The range's sessions, stepped in the order of their index and added up by method, station
 // and cashier here: a few hundred groups, from which the totals, the method list, the kinds
 // and the cashiers' sessions all follow. Grouping in the statement instead made the database
@@ -200,6 +244,7 @@ void readSessionGroups(Connection &c, const QDateTime &from, const std::optional
     }
 
     double minutes = 0.0;
+    readStretches(c, from, to, kinds, summary, minutes);
     for (const auto &[unused, g] : groups) {
         const StationKind kind = kindOf(g.station ? kinds.value(*g.station) : std::nullopt);
 
@@ -359,7 +404,7 @@ void readHourlyBuckets(Connection &c, const QDateTime &from, const std::optional
 Live<ReportSummary> AppRepository::watchReportSummary(const QDateTime &from,
                                                       std::optional<QDateTime> to) {
     const Tables reads = Table::sessions | Table::stations | Table::orderItems |
-                         Table::campaignPurchases | Table::payments;
+                         Table::campaignPurchases | Table::payments | Table::sessionSegments;
     return watch<ReportSummary>(ReadLane::slow, reads, [from, to, clock = m_clock](Connection &c) {
         ReportSummary summary;
         readSessionGroups(c, from, to, summary);

@@ -108,6 +108,16 @@ QFuture<QString> AppRepository::startSession(const QString &stationId,
         row.createdAt = at;
         row.updatedAt = at;
         sql::insert(c, tables::sessions, row);
+        SessionSegmentsCompanion first;
+        first.id = newId();
+        first.sessionId = id;
+        first.stationId = std::optional<QString>(stationId);
+        first.kind = SegmentKind::play;
+        first.hourlyRate = station.hourlyRate;
+        first.startedAt = at;
+        first.endedAt = std::optional<QDateTime>();
+        first.position = qint64(0);
+        sql::insert(c, tables::sessionSegments, first);
         // Not from the wallet: taken at the counter in cash.
         if (prepaidAmount > 0 && !(fromWallet && memberId)) {
             recordPayment(c, PaymentMove{.purpose = PaymentPurpose::prepayment,

@@ -26,8 +26,8 @@ struct TableSql {
 };
 
 // Current definitions, in creation order.
-const std::array<TableSql, 14> &definitions() {
-    static const std::array<TableSql, 14> all{{
+const std::array<TableSql, 16> &definitions() {
+    static const std::array<TableSql, 16> all{{
         {"stations",
          {{"id", "\"id\" TEXT NOT NULL"},
           {"name", "\"name\" TEXT NOT NULL"},
@@ -163,6 +163,29 @@ const std::array<TableSql, 14> &definitions() {
         // number given). Kept apart from what they number, so that none is given twice even
         // after the row that had it was deleted.
         {"counters", {{"id", "\"id\" TEXT NOT NULL"}, {"value", "\"value\" INTEGER NOT NULL"}}},
+        // A session's stretches of play and pause, each on one station at one rate.
+        {"session_segments",
+         {{"id", "\"id\" TEXT NOT NULL"},
+          {"session_id", "\"session_id\" TEXT NOT NULL REFERENCES sessions (id) ON DELETE CASCADE"},
+          // Set to none when the station goes: a session moved away from it keeps its stretch.
+          {"station_id", "\"station_id\" TEXT NULL REFERENCES stations (id) ON DELETE SET NULL"},
+          {"kind", "\"kind\" TEXT NOT NULL"},
+          {"hourly_rate", "\"hourly_rate\" REAL NOT NULL"},
+          {"started_at", "\"started_at\" INTEGER NOT NULL"},
+          {"ended_at", "\"ended_at\" INTEGER NULL"},
+          // The stretch's place in its session, from 0: a clock set back starts a later
+          // stretch at an earlier time.
+          {"position", "\"position\" INTEGER NOT NULL DEFAULT 0"}}},
+        // Extensions and adjustments of a session's time.
+        {"session_time_changes",
+         {{"id", "\"id\" TEXT NOT NULL"},
+          {"session_id", "\"session_id\" TEXT NOT NULL REFERENCES sessions (id) ON DELETE CASCADE"},
+          {"kind", "\"kind\" TEXT NOT NULL"},
+          {"minutes", "\"minutes\" INTEGER NOT NULL"},
+          {"hourly_rate", "\"hourly_rate\" REAL NOT NULL"},
+          {"reason", "\"reason\" TEXT NULL"},
+          {"cashier_id", "\"cashier_id\" TEXT NULL REFERENCES cashiers (id) ON DELETE SET NULL"},
+          {"created_at", "\"created_at\" INTEGER NOT NULL"}}},
     }};
     return all;
 }
@@ -274,6 +297,14 @@ void upgradeTo11(Connection &c, int from) {
     rebuildPayments(c, from >= 7);
 }
 
+// Each session so far was one stretch of play on its station at its rate snapshot, from its
+// start to its end (still open while it runs).
+void upgradeTo12(Connection &c) {
+    create(c, "session_segments");
+    create(c, "session_time_changes");
+    schema::addOneStretchPerSession(c);
+}
+
 }  // namespace
 
 namespace schema {
@@ -293,6 +324,17 @@ std::string columnDefinition(std::string_view table, std::string_view column) {
         if (c.name == column) return std::string(c.definition);
     }
     throw std::logic_error("no column " + std::string(table) + "." + std::string(column));
+}
+
+void addOneStretchPerSession(Connection &c) {
+    // The session's own id names its one stretch: unique, the same in every copy of the file,
+    // and found through the key, so a session given its stretch before keeps the one it has.
+    c.execute(
+        "INSERT OR IGNORE INTO \"session_segments\" (\"id\", \"session_id\", \"station_id\", "
+        "\"kind\", \"hourly_rate\", \"started_at\", \"ended_at\") "
+        "SELECT \"id\", \"id\", \"station_id\", 'play', \"hourly_rate_snapshot\", \"started_at\", "
+        "CASE WHEN \"status\" = 'closed' THEN COALESCE(\"ended_at\", \"started_at\") END "
+        "FROM \"sessions\"");
 }
 
 int userVersion(Connection &connection) {
@@ -375,6 +417,18 @@ const std::vector<std::string_view> &indexStatements() {
         "CREATE INDEX IF NOT EXISTS \"idx_payments_campaign_id\" ON \"payments\" "
         "(\"campaign_id\")",
         "CREATE INDEX IF NOT EXISTS \"idx_payments_cashier_id\" ON \"payments\" (\"cashier_id\")",
+        // A session's stretches (its bill, the floor) and time changes; deleting a session
+        // cascades through them, deleting a station detaches its stretches.
+        "CREATE INDEX IF NOT EXISTS \"idx_session_segments_session_id\" "
+        "ON \"session_segments\" (\"session_id\", \"position\")",
+        "CREATE INDEX IF NOT EXISTS \"idx_session_segments_station_id\" "
+        "ON \"session_segments\" (\"station_id\")",
+        // The sessions with a second stretch (paused, moved, kept across a clock jump), few
+        // among many, whose reports count their stretches.
+        "CREATE INDEX IF NOT EXISTS \"idx_session_segments_second\" "
+        "ON \"session_segments\" (\"session_id\") WHERE \"position\" = 1",
+        "CREATE INDEX IF NOT EXISTS \"idx_session_time_changes_session_id\" "
+        "ON \"session_time_changes\" (\"session_id\")",
     };
     return statements;
 }
@@ -457,6 +511,7 @@ int migrate(Connection &c, const StepStarted &started) {
         step(9, [&] { upgradeTo9(c, from); });
         step(10, [&] { upgradeTo10(c); });
         step(11, [&] { upgradeTo11(c, from); });
+        step(12, [&] { upgradeTo12(c); });
     }
     // Also on every open of a current file: one written by a tool that made the tables
     // itself still gets them.
@@ -469,7 +524,7 @@ int migrate(Connection &c, const StepStarted &started) {
 }  // namespace schema
 
 Tables tableBit(std::string_view sqlName) {
-    static constexpr std::array<std::pair<std::string_view, Table>, 12> bits{{
+    static constexpr std::array<std::pair<std::string_view, Table>, 14> bits{{
         {"stations", Table::stations},
         {"members", Table::members},
         {"cashiers", Table::cashiers},
@@ -482,6 +537,8 @@ Tables tableBit(std::string_view sqlName) {
         {"shifts", Table::shifts},
         {"wallet_transactions", Table::walletTransactions},
         {"payments", Table::payments},
+        {"session_segments", Table::sessionSegments},
+        {"session_time_changes", Table::sessionTimeChanges},
     }};
     for (const auto &[name, bit] : bits) {
         if (name == sqlName) return bit;

@@ -12,7 +12,7 @@ class Connection;
 // an older file up to it.
 namespace schema {
 
-constexpr int version = 11;
+constexpr int version = 12;
 
 // CREATE TABLE statement of the current definition of `table` (its SQL name).
 std::string createTable(std::string_view table);
@@ -45,5 +45,10 @@ int missingIndexes(Connection &connection);
 QStringList missingColumns(Connection &connection);
 
 int userVersion(Connection &connection);
+
+// Gives every session its one stretch of play: its station, its rate snapshot, its start and
+// its end (open while it runs), as sessions were before they had stretches. Once: the stretch
+// is named by the session's id, which a second call finds taken.
+void addOneStretchPerSession(Connection &connection);
 
 }  // namespace schema

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <tuple>
 
-// The twelve tables, each as a bit so that a write can say which tables it touched and a
+// The fourteen tables, each as a bit so that a write can say which tables it touched and a
 // live query which tables it reads. app_security, read once at start and never watched, and
 // counters, read only by the writes that draw from them, have none.
 enum class Table : quint32 {
@@ -24,6 +24,8 @@ enum class Table : quint32 {
     shifts = 1u << 9,
     walletTransactions = 1u << 10,
     payments = 1u << 11,
+    sessionSegments = 1u << 12,
+    sessionTimeChanges = 1u << 13,
 };
 Q_DECLARE_FLAGS(Tables, Table)
 Q_DECLARE_OPERATORS_FOR_FLAGS(Tables)
@@ -218,4 +220,29 @@ constexpr auto payments = makeTable<Payment, PaymentsCompanion>(
     column("cashier_id", &Payment::cashierId, &PaymentsCompanion::cashierId),
     column("shift_id", &Payment::shiftId, &PaymentsCompanion::shiftId),
     column("reason", &Payment::reason, &PaymentsCompanion::reason));
+
+constexpr auto sessionSegments = makeTable<SessionSegment, SessionSegmentsCompanion>(
+    "session_segments", Table::sessionSegments,  //
+    column("id", &SessionSegment::id, &SessionSegmentsCompanion::id, req),
+    column("session_id", &SessionSegment::sessionId, &SessionSegmentsCompanion::sessionId, req),
+    column("station_id", &SessionSegment::stationId, &SessionSegmentsCompanion::stationId),
+    column("kind", &SessionSegment::kind, &SessionSegmentsCompanion::kind, req),
+    column("hourly_rate", &SessionSegment::hourlyRate, &SessionSegmentsCompanion::hourlyRate, req),
+    column("started_at", &SessionSegment::startedAt, &SessionSegmentsCompanion::startedAt, req),
+    column("ended_at", &SessionSegment::endedAt, &SessionSegmentsCompanion::endedAt),
+    column("position", &SessionSegment::position, &SessionSegmentsCompanion::position));
+
+constexpr auto sessionTimeChanges = makeTable<SessionTimeChange, SessionTimeChangesCompanion>(
+    "session_time_changes", Table::sessionTimeChanges,  //
+    column("id", &SessionTimeChange::id, &SessionTimeChangesCompanion::id, req),
+    column("session_id", &SessionTimeChange::sessionId, &SessionTimeChangesCompanion::sessionId,
+           req),
+    column("kind", &SessionTimeChange::kind, &SessionTimeChangesCompanion::kind, req),
+    column("minutes", &SessionTimeChange::minutes, &SessionTimeChangesCompanion::minutes, req),
+    column("hourly_rate", &SessionTimeChange::hourlyRate, &SessionTimeChangesCompanion::hourlyRate,
+           req),
+    column("reason", &SessionTimeChange::reason, &SessionTimeChangesCompanion::reason),
+    column("cashier_id", &SessionTimeChange::cashierId, &SessionTimeChangesCompanion::cashierId),
+    column("created_at", &SessionTimeChange::createdAt, &SessionTimeChangesCompanion::createdAt,
+           req));
 }  // namespace tables

@@ -20,12 +20,38 @@ ActiveSessionsSource latestActiveSessions(Live<QList<Session>> query) {
     };
 }
 
+ActiveTimelinesSource latestActiveTimelines(Live<QList<SessionTimeline>> query) {
+    return [query = std::move(query)]() -> std::optional<QList<SessionTimeline>> {
+        if (query->state() != LiveQueryBase::State::ready) return std::nullopt;
+        return query->value();
+    };
+}
+
+ActiveTimelinesSource asTimelines(ActiveSessionsSource sessions) {
+    return [sessions = std::move(sessions)]() -> std::optional<QList<SessionTimeline>> {
+        const std::optional<QList<Session>> read = sessions();
+        if (!read) return std::nullopt;
+        QList<SessionTimeline> timelines;
+        timelines.reserve(read->size());
+        for (const Session &session : *read) timelines.append(SessionTimeline{.session = session});
+        return timelines;
+    };
+}
+
 StationsSource latestStations(Live<QList<Station>> query) {
     return [query = std::move(query)] { return query->value().value_or(QList<Station>()); };
 }
 
 SessionEndAlerts::SessionEndAlerts(AppRepository &repository, Clock clock,
                                    ActiveSessionsSource sessions, StationsSource stations,
+                                   SessionAlertSettings settings, Notifier &notifier,
+                                   std::unique_ptr<Chime> chime, QObject *parent)
+    : SessionEndAlerts(repository, std::move(clock), asTimelines(std::move(sessions)),
+                       std::move(stations), std::move(settings), notifier, std::move(chime),
+                       parent) {}
+
+SessionEndAlerts::SessionEndAlerts(AppRepository &repository, Clock clock,
+                                   ActiveTimelinesSource sessions, StationsSource stations,
                                    SessionAlertSettings settings, Notifier &notifier,
                                    std::unique_ptr<Chime> chime, QObject *parent)
     : QObject(parent),
@@ -45,25 +71,32 @@ void SessionEndAlerts::start() {
 }
 
 void SessionEndAlerts::check() {
-    const std::optional<QList<Session>> sessions = m_sessions();
+    const std::optional<QList<SessionTimeline>> sessions = m_sessions();
     if (!sessions) return;
     const QDateTime now = m_clock();
 
     QSet<QString> stillLimited;
+    QSet<QString> timeUp;
     QList<Session> justEnded;
-    for (const Session &session : *sessions) {
-        const std::optional<QDateTime> end = bookedEnd(billInputOf(session, {}));
-        if (!end) continue;
+    for (const SessionTimeline &timeline : *sessions) {
+        const Session &session = timeline.session;
+        const BillInput input = billInputOf(timeline, {});
+        if (!bookedMinutes(input)) continue;
+        if (!timeUpAt(input, now)) continue;  // still time left (or more of it, once extended)
         stillLimited.insert(session.id);
-        if (now < *end) continue;
+        timeUp.insert(session.id);
+        // Players who paused wait for their time: they are neither announced nor closed.
+        if (isPaused(input)) continue;
         if (m_handled.contains(session.id)) continue;
         m_handled.insert(session.id);
         if (m_primed) justEnded.append(session);
         _autoCloseIfSettled(session.id);
     }
-    // Closed sessions and lifted limits drop out, so the set stays within the active sessions.
+    // Closed sessions, lifted limits and extended bookings drop out, so the set stays within
+    // the sessions whose time is up.
     m_handled.intersect(stillLimited);
     m_primed = true;
+    _setTimeUp(std::move(timeUp));
 
     if (justEnded.isEmpty()) return;
     if (m_settings.soundOn()) {
@@ -74,6 +107,12 @@ void SessionEndAlerts::check() {
     }
     if (!m_settings.notifyOn()) return;
     for (const Session &session : justEnded) _notify(session);
+}
+
+void SessionEndAlerts::_setTimeUp(QSet<QString> timeUp) {
+    if (timeUp == m_timeUp) return;
+    m_timeUp = std::move(timeUp);
+    emit timeUpChanged();
 }
 
 void SessionEndAlerts::_notify(const Session &session) {

@@ -30,11 +30,16 @@ quint32 notificationIdFor(const QString &sessionId);
 
 // The latest active sessions, or none while there is no result (loading or failed).
 using ActiveSessionsSource = std::function<std::optional<QList<Session>>()>;
+// The same with their stretches and time changes.
+using ActiveTimelinesSource = std::function<std::optional<QList<SessionTimeline>>()>;
 // The latest stations; empty while there are none.
 using StationsSource = std::function<QList<Station>()>;
 
 // Sources that read a live query's latest result; they keep the query alive.
 ActiveSessionsSource latestActiveSessions(Live<QList<Session>> query);
+ActiveTimelinesSource latestActiveTimelines(Live<QList<SessionTimeline>> query);
+// Sessions read alone as timelines: each one stretch of play from its start.
+ActiveTimelinesSource asTimelines(ActiveSessionsSource sessions);
 StationsSource latestStations(Live<QList<Station>> query);
 
 // The settings the monitor reads, each at the moment it needs it.
@@ -50,10 +55,18 @@ struct SessionAlertSettings {
 // allow. A session paid in full in advance is then checked out in cash by itself. The first
 // check only primes: sessions over by then are closed when settled but not announced. All
 // failures are swallowed.
+//
+// Time is the time played: a paused session's booked end moves on with the pause, and a
+// paused session is never announced nor closed. A session whose booked time ran out stays
+// "time up" (timeUp()) until it is checked out or extended; an extension that runs out is
+// announced again.
 class SessionEndAlerts : public QObject {
     Q_OBJECT
 public:
     // The repository and the notifier must outlive the monitor; the chime is its own.
+    SessionEndAlerts(AppRepository &repository, Clock clock, ActiveTimelinesSource sessions,
+                     StationsSource stations, SessionAlertSettings settings, Notifier &notifier,
+                     std::unique_ptr<Chime> chime, QObject *parent = nullptr);
     SessionEndAlerts(AppRepository &repository, Clock clock, ActiveSessionsSource sessions,
                      StationsSource stations, SessionAlertSettings settings, Notifier &notifier,
                      std::unique_ptr<Chime> chime, QObject *parent = nullptr);
@@ -68,8 +81,13 @@ public:
     bool isPrimed() const { return m_primed; }
     // Ids of the limited sessions that ran out and were already dealt with.
     const QSet<QString> &handled() const { return m_handled; }
+    // Ids of the running booked sessions whose booked time is used up, as of the last check.
+    const QSet<QString> &timeUp() const { return m_timeUp; }
+    bool isTimeUp(const QString &sessionId) const { return m_timeUp.contains(sessionId); }
 
 signals:
+    // timeUp() changed: a session ran out, or was extended, checked out or ended.
+    void timeUpChanged();
     // The application's message host shows `body` over the open screen for
     // inAppMessageDuration, with a close button.
     void inAppMessage(const QString &body);
@@ -79,17 +97,19 @@ signals:
 
 private:
     void _notify(const Session &session);
+    void _setTimeUp(QSet<QString> timeUp);
     QString _bodyFor(const Session &session, const AppLocalizations &texts) const;
     void _autoCloseIfSettled(const QString &sessionId);
 
     AppRepository &m_repository;
     Clock m_clock;
-    ActiveSessionsSource m_sessions;
+    ActiveTimelinesSource m_sessions;
     StationsSource m_stations;
     SessionAlertSettings m_settings;
     Notifier &m_notifier;
     std::unique_ptr<Chime> m_chime;
     QSet<QString> m_handled;
+    QSet<QString> m_timeUp;
     bool m_primed = false;
     QTimer m_timer;
 };

@@ -68,6 +68,18 @@ const char *logTypeLabelKey(LogType type) {
             return "logCashPaidIn";
         case LogType::cashPaidOut:
             return "logCashPaidOut";
+        case LogType::sessionPause:
+            return "logSessionPause";
+        case LogType::sessionResume:
+            return "logSessionResume";
+        case LogType::sessionMove:
+            return "logSessionMove";
+        case LogType::sessionExtend:
+            return "logSessionExtend";
+        case LogType::sessionAdjust:
+            return "logSessionAdjust";
+        case LogType::clockJump:
+            return "logClockJump";
     }
     return "";
 }

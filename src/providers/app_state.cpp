@@ -3,6 +3,7 @@
 #include "providers/session_alert_settings.h"
 #include "providers/settings_log.h"
 #include "providers/startup_maintenance.h"
+#include "providers/time_rules_setting.h"
 #include "util/chime.h"
 #include "util/error_report.h"
 
@@ -81,6 +82,8 @@ AppRepository &AppState::repository() {
         name();
         connect(cashier, &OptionalTextSetting::valueChanged, repository.get(), name);
         connect(role, &SessionRole::valueChanged, repository.get(), name);
+        // Every bill and time adjustment applies the venue's rules of its moment.
+        followTimeRules(*repository, *bookedOvertimeProvider(), *cashiersAdjustTimeProvider());
         return repository;
     });
 }
@@ -164,19 +167,21 @@ void AppState::startFloorServices() {
         m_settingUpVenue = false;
     }
 
-    SessionsModel *sessions = activeSessionsProvider();
     StationsModel *stations = stationsProvider();
+    // With their stretches: a paused session's end moves on, and it never ends by itself.
     m_sessionEndAlerts = std::make_unique<SessionEndAlerts>(
-        repository(), m_clock,
-        [sessions]() -> std::optional<QList<Session>> {
-            if (sessions->status() != LiveStatus::Ready) return std::nullopt;
-            return sessions->items();
-        },
+        repository(), m_clock, latestActiveTimelines(repository().watchActiveTimelines()),
         [stations] { return stations->items(); },
         sessionAlertSettingsFrom(sessionEndSoundProvider(), sessionEndNotifyProvider(),
                                  localeProvider(), currentCashierProvider()),
         desktopNotifier(), std::make_unique<MediaChime>(), this);
     m_sessionEndAlerts->start();
+    const MonotonicClock monotonic =
+        m_monotonic ? m_monotonic : [clock = m_clock] { return clock().toMSecsSinceEpoch(); };
+    m_clockWatch = std::make_unique<ClockWatch>(
+        repository(), m_clock, monotonic, [locale = localeProvider()] { return locale->value(); },
+        this);
+    m_clockWatch->start();
     emit floorServicesStarted();
 }
 

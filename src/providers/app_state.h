@@ -6,6 +6,7 @@
 #include "cloud/update_service.h"
 #include "data/app_database.h"
 #include "data/app_repository.h"
+#include "floor/clock_watch.h"
 #include "floor/session_alerts.h"
 #include "l10n/language_manager.h"
 #include "providers/access_control.h"
@@ -119,6 +120,7 @@ class AppState : public QObject {
     Q_PROPERTY(LogsOfRange *activityLogsProvider READ activityLogsProvider CONSTANT)
     Q_PROPERTY(SessionEndAlerts *sessionEndAlertsProvider READ sessionEndAlertsProvider NOTIFY
                    floorServicesStarted)
+    Q_PROPERTY(ClockWatch *clockWatchProvider READ clockWatchProvider NOTIFY floorServicesStarted)
     Q_PROPERTY(UpdateService *updateServiceProvider READ updateServiceProvider CONSTANT)
     Q_PROPERTY(UpdateCheck *updateCheckProvider READ updateCheckProvider CONSTANT)
     Q_PROPERTY(UpdateDismissed *updateDismissedProvider READ updateDismissedProvider CONSTANT)
@@ -199,6 +201,13 @@ public:
     // The session-end monitor, ticking from the moment the database is ready for the rest of
     // the run; none before (floorServicesStarted says when it comes).
     SessionEndAlerts *sessionEndAlertsProvider() const { return m_sessionEndAlerts.get(); }
+    // The watch on the wall clock, with its notice after a jump; none before the floor
+    // services start.
+    ClockWatch *clockWatchProvider() const { return m_clockWatch.get(); }
+    // The monotonic clock the watch compares the wall clock with, set before start(): the
+    // application gives bootClock(). Without one the wall clock is taken as it comes, which a
+    // test's fake clock moved by hand needs.
+    void setMonotonicClock(MonotonicClock clock) { m_monotonic = std::move(clock); }
 
     // The update check: the service, the result of one check per run (checked again on
     // demand), the banner's dismissal (memory only) and the running version.
@@ -225,6 +234,7 @@ private:
     std::shared_ptr<SettingsStore> m_store;
     QString m_databasePath;
     Clock m_clock;
+    MonotonicClock m_monotonic;
     // Shared with the family values, which may outlive the container.
     std::shared_ptr<AppDatabase> m_database;
     std::unique_ptr<AppRepository> m_repository;
@@ -266,6 +276,7 @@ private:
     // Swallows its own failures; waited for before the database closes.
     QFuture<void> m_maintenance;
     std::unique_ptr<SessionEndAlerts> m_sessionEndAlerts;
+    std::unique_ptr<ClockWatch> m_clockWatch;
     std::unique_ptr<UpdateService> m_updateService;
     std::unique_ptr<UpdateCheck> m_updateCheck;
     std::unique_ptr<UpdateDismissed> m_updateDismissed;

@@ -49,6 +49,12 @@
     SETTING(receiptPaper, TextSetting, u"receipt_paper", u"a4", false)                        \
     SETTING(receiptAutoPrint, BoolSetting, u"receipt_print_after_checkout", false, false)     \
                                                                                               \
+    /* After a booked session's time: "booked_only" bills the booked time alone, */           \
+    /* "bill_extra" also the time past it, by the second (timeRulesOf). */                    \
+    SETTING(bookedOvertime, TextSetting, u"booked_overtime", u"booked_only", false)           \
+    /* Cashiers may adjust time: besides admins, any cashier corrects a session's time. */    \
+    SETTING(cashiersAdjustTime, BoolSetting, u"cashiers_adjust_time", false, false)           \
+                                                                                              \
     /* The schedule of the automatic upkeep (MaintenanceConfig). */                           \
     GROUP(maintenanceConfig, MaintenanceConfigSetting)                                        \
     KEY(maintAuto, Key<bool>, u"maint_auto", false, false)                                    \

@@ -253,7 +253,7 @@ void TestDatabaseStart::upgradeCountsItsSteps() {
         QVERIFY(names.size() > 5);
         for (const std::string &name : names) raw.exec("DROP INDEX \"" + name + "\"");
         asVersion10(raw);
-        raw.exec("PRAGMA user_version = " + std::to_string(schema::version - 1));
+        raw.exec("PRAGMA user_version = 10");
     }
     AppDatabase db(path);
     QList<QPair<int, int>> seen;

@@ -151,8 +151,8 @@ void TestHostileInput::stationTexts() {
     QCOMPARE(lastLog(venue).detail, text + kDash + u"Ada"_s);
     QCOMPARE(rowsOf(venue, tables::walletTransactions).constLast().description, text);
     QCOMPARE(changes(before, everyRow(venue)),
-             (QStringList{u"activity_logs +"_s, u"members ~"_s, u"sessions +"_s,
-                          u"wallet_transactions +"_s}));
+             (QStringList{u"activity_logs +"_s, u"members ~"_s, u"session_segments +"_s,
+                          u"sessions +"_s, u"wallet_transactions +"_s}));
 }
 
 void TestHostileInput::productTexts() {

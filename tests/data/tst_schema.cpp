@@ -131,6 +131,19 @@ const char *const v11Changes[] = {
         PRIMARY KEY ("id")))",
 };
 
+const char *const v12Changes[] = {
+    R"(CREATE TABLE "session_segments" ("id" TEXT NOT NULL,
+        "session_id" TEXT NOT NULL REFERENCES sessions (id) ON DELETE CASCADE,
+        "station_id" TEXT NULL REFERENCES stations (id) ON DELETE SET NULL,
+        "kind" TEXT NOT NULL, "hourly_rate" REAL NOT NULL, "started_at" INTEGER NOT NULL,
+        "ended_at" INTEGER NULL, "position" INTEGER NOT NULL DEFAULT 0, PRIMARY KEY ("id")))",
+    R"(CREATE TABLE "session_time_changes" ("id" TEXT NOT NULL,
+        "session_id" TEXT NOT NULL REFERENCES sessions (id) ON DELETE CASCADE,
+        "kind" TEXT NOT NULL, "minutes" INTEGER NOT NULL, "hourly_rate" REAL NOT NULL,
+        "reason" TEXT NULL, "cashier_id" TEXT NULL REFERENCES cashiers (id) ON DELETE SET NULL,
+        "created_at" INTEGER NOT NULL, PRIMARY KEY ("id")))",
+};
+
 template <std::size_t N>
 void execAll(SQLite::Database &db, const char *const (&statements)[N]) {
     for (const char *statement : statements) db.exec(statement);
@@ -151,6 +164,7 @@ void buildVersion(const QString &path, int version) {
     if (version >= 9) execAll(db, v9Changes);
     if (version >= 10) execAll(db, v10Changes);
     if (version >= 11) execAll(db, v11Changes);
+    if (version >= 12) execAll(db, v12Changes);
     if (version >= 6) {
         db.exec(
             "INSERT INTO shifts (id, cashier_id, cashier_name, opened_at, closed_at) "
@@ -162,6 +176,11 @@ void buildVersion(const QString &path, int version) {
     db.exec(
         "INSERT INTO sessions (id, station_id, started_at, hourly_rate_snapshot, created_at, "
         "updated_at) VALUES ('x1', 's1', 1700000000, 30.0, 1700000000, 1700000000)");
+    if (version >= 12) {
+        db.exec(
+            "INSERT INTO session_segments (id, session_id, station_id, kind, hourly_rate, "
+            "started_at) VALUES ('x1', 'x1', 's1', 'play', 30.0, 1700000000)");
+    }
     db.exec("PRAGMA user_version = " + std::to_string(version));
 }
 
@@ -328,6 +347,8 @@ private slots:
     void linesKnowWhenTheirSessionClosed();
     void upgradeRecordsEarlierMoney_data();
     void upgradeRecordsEarlierMoney();
+    void upgradeMakesEachSessionOneStretch_data();
+    void upgradeMakesEachSessionOneStretch();
 };
 
 void TestSchema::upgradesOlderFiles_data() {
@@ -354,7 +375,7 @@ void TestSchema::upgradesOlderFiles() {
     QCOMPARE(userVersionOf(old), schema::version);
     const auto expected = shapeOf(fresh);
     const auto upgraded = shapeOf(old);
-    QCOMPARE(upgraded.size(), std::size_t(14));
+    QCOMPARE(upgraded.size(), std::size_t(16));
     for (const auto &[table, columns] : expected) {
         QVERIFY2(upgraded.count(table), table.c_str());
         QVERIFY2(upgraded.at(table) == columns, table.c_str());
@@ -384,7 +405,7 @@ void TestSchema::upgradesOlderFiles() {
 void TestSchema::opensNewerFileWithoutDowngradingIt_data() {
     QTest::addColumn<int>("version");
     QTest::newRow("the next release") << schema::version + 1;
-    QTest::newRow("several releases ahead") << 12;
+    QTest::newRow("several releases ahead") << schema::version + 4;
 }
 
 void TestSchema::opensNewerFileWithoutDowngradingIt() {
@@ -508,7 +529,8 @@ void TestSchema::linesKnowWhenTheirSessionClosed() {
 
 void TestSchema::upgradeRecordsEarlierMoney_data() {
     QTest::addColumn<int>("version");
-    for (int v = 1; v < schema::version; ++v) QTest::addRow("version %d", v) << v;
+    // The files from before the payments table (version 11).
+    for (int v = 1; v < 11; ++v) QTest::addRow("version %d", v) << v;
 }
 
 // Every payments row as "purpose method amount session member package cashier shift".
@@ -592,6 +614,54 @@ void TestSchema::upgradeRecordsEarlierMoney() {
              QStringList{version >= 2 ? "7" : "5"});
     QCOMPARE(rowsOf(path, "SELECT COUNT(*) FROM payments WHERE session_id = 'x1'"),
              QStringList{"1"});
+    await(db.close());
+}
+
+void TestSchema::upgradeMakesEachSessionOneStretch_data() {
+    QTest::addColumn<int>("version");
+    for (int v = 1; v < schema::version; ++v) QTest::addRow("version %d", v) << v;
+}
+
+void TestSchema::upgradeMakesEachSessionOneStretch() {
+    QFETCH(int, version);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("old.sqlite");
+    buildVersion(path, version);
+    addMoneyHistory(path, version);
+    {
+        AppDatabase db(path);
+        await(db.run([](Connection &) {}));
+    }
+    // One stretch of play per session: its station, its rate, its start, its end (none while
+    // it runs).
+    const QStringList stretches =
+        rowsOf(path,
+               "SELECT session_id || ' ' || station_id || ' ' || kind || ' ' || "
+               "printf('%.2f', hourly_rate) || ' @' || (started_at - 1700000000) || '-' || "
+               "IFNULL(ended_at - 1700000000, 'open') FROM session_segments ORDER BY session_id");
+    QStringList want{"c1 s1 play 30.00 @600-3600", "c2 s1 play 30.00 @3600-7200",
+                     "c3 s1 play 30.00 @1800-5400", "c5 s1 play 30.00 @28900-29000"};
+    if (version >= 2) {
+        want << "p1 s1 play 30.00 @8000-9000"
+             << "p2 s1 play 30.00 @8500-9500"
+             << "p3 s1 play 30.00 @9600-open";
+    }
+    want << "x1 s1 play 30.00 @0-open";
+    QCOMPARE(stretches, want);
+    QCOMPARE(rowsOf(path, "SELECT COUNT(*) FROM session_time_changes"), QStringList{"0"});
+
+    // The running session goes on from its one stretch: checked out an hour later, it pays
+    // the hour on it at its rate, and its stretch is closed there.
+    AppDatabase db(path);
+    FakeClock clock(QDateTime::fromSecsSinceEpoch(kT + 3600));
+    AppRepository repo(db, clock.clock(), dir.filePath("backups"));
+    const Charge charge =
+        await(repo.checkout(QStringLiteral("x1"), PaymentMethod::cash, std::nullopt));
+    QCOMPARE(charge.timeCost, 30.0);
+    QCOMPARE(rowsOf(path,
+                    "SELECT IFNULL(ended_at - 1700000000, 'open') FROM session_segments "
+                    "WHERE session_id = 'x1'"),
+             QStringList{"3600"});
     await(db.close());
 }
 

@@ -15,6 +15,7 @@ Q_DECLARE_METATYPE(Charge)
 Q_DECLARE_METATYPE(BillInput)
 Q_DECLARE_METATYPE(std::optional<double>)
 Q_DECLARE_METATYPE(std::optional<QDateTime>)
+Q_DECLARE_METATYPE(std::optional<Elapsed>)
 
 namespace {
 
@@ -33,6 +34,42 @@ Stretch play(const QDateTime &from, double rate, std::optional<QDateTime> to = s
                    .hourlyRate = rate,
                    .from = from,
                    .to = std::move(to)};
+}
+
+Stretch playOn(const char *station, const QDateTime &from, double rate,
+               std::optional<QDateTime> to = std::nullopt) {
+    Stretch stretch = play(from, rate, std::move(to));
+    stretch.stationId = QString::fromLatin1(station);
+    return stretch;
+}
+
+Stretch pause(const QDateTime &from, std::optional<QDateTime> to = std::nullopt) {
+    return Stretch{.kind = StretchKind::pause,
+                   .stationId = QStringLiteral("t1"),
+                   .hourlyRate = 30,
+                   .from = from,
+                   .to = std::move(to)};
+}
+
+TimeChange extension(qint64 minutes, double rate, const QDateTime &at) {
+    return TimeChange{
+        .kind = ChangeKind::extension, .minutes = minutes, .hourlyRate = rate, .at = at};
+}
+
+TimeChange adjustment(qint64 minutes, double rate, const QDateTime &at) {
+    return TimeChange{.kind = ChangeKind::adjustment,
+                      .minutes = minutes,
+                      .hourlyRate = rate,
+                      .at = at,
+                      .reason = QStringLiteral("froze")};
+}
+
+QDateTime minutesIn(qint64 minutes) {
+    return noon.addSecs(minutes * 60);
+}
+
+QDateTime berlinAt(int month, int day, int hour, int minute) {
+    return QDateTime(QDate(2026, month, day), QTime(hour, minute), berlin());
 }
 
 OrderedItem item(const char *name, qint64 quantity, double unitPrice) {
@@ -198,6 +235,9 @@ private slots:
     void sumsOfCharges();
     void moneySums_data();
     void moneySums();
+    void timelines_data();
+    void timelines();
+    void bookedEndMovesWhilePaused();
 };
 
 void TestBill::initTestCase() {
@@ -489,6 +529,164 @@ void TestBill::moneySums() {
         QCOMPARE(addMoney(amounts[0], amounts[1]), sum);
         QCOMPARE(moneyDifference(amounts[0], -amounts[1]), sum);
     }
+}
+
+void TestBill::timelines_data() {
+    QTest::addColumn<BillInput>("input");
+    QTest::addColumn<QDateTime>("at");
+    QTest::addColumn<QList<double>>("stretchAmounts");  // one per stretch, pauses included
+    QTest::addColumn<QList<double>>("changeAmounts");
+    QTest::addColumn<std::optional<Elapsed>>("over");
+    QTest::addColumn<double>("timeCost");
+    QTest::addColumn<Elapsed>("played");
+    QTest::addColumn<std::optional<QDateTime>>("end");
+
+    using std::chrono::minutes;
+    const auto none = std::optional<Elapsed>();
+    const auto open = std::optional<QDateTime>();
+
+    QTest::newRow("pause inside a booked session: the end moves by the pause")
+        << BillInput{.stretches = {play(noon, 30, minutesIn(20)),
+                                   pause(minutesIn(20), minutesIn(35)), play(minutesIn(35), 30)},
+                     .limitMinutes = 60}
+        << minutesIn(75) << QList<double>{10.0, 0.0, 20.0} << QList<double>{} << none << 30.0
+        << Elapsed(minutes(60)) << std::optional(minutesIn(75));
+    // "18:05–19:10 · Table 2 · 1h 5m × 50,00 = 54,17".
+    QTest::newRow("moved between rates: each stretch at its own")
+        << BillInput{.stretches = {playOn("table1", noon, 30, minutesIn(30)),
+                                   playOn("table2", minutesIn(30), 50)}}
+        << minutesIn(95) << QList<double>{15.0, 54.17} << QList<double>{} << none << 69.17
+        << Elapsed(minutes(95)) << open;
+    QTest::newRow("extended, then ran over: the booked time only")
+        << BillInput{.stretches = {play(noon, 30)},
+                     .limitMinutes = 60,
+                     .changes = {extension(30, 30, minutesIn(50))}}
+        << minutesIn(100) << QList<double>{30.0} << QList<double>{15.0} << none << 45.0
+        << Elapsed(minutes(100)) << std::optional(minutesIn(90));
+    QTest::newRow("extended, then ran over: the extra time billed")
+        << BillInput{.stretches = {play(noon, 30)},
+                     .limitMinutes = 60,
+                     .changes = {extension(30, 30, minutesIn(50))},
+                     .overtime = OvertimeRule::billExtra}
+        << minutesIn(100) << QList<double>{30.0} << QList<double>{15.0}
+        << std::optional(Elapsed(minutes(10))) << 50.0 << Elapsed(minutes(100))
+        << std::optional(minutesIn(90));
+    QTest::newRow("ran over by 90 seconds on a moved session: at the rate played now")
+        << BillInput{.stretches = {playOn("table1", noon, 30, minutesIn(30)),
+                                   playOn("table2", minutesIn(30), 50)},
+                     .limitMinutes = 60,
+                     .overtime = OvertimeRule::billExtra}
+        << minutesIn(61).addSecs(30) << QList<double>{15.0, 25.0} << QList<double>{}
+        << std::optional(Elapsed(std::chrono::seconds(90))) << 41.25
+        << Elapsed(std::chrono::seconds(61 * 60 + 30)) << std::optional(minutesIn(60));
+    QTest::newRow("the extra time rule within the booking: nothing extra")
+        << BillInput{.stretches = {play(noon, 45)},
+                     .limitMinutes = 60,
+                     .overtime = OvertimeRule::billExtra}
+        << minutesIn(59) << QList<double>{45.0} << QList<double>{} << none << 45.0
+        << Elapsed(minutes(59)) << std::optional(minutesIn(60));
+    QTest::newRow("adjustments up and down")
+        << BillInput{.stretches = {play(noon, 30)},
+                     .changes = {adjustment(-10, 30, minutesIn(40)),
+                                 adjustment(15, 30, minutesIn(50))}}
+        << minutesIn(60) << QList<double>{30.0} << QList<double>{-5.0, 7.5} << none << 32.5
+        << Elapsed(minutes(60)) << open;
+    QTest::newRow("more taken off than played: nothing, never money back")
+        << BillInput{.stretches = {play(noon, 30)}, .changes = {adjustment(-20, 30, noon)}}
+        << minutesIn(10) << QList<double>{5.0} << QList<double>{-10.0} << none << 0.0
+        << Elapsed(minutes(10)) << open;
+    QTest::newRow("paused across midnight")
+        << BillInput{.stretches = {play(berlinAt(3, 7, 23, 30), 30, berlinAt(3, 7, 23, 50)),
+                                   pause(berlinAt(3, 7, 23, 50), berlinAt(3, 8, 0, 20)),
+                                   play(berlinAt(3, 8, 0, 20), 30)}}
+        << berlinAt(3, 8, 0, 40) << QList<double>{10.0, 0.0, 10.0} << QList<double>{} << none
+        << 20.0 << Elapsed(minutes(40)) << open;
+    // 02:00 becomes 03:00: the pause from 01:50 to 03:10 lasts twenty minutes.
+    QTest::newRow("paused across the spring change")
+        << BillInput{.stretches = {play(berlinAt(3, 29, 1, 30), 30, berlinAt(3, 29, 1, 50)),
+                                   pause(berlinAt(3, 29, 1, 50), berlinAt(3, 29, 3, 10)),
+                                   play(berlinAt(3, 29, 3, 10), 30)},
+                     .limitMinutes = 60}
+        << berlinAt(3, 29, 3, 40) << QList<double>{10.0, 0.0, 20.0} << QList<double>{} << none
+        << 30.0 << Elapsed(minutes(50)) << std::optional(berlinAt(3, 29, 3, 50));
+    // 03:00 becomes 02:00 again: from 02:10 summer time to 02:10 winter time is an hour.
+    const QDateTime autumnPause = QDateTime(QDate(2026, 10, 25), QTime(0, 10), QTimeZone::utc());
+    QTest::newRow("paused across the autumn change")
+        << BillInput{.stretches = {play(berlinAt(10, 25, 1, 30), 30,
+                                        autumnPause.toTimeZone(berlin())),
+                                   pause(autumnPause.toTimeZone(berlin()),
+                                         autumnPause.addSecs(3600).toTimeZone(berlin())),
+                                   play(autumnPause.addSecs(3600).toTimeZone(berlin()), 30)}}
+        << autumnPause.addSecs(3600 + 20 * 60).toTimeZone(berlin())
+        << QList<double>{20.0, 0.0, 10.0} << QList<double>{} << none << 30.0 << Elapsed(minutes(60))
+        << open;
+    // The clock set back an hour at 12:20: the next stretch starts at 11:20 on the wall.
+    QTest::newRow("across a clock set back: the time really played")
+        << BillInput{.stretches = {play(noon, 30, minutesIn(20)), play(minutesIn(-40), 30)},
+                     .limitMinutes = 60}
+        << minutesIn(-20) << QList<double>{10.0, 20.0} << QList<double>{} << none << 30.0
+        << Elapsed(minutes(40)) << std::optional(minutesIn(0));
+    QTest::newRow("across a clock set forward a day")
+        << BillInput{.stretches = {play(noon, 30, minutesIn(20)),
+                                   play(minutesIn(24 * 60 + 20), 30)}}
+        << minutesIn(24 * 60 + 30) << QList<double>{10.0, 5.0} << QList<double>{} << none << 15.0
+        << Elapsed(minutes(30)) << open;
+}
+
+void TestBill::timelines() {
+    QFETCH(BillInput, input);
+    QFETCH(QDateTime, at);
+    QFETCH(QList<double>, stretchAmounts);
+    QFETCH(QList<double>, changeAmounts);
+    QFETCH(std::optional<Elapsed>, over);
+    QFETCH(double, timeCost);
+    QFETCH(Elapsed, played);
+    QFETCH(std::optional<QDateTime>, end);
+
+    const SessionBill bill = billOf(input, at);
+    QList<double> amounts, changes, every;
+    for (const TimeLine &line : bill.timeLines) {
+        amounts.append(line.amount);
+        every.append(line.amount);
+        // Each line's amount is its billed time at its rate, to the cent.
+        if (line.kind == StretchKind::pause) QCOMPARE(line.billed, Elapsed(0));
+        QCOMPARE(round2(line.amount), line.amount);
+    }
+    for (const ChangeLine &line : bill.changeLines) {
+        changes.append(line.amount);
+        every.append(line.amount);
+    }
+    QCOMPARE(amounts, stretchAmounts);
+    QCOMPARE(changes, changeAmounts);
+    QCOMPARE(bill.overtime.has_value(), over.has_value());
+    if (over) {
+        QCOMPARE(bill.overtime->over, *over);
+        every.append(bill.overtime->amount);
+        QCOMPARE(bill.overtime->hourlyRate, input.stretches.back().hourlyRate);
+    }
+    QCOMPARE(bill.charge.timeCost, timeCost);
+    // The time cost is the sum of the lines, unless that is below nothing.
+    QCOMPARE(bill.charge.timeCost, std::max(0.0, sumMoney(every)));
+    QCOMPARE(bill.played, played);
+    QCOMPARE(playedBy(input, at), played);
+    QCOMPARE(bookedEnd(input, at), end);
+    QCOMPARE(timeUpAt(input, at), end.has_value() && *end <= at);
+}
+
+void TestBill::bookedEndMovesWhilePaused() {
+    // Booked for an hour, paused twenty minutes in: the end is forty minutes after the
+    // players come back, whenever that is; without them it keeps moving with the clock.
+    const BillInput input{.stretches = {play(noon, 30, minutesIn(20)), pause(minutesIn(20))},
+                          .limitMinutes = 60};
+    QVERIFY(isPaused(input));
+    QCOMPARE(bookedEnd(input, minutesIn(30)), std::optional(minutesIn(70)));
+    QCOMPARE(bookedEnd(input, minutesIn(90)), std::optional(minutesIn(130)));
+    QVERIFY(!timeUpAt(input, minutesIn(500)));
+    // The booking as it stood when the pause began.
+    QCOMPARE(bookedEnd(input), std::optional(minutesIn(60)));
+    // The booked hour is billed whatever was played: sixty minutes off fit, sixty-one do not.
+    QVERIFY(adjustmentFits(input, minutesIn(30), -60));
+    QVERIFY(!adjustmentFits(input, minutesIn(30), -61));
 }
 
 QTEST_APPLESS_MAIN(TestBill)

@@ -1,7 +1,9 @@
+#include "data/session_bill.h"
 #include "data/table_ops.h"
 #include "floor/session_alerts.h"
 #include "test_support.h"
 #include "util/chime.h"
+#include "venue_rows.h"
 
 #include <QSemaphore>
 #include <QSignalSpy>
@@ -155,6 +157,7 @@ private slots:
     void notificationIdIsAFixedTextHash_data();
     void notificationIdIsAFixedTextHash();
     void runsOnLiveQueries();
+    void pausedBookingWaitsAndTimeUpStays();
 
 private:
     std::unique_ptr<Floor> m_floor;
@@ -580,6 +583,94 @@ void TestSessionAlerts::runsOnLiveQueries() {
     // The closed session leaves the live list and then the handled set.
     QTRY_VERIFY((alerts.check(), alerts.handled().isEmpty()));
     QCOMPARE(chimes, 1);
+}
+
+void TestSessionAlerts::pausedBookingWaitsAndTimeUpStays() {
+    TestVenue venue;
+    venue.clock.set(kNoon);
+    RecordingNotifier notifier;
+    int chimes = 0;
+    const bool never = false;
+    const auto live = venue.repo->watchActiveTimelines();
+    SessionEndAlerts alerts(
+        *venue.repo, venue.clock.clock(), latestActiveTimelines(live),
+        latestStations(venue.repo->watchStations()),
+        SessionAlertSettings{.soundOn = [] { return true; },
+                             .notifyOn = [] { return true; },
+                             .localeCode = [] { return QStringLiteral("en"); },
+                             .cashierId = [] { return std::optional<QString>(); }},
+        notifier, std::make_unique<CountingChime>(chimes, never));
+    QSignalSpy closed(&alerts, &SessionEndAlerts::autoCloseFinished);
+    QSignalSpy timeUpChanged(&alerts, &SessionEndAlerts::timeUpChanged);
+    // The live list once it shows the session with `stretches` stretches and `changes` changes.
+    const auto delivered = [&](const QString &id, qsizetype stretches, qsizetype changes = 0) {
+        for (const SessionTimeline &t : live->value().value_or(QList<SessionTimeline>())) {
+            if (t.session.id == id) {
+                return t.segments.size() == stretches && t.changes.size() == changes;
+            }
+        }
+        return false;
+    };
+    const QString table =
+        await(venue.repo->createStation(StationKind::billiards, QStringLiteral("Table 3"), 30.0));
+    const QString other =
+        await(venue.repo->createStation(StationKind::billiards, QStringLiteral("Table 4"), 30.0));
+    // An hour booked and paid in advance, and one booked with nothing paid.
+    const QString paid = await(venue.repo->startSession(table, 60, std::nullopt, false, 30.0));
+    const QString owing = await(venue.repo->startSession(other, 60, std::nullopt, false, 0));
+    QTRY_VERIFY(delivered(paid, 1) && delivered(owing, 1));
+    alerts.check();
+    QVERIFY(alerts.isPrimed());
+
+    // Both pause half an hour in and stay away for an hour: past the hour the clock first
+    // gave them, nobody is told and nothing closes.
+    venue.clock.set(kNoon.addSecs(1800));
+    await(venue.repo->pauseSession(paid));
+    await(venue.repo->pauseSession(owing));
+    QTRY_VERIFY(delivered(paid, 2) && delivered(owing, 2));
+    venue.clock.set(kNoon.addSecs(5400));
+    for (int i = 0; i < 3; ++i) alerts.check();
+    QTest::qWait(50);
+    QCOMPARE(notifier.shown.size(), 0);
+    QCOMPARE(closed.size(), 0);
+    QVERIFY(alerts.timeUp().isEmpty());
+    // Their end moved on by the pause, and keeps moving while it lasts.
+    const SessionTimeline paused = await(venue.repo->timelineFor(paid));
+    QCOMPARE(bookedEnd(billInputOf(paused, {}), venue.clock.now()),
+             std::optional(kNoon.addSecs(5400 + 1800)));
+
+    // Back at 13:30: thirty minutes left, up at 14:00.
+    await(venue.repo->resumeSession(paid));
+    await(venue.repo->resumeSession(owing));
+    QTRY_VERIFY(delivered(paid, 3) && delivered(owing, 3));
+    venue.clock.set(kNoon.addSecs(7199));
+    alerts.check();
+    QCOMPARE(notifier.shown.size(), 0);
+    venue.clock.set(kNoon.addSecs(7200));
+    alerts.check();
+    QCOMPARE(notifier.shown.size(), 2);
+    QCOMPARE(chimes, 1);
+    QCOMPARE(alerts.timeUp(), (QSet<QString>{paid, owing}));
+    QVERIFY(timeUpChanged.size() >= 1);
+    // The paid one closes by itself; the other stays "time up" until it is dealt with.
+    QTRY_COMPARE(closed.size(), 2);
+    venue.clock.set(kNoon.addSecs(7800));
+    QTRY_VERIFY((alerts.check(), alerts.timeUp() == QSet<QString>{owing}));
+
+    // Extended by half an hour at 14:10: no longer up, and told again when that runs out.
+    await(venue.repo->extendSession(owing, 30));
+    QTRY_VERIFY(delivered(owing, 3, 1));
+    alerts.check();
+    QVERIFY(alerts.timeUp().isEmpty());
+    venue.clock.set(kNoon.addSecs(8999));
+    alerts.check();
+    QVERIFY(alerts.timeUp().isEmpty());
+    venue.clock.set(kNoon.addSecs(9000));
+    alerts.check();
+    QVERIFY(alerts.isTimeUp(owing));
+    QCOMPARE(notifier.shown.size(), 3);
+    await(venue.repo->checkout(owing, PaymentMethod::cash, std::nullopt));
+    QTRY_VERIFY((alerts.check(), alerts.timeUp().isEmpty()));
 }
 
 QTEST_GUILESS_MAIN(TestSessionAlerts)

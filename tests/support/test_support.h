@@ -40,17 +40,32 @@ public:
         std::lock_guard lock(m_mutex);
         m_now = std::move(t);
     }
+    // Time passing: the wall clock and the monotonic clock move together.
     void advance(qint64 seconds) {
+        std::lock_guard lock(m_mutex);
+        m_now = m_now.addSecs(seconds);
+        m_monotonicMs += seconds * 1000;
+    }
+    // The wall clock set forward or back by hand: the monotonic clock stays.
+    void jump(qint64 seconds) {
         std::lock_guard lock(m_mutex);
         m_now = m_now.addSecs(seconds);
     }
     Clock clock() {
         return [this] { return now(); };
     }
+    qint64 monotonicNow() const {
+        std::lock_guard lock(m_mutex);
+        return m_monotonicMs;
+    }
+    MonotonicClock monotonic() {
+        return [this] { return monotonicNow(); };
+    }
 
 private:
     mutable std::mutex m_mutex;
     QDateTime m_now;
+    qint64 m_monotonicMs = 0;
 };
 
 // A fresh database file in a temporary folder with a repository on a fake clock.
@@ -84,9 +99,12 @@ struct TestVenue {
     qint64 count(const std::string &sqlText);
 };
 
-// Takes a file this release made back to how version 10 left it: without the payments, the
-// receipt numbers and the cashier of each log entry. The caller sets the version.
+// Takes a file this release made back to how version 10 left it: without the sessions'
+// stretches and time changes, the payments, the receipt numbers and the cashier of each log
+// entry. The caller sets the version.
 inline void asVersion10(SQLite::Database &raw) {
+    raw.exec("DROP TABLE session_segments");
+    raw.exec("DROP TABLE session_time_changes");
     raw.exec("DROP INDEX IF EXISTS idx_sessions_receipt_no");
     raw.exec("DROP TABLE payments");
     raw.exec("DROP TABLE counters");

@@ -172,7 +172,7 @@ QString describe(const Ack &op) {
              op.kind, op.id.isEmpty() ? QStringLiteral("-") : op.id, text(op.at));
 }
 
-Elapsed elapsedBetween(const QDateTime &from, const QDateTime &to) {
+Elapsed modelElapsed(const QDateTime &from, const QDateTime &to) {
     return std::chrono::microseconds(from.msecsTo(to) * 1000);
 }
 
@@ -398,7 +398,7 @@ private:
         for (const ModelLine &line : session.lines) {
             lines.append(OrderLine{.quantity = line.quantity, .unitPrice = line.unitPrice});
         }
-        return Pricing::charge(elapsedBetween(session.startedAt, at), session.limit, session.rate,
+        return Pricing::charge(modelElapsed(session.startedAt, at), session.limit, session.rate,
                                Pricing::ordersTotal(lines), session.prepaid);
     }
 

@@ -28,10 +28,12 @@ struct UiVenue {
     std::unique_ptr<AppState> state;
     std::unique_ptr<UiRoot> ui;
 
-    // `seed` may put files in the folder before anything reads it.
+    // `seed` may put files in the folder before anything reads it; with `monotonic`, the clock
+    // watch compares the fake wall clock with it and sees the wall clock jump.
     explicit UiVenue(const std::function<void(SettingsStore &)> &prepare = {}, int width = 1280,
                      int height = 800,
-                     const std::function<void(const QString &folder)> &seed = {}) {
+                     const std::function<void(const QString &folder)> &seed = {},
+                     const MonotonicClock &monotonic = {}) {
         // The style can be chosen once per process, before the first engine.
         static const bool styled = [] {
             QQuickStyle::setStyle(QStringLiteral("Material"));
@@ -44,6 +46,7 @@ struct UiVenue {
         if (prepare) prepare(*store);
         state = std::make_unique<AppState>(store, dir.filePath(QStringLiteral("parlorbox.sqlite")),
                                            clock.clock());
+        if (monotonic) state->setMonotonicClock(monotonic);
         // As the application starts: the database opens while the window comes up.
         state->start();
         ui = std::make_unique<UiRoot>(*state);

@@ -181,6 +181,35 @@
         <source>Money taken</source>
         <translation>المبالغ المحصّلة</translation>
     </message>
+    <message id="logSessionPause">
+        <source>Session paused</source>
+        <translation>تم إيقاف الجلسة مؤقتًا</translation>
+    </message>
+    <message id="logSessionResume">
+        <source>Session resumed</source>
+        <translation>تم استئناف الجلسة</translation>
+    </message>
+    <message id="logSessionMove">
+        <source>Session moved</source>
+        <translation>تم نقل الجلسة</translation>
+    </message>
+    <message id="logSessionExtend">
+        <source>Session extended</source>
+        <translation>تم تمديد الجلسة</translation>
+    </message>
+    <message id="logSessionAdjust">
+        <source>Session time adjusted</source>
+        <translation>تم تعديل وقت الجلسة</translation>
+    </message>
+    <message id="logClockJump">
+        <source>Computer clock changed</source>
+        <translation>تغيّرت ساعة الحاسوب</translation>
+    </message>
+    <message id="clockJumpNotice">
+        <source>The computer's clock changed by %1; sessions were kept to the time really played.</source>
+        <extracomment>%1 = the change of the clock, such as −1 h</extracomment>
+        <translation>تغيّرت ساعة الحاسوب بمقدار %1؛ احتُسبت الجلسات بالوقت الذي لُعب فعلًا.</translation>
+    </message>
     <message id="noResults">
         <source>No matches.</source>
         <translation>لا توجد نتائج مطابقة.</translation>
@@ -321,6 +350,177 @@
         <source>%1%</source>
         <extracomment>%1 = percent</extracomment>
         <translation>%1%</translation>
+    </message>
+    <message id="actionPause">
+        <source>Pause</source>
+        <translation>إيقاف مؤقت</translation>
+    </message>
+    <message id="actionResume">
+        <source>Resume</source>
+        <translation>استئناف</translation>
+    </message>
+    <message id="actionMoveTo">
+        <source>Move to…</source>
+        <translation>نقل إلى…</translation>
+    </message>
+    <message id="actionExtend">
+        <source>Extend</source>
+        <translation>تمديد</translation>
+    </message>
+    <message id="actionAdjustTime">
+        <source>Adjust time</source>
+        <translation>تعديل الوقت</translation>
+    </message>
+    <message id="statusPaused">
+        <source>Paused</source>
+        <translation>متوقفة</translation>
+    </message>
+    <message id="statusTimeUp">
+        <source>Time up</source>
+        <translation>انتهى الوقت</translation>
+    </message>
+    <message id="moveTitle">
+        <source>Move to another station</source>
+        <translation>النقل إلى محطة أخرى</translation>
+    </message>
+    <message id="moveNoIdle">
+        <source>No other station is free.</source>
+        <translation>لا توجد محطة أخرى فارغة.</translation>
+    </message>
+    <message id="extendTitle">
+        <source>Extend the booking</source>
+        <translation>تمديد الوقت المحجوز</translation>
+    </message>
+    <message id="extendMinutesButton">
+        <source>+%1 min</source>
+        <extracomment>%1 = a number of minutes: 15, 30, 60</extracomment>
+        <translation>+%1 د</translation>
+    </message>
+    <message id="extendCustom">
+        <source>Other number of minutes</source>
+        <translation>عدد آخر من الدقائق</translation>
+    </message>
+    <message id="extendPrepay">
+        <source>Payment for the extension</source>
+        <translation>دفع قيمة التمديد</translation>
+    </message>
+    <message id="extendPayLater">
+        <source>At checkout</source>
+        <translation>عند تسوية الحساب</translation>
+    </message>
+    <message id="adjustAdd">
+        <source>Add minutes</source>
+        <translation>إضافة دقائق</translation>
+    </message>
+    <message id="adjustTakeOff">
+        <source>Take minutes off</source>
+        <translation>خصم دقائق</translation>
+    </message>
+    <message id="adjustMinutes">
+        <source>Minutes</source>
+        <translation>الدقائق</translation>
+    </message>
+    <message id="adjustReason">
+        <source>Reason (required)</source>
+        <translation>السبب (مطلوب)</translation>
+    </message>
+    <message id="adjustConfirm">
+        <source>Adjust</source>
+        <translation>تعديل</translation>
+    </message>
+    <message id="sessionMovedNote">
+        <source>Session moved to %1</source>
+        <extracomment>%1 = the station's name</extracomment>
+        <translation>نُقلت الجلسة إلى %1</translation>
+    </message>
+    <message id="sessionExtendedNote">
+        <source>Booking extended (%1 min)</source>
+        <extracomment>%1 = the minutes added, with their sign: +30</extracomment>
+        <translation>مُدِّد الحجز (%1 د)</translation>
+    </message>
+    <message id="sessionAdjustedNote">
+        <source>Time adjusted (%1 min)</source>
+        <extracomment>%1 = the minutes added or taken off, with their sign: +10, −10</extracomment>
+        <translation>عُدِّل الوقت (%1 د)</translation>
+    </message>
+    <message id="billLinesTitle">
+        <source>Bill</source>
+        <translation>الفاتورة</translation>
+    </message>
+    <message id="billLinePlay">
+        <source>%1–%2 · %3 · %4 × %5 = %6</source>
+        <extracomment>A stretch of play on the bill: %1–%2 = from and to (18:05–19:10), %3 = station, %4 = time billed (1h 5m), %5 = hourly rate, %6 = amount</extracomment>
+        <translation>%1–%2 · %3 · %4 × %5 = %6</translation>
+    </message>
+    <message id="billLinePause">
+        <source>%1–%2 · Paused · %3</source>
+        <extracomment>A pause on the bill, which costs nothing: %1–%2 = from and to, %3 = how long</extracomment>
+        <translation>%1–%2 · إيقاف مؤقت · %3</translation>
+    </message>
+    <message id="billLineExtension">
+        <source>Extension %1 × %2 = %3</source>
+        <extracomment>Booked minutes added: %1 = the minutes (+30m), %2 = hourly rate, %3 = amount</extracomment>
+        <translation>تمديد %1 × %2 = %3</translation>
+    </message>
+    <message id="billLineAdjustment">
+        <source>Time adjusted %1 (%2) × %3 = %4</source>
+        <extracomment>A correction of the billed time: %1 = minutes with their sign (−10m), %2 = the reason given, %3 = hourly rate, %4 = amount</extracomment>
+        <translation>تعديل الوقت %1 (%2) × %3 = %4</translation>
+    </message>
+    <message id="billLineOvertime">
+        <source>Past the booked time %1 × %2 = %3</source>
+        <extracomment>Time played past the booked time: %1 = how long, %2 = hourly rate, %3 = amount</extracomment>
+        <translation>بعد الوقت المحجوز %1 × %2 = %3</translation>
+    </message>
+    <message id="billLineItem">
+        <source>%1 × %2 = %3</source>
+        <extracomment>An order on the bill: %1 = quantity, %2 = product, %3 = amount</extracomment>
+        <translation>%1 × %2 = %3</translation>
+    </message>
+    <message id="billLineNoStation">
+        <source>Deleted station</source>
+        <translation>محطة محذوفة</translation>
+    </message>
+    <message id="sessionRefusedClosed">
+        <source>This session is checked out; its time can no longer change.</source>
+        <translation>سُوّي حساب هذه الجلسة؛ لم يعد بالإمكان تغيير وقتها.</translation>
+    </message>
+    <message id="sessionRefusedPaused">
+        <source>This session is already paused.</source>
+        <translation>هذه الجلسة متوقفة مؤقتًا بالفعل.</translation>
+    </message>
+    <message id="sessionRefusedNotPaused">
+        <source>This session is not paused.</source>
+        <translation>هذه الجلسة ليست متوقفة مؤقتًا.</translation>
+    </message>
+    <message id="sessionRefusedSameStation">
+        <source>The session is already on that station.</source>
+        <translation>الجلسة على هذه المحطة بالفعل.</translation>
+    </message>
+    <message id="sessionRefusedBusy">
+        <source>That station has a session of its own now. Choose another one.</source>
+        <translation>صارت لتلك المحطة جلسة خاصة بها. اختر محطة أخرى.</translation>
+    </message>
+    <message id="sessionRefusedNotBooked">
+        <source>Only a booked session can be extended.</source>
+        <translation>لا يمكن تمديد إلا جلسة ذات وقت محجوز.</translation>
+    </message>
+    <message id="sessionRefusedBelowNothing">
+        <source>That takes off more time than was billed.</source>
+        <translation>هذا يخصم وقتًا أكثر مما احتُسب.</translation>
+    </message>
+    <message id="sessionRefusedNotAllowed">
+        <source>Only an admin may adjust the time, unless the settings allow cashiers to.</source>
+        <translation>لا يعدّل الوقت إلا المدير، ما لم تسمح الإعدادات بذلك لأمناء الصندوق.</translation>
+    </message>
+    <message id="kpiInUsePaused">
+        <source>%1 · %2 paused</source>
+        <extracomment>%1 = stations in use of all (3 / 10), %2 = how many of them are paused</extracomment>
+        <translation>%1 · %2 متوقفة مؤقتًا</translation>
+    </message>
+    <message id="settingsCashiersAdjustTime">
+        <source>Cashiers may adjust time</source>
+        <translation>يمكن لأمناء الصندوق تعديل الوقت</translation>
     </message>
     <message id="startupCannotOpen">
         <source>The database file could not be opened.</source>

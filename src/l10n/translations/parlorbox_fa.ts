@@ -181,6 +181,35 @@
         <source>Money taken</source>
         <translation>پول دریافتی</translation>
     </message>
+    <message id="logSessionPause">
+        <source>Session paused</source>
+        <translation>سانس متوقف شد</translation>
+    </message>
+    <message id="logSessionResume">
+        <source>Session resumed</source>
+        <translation>سانس از سر گرفته شد</translation>
+    </message>
+    <message id="logSessionMove">
+        <source>Session moved</source>
+        <translation>سانس جابه‌جا شد</translation>
+    </message>
+    <message id="logSessionExtend">
+        <source>Session extended</source>
+        <translation>سانس تمدید شد</translation>
+    </message>
+    <message id="logSessionAdjust">
+        <source>Session time adjusted</source>
+        <translation>زمان سانس اصلاح شد</translation>
+    </message>
+    <message id="logClockJump">
+        <source>Computer clock changed</source>
+        <translation>ساعت رایانه تغییر کرد</translation>
+    </message>
+    <message id="clockJumpNotice">
+        <source>The computer's clock changed by %1; sessions were kept to the time really played.</source>
+        <extracomment>%1 = the change of the clock, such as −1 h</extracomment>
+        <translation>ساعت رایانه %1 تغییر کرد؛ سانس‌ها فقط با زمانی که واقعاً بازی شد حساب شدند.</translation>
+    </message>
     <message id="noResults">
         <source>No matches.</source>
         <translation>موردی یافت نشد.</translation>
@@ -321,6 +350,177 @@
         <source>%1%</source>
         <extracomment>%1 = percent</extracomment>
         <translation>%1%</translation>
+    </message>
+    <message id="actionPause">
+        <source>Pause</source>
+        <translation>توقف</translation>
+    </message>
+    <message id="actionResume">
+        <source>Resume</source>
+        <translation>ادامه</translation>
+    </message>
+    <message id="actionMoveTo">
+        <source>Move to…</source>
+        <translation>انتقال به…</translation>
+    </message>
+    <message id="actionExtend">
+        <source>Extend</source>
+        <translation>تمدید</translation>
+    </message>
+    <message id="actionAdjustTime">
+        <source>Adjust time</source>
+        <translation>اصلاح زمان</translation>
+    </message>
+    <message id="statusPaused">
+        <source>Paused</source>
+        <translation>متوقف</translation>
+    </message>
+    <message id="statusTimeUp">
+        <source>Time up</source>
+        <translation>وقت تمام شد</translation>
+    </message>
+    <message id="moveTitle">
+        <source>Move to another station</source>
+        <translation>انتقال به ایستگاه دیگر</translation>
+    </message>
+    <message id="moveNoIdle">
+        <source>No other station is free.</source>
+        <translation>ایستگاه آزاد دیگری نیست.</translation>
+    </message>
+    <message id="extendTitle">
+        <source>Extend the booking</source>
+        <translation>تمدید زمان رزرو</translation>
+    </message>
+    <message id="extendMinutesButton">
+        <source>+%1 min</source>
+        <extracomment>%1 = a number of minutes: 15, 30, 60</extracomment>
+        <translation>+%1 د</translation>
+    </message>
+    <message id="extendCustom">
+        <source>Other number of minutes</source>
+        <translation>تعداد دقیقهٔ دیگر</translation>
+    </message>
+    <message id="extendPrepay">
+        <source>Payment for the extension</source>
+        <translation>پرداخت تمدید</translation>
+    </message>
+    <message id="extendPayLater">
+        <source>At checkout</source>
+        <translation>هنگام تسویه حساب</translation>
+    </message>
+    <message id="adjustAdd">
+        <source>Add minutes</source>
+        <translation>افزودن دقیقه</translation>
+    </message>
+    <message id="adjustTakeOff">
+        <source>Take minutes off</source>
+        <translation>کسر دقیقه</translation>
+    </message>
+    <message id="adjustMinutes">
+        <source>Minutes</source>
+        <translation>دقیقه</translation>
+    </message>
+    <message id="adjustReason">
+        <source>Reason (required)</source>
+        <translation>دلیل (الزامی)</translation>
+    </message>
+    <message id="adjustConfirm">
+        <source>Adjust</source>
+        <translation>اصلاح</translation>
+    </message>
+    <message id="sessionMovedNote">
+        <source>Session moved to %1</source>
+        <extracomment>%1 = the station's name</extracomment>
+        <translation>سانس به %1 منتقل شد</translation>
+    </message>
+    <message id="sessionExtendedNote">
+        <source>Booking extended (%1 min)</source>
+        <extracomment>%1 = the minutes added, with their sign: +30</extracomment>
+        <translation>رزرو تمدید شد (%1 د)</translation>
+    </message>
+    <message id="sessionAdjustedNote">
+        <source>Time adjusted (%1 min)</source>
+        <extracomment>%1 = the minutes added or taken off, with their sign: +10, −10</extracomment>
+        <translation>زمان اصلاح شد (%1 د)</translation>
+    </message>
+    <message id="billLinesTitle">
+        <source>Bill</source>
+        <translation>صورت‌حساب</translation>
+    </message>
+    <message id="billLinePlay">
+        <source>%1–%2 · %3 · %4 × %5 = %6</source>
+        <extracomment>A stretch of play on the bill: %1–%2 = from and to (18:05–19:10), %3 = station, %4 = time billed (1h 5m), %5 = hourly rate, %6 = amount</extracomment>
+        <translation>%1–%2 · %3 · %4 × %5 = %6</translation>
+    </message>
+    <message id="billLinePause">
+        <source>%1–%2 · Paused · %3</source>
+        <extracomment>A pause on the bill, which costs nothing: %1–%2 = from and to, %3 = how long</extracomment>
+        <translation>%1–%2 · توقف · %3</translation>
+    </message>
+    <message id="billLineExtension">
+        <source>Extension %1 × %2 = %3</source>
+        <extracomment>Booked minutes added: %1 = the minutes (+30m), %2 = hourly rate, %3 = amount</extracomment>
+        <translation>تمدید %1 × %2 = %3</translation>
+    </message>
+    <message id="billLineAdjustment">
+        <source>Time adjusted %1 (%2) × %3 = %4</source>
+        <extracomment>A correction of the billed time: %1 = minutes with their sign (−10m), %2 = the reason given, %3 = hourly rate, %4 = amount</extracomment>
+        <translation>اصلاح زمان %1 (%2) × %3 = %4</translation>
+    </message>
+    <message id="billLineOvertime">
+        <source>Past the booked time %1 × %2 = %3</source>
+        <extracomment>Time played past the booked time: %1 = how long, %2 = hourly rate, %3 = amount</extracomment>
+        <translation>پس از زمان رزروشده %1 × %2 = %3</translation>
+    </message>
+    <message id="billLineItem">
+        <source>%1 × %2 = %3</source>
+        <extracomment>An order on the bill: %1 = quantity, %2 = product, %3 = amount</extracomment>
+        <translation>%1 × %2 = %3</translation>
+    </message>
+    <message id="billLineNoStation">
+        <source>Deleted station</source>
+        <translation>ایستگاه حذف‌شده</translation>
+    </message>
+    <message id="sessionRefusedClosed">
+        <source>This session is checked out; its time can no longer change.</source>
+        <translation>این سانس تسویه شده است؛ زمانش دیگر تغییر نمی‌کند.</translation>
+    </message>
+    <message id="sessionRefusedPaused">
+        <source>This session is already paused.</source>
+        <translation>این سانس از قبل متوقف است.</translation>
+    </message>
+    <message id="sessionRefusedNotPaused">
+        <source>This session is not paused.</source>
+        <translation>این سانس متوقف نیست.</translation>
+    </message>
+    <message id="sessionRefusedSameStation">
+        <source>The session is already on that station.</source>
+        <translation>سانس از قبل روی همین ایستگاه است.</translation>
+    </message>
+    <message id="sessionRefusedBusy">
+        <source>That station has a session of its own now. Choose another one.</source>
+        <translation>آن ایستگاه اکنون سانس خودش را دارد. ایستگاه دیگری انتخاب کنید.</translation>
+    </message>
+    <message id="sessionRefusedNotBooked">
+        <source>Only a booked session can be extended.</source>
+        <translation>فقط سانسی که زمان رزرو دارد تمدید می‌شود.</translation>
+    </message>
+    <message id="sessionRefusedBelowNothing">
+        <source>That takes off more time than was billed.</source>
+        <translation>این بیش از زمانی که محاسبه شده کسر می‌کند.</translation>
+    </message>
+    <message id="sessionRefusedNotAllowed">
+        <source>Only an admin may adjust the time, unless the settings allow cashiers to.</source>
+        <translation>فقط مدیر می‌تواند زمان را اصلاح کند، مگر اینکه تنظیمات به صندوقدارها اجازه دهد.</translation>
+    </message>
+    <message id="kpiInUsePaused">
+        <source>%1 · %2 paused</source>
+        <extracomment>%1 = stations in use of all (3 / 10), %2 = how many of them are paused</extracomment>
+        <translation>%1 · %2 متوقف</translation>
+    </message>
+    <message id="settingsCashiersAdjustTime">
+        <source>Cashiers may adjust time</source>
+        <translation>صندوقدارها می‌توانند زمان را اصلاح کنند</translation>
     </message>
     <message id="startupCannotOpen">
         <source>The database file could not be opened.</source>

@@ -181,6 +181,35 @@
         <source>Money taken</source>
         <translation>Perang natanggap</translation>
     </message>
+    <message id="logSessionPause">
+        <source>Session paused</source>
+        <translation>Na-pause ang session</translation>
+    </message>
+    <message id="logSessionResume">
+        <source>Session resumed</source>
+        <translation>Itinuloy ang session</translation>
+    </message>
+    <message id="logSessionMove">
+        <source>Session moved</source>
+        <translation>Inilipat ang session</translation>
+    </message>
+    <message id="logSessionExtend">
+        <source>Session extended</source>
+        <translation>Pinahaba ang session</translation>
+    </message>
+    <message id="logSessionAdjust">
+        <source>Session time adjusted</source>
+        <translation>Inayos ang oras ng session</translation>
+    </message>
+    <message id="logClockJump">
+        <source>Computer clock changed</source>
+        <translation>Nagbago ang orasan ng computer</translation>
+    </message>
+    <message id="clockJumpNotice">
+        <source>The computer's clock changed by %1; sessions were kept to the time really played.</source>
+        <extracomment>%1 = the change of the clock, such as −1 h</extracomment>
+        <translation>Nagbago ang orasan ng computer nang %1; ang mga session ay binilang lang sa oras na talagang nilaro.</translation>
+    </message>
     <message id="noResults">
         <source>No matches.</source>
         <translation>Walang tugma.</translation>
@@ -321,6 +350,177 @@
         <source>%1%</source>
         <extracomment>%1 = percent</extracomment>
         <translation>%1%</translation>
+    </message>
+    <message id="actionPause">
+        <source>Pause</source>
+        <translation>I-pause</translation>
+    </message>
+    <message id="actionResume">
+        <source>Resume</source>
+        <translation>Ituloy</translation>
+    </message>
+    <message id="actionMoveTo">
+        <source>Move to…</source>
+        <translation>Ilipat sa…</translation>
+    </message>
+    <message id="actionExtend">
+        <source>Extend</source>
+        <translation>Pahabain</translation>
+    </message>
+    <message id="actionAdjustTime">
+        <source>Adjust time</source>
+        <translation>Ayusin ang oras</translation>
+    </message>
+    <message id="statusPaused">
+        <source>Paused</source>
+        <translation>Naka-pause</translation>
+    </message>
+    <message id="statusTimeUp">
+        <source>Time up</source>
+        <translation>Tapos na ang oras</translation>
+    </message>
+    <message id="moveTitle">
+        <source>Move to another station</source>
+        <translation>Ilipat sa ibang istasyon</translation>
+    </message>
+    <message id="moveNoIdle">
+        <source>No other station is free.</source>
+        <translation>Walang ibang bakanteng istasyon.</translation>
+    </message>
+    <message id="extendTitle">
+        <source>Extend the booking</source>
+        <translation>Pahabain ang naka-book na oras</translation>
+    </message>
+    <message id="extendMinutesButton">
+        <source>+%1 min</source>
+        <extracomment>%1 = a number of minutes: 15, 30, 60</extracomment>
+        <translation>+%1 min</translation>
+    </message>
+    <message id="extendCustom">
+        <source>Other number of minutes</source>
+        <translation>Ibang bilang ng minuto</translation>
+    </message>
+    <message id="extendPrepay">
+        <source>Payment for the extension</source>
+        <translation>Bayad sa dagdag na oras</translation>
+    </message>
+    <message id="extendPayLater">
+        <source>At checkout</source>
+        <translation>Sa checkout</translation>
+    </message>
+    <message id="adjustAdd">
+        <source>Add minutes</source>
+        <translation>Magdagdag ng minuto</translation>
+    </message>
+    <message id="adjustTakeOff">
+        <source>Take minutes off</source>
+        <translation>Magbawas ng minuto</translation>
+    </message>
+    <message id="adjustMinutes">
+        <source>Minutes</source>
+        <translation>Mga minuto</translation>
+    </message>
+    <message id="adjustReason">
+        <source>Reason (required)</source>
+        <translation>Dahilan (kailangan)</translation>
+    </message>
+    <message id="adjustConfirm">
+        <source>Adjust</source>
+        <translation>Ayusin</translation>
+    </message>
+    <message id="sessionMovedNote">
+        <source>Session moved to %1</source>
+        <extracomment>%1 = the station's name</extracomment>
+        <translation>Inilipat ang session sa %1</translation>
+    </message>
+    <message id="sessionExtendedNote">
+        <source>Booking extended (%1 min)</source>
+        <extracomment>%1 = the minutes added, with their sign: +30</extracomment>
+        <translation>Pinahaba ang booking (%1 min)</translation>
+    </message>
+    <message id="sessionAdjustedNote">
+        <source>Time adjusted (%1 min)</source>
+        <extracomment>%1 = the minutes added or taken off, with their sign: +10, −10</extracomment>
+        <translation>Inayos ang oras (%1 min)</translation>
+    </message>
+    <message id="billLinesTitle">
+        <source>Bill</source>
+        <translation>Bill</translation>
+    </message>
+    <message id="billLinePlay">
+        <source>%1–%2 · %3 · %4 × %5 = %6</source>
+        <extracomment>A stretch of play on the bill: %1–%2 = from and to (18:05–19:10), %3 = station, %4 = time billed (1h 5m), %5 = hourly rate, %6 = amount</extracomment>
+        <translation>%1–%2 · %3 · %4 × %5 = %6</translation>
+    </message>
+    <message id="billLinePause">
+        <source>%1–%2 · Paused · %3</source>
+        <extracomment>A pause on the bill, which costs nothing: %1–%2 = from and to, %3 = how long</extracomment>
+        <translation>%1–%2 · Naka-pause · %3</translation>
+    </message>
+    <message id="billLineExtension">
+        <source>Extension %1 × %2 = %3</source>
+        <extracomment>Booked minutes added: %1 = the minutes (+30m), %2 = hourly rate, %3 = amount</extracomment>
+        <translation>Dagdag na oras %1 × %2 = %3</translation>
+    </message>
+    <message id="billLineAdjustment">
+        <source>Time adjusted %1 (%2) × %3 = %4</source>
+        <extracomment>A correction of the billed time: %1 = minutes with their sign (−10m), %2 = the reason given, %3 = hourly rate, %4 = amount</extracomment>
+        <translation>Pag-aayos ng oras %1 (%2) × %3 = %4</translation>
+    </message>
+    <message id="billLineOvertime">
+        <source>Past the booked time %1 × %2 = %3</source>
+        <extracomment>Time played past the booked time: %1 = how long, %2 = hourly rate, %3 = amount</extracomment>
+        <translation>Lampas sa naka-book na oras %1 × %2 = %3</translation>
+    </message>
+    <message id="billLineItem">
+        <source>%1 × %2 = %3</source>
+        <extracomment>An order on the bill: %1 = quantity, %2 = product, %3 = amount</extracomment>
+        <translation>%1 × %2 = %3</translation>
+    </message>
+    <message id="billLineNoStation">
+        <source>Deleted station</source>
+        <translation>Binurang istasyon</translation>
+    </message>
+    <message id="sessionRefusedClosed">
+        <source>This session is checked out; its time can no longer change.</source>
+        <translation>Naka-checkout na ang session na ito; hindi na mababago ang oras nito.</translation>
+    </message>
+    <message id="sessionRefusedPaused">
+        <source>This session is already paused.</source>
+        <translation>Naka-pause na ang session na ito.</translation>
+    </message>
+    <message id="sessionRefusedNotPaused">
+        <source>This session is not paused.</source>
+        <translation>Hindi naka-pause ang session na ito.</translation>
+    </message>
+    <message id="sessionRefusedSameStation">
+        <source>The session is already on that station.</source>
+        <translation>Nasa istasyong iyon na ang session.</translation>
+    </message>
+    <message id="sessionRefusedBusy">
+        <source>That station has a session of its own now. Choose another one.</source>
+        <translation>May sariling session na ang istasyong iyon. Pumili ng iba.</translation>
+    </message>
+    <message id="sessionRefusedNotBooked">
+        <source>Only a booked session can be extended.</source>
+        <translation>Booked na session lang ang puwedeng pahabain.</translation>
+    </message>
+    <message id="sessionRefusedBelowNothing">
+        <source>That takes off more time than was billed.</source>
+        <translation>Mas maraming oras ang mababawas kaysa sa nasingil.</translation>
+    </message>
+    <message id="sessionRefusedNotAllowed">
+        <source>Only an admin may adjust the time, unless the settings allow cashiers to.</source>
+        <translation>Admin lang ang puwedeng mag-ayos ng oras, maliban kung pinapayagan ng settings ang mga cashier.</translation>
+    </message>
+    <message id="kpiInUsePaused">
+        <source>%1 · %2 paused</source>
+        <extracomment>%1 = stations in use of all (3 / 10), %2 = how many of them are paused</extracomment>
+        <translation>%1 · %2 naka-pause</translation>
+    </message>
+    <message id="settingsCashiersAdjustTime">
+        <source>Cashiers may adjust time</source>
+        <translation>Puwedeng mag-ayos ng oras ang mga cashier</translation>
     </message>
     <message id="startupCannotOpen">
         <source>The database file could not be opened.</source>

@@ -181,6 +181,35 @@
         <source>Money taken</source>
         <translation>Argent encaissé</translation>
     </message>
+    <message id="logSessionPause">
+        <source>Session paused</source>
+        <translation>Session en pause</translation>
+    </message>
+    <message id="logSessionResume">
+        <source>Session resumed</source>
+        <translation>Session reprise</translation>
+    </message>
+    <message id="logSessionMove">
+        <source>Session moved</source>
+        <translation>Session déplacée</translation>
+    </message>
+    <message id="logSessionExtend">
+        <source>Session extended</source>
+        <translation>Session prolongée</translation>
+    </message>
+    <message id="logSessionAdjust">
+        <source>Session time adjusted</source>
+        <translation>Temps de session corrigé</translation>
+    </message>
+    <message id="logClockJump">
+        <source>Computer clock changed</source>
+        <translation>Horloge de l'ordinateur modifiée</translation>
+    </message>
+    <message id="clockJumpNotice">
+        <source>The computer's clock changed by %1; sessions were kept to the time really played.</source>
+        <extracomment>%1 = the change of the clock, such as −1 h</extracomment>
+        <translation>L'horloge de l'ordinateur a changé de %1 ; les sessions ne comptent que le temps réellement joué.</translation>
+    </message>
     <message id="noResults">
         <source>No matches.</source>
         <translation>Aucun résultat.</translation>
@@ -321,6 +350,177 @@
         <source>%1%</source>
         <extracomment>%1 = percent</extracomment>
         <translation>%1 %</translation>
+    </message>
+    <message id="actionPause">
+        <source>Pause</source>
+        <translation>Mettre en pause</translation>
+    </message>
+    <message id="actionResume">
+        <source>Resume</source>
+        <translation>Reprendre</translation>
+    </message>
+    <message id="actionMoveTo">
+        <source>Move to…</source>
+        <translation>Déplacer vers…</translation>
+    </message>
+    <message id="actionExtend">
+        <source>Extend</source>
+        <translation>Prolonger</translation>
+    </message>
+    <message id="actionAdjustTime">
+        <source>Adjust time</source>
+        <translation>Corriger le temps</translation>
+    </message>
+    <message id="statusPaused">
+        <source>Paused</source>
+        <translation>En pause</translation>
+    </message>
+    <message id="statusTimeUp">
+        <source>Time up</source>
+        <translation>Temps écoulé</translation>
+    </message>
+    <message id="moveTitle">
+        <source>Move to another station</source>
+        <translation>Déplacer vers un autre poste</translation>
+    </message>
+    <message id="moveNoIdle">
+        <source>No other station is free.</source>
+        <translation>Aucun autre poste n’est libre.</translation>
+    </message>
+    <message id="extendTitle">
+        <source>Extend the booking</source>
+        <translation>Prolonger la réservation</translation>
+    </message>
+    <message id="extendMinutesButton">
+        <source>+%1 min</source>
+        <extracomment>%1 = a number of minutes: 15, 30, 60</extracomment>
+        <translation>+%1 min</translation>
+    </message>
+    <message id="extendCustom">
+        <source>Other number of minutes</source>
+        <translation>Autre nombre de minutes</translation>
+    </message>
+    <message id="extendPrepay">
+        <source>Payment for the extension</source>
+        <translation>Paiement de la prolongation</translation>
+    </message>
+    <message id="extendPayLater">
+        <source>At checkout</source>
+        <translation>À l’encaissement</translation>
+    </message>
+    <message id="adjustAdd">
+        <source>Add minutes</source>
+        <translation>Ajouter des minutes</translation>
+    </message>
+    <message id="adjustTakeOff">
+        <source>Take minutes off</source>
+        <translation>Retirer des minutes</translation>
+    </message>
+    <message id="adjustMinutes">
+        <source>Minutes</source>
+        <translation>Minutes</translation>
+    </message>
+    <message id="adjustReason">
+        <source>Reason (required)</source>
+        <translation>Motif (obligatoire)</translation>
+    </message>
+    <message id="adjustConfirm">
+        <source>Adjust</source>
+        <translation>Corriger</translation>
+    </message>
+    <message id="sessionMovedNote">
+        <source>Session moved to %1</source>
+        <extracomment>%1 = the station's name</extracomment>
+        <translation>Session déplacée vers %1</translation>
+    </message>
+    <message id="sessionExtendedNote">
+        <source>Booking extended (%1 min)</source>
+        <extracomment>%1 = the minutes added, with their sign: +30</extracomment>
+        <translation>Réservation prolongée (%1 min)</translation>
+    </message>
+    <message id="sessionAdjustedNote">
+        <source>Time adjusted (%1 min)</source>
+        <extracomment>%1 = the minutes added or taken off, with their sign: +10, −10</extracomment>
+        <translation>Temps corrigé (%1 min)</translation>
+    </message>
+    <message id="billLinesTitle">
+        <source>Bill</source>
+        <translation>Addition</translation>
+    </message>
+    <message id="billLinePlay">
+        <source>%1–%2 · %3 · %4 × %5 = %6</source>
+        <extracomment>A stretch of play on the bill: %1–%2 = from and to (18:05–19:10), %3 = station, %4 = time billed (1h 5m), %5 = hourly rate, %6 = amount</extracomment>
+        <translation>%1–%2 · %3 · %4 × %5 = %6</translation>
+    </message>
+    <message id="billLinePause">
+        <source>%1–%2 · Paused · %3</source>
+        <extracomment>A pause on the bill, which costs nothing: %1–%2 = from and to, %3 = how long</extracomment>
+        <translation>%1–%2 · En pause · %3</translation>
+    </message>
+    <message id="billLineExtension">
+        <source>Extension %1 × %2 = %3</source>
+        <extracomment>Booked minutes added: %1 = the minutes (+30m), %2 = hourly rate, %3 = amount</extracomment>
+        <translation>Prolongation %1 × %2 = %3</translation>
+    </message>
+    <message id="billLineAdjustment">
+        <source>Time adjusted %1 (%2) × %3 = %4</source>
+        <extracomment>A correction of the billed time: %1 = minutes with their sign (−10m), %2 = the reason given, %3 = hourly rate, %4 = amount</extracomment>
+        <translation>Correction du temps %1 (%2) × %3 = %4</translation>
+    </message>
+    <message id="billLineOvertime">
+        <source>Past the booked time %1 × %2 = %3</source>
+        <extracomment>Time played past the booked time: %1 = how long, %2 = hourly rate, %3 = amount</extracomment>
+        <translation>Au-delà du temps réservé %1 × %2 = %3</translation>
+    </message>
+    <message id="billLineItem">
+        <source>%1 × %2 = %3</source>
+        <extracomment>An order on the bill: %1 = quantity, %2 = product, %3 = amount</extracomment>
+        <translation>%1 × %2 = %3</translation>
+    </message>
+    <message id="billLineNoStation">
+        <source>Deleted station</source>
+        <translation>Poste supprimé</translation>
+    </message>
+    <message id="sessionRefusedClosed">
+        <source>This session is checked out; its time can no longer change.</source>
+        <translation>Cette session est encaissée ; son temps ne peut plus changer.</translation>
+    </message>
+    <message id="sessionRefusedPaused">
+        <source>This session is already paused.</source>
+        <translation>Cette session est déjà en pause.</translation>
+    </message>
+    <message id="sessionRefusedNotPaused">
+        <source>This session is not paused.</source>
+        <translation>Cette session n’est pas en pause.</translation>
+    </message>
+    <message id="sessionRefusedSameStation">
+        <source>The session is already on that station.</source>
+        <translation>La session est déjà sur ce poste.</translation>
+    </message>
+    <message id="sessionRefusedBusy">
+        <source>That station has a session of its own now. Choose another one.</source>
+        <translation>Ce poste a maintenant sa propre session. Choisissez-en un autre.</translation>
+    </message>
+    <message id="sessionRefusedNotBooked">
+        <source>Only a booked session can be extended.</source>
+        <translation>Seule une session réservée peut être prolongée.</translation>
+    </message>
+    <message id="sessionRefusedBelowNothing">
+        <source>That takes off more time than was billed.</source>
+        <translation>Cela retire plus de temps qu’il n’en a été facturé.</translation>
+    </message>
+    <message id="sessionRefusedNotAllowed">
+        <source>Only an admin may adjust the time, unless the settings allow cashiers to.</source>
+        <translation>Seul un administrateur peut corriger le temps, sauf si les réglages l’autorisent aux caissiers.</translation>
+    </message>
+    <message id="kpiInUsePaused">
+        <source>%1 · %2 paused</source>
+        <extracomment>%1 = stations in use of all (3 / 10), %2 = how many of them are paused</extracomment>
+        <translation>%1 · %2 en pause</translation>
+    </message>
+    <message id="settingsCashiersAdjustTime">
+        <source>Cashiers may adjust time</source>
+        <translation>Les caissiers peuvent corriger le temps</translation>
     </message>
     <message id="startupCannotOpen">
         <source>The database file could not be opened.</source>

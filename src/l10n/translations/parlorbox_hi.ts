@@ -181,6 +181,35 @@
         <source>Money taken</source>
         <translation>प्राप्त राशि</translation>
     </message>
+    <message id="logSessionPause">
+        <source>Session paused</source>
+        <translation>सेशन रोका गया</translation>
+    </message>
+    <message id="logSessionResume">
+        <source>Session resumed</source>
+        <translation>सेशन फिर शुरू हुआ</translation>
+    </message>
+    <message id="logSessionMove">
+        <source>Session moved</source>
+        <translation>सेशन दूसरे स्टेशन पर ले जाया गया</translation>
+    </message>
+    <message id="logSessionExtend">
+        <source>Session extended</source>
+        <translation>सेशन बढ़ाया गया</translation>
+    </message>
+    <message id="logSessionAdjust">
+        <source>Session time adjusted</source>
+        <translation>सेशन का समय सुधारा गया</translation>
+    </message>
+    <message id="logClockJump">
+        <source>Computer clock changed</source>
+        <translation>कंप्यूटर की घड़ी बदली</translation>
+    </message>
+    <message id="clockJumpNotice">
+        <source>The computer's clock changed by %1; sessions were kept to the time really played.</source>
+        <extracomment>%1 = the change of the clock, such as −1 h</extracomment>
+        <translation>कंप्यूटर की घड़ी %1 बदल गई; सेशन में सिर्फ़ वास्तव में खेला गया समय गिना गया।</translation>
+    </message>
     <message id="noResults">
         <source>No matches.</source>
         <translation>कोई मिलान नहीं मिला।</translation>
@@ -321,6 +350,177 @@
         <source>%1%</source>
         <extracomment>%1 = percent</extracomment>
         <translation>%1%</translation>
+    </message>
+    <message id="actionPause">
+        <source>Pause</source>
+        <translation>रोकें</translation>
+    </message>
+    <message id="actionResume">
+        <source>Resume</source>
+        <translation>फिर शुरू करें</translation>
+    </message>
+    <message id="actionMoveTo">
+        <source>Move to…</source>
+        <translation>यहाँ ले जाएँ…</translation>
+    </message>
+    <message id="actionExtend">
+        <source>Extend</source>
+        <translation>समय बढ़ाएँ</translation>
+    </message>
+    <message id="actionAdjustTime">
+        <source>Adjust time</source>
+        <translation>समय सुधारें</translation>
+    </message>
+    <message id="statusPaused">
+        <source>Paused</source>
+        <translation>रुका हुआ</translation>
+    </message>
+    <message id="statusTimeUp">
+        <source>Time up</source>
+        <translation>समय पूरा</translation>
+    </message>
+    <message id="moveTitle">
+        <source>Move to another station</source>
+        <translation>दूसरे स्टेशन पर ले जाएँ</translation>
+    </message>
+    <message id="moveNoIdle">
+        <source>No other station is free.</source>
+        <translation>कोई और स्टेशन खाली नहीं है।</translation>
+    </message>
+    <message id="extendTitle">
+        <source>Extend the booking</source>
+        <translation>बुकिंग का समय बढ़ाएँ</translation>
+    </message>
+    <message id="extendMinutesButton">
+        <source>+%1 min</source>
+        <extracomment>%1 = a number of minutes: 15, 30, 60</extracomment>
+        <translation>+%1 मि</translation>
+    </message>
+    <message id="extendCustom">
+        <source>Other number of minutes</source>
+        <translation>मिनटों की कोई और संख्या</translation>
+    </message>
+    <message id="extendPrepay">
+        <source>Payment for the extension</source>
+        <translation>बढ़ाए गए समय का भुगतान</translation>
+    </message>
+    <message id="extendPayLater">
+        <source>At checkout</source>
+        <translation>चेकआउट पर</translation>
+    </message>
+    <message id="adjustAdd">
+        <source>Add minutes</source>
+        <translation>मिनट जोड़ें</translation>
+    </message>
+    <message id="adjustTakeOff">
+        <source>Take minutes off</source>
+        <translation>मिनट घटाएँ</translation>
+    </message>
+    <message id="adjustMinutes">
+        <source>Minutes</source>
+        <translation>मिनट</translation>
+    </message>
+    <message id="adjustReason">
+        <source>Reason (required)</source>
+        <translation>कारण (आवश्यक)</translation>
+    </message>
+    <message id="adjustConfirm">
+        <source>Adjust</source>
+        <translation>सुधारें</translation>
+    </message>
+    <message id="sessionMovedNote">
+        <source>Session moved to %1</source>
+        <extracomment>%1 = the station's name</extracomment>
+        <translation>सेशन %1 पर ले जाया गया</translation>
+    </message>
+    <message id="sessionExtendedNote">
+        <source>Booking extended (%1 min)</source>
+        <extracomment>%1 = the minutes added, with their sign: +30</extracomment>
+        <translation>बुकिंग बढ़ाई गई (%1 मि)</translation>
+    </message>
+    <message id="sessionAdjustedNote">
+        <source>Time adjusted (%1 min)</source>
+        <extracomment>%1 = the minutes added or taken off, with their sign: +10, −10</extracomment>
+        <translation>समय सुधारा गया (%1 मि)</translation>
+    </message>
+    <message id="billLinesTitle">
+        <source>Bill</source>
+        <translation>बिल</translation>
+    </message>
+    <message id="billLinePlay">
+        <source>%1–%2 · %3 · %4 × %5 = %6</source>
+        <extracomment>A stretch of play on the bill: %1–%2 = from and to (18:05–19:10), %3 = station, %4 = time billed (1h 5m), %5 = hourly rate, %6 = amount</extracomment>
+        <translation>%1–%2 · %3 · %4 × %5 = %6</translation>
+    </message>
+    <message id="billLinePause">
+        <source>%1–%2 · Paused · %3</source>
+        <extracomment>A pause on the bill, which costs nothing: %1–%2 = from and to, %3 = how long</extracomment>
+        <translation>%1–%2 · रुका हुआ · %3</translation>
+    </message>
+    <message id="billLineExtension">
+        <source>Extension %1 × %2 = %3</source>
+        <extracomment>Booked minutes added: %1 = the minutes (+30m), %2 = hourly rate, %3 = amount</extracomment>
+        <translation>बढ़ाया गया समय %1 × %2 = %3</translation>
+    </message>
+    <message id="billLineAdjustment">
+        <source>Time adjusted %1 (%2) × %3 = %4</source>
+        <extracomment>A correction of the billed time: %1 = minutes with their sign (−10m), %2 = the reason given, %3 = hourly rate, %4 = amount</extracomment>
+        <translation>समय सुधार %1 (%2) × %3 = %4</translation>
+    </message>
+    <message id="billLineOvertime">
+        <source>Past the booked time %1 × %2 = %3</source>
+        <extracomment>Time played past the booked time: %1 = how long, %2 = hourly rate, %3 = amount</extracomment>
+        <translation>बुक किए गए समय के बाद %1 × %2 = %3</translation>
+    </message>
+    <message id="billLineItem">
+        <source>%1 × %2 = %3</source>
+        <extracomment>An order on the bill: %1 = quantity, %2 = product, %3 = amount</extracomment>
+        <translation>%1 × %2 = %3</translation>
+    </message>
+    <message id="billLineNoStation">
+        <source>Deleted station</source>
+        <translation>हटाया गया स्टेशन</translation>
+    </message>
+    <message id="sessionRefusedClosed">
+        <source>This session is checked out; its time can no longer change.</source>
+        <translation>इस सेशन का चेकआउट हो चुका है; इसका समय अब बदला नहीं जा सकता।</translation>
+    </message>
+    <message id="sessionRefusedPaused">
+        <source>This session is already paused.</source>
+        <translation>यह सेशन पहले से रुका हुआ है।</translation>
+    </message>
+    <message id="sessionRefusedNotPaused">
+        <source>This session is not paused.</source>
+        <translation>यह सेशन रुका हुआ नहीं है।</translation>
+    </message>
+    <message id="sessionRefusedSameStation">
+        <source>The session is already on that station.</source>
+        <translation>सेशन पहले से उसी स्टेशन पर है।</translation>
+    </message>
+    <message id="sessionRefusedBusy">
+        <source>That station has a session of its own now. Choose another one.</source>
+        <translation>उस स्टेशन पर अब अपना सेशन चल रहा है। कोई और चुनें।</translation>
+    </message>
+    <message id="sessionRefusedNotBooked">
+        <source>Only a booked session can be extended.</source>
+        <translation>केवल बुक किए गए सेशन का समय बढ़ाया जा सकता है।</translation>
+    </message>
+    <message id="sessionRefusedBelowNothing">
+        <source>That takes off more time than was billed.</source>
+        <translation>इससे बिल किए गए समय से ज़्यादा समय घट जाएगा।</translation>
+    </message>
+    <message id="sessionRefusedNotAllowed">
+        <source>Only an admin may adjust the time, unless the settings allow cashiers to.</source>
+        <translation>समय केवल एडमिन सुधार सकता है, जब तक सेटिंग्स कैशियर को अनुमति न दें।</translation>
+    </message>
+    <message id="kpiInUsePaused">
+        <source>%1 · %2 paused</source>
+        <extracomment>%1 = stations in use of all (3 / 10), %2 = how many of them are paused</extracomment>
+        <translation>%1 · %2 रुके हुए</translation>
+    </message>
+    <message id="settingsCashiersAdjustTime">
+        <source>Cashiers may adjust time</source>
+        <translation>कैशियर समय सुधार सकते हैं</translation>
     </message>
     <message id="startupCannotOpen">
         <source>The database file could not be opened.</source>

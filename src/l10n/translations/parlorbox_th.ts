@@ -181,6 +181,35 @@
         <source>Money taken</source>
         <translation>เงินที่รับ</translation>
     </message>
+    <message id="logSessionPause">
+        <source>Session paused</source>
+        <translation>พักรอบเล่นแล้ว</translation>
+    </message>
+    <message id="logSessionResume">
+        <source>Session resumed</source>
+        <translation>เล่นต่อแล้ว</translation>
+    </message>
+    <message id="logSessionMove">
+        <source>Session moved</source>
+        <translation>ย้ายรอบเล่นแล้ว</translation>
+    </message>
+    <message id="logSessionExtend">
+        <source>Session extended</source>
+        <translation>ต่อเวลารอบเล่นแล้ว</translation>
+    </message>
+    <message id="logSessionAdjust">
+        <source>Session time adjusted</source>
+        <translation>แก้ไขเวลารอบเล่นแล้ว</translation>
+    </message>
+    <message id="logClockJump">
+        <source>Computer clock changed</source>
+        <translation>นาฬิกาคอมพิวเตอร์เปลี่ยน</translation>
+    </message>
+    <message id="clockJumpNotice">
+        <source>The computer's clock changed by %1; sessions were kept to the time really played.</source>
+        <extracomment>%1 = the change of the clock, such as −1 h</extracomment>
+        <translation>นาฬิกาของคอมพิวเตอร์เปลี่ยนไป %1 รอบเล่นทั้งหมดนับเฉพาะเวลาที่เล่นจริง</translation>
+    </message>
     <message id="noResults">
         <source>No matches.</source>
         <translation>ไม่พบรายการที่ตรงกัน</translation>
@@ -321,6 +350,177 @@
         <source>%1%</source>
         <extracomment>%1 = percent</extracomment>
         <translation>%1%</translation>
+    </message>
+    <message id="actionPause">
+        <source>Pause</source>
+        <translation>พัก</translation>
+    </message>
+    <message id="actionResume">
+        <source>Resume</source>
+        <translation>เล่นต่อ</translation>
+    </message>
+    <message id="actionMoveTo">
+        <source>Move to…</source>
+        <translation>ย้ายไป…</translation>
+    </message>
+    <message id="actionExtend">
+        <source>Extend</source>
+        <translation>ต่อเวลา</translation>
+    </message>
+    <message id="actionAdjustTime">
+        <source>Adjust time</source>
+        <translation>แก้ไขเวลา</translation>
+    </message>
+    <message id="statusPaused">
+        <source>Paused</source>
+        <translation>พักอยู่</translation>
+    </message>
+    <message id="statusTimeUp">
+        <source>Time up</source>
+        <translation>หมดเวลา</translation>
+    </message>
+    <message id="moveTitle">
+        <source>Move to another station</source>
+        <translation>ย้ายไปเครื่อง/โต๊ะอื่น</translation>
+    </message>
+    <message id="moveNoIdle">
+        <source>No other station is free.</source>
+        <translation>ไม่มีเครื่อง/โต๊ะอื่นว่าง</translation>
+    </message>
+    <message id="extendTitle">
+        <source>Extend the booking</source>
+        <translation>ต่อเวลาที่จอง</translation>
+    </message>
+    <message id="extendMinutesButton">
+        <source>+%1 min</source>
+        <extracomment>%1 = a number of minutes: 15, 30, 60</extracomment>
+        <translation>+%1 นาที</translation>
+    </message>
+    <message id="extendCustom">
+        <source>Other number of minutes</source>
+        <translation>จำนวนนาทีอื่น</translation>
+    </message>
+    <message id="extendPrepay">
+        <source>Payment for the extension</source>
+        <translation>การชำระค่าต่อเวลา</translation>
+    </message>
+    <message id="extendPayLater">
+        <source>At checkout</source>
+        <translation>ชำระตอนปิดบิล</translation>
+    </message>
+    <message id="adjustAdd">
+        <source>Add minutes</source>
+        <translation>เพิ่มนาที</translation>
+    </message>
+    <message id="adjustTakeOff">
+        <source>Take minutes off</source>
+        <translation>หักนาที</translation>
+    </message>
+    <message id="adjustMinutes">
+        <source>Minutes</source>
+        <translation>จำนวนนาที</translation>
+    </message>
+    <message id="adjustReason">
+        <source>Reason (required)</source>
+        <translation>เหตุผล (ต้องระบุ)</translation>
+    </message>
+    <message id="adjustConfirm">
+        <source>Adjust</source>
+        <translation>แก้ไข</translation>
+    </message>
+    <message id="sessionMovedNote">
+        <source>Session moved to %1</source>
+        <extracomment>%1 = the station's name</extracomment>
+        <translation>ย้ายรอบเล่นไปที่ %1 แล้ว</translation>
+    </message>
+    <message id="sessionExtendedNote">
+        <source>Booking extended (%1 min)</source>
+        <extracomment>%1 = the minutes added, with their sign: +30</extracomment>
+        <translation>ต่อเวลาที่จองแล้ว (%1 นาที)</translation>
+    </message>
+    <message id="sessionAdjustedNote">
+        <source>Time adjusted (%1 min)</source>
+        <extracomment>%1 = the minutes added or taken off, with their sign: +10, −10</extracomment>
+        <translation>แก้ไขเวลาแล้ว (%1 นาที)</translation>
+    </message>
+    <message id="billLinesTitle">
+        <source>Bill</source>
+        <translation>บิล</translation>
+    </message>
+    <message id="billLinePlay">
+        <source>%1–%2 · %3 · %4 × %5 = %6</source>
+        <extracomment>A stretch of play on the bill: %1–%2 = from and to (18:05–19:10), %3 = station, %4 = time billed (1h 5m), %5 = hourly rate, %6 = amount</extracomment>
+        <translation>%1–%2 · %3 · %4 × %5 = %6</translation>
+    </message>
+    <message id="billLinePause">
+        <source>%1–%2 · Paused · %3</source>
+        <extracomment>A pause on the bill, which costs nothing: %1–%2 = from and to, %3 = how long</extracomment>
+        <translation>%1–%2 · พัก · %3</translation>
+    </message>
+    <message id="billLineExtension">
+        <source>Extension %1 × %2 = %3</source>
+        <extracomment>Booked minutes added: %1 = the minutes (+30m), %2 = hourly rate, %3 = amount</extracomment>
+        <translation>ต่อเวลา %1 × %2 = %3</translation>
+    </message>
+    <message id="billLineAdjustment">
+        <source>Time adjusted %1 (%2) × %3 = %4</source>
+        <extracomment>A correction of the billed time: %1 = minutes with their sign (−10m), %2 = the reason given, %3 = hourly rate, %4 = amount</extracomment>
+        <translation>แก้ไขเวลา %1 (%2) × %3 = %4</translation>
+    </message>
+    <message id="billLineOvertime">
+        <source>Past the booked time %1 × %2 = %3</source>
+        <extracomment>Time played past the booked time: %1 = how long, %2 = hourly rate, %3 = amount</extracomment>
+        <translation>เกินเวลาที่จอง %1 × %2 = %3</translation>
+    </message>
+    <message id="billLineItem">
+        <source>%1 × %2 = %3</source>
+        <extracomment>An order on the bill: %1 = quantity, %2 = product, %3 = amount</extracomment>
+        <translation>%1 × %2 = %3</translation>
+    </message>
+    <message id="billLineNoStation">
+        <source>Deleted station</source>
+        <translation>เครื่อง/โต๊ะที่ถูกลบ</translation>
+    </message>
+    <message id="sessionRefusedClosed">
+        <source>This session is checked out; its time can no longer change.</source>
+        <translation>รอบเล่นนี้ชำระเงินแล้ว เปลี่ยนเวลาไม่ได้อีก</translation>
+    </message>
+    <message id="sessionRefusedPaused">
+        <source>This session is already paused.</source>
+        <translation>รอบเล่นนี้พักอยู่แล้ว</translation>
+    </message>
+    <message id="sessionRefusedNotPaused">
+        <source>This session is not paused.</source>
+        <translation>รอบเล่นนี้ไม่ได้พักอยู่</translation>
+    </message>
+    <message id="sessionRefusedSameStation">
+        <source>The session is already on that station.</source>
+        <translation>รอบเล่นอยู่ที่เครื่อง/โต๊ะนั้นอยู่แล้ว</translation>
+    </message>
+    <message id="sessionRefusedBusy">
+        <source>That station has a session of its own now. Choose another one.</source>
+        <translation>เครื่อง/โต๊ะนั้นมีรอบเล่นของตัวเองแล้ว โปรดเลือกที่อื่น</translation>
+    </message>
+    <message id="sessionRefusedNotBooked">
+        <source>Only a booked session can be extended.</source>
+        <translation>ต่อเวลาได้เฉพาะรอบเล่นที่จองเวลาไว้</translation>
+    </message>
+    <message id="sessionRefusedBelowNothing">
+        <source>That takes off more time than was billed.</source>
+        <translation>เป็นการหักเวลามากกว่าที่คิดเงินไว้</translation>
+    </message>
+    <message id="sessionRefusedNotAllowed">
+        <source>Only an admin may adjust the time, unless the settings allow cashiers to.</source>
+        <translation>เฉพาะผู้ดูแลระบบเท่านั้นที่แก้ไขเวลาได้ เว้นแต่การตั้งค่าอนุญาตให้แคชเชียร์</translation>
+    </message>
+    <message id="kpiInUsePaused">
+        <source>%1 · %2 paused</source>
+        <extracomment>%1 = stations in use of all (3 / 10), %2 = how many of them are paused</extracomment>
+        <translation>%1 · พัก %2</translation>
+    </message>
+    <message id="settingsCashiersAdjustTime">
+        <source>Cashiers may adjust time</source>
+        <translation>แคชเชียร์แก้ไขเวลาได้</translation>
     </message>
     <message id="startupCannotOpen">
         <source>The database file could not be opened.</source>

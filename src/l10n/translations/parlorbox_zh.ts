@@ -181,6 +181,35 @@
         <source>Money taken</source>
         <translation>实收款项</translation>
     </message>
+    <message id="logSessionPause">
+        <source>Session paused</source>
+        <translation>已暂停计时</translation>
+    </message>
+    <message id="logSessionResume">
+        <source>Session resumed</source>
+        <translation>已恢复计时</translation>
+    </message>
+    <message id="logSessionMove">
+        <source>Session moved</source>
+        <translation>已换台</translation>
+    </message>
+    <message id="logSessionExtend">
+        <source>Session extended</source>
+        <translation>已续时</translation>
+    </message>
+    <message id="logSessionAdjust">
+        <source>Session time adjusted</source>
+        <translation>已调整时长</translation>
+    </message>
+    <message id="logClockJump">
+        <source>Computer clock changed</source>
+        <translation>电脑时钟已变更</translation>
+    </message>
+    <message id="clockJumpNotice">
+        <source>The computer's clock changed by %1; sessions were kept to the time really played.</source>
+        <extracomment>%1 = the change of the clock, such as −1 h</extracomment>
+        <translation>电脑时钟变动了 %1；各场次只按实际游玩时间计算。</translation>
+    </message>
     <message id="noResults">
         <source>No matches.</source>
         <translation>没有匹配的结果。</translation>
@@ -321,6 +350,177 @@
         <source>%1%</source>
         <extracomment>%1 = percent</extracomment>
         <translation>%1%</translation>
+    </message>
+    <message id="actionPause">
+        <source>Pause</source>
+        <translation>暂停</translation>
+    </message>
+    <message id="actionResume">
+        <source>Resume</source>
+        <translation>继续</translation>
+    </message>
+    <message id="actionMoveTo">
+        <source>Move to…</source>
+        <translation>换台到…</translation>
+    </message>
+    <message id="actionExtend">
+        <source>Extend</source>
+        <translation>续时</translation>
+    </message>
+    <message id="actionAdjustTime">
+        <source>Adjust time</source>
+        <translation>调整时长</translation>
+    </message>
+    <message id="statusPaused">
+        <source>Paused</source>
+        <translation>已暂停</translation>
+    </message>
+    <message id="statusTimeUp">
+        <source>Time up</source>
+        <translation>时间已到</translation>
+    </message>
+    <message id="moveTitle">
+        <source>Move to another station</source>
+        <translation>换到其他台位</translation>
+    </message>
+    <message id="moveNoIdle">
+        <source>No other station is free.</source>
+        <translation>没有其他空闲台位。</translation>
+    </message>
+    <message id="extendTitle">
+        <source>Extend the booking</source>
+        <translation>延长预订时长</translation>
+    </message>
+    <message id="extendMinutesButton">
+        <source>+%1 min</source>
+        <extracomment>%1 = a number of minutes: 15, 30, 60</extracomment>
+        <translation>+%1 分钟</translation>
+    </message>
+    <message id="extendCustom">
+        <source>Other number of minutes</source>
+        <translation>其他分钟数</translation>
+    </message>
+    <message id="extendPrepay">
+        <source>Payment for the extension</source>
+        <translation>续时付款</translation>
+    </message>
+    <message id="extendPayLater">
+        <source>At checkout</source>
+        <translation>结账时支付</translation>
+    </message>
+    <message id="adjustAdd">
+        <source>Add minutes</source>
+        <translation>增加分钟</translation>
+    </message>
+    <message id="adjustTakeOff">
+        <source>Take minutes off</source>
+        <translation>扣减分钟</translation>
+    </message>
+    <message id="adjustMinutes">
+        <source>Minutes</source>
+        <translation>分钟数</translation>
+    </message>
+    <message id="adjustReason">
+        <source>Reason (required)</source>
+        <translation>原因（必填）</translation>
+    </message>
+    <message id="adjustConfirm">
+        <source>Adjust</source>
+        <translation>调整</translation>
+    </message>
+    <message id="sessionMovedNote">
+        <source>Session moved to %1</source>
+        <extracomment>%1 = the station's name</extracomment>
+        <translation>已换台到 %1</translation>
+    </message>
+    <message id="sessionExtendedNote">
+        <source>Booking extended (%1 min)</source>
+        <extracomment>%1 = the minutes added, with their sign: +30</extracomment>
+        <translation>预订已延长（%1 分钟）</translation>
+    </message>
+    <message id="sessionAdjustedNote">
+        <source>Time adjusted (%1 min)</source>
+        <extracomment>%1 = the minutes added or taken off, with their sign: +10, −10</extracomment>
+        <translation>时长已调整（%1 分钟）</translation>
+    </message>
+    <message id="billLinesTitle">
+        <source>Bill</source>
+        <translation>账单</translation>
+    </message>
+    <message id="billLinePlay">
+        <source>%1–%2 · %3 · %4 × %5 = %6</source>
+        <extracomment>A stretch of play on the bill: %1–%2 = from and to (18:05–19:10), %3 = station, %4 = time billed (1h 5m), %5 = hourly rate, %6 = amount</extracomment>
+        <translation>%1–%2 · %3 · %4 × %5 = %6</translation>
+    </message>
+    <message id="billLinePause">
+        <source>%1–%2 · Paused · %3</source>
+        <extracomment>A pause on the bill, which costs nothing: %1–%2 = from and to, %3 = how long</extracomment>
+        <translation>%1–%2 · 已暂停 · %3</translation>
+    </message>
+    <message id="billLineExtension">
+        <source>Extension %1 × %2 = %3</source>
+        <extracomment>Booked minutes added: %1 = the minutes (+30m), %2 = hourly rate, %3 = amount</extracomment>
+        <translation>续时 %1 × %2 = %3</translation>
+    </message>
+    <message id="billLineAdjustment">
+        <source>Time adjusted %1 (%2) × %3 = %4</source>
+        <extracomment>A correction of the billed time: %1 = minutes with their sign (−10m), %2 = the reason given, %3 = hourly rate, %4 = amount</extracomment>
+        <translation>时长调整 %1（%2）× %3 = %4</translation>
+    </message>
+    <message id="billLineOvertime">
+        <source>Past the booked time %1 × %2 = %3</source>
+        <extracomment>Time played past the booked time: %1 = how long, %2 = hourly rate, %3 = amount</extracomment>
+        <translation>超出预订时长 %1 × %2 = %3</translation>
+    </message>
+    <message id="billLineItem">
+        <source>%1 × %2 = %3</source>
+        <extracomment>An order on the bill: %1 = quantity, %2 = product, %3 = amount</extracomment>
+        <translation>%1 × %2 = %3</translation>
+    </message>
+    <message id="billLineNoStation">
+        <source>Deleted station</source>
+        <translation>已删除的台位</translation>
+    </message>
+    <message id="sessionRefusedClosed">
+        <source>This session is checked out; its time can no longer change.</source>
+        <translation>此场次已结账，时长不能再更改。</translation>
+    </message>
+    <message id="sessionRefusedPaused">
+        <source>This session is already paused.</source>
+        <translation>此场次已经暂停。</translation>
+    </message>
+    <message id="sessionRefusedNotPaused">
+        <source>This session is not paused.</source>
+        <translation>此场次未暂停。</translation>
+    </message>
+    <message id="sessionRefusedSameStation">
+        <source>The session is already on that station.</source>
+        <translation>此场次已在该台位。</translation>
+    </message>
+    <message id="sessionRefusedBusy">
+        <source>That station has a session of its own now. Choose another one.</source>
+        <translation>该台位现在已有自己的场次，请另选一个。</translation>
+    </message>
+    <message id="sessionRefusedNotBooked">
+        <source>Only a booked session can be extended.</source>
+        <translation>只有预订时长的场次才能续时。</translation>
+    </message>
+    <message id="sessionRefusedBelowNothing">
+        <source>That takes off more time than was billed.</source>
+        <translation>扣减的时长超过了已计费的时长。</translation>
+    </message>
+    <message id="sessionRefusedNotAllowed">
+        <source>Only an admin may adjust the time, unless the settings allow cashiers to.</source>
+        <translation>只有管理员可以调整时长，除非设置中允许收银员调整。</translation>
+    </message>
+    <message id="kpiInUsePaused">
+        <source>%1 · %2 paused</source>
+        <extracomment>%1 = stations in use of all (3 / 10), %2 = how many of them are paused</extracomment>
+        <translation>%1 · %2 个已暂停</translation>
+    </message>
+    <message id="settingsCashiersAdjustTime">
+        <source>Cashiers may adjust time</source>
+        <translation>收银员可以调整时长</translation>
     </message>
     <message id="startupCannotOpen">
         <source>The database file could not be opened.</source>

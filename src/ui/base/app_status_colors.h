@@ -4,7 +4,7 @@
 #include <QColor>
 #include <QObject>
 
-// The twelve colours screens use for meaning (active, positive, warning, danger, progress),
+// The colours screens use for meaning (active, positive, warning, danger, paused, progress),
 // carried by each theme.
 class AppStatusColors {
     Q_GADGET
@@ -15,6 +15,8 @@ class AppStatusColors {
     Q_PROPERTY(QColor success MEMBER success CONSTANT)
     Q_PROPERTY(QColor warning MEMBER warning CONSTANT)
     Q_PROPERTY(QColor danger MEMBER danger CONSTANT)
+    // A paused session's label, stripe and badge; text on the surface at AA contrast.
+    Q_PROPERTY(QColor paused MEMBER paused CONSTANT)
     Q_PROPERTY(QColor progressLow MEMBER progressLow CONSTANT)
     Q_PROPERTY(QColor progressMid MEMBER progressMid CONSTANT)
     Q_PROPERTY(QColor progressHigh MEMBER progressHigh CONSTANT)
@@ -28,6 +30,7 @@ public:
     QColor success;
     QColor warning;
     QColor danger;
+    QColor paused;
     QColor progressLow;
     QColor progressMid;
     QColor progressHigh;

@@ -39,6 +39,12 @@ constexpr std::array<LogTypeLook, enumCount<LogType>()> kLooks{{
     {backupRestore, u'\ue8ba', T::warning},     // settings_backup_restore
     {cashPaidIn, u'\ue890', T::success},        // input
     {cashPaidOut, u'\uebbe', T::warning},       // output
+    {sessionPause, u'\ue034', T::warning},      // pause
+    {sessionResume, u'\ue037', T::success},     // play_arrow
+    {sessionMove, u'\ue8d4', T::accent},        // swap_horiz
+    {sessionExtend, u'\uea5d', T::accent},      // more_time
+    {sessionAdjust, u'\ue889', T::warning},     // history
+    {clockJump, u'\ue923', T::danger},          // update
 }};
 
 constexpr bool inTypeOrder() {
@@ -97,7 +103,9 @@ bool logGroupHolds(LogGroup group, LogType type) {
         case LogGroup::all:
             return true;
         case LogGroup::sessions:
-            return type == sessionStart || type == sessionCheckout;
+            return type == sessionStart || type == sessionCheckout || type == sessionPause ||
+                   type == sessionResume || type == sessionMove || type == sessionExtend ||
+                   type == sessionAdjust;
         case LogGroup::orders:
             return type == orderAdd || type == orderRemove;
         case LogGroup::members:

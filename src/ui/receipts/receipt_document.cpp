@@ -1,5 +1,6 @@
 #include "ui/receipts/receipt_document.h"
 
+#include "l10n/bill_line_text.h"
 #include "l10n/payment_method_label.h"
 #include "ui/receipts/document_html.h"
 #include "util/formatting.h"
@@ -55,7 +56,19 @@ ReceiptDocument::ReceiptDocument(Receipt receipt, QString venueName, const AppLo
           l10n.text(kindKey(m_receipt.stationKind))},
       m_number(m_receipt.number ? substituteArguments(l10n.text("receiptNumber"),
                                                       {receiptNumberText(*m_receipt.number)})
-                                : QString()) {}
+                                : QString()) {
+    const auto stationName = [this](const QString &id) { return m_receipt.stationNames.value(id); };
+    // A session of one stretch and no change of its time says all in the rows above; any
+    // other is itemised.
+    SessionBill bill;
+    bill.timeLines = m_receipt.timeLines;
+    bill.changeLines = m_receipt.changeLines;
+    bill.overtime = m_receipt.overtime;
+    if (bill.timeLines.size() <= 1 && bill.changeLines.isEmpty() && !bill.overtime) return;
+    for (const BillLineText &line : billLineTexts(bill, stationName, textsOf(l10n))) {
+        if (line.kind != BillLineText::Kind::item) m_timeLines.append(line.text);
+    }
+}
 
 QString ReceiptDocument::html(PaperLayout layout) const {
     const Receipt &r = m_receipt;
@@ -75,6 +88,12 @@ QString ReceiptDocument::html(PaperLayout layout) const {
     doc.row(m_texts.usedTime,
             formatDuration(clampToLimit(std::chrono::seconds(r.playedSeconds), r.limitMinutes)));
     doc.row(m_texts.hourlyRate, money(r.hourlyRate));
+    // Each stretch, pause, extension and adjustment, then what they came to; the orders follow
+    // with their own lines.
+    if (!m_timeLines.isEmpty()) {
+        doc.rule();
+        for (const QString &line : m_timeLines) doc.row(line, QString());
+    }
     doc.row(m_texts.timeCost, money(r.timeCost));
 
     if (!r.lines.isEmpty()) {

@@ -5,6 +5,7 @@
 #include "ui/receipts/printable_document.h"
 
 #include <QString>
+#include <QStringList>
 
 // A guest's receipt: the venue, the station and its times (with the booked length of a
 // booking), the rate and time cost, every order line, the prepaid part and where it came
@@ -31,4 +32,6 @@ private:
             cashier, member, balanceAfter, kind;
     } m_texts;
     QString m_number;  // "Receipt No. 000123", empty for a receipt without one
+    // The bill's lines of time, in the document's language.
+    QStringList m_timeLines;
 };

@@ -94,6 +94,27 @@ Pane {
             font.pixelSize: 20
             font.weight: Font.DemiBold
         }
+        // Each stretch, change of time and order, then the figures they add up to; a long
+        // bill scrolls in a few lines' room, so the sheet keeps its buttons in reach.
+        Flickable {
+            objectName: "checkoutLines"
+            Layout.fillWidth: true
+            Layout.topMargin: 4
+            Layout.preferredHeight: Math.min(billLines.implicitHeight, 92)
+            visible: checkoutSheet.page !== null
+            contentWidth: width
+            contentHeight: billLines.implicitHeight
+            boundsBehavior: Flickable.StopAtBounds
+            clip: true
+            ScrollBar.vertical: ScrollBar {}
+
+            BillLinesList {
+                id: billLines
+                width: parent.width
+                lines: checkoutSheet.page ? checkoutSheet.page.pageModel.billLines : null
+                namePrefix: "checkoutLine_"
+            }
+        }
         BillFigures {
             Layout.fillWidth: true
             Layout.topMargin: 4

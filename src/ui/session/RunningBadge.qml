@@ -3,9 +3,12 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Parlorbox.Base
 
-// The pill that tells a session is running.
+// The pill that tells a session is running, paused, or past its booked time.
 Rectangle {
-    readonly property color tint: AppTheme.status.success
+    property bool paused: false
+    property bool timeUp: false
+    readonly property color tint: paused ? AppTheme.status.paused
+                                         : timeUp ? AppTheme.status.danger : AppTheme.status.success
 
     implicitWidth: row.implicitWidth + 16
     implicitHeight: 22
@@ -24,7 +27,10 @@ Rectangle {
             color: parent.parent.tint
         }
         Label {
-            text: App.upper(qsTrId("statusRunning"))
+            objectName: "sessionStateBadge"
+            text: App.upper(parent.parent.paused ? qsTrId("statusPaused")
+                                                 : parent.parent.timeUp ? qsTrId("statusTimeUp")
+                                                                        : qsTrId("statusRunning"))
             font.pixelSize: 11
             font.weight: Font.DemiBold
             font.letterSpacing: 0.6

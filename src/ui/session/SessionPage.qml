@@ -155,6 +155,11 @@ Item {
         onClosedElsewhere: message => sessionPage.closeAsClosedElsewhere(message)
     }
 
+    SessionTimeControls {
+        id: timeControls
+        onDialogShown: dialog => sessionPage.keepShown(dialog)
+    }
+
     Component {
         id: memberPicker
         MemberPicker {}
@@ -224,6 +229,8 @@ Item {
             }
             RunningBadge {
                 visible: sessionPage.ready
+                paused: viewModel.paused
+                timeUp: viewModel.timeUp
             }
             ToolButton {
                 objectName: "sessionClose"
@@ -274,6 +281,8 @@ Item {
                 }
                 RunningBadge {
                     visible: sessionPage.ready
+                    paused: viewModel.paused
+                    timeUp: viewModel.timeUp
                 }
             }
         }
@@ -336,6 +345,60 @@ Item {
                         pageModel: viewModel
                         onAddRequested: sessionPage.addOrder()
                         onDialogShown: dialog => sessionPage.keepShown(dialog)
+                    }
+                    // Changes of the session's time.
+                    Flow {
+                        Layout.fillWidth: true
+                        spacing: 8
+
+                        Button {
+                            objectName: "sessionPause"
+                            visible: !viewModel.paused
+                            enabled: !timeControls.busy
+                            text: qsTrId("actionPause")
+                            onClicked: timeControls.pause(sessionPage.sessionId)
+                        }
+                        Button {
+                            objectName: "sessionResume"
+                            visible: viewModel.paused
+                            enabled: !timeControls.busy
+                            highlighted: true
+                            text: qsTrId("actionResume")
+                            onClicked: timeControls.resume(sessionPage.sessionId)
+                        }
+                        Button {
+                            objectName: "sessionMove"
+                            enabled: !timeControls.busy
+                            text: qsTrId("actionMoveTo")
+                            onClicked: timeControls.askMove(sessionPage.sessionId)
+                        }
+                        Button {
+                            objectName: "sessionExtend"
+                            visible: viewModel.hasLimit
+                            enabled: !timeControls.busy
+                            text: qsTrId("actionExtend")
+                            onClicked: timeControls.askExtend(sessionPage.sessionId,
+                                                              viewModel.hasMember)
+                        }
+                        Button {
+                            objectName: "sessionAdjust"
+                            visible: timeControls.mayAdjust
+                            enabled: !timeControls.busy
+                            text: qsTrId("actionAdjustTime")
+                            onClicked: timeControls.askAdjust(sessionPage.sessionId)
+                        }
+                    }
+                    // The bill line by line.
+                    Label {
+                        text: qsTrId("billLinesTitle")
+                        font.pixelSize: 12
+                        font.weight: Font.DemiBold
+                        font.capitalization: Font.AllUppercase
+                        color: AppTheme.secondaryText
+                    }
+                    BillLinesList {
+                        Layout.fillWidth: true
+                        lines: viewModel.billLines
                     }
                 }
             }

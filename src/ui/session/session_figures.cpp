@@ -8,20 +8,23 @@
 #include <algorithm>
 #include <chrono>
 
-HeroFigures heroFigures(const Session &session, const QList<OrderItem> &orders,
-                        const QDateTime &now) {
-    const SessionBill bill = billOf(session, orders, now);
+HeroFigures heroFigures(const SessionBill &bill, std::optional<qint64> bookedMinutes) {
     HeroFigures figures;
-    figures.elapsed = clampToLimit(bill.played, session.limitMinutes);
+    figures.elapsed = clampToLimit(bill.played, bookedMinutes);
     figures.charge = bill.charge;
-    if (session.limitMinutes && *session.limitMinutes >= 1) {
+    if (bookedMinutes && *bookedMinutes >= 1) {
         const double seconds = std::chrono::duration<double>(figures.elapsed).count();
-        figures.progress = std::clamp(seconds / double(*session.limitMinutes * 60), 0.0, 1.0);
+        figures.progress = std::clamp(seconds / double(*bookedMinutes * 60), 0.0, 1.0);
         figures.level = figures.progress >= 1.0   ? LimitLevel::over
                         : figures.progress >= 0.9 ? LimitLevel::high
                                                   : LimitLevel::mid;
     }
     return figures;
+}
+
+HeroFigures heroFigures(const Session &session, const QList<OrderItem> &orders,
+                        const QDateTime &now) {
+    return heroFigures(billOf(session, orders, now), session.limitMinutes);
 }
 
 Charge barCharge(const Session &session, const QList<OrderItem> &orders, const QDateTime &now) {

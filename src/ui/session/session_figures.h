@@ -7,6 +7,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 // How close a booked session is to its end, as the line along the hero panel shows it.
 enum class LimitLevel { none, mid, high, over };
 
@@ -18,6 +20,8 @@ struct HeroFigures {
     LimitLevel level = LimitLevel::none;
 };
 
+// The figures of `bill`, for a session booked for `bookedMinutes` (with its extensions).
+HeroFigures heroFigures(const SessionBill &bill, std::optional<qint64> bookedMinutes);
 HeroFigures heroFigures(const Session &session, const QList<OrderItem> &orders,
                         const QDateTime &now);
 

@@ -1,6 +1,7 @@
 #include "ui/session/session_page_model.h"
 
 #include "data/session_bill.h"
+#include "l10n/bill_line_text.h"
 #include "l10n/sentence.h"
 #include "ui/base/app_theme.h"
 #include "ui/common/failure_text.h"
@@ -30,7 +31,12 @@ void SessionPageModel::componentComplete() {
     connect(m_stations, &QAbstractItemModel::modelReset, this, &SessionPageModel::changed);
     connect(m_stations, &QAbstractItemModel::dataChanged, this, &SessionPageModel::changed);
     connect(m_membersById, &MembersById::changed, this, &SessionPageModel::refresh);
-    connect(m_ticker, &SecondTicker::ticked, this, &SessionPageModel::figuresChanged);
+    m_timeline = m_repository->watchTimeline(m_sessionId);
+    connect(m_timeline.get(), &LiveQueryBase::updated, this, &SessionPageModel::refresh);
+    connect(m_ticker, &SecondTicker::ticked, this, [this] {
+        refreshLines();
+        emit figuresChanged();
+    });
     refresh();
     noticeClosing();
 }
@@ -58,11 +64,60 @@ void SessionPageModel::tellClosedElsewhere() {
 
 void SessionPageModel::refresh() {
     m_lines.setItems(m_orderItems ? m_orderItems->items() : QList<OrderItem>());
+    refreshLines();
     emit changed();
     emit figuresChanged();
 }
 
+void SessionPageModel::refreshLines() {
+    if (!current()) {
+        m_billLines.setLines({});
+        return;
+    }
+    const auto stationName = [this](const QString &stationId) {
+        for (const Station &station : m_stations->items())
+            if (station.id == stationId) return station.name;
+        return QString();
+    };
+    m_billLines.setLines(billLineTexts(bill(), stationName, screenTexts()));
+}
+
+const SessionTimeline *SessionPageModel::timeline() const {
+    const Session *session = current();
+    if (!session || !m_timeline || !m_timeline->value() || !*m_timeline->value()) return nullptr;
+    const SessionTimeline &read = **m_timeline->value();
+    // The session's own row is the newer while the stretches of its last change are read.
+    return read.session.id == session->id ? &read : nullptr;
+}
+
+BillInput SessionPageModel::billInput() const {
+    const SessionTimeline *read = timeline();
+    if (read) {
+        SessionTimeline now = *read;
+        now.session = *current();
+        return billInputOf(now, m_lines.items(), m_repository->timeRules().overtime);
+    }
+    const Session *session = current();
+    return session ? billInputOf(*session, m_lines.items()) : BillInput();
+}
+
+SessionBill SessionPageModel::bill() const {
+    if (!current() || !m_ticker) return {};
+    return billOf(billInput(), m_ticker->now());
+}
+
+bool SessionPageModel::paused() const {
+    const SessionTimeline *read = timeline();
+    return read && read->paused();
+}
+
+bool SessionPageModel::timeUp() const {
+    if (!current() || !m_ticker) return false;
+    return timeUpAt(billInput(), m_ticker->now());
+}
+
 void SessionPageModel::release() {
+    m_timeline.reset();
     if (m_session) m_session->disconnect(this);
     if (m_orderItems) m_orderItems->disconnect(this);
     m_session.reset();
@@ -152,15 +207,12 @@ QString SessionPageModel::ordersHeading() const {
 }
 
 HeroFigures SessionPageModel::hero() const {
-    const Session *session = current();
-    if (!session || !m_ticker) return {};
-    return heroFigures(*session, m_lines.items(), m_ticker->now());
+    if (!current() || !m_ticker) return {};
+    return heroFigures(bill(), bookedMinutes(billInput()));
 }
 
 Charge SessionPageModel::barFigures() const {
-    const Session *session = current();
-    if (!session || !m_ticker) return {};
-    return barCharge(*session, m_lines.items(), m_ticker->now());
+    return bill().charge;
 }
 
 QString SessionPageModel::startedText() const {

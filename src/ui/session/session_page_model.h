@@ -7,6 +7,7 @@
 #include "providers/models/stations_model.h"
 #include "providers/settings.h"
 #include "ui/base/second_ticker.h"
+#include "ui/session/bill_lines_model.h"
 #include "ui/session/order_lines_model.h"
 #include "ui/session/session_figures.h"
 
@@ -85,6 +86,13 @@ class SessionPageModel : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QString checkoutText READ checkoutText NOTIFY figuresChanged)
     // A checkout is under way: the sheet takes no second one.
     Q_PROPERTY(bool checkingOut READ checkingOut NOTIFY checkingOutChanged)
+
+    // The session as a timeline: paused or playing, a booked session whose time is up (it
+    // stays so until it is extended or checked out), and its bill line by line.
+    Q_PROPERTY(bool paused READ paused NOTIFY changed)
+    Q_PROPERTY(bool timeUp READ timeUp NOTIFY figuresChanged)
+    Q_PROPERTY(BillLinesModel *billLines READ billLines CONSTANT)
+
 public:
     enum Phase { Loading, Failed, Missing, Ready };
     Q_ENUM(Phase)
@@ -138,6 +146,12 @@ public:
     QString checkoutText() const;
     bool checkingOut() const { return m_checkingOut; }
 
+    bool paused() const;
+    bool timeUp() const;
+    BillLinesModel *billLines() { return &m_billLines; }
+    // The bill of this moment, from the session's stretches once they are read.
+    SessionBill bill() const;
+
     // "" assigns no member (a walk-in).
     Q_INVOKABLE void assignMember(const QString &memberId);
     Q_INVOKABLE void addProduct(const QString &productId, int quantity);
@@ -172,6 +186,10 @@ signals:
 
 private:
     void refresh();
+    void refreshLines();
+    const SessionTimeline *timeline() const;
+    BillInput billInput() const;
+
     const Session *current() const;
     // Tells of a close that came from elsewhere, once the session was seen running.
     void noticeClosing();
@@ -190,7 +208,12 @@ private:
     QString m_sessionId;
     std::shared_ptr<SessionValue> m_session;
     std::shared_ptr<OrderItemsModel> m_orderItems;
+    // The session's stretches and time changes; read here rather than passed in, since no
+    // other screen follows one session's timeline.
+    Live<std::optional<SessionTimeline>> m_timeline;
     OrderLinesModel m_lines;
+    BillLinesModel m_billLines;
+
     bool m_checkingOut = false;
     // The session was seen running; it closed while this page's own checkout ran; this page
     // closed it.

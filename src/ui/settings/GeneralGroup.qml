@@ -94,6 +94,20 @@ Column {
                 }
             }
         }
+        // Besides admins, cashiers correct a session's billed time too.
+        SettingsRow {
+            icon: "\ue192"  // schedule
+            title: qsTrId("settingsCashiersAdjustTime")
+
+            Switch {
+                objectName: "settingsCashiersAdjustTime"
+                checked: App.state.cashiersAdjustTimeProvider.value
+                onToggled: {
+                    App.state.cashiersAdjustTimeProvider.set(checked)
+                    checked = Qt.binding(() => App.state.cashiersAdjustTimeProvider.value)
+                }
+            }
+        }
     }
 
     // The desktop's autostart entry, so the counter comes back by itself after a power cut.

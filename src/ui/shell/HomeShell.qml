@@ -64,6 +64,9 @@ Item {
             UpdateBanner {
                 Layout.fillWidth: true
             }
+            ClockJumpBanner {
+                Layout.fillWidth: true
+            }
 
             FadeIndexedStack {
                 objectName: "pageStack"

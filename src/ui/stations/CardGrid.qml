@@ -11,10 +11,12 @@ Grid {
     property var cards
     property real cardHeight
     property bool isAdmin
+    property bool mayAdjust
 
     signal open(string stationId, bool running, string sessionId)
     signal edit(string stationId)
     signal remove(string stationId, string name)
+    signal timeAction(string action, string sessionId, bool hasMember)
 
     readonly property int maxCardWidth: 344
     // Narrower, a card has no room for a long name beside its icon and figures: a handset
@@ -48,6 +50,9 @@ Grid {
             width: (grid.width - (grid.columns - 1) * grid.spacing) / grid.columns
             height: grid.rowHeightOf(Positioner.index)
             isAdmin: grid.isAdmin
+            mayAdjust: grid.mayAdjust
+            onTimeAction: (action, sessionId, hasMember) =>
+                          grid.timeAction(action, sessionId, hasMember)
             onOpen: (stationId, running, sessionId) => grid.open(stationId, running, sessionId)
             onEdit: stationId => grid.edit(stationId)
             onRemove: (stationId, name) => grid.remove(stationId, name)

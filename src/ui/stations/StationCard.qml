@@ -27,16 +27,26 @@ HoverZoom {
     required property string startText
     required property string endText
     required property string memberText
+    required property bool paused
+    required property bool timeUp
+    required property string stateText
+    required property bool hasMember
     property bool isAdmin
+    // Adjusting time is offered (an admin, or a cashier allowed to).
+    property bool mayAdjust
 
     signal open(string stationId, bool running, string sessionId)
     signal edit(string stationId)
     signal remove(string stationId, string name)
+    // "pause", "resume", "move", "extend" or "adjust" for the card's session.
+    signal timeAction(string action, string sessionId, bool hasMember)
 
     objectName: "stationCard_" + name
 
-    readonly property color stripeColor: running ? AppTheme.status.success
-                                                 : AppTheme.status.mutedText
+    readonly property color stripeColor: !running ? AppTheme.status.mutedText
+                                         : paused ? AppTheme.status.paused
+                                         : timeUp ? AppTheme.status.danger
+                                                  : AppTheme.status.success
 
     Rectangle {
         id: body
@@ -132,7 +142,7 @@ HoverZoom {
                     id: menuButton
 
                     objectName: "stationMenu_" + card.name
-                    visible: card.isAdmin
+                    visible: card.isAdmin || card.running
                     Layout.alignment: Qt.AlignTop
                     Layout.preferredWidth: 32
                     Layout.preferredHeight: 32
@@ -147,15 +157,47 @@ HoverZoom {
 
                         y: parent.height
 
-                        MenuItem {
+                        TimeMenuItem {
+                            objectName: "stationMenuPause"
+                            shown: card.running && !card.paused
+                            text: qsTrId("actionPause")
+                            onTriggered: card.timeAction("pause", card.sessionId, card.hasMember)
+                        }
+                        TimeMenuItem {
+                            objectName: "stationMenuResume"
+                            shown: card.running && card.paused
+                            text: qsTrId("actionResume")
+                            onTriggered: card.timeAction("resume", card.sessionId, card.hasMember)
+                        }
+                        TimeMenuItem {
+                            objectName: "stationMenuMove"
+                            shown: card.running
+                            text: qsTrId("actionMoveTo")
+                            onTriggered: card.timeAction("move", card.sessionId, card.hasMember)
+                        }
+                        TimeMenuItem {
+                            objectName: "stationMenuExtend"
+                            shown: card.running && card.limited
+                            text: qsTrId("actionExtend")
+                            onTriggered: card.timeAction("extend", card.sessionId, card.hasMember)
+                        }
+                        TimeMenuItem {
+                            objectName: "stationMenuAdjust"
+                            shown: card.running && card.mayAdjust
+                            text: qsTrId("actionAdjustTime")
+                            onTriggered: card.timeAction("adjust", card.sessionId, card.hasMember)
+                        }
+                        TimeMenuItem {
                             objectName: "stationMenuEdit"
+                            shown: card.isAdmin
                             text: qsTrId("actionEdit")
                             onTriggered: card.edit(card.stationId)
                         }
-                        MenuItem {
+                        TimeMenuItem {
                             id: deleteItem
 
                             objectName: "stationMenuDelete"
+                            shown: card.isAdmin
                             text: qsTrId("actionDelete")
                             onTriggered: card.remove(card.stationId, card.name)
                             contentItem: Label {
@@ -298,6 +340,14 @@ HoverZoom {
                         }
                     }
                 }
+                // Paused, or past the booked time: said in words and in its colour.
+                CardRow {
+                    visible: card.stateText !== ""
+                    label: qsTrId("labelStatus")
+                    value: card.stateText
+                    valueName: "stationState_" + card.name
+                    tint: card.stripeColor
+                }
                 CardRow {
                     label: qsTrId("labelUsedTime")
                     value: card.usedText
@@ -344,6 +394,9 @@ HoverZoom {
         property string value
         property bool mono: false
         property bool muted: false
+        // The value's own colour and name, where it has them.
+        property color tint: "transparent"
+        property string valueName: "stationRowValue"
 
         readonly property real labelWidth: Math.min(rowLabel.implicitWidth,
                                                     Math.max(width / 2,
@@ -368,17 +421,26 @@ HoverZoom {
         Label {
             id: rowValue
 
-            objectName: "stationRowValue"
+            objectName: cardRow.valueName
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
             width: Math.max(0, Math.min(implicitWidth, cardRow.width - cardRow.labelWidth - 8))
             text: cardRow.value
             horizontalAlignment: Text.AlignRight
             elide: Text.ElideRight
-            color: cardRow.muted ? AppTheme.status.mutedText : AppTheme.onSurface
+            color: cardRow.tint.a > 0 ? cardRow.tint
+                   : cardRow.muted ? AppTheme.status.mutedText : AppTheme.onSurface
             font: cardRow.mono ? AppTheme.mono(Qt.font({ "pixelSize": 13 }))
                               : Qt.font({ "pixelSize": 13 })
         }
+    }
+
+    // An entry of the card's menu that takes no room while it does not apply.
+    component TimeMenuItem: MenuItem {
+        property bool shown: true
+
+        visible: shown
+        height: shown ? implicitHeight : 0
     }
 
     component Divider: Rectangle {

@@ -52,6 +52,24 @@ Item {
         AdaptiveSheet.show(page, recentCheckoutsComponent, null, 620, 520)
     }
 
+    // A change of a running session's time asked from its card's menu.
+    function changeTime(action, sessionId, hasMember) {
+        if (action === "pause")
+            timeControls.pause(sessionId)
+        else if (action === "resume")
+            timeControls.resume(sessionId)
+        else if (action === "move")
+            timeControls.askMove(sessionId)
+        else if (action === "extend")
+            timeControls.askExtend(sessionId, hasMember)
+        else if (action === "adjust")
+            timeControls.askAdjust(sessionId)
+    }
+
+    SessionTimeControls {
+        id: timeControls
+    }
+
     function confirmDelete(stationId, name) {
         deleteDialogComponent.createObject(page.Window.window.contentItem, {
             "stationName": name,
@@ -260,6 +278,9 @@ Item {
                         cards: floorModel.inUseCards
                         cardHeight: 224
                         isAdmin: App.state.isAdminProvider.isAdmin
+                        mayAdjust: timeControls.mayAdjust
+                        onTimeAction: (action, sessionId, hasMember) =>
+                                      page.changeTime(action, sessionId, hasMember)
                         onOpen: (stationId, running, sessionId) =>
                                 page.openCard(stationId, running, sessionId)
                         onEdit: stationId => page.showStationForm(stationId)

@@ -33,35 +33,58 @@ StationCard idle(const Station &station) {
     return card;
 }
 
-StationCard running(const Station &station, const Session &session, const QList<OrderItem> &orders,
-                    const QDateTime &now, const QString &memberName, const AppLocalizations &l10n) {
+namespace {
+
+StationCard runningOf(const Station &station, const Session &session, const BillInput &input,
+                      const QDateTime &now, const QString &memberName,
+                      const AppLocalizations &l10n) {
     using std::chrono::microseconds;
     using std::chrono::minutes;
     StationCard card = idle(station);
     card.running = true;
     card.sessionId = session.id;
-    const BillInput input = billInputOf(session, orders);
     const SessionBill bill = billOf(input, now);
-    const microseconds elapsed = clampToLimit(bill.played, session.limitMinutes);
+    const std::optional<qint64> booked = bookedMinutes(input);
+    const microseconds elapsed = clampToLimit(bill.played, booked);
     card.figure = money(bill.charge.total);
     card.usedText = elapsedText(l10n, elapsed);
     card.startText = formatClock(session.startedAt);
     card.memberText = memberName.isEmpty() ? qtTrId("walkIn") : memberName;
-    card.limited = session.limitMinutes.has_value();
+    card.hasMember = session.memberId.has_value();
+    card.limited = booked.has_value();
+    card.paused = isPaused(input);
+    card.timeUp = timeUpAt(input, now);
+    card.stateText = card.paused   ? qtTrId("statusPaused")
+                     : card.timeUp ? qtTrId("statusTimeUp")
+                                   : QString();
     if (card.limited) {
-        const microseconds limit = minutes(*session.limitMinutes);
+        const microseconds limit = minutes(*booked);
         card.progress = limit.count() > 0
                             ? std::clamp(double(elapsed.count()) / double(limit.count()), 0.0, 1.0)
                             : 1.0;
         card.barFill = card.progress > 0.0 ? card.progress : 0.02;
         card.progressHigh = card.progress > 0.85;
         card.remainingText = elapsedText(l10n, std::max(limit - elapsed, microseconds(0)));
-        card.endText = formatClock(bookedEnd(input).value_or(session.startedAt));
+        card.endText = formatClock(bookedEnd(input, now).value_or(session.startedAt));
     } else {
         card.remainingText = noTime;
         card.endText = noTime;
     }
     return card;
+}
+
+}  // namespace
+
+StationCard running(const Station &station, const Session &session, const QList<OrderItem> &orders,
+                    const QDateTime &now, const QString &memberName, const AppLocalizations &l10n) {
+    return runningOf(station, session, billInputOf(session, orders), now, memberName, l10n);
+}
+
+StationCard running(const Station &station, const SessionTimeline &timeline,
+                    const QList<OrderItem> &orders, OvertimeRule overtime, const QDateTime &now,
+                    const QString &memberName, const AppLocalizations &l10n) {
+    return runningOf(station, timeline.session, billInputOf(timeline, orders, overtime), now,
+                     memberName, l10n);
 }
 
 }  // namespace StationCards
@@ -89,6 +112,10 @@ QList<int> StationCardsModel::changedRoles(const StationCard &was, const Station
     check(&StationCard::startText, StartTextRole);
     check(&StationCard::endText, EndTextRole);
     check(&StationCard::memberText, MemberTextRole);
+    check(&StationCard::paused, PausedRole);
+    check(&StationCard::timeUp, TimeUpRole);
+    check(&StationCard::stateText, StateTextRole);
+    check(&StationCard::hasMember, HasMemberRole);
     return roles;
 }
 
@@ -130,6 +157,14 @@ QVariant StationCardsModel::rowData(const StationCard &card, int role) const {
             return card.endText;
         case MemberTextRole:
             return card.memberText;
+        case PausedRole:
+            return card.paused;
+        case TimeUpRole:
+            return card.timeUp;
+        case StateTextRole:
+            return card.stateText;
+        case HasMemberRole:
+            return card.hasMember;
     }
     return {};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/records.h"
+#include "domain/bill.h"
 
 #include "providers/models/keyed_rows_model.h"
 
@@ -36,6 +37,14 @@ struct StationCard {
     QString startText;
     QString endText;
     QString memberText;
+    // A running session whose open stretch is a pause: its time and charge stand still.
+    bool paused = false;
+    // A booked session that has played all its booked time, until extended or checked out.
+    bool timeUp = false;
+    // "Paused" or "Time up" beside the figure; empty for a session simply running.
+    QString stateText;
+    // Billed to a member, whose wallet may pay an extension.
+    bool hasMember = false;
     bool operator==(const StationCard &) const = default;
 };
 
@@ -50,6 +59,11 @@ StationCard idle(const Station &station);
 // for a walk-in (or an unknown member).
 StationCard running(const Station &station, const Session &session, const QList<OrderItem> &orders,
                     const QDateTime &now, const QString &memberName, const AppLocalizations &l10n);
+// The same from the session's timeline, read with its stretches and time changes: paused,
+// moved, extended or adjusted.
+StationCard running(const Station &station, const SessionTimeline &timeline,
+                    const QList<OrderItem> &orders, OvertimeRule overtime, const QDateTime &now,
+                    const QString &memberName, const AppLocalizations &l10n);
 
 // A card is the same card while it shows the same station in the same state: a station that
 // starts or ends a session gets a card of the other kind.
@@ -85,6 +99,10 @@ public:
         StartTextRole,
         EndTextRole,
         MemberTextRole,
+        PausedRole,
+        TimeUpRole,
+        StateTextRole,
+        HasMemberRole,
     };
     Q_ENUM(Role)
 

@@ -16,6 +16,7 @@ namespace {
 const QString all = QStringLiteral("all");
 const QString inUse = QStringLiteral("inUse");
 const QString idle = QStringLiteral("idle");
+const QString pausedFilter = QStringLiteral("paused");
 
 QVariantMap entry(const QString &value, const QString &label, int count) {
     return {{QStringLiteral("value"), value},
@@ -51,14 +52,38 @@ void StationsPageModel::start() {
     });
     m_l10n.emplace(lookupAppLocalizations(m_language->language()));
     connect(m_ticker, &SecondTicker::ticked, this, &StationsPageModel::tick);
+    m_timelineQuery = m_repository->watchActiveTimelines();
+    connect(m_timelineQuery.get(), &LiveQueryBase::updated, this, [this] {
+        takeTimelines();
+        rebuild();
+    });
+    takeTimelines();
     rebuild();
 }
 
 bool StationsPageModel::passes(const Station &station, bool used, const QString &statusFilter,
                                const QString &kindFilter) {
-    const bool statusOk =
-        statusFilter == all || (statusFilter == inUse && used) || (statusFilter == idle && !used);
+    return passes(station, used, false, statusFilter, kindFilter);
+}
+
+bool StationsPageModel::passes(const Station &station, bool used, bool paused,
+                               const QString &statusFilter, const QString &kindFilter) {
+    const bool statusOk = statusFilter == all || (statusFilter == inUse && used) ||
+                          (statusFilter == pausedFilter && used && paused) ||
+                          (statusFilter == idle && !used);
     return statusOk && (kindFilter == all || kindFilter == enumNameString(station.kind));
+}
+
+void StationsPageModel::takeTimelines() {
+    m_timelines.clear();
+    if (!m_timelineQuery || !m_timelineQuery->value()) return;
+    for (const SessionTimeline &timeline : *m_timelineQuery->value())
+        m_timelines.insert(timeline.session.id, timeline);
+}
+
+const SessionTimeline *StationsPageModel::timelineOf(const QString &sessionId) const {
+    const auto found = m_timelines.constFind(sessionId);
+    return found == m_timelines.cend() ? nullptr : &*found;
 }
 
 FloorFigures StationsPageModel::figures(int stationCount, const QList<Session> &activeSessions,
@@ -70,6 +95,34 @@ FloorFigures StationsPageModel::figures(int stationCount, const QList<Session> &
     QList<Charge> charges;
     for (const Session &session : activeSessions) {
         charges.append(billOf(session, orders.value(session.id), now).charge);
+    }
+    const Charge running = sumCharges(charges);
+    f.paid = running.paid;
+    f.pending = running.pending;
+    f.total = running.total;
+    return f;
+}
+
+FloorFigures StationsPageModel::figures(int stationCount, const QList<Session> &activeSessions,
+                                        const QHash<QString, SessionTimeline> &timelines,
+                                        const QHash<QString, QList<OrderItem>> &orders,
+                                        OvertimeRule overtime, double revenue,
+                                        const QDateTime &now) {
+    FloorFigures f;
+    f.stations = stationCount;
+    f.revenue = revenue;
+    QList<Charge> charges;
+    for (const Session &session : activeSessions) {
+        const auto read = timelines.constFind(session.id);
+        if (read == timelines.cend()) {
+            charges.append(billOf(session, orders.value(session.id), now).charge);
+            continue;
+        }
+        // The session's own row is the newer; the stretches are the timeline's.
+        SessionTimeline timeline = *read;
+        timeline.session = session;
+        if (timeline.paused()) ++f.paused;
+        charges.append(billOf(timeline, orders.value(session.id), now, overtime).charge);
     }
     const Charge running = sumCharges(charges);
     f.paid = running.paid;
@@ -111,13 +164,21 @@ void StationsPageModel::rebuild() {
 
     // The counts of each filter ignore the other one.
     int used = 0;
+    int paused = 0;
     std::array<int, enumCount<StationKind>()> perKind{};
+    const auto isPausedOn = [&](const Station &station) {
+        const auto session = byStation.find(station.id);
+        const SessionTimeline *timeline = session ? timelineOf(session->id) : nullptr;
+        return timeline && timeline->paused();
+    };
     for (const Station &station : stations) {
         if (byStation.contains(station.id)) ++used;
+        if (isPausedOn(station)) ++paused;
         ++perKind.at(std::size_t(station.kind));
     }
     const int total = int(stations.size());
     m_statusTabs = {entry(all, qtTrId("filterAll"), total), entry(inUse, qtTrId("kpiInUse"), used),
+                    entry(pausedFilter, qtTrId("statusPaused"), paused),
                     entry(idle, qtTrId("statusIdle"), total - used)};
     m_kindEntries = {entry(all, countedLabel(qtTrId("filterAll"), total), total)};
     for (std::size_t k = 0; k < perKind.size(); ++k) {
@@ -132,7 +193,9 @@ void StationsPageModel::rebuild() {
     QList<Station> idleStations;
     for (const Station &station : stations) {
         const auto session = byStation.find(station.id);
-        if (!passes(station, session.has_value(), m_statusFilter, m_kindFilter)) continue;
+        if (!passes(station, session.has_value(), isPausedOn(station), m_statusFilter,
+                    m_kindFilter))
+            continue;
         if (session)
             m_running.append({station, *session});
         else
@@ -164,8 +227,17 @@ void StationsPageModel::rebuildRunning() {
     QList<StationCard> cards;
     for (const auto &[station, session] : std::as_const(m_running)) {
         const QString member = session.memberId ? members.nameOf(*session.memberId) : QString();
-        cards.append(
-            StationCards::running(station, session, ordersOf(session.id), now, member, *m_l10n));
+        const SessionTimeline *read = timelineOf(session.id);
+        if (!read) {
+            cards.append(StationCards::running(station, session, ordersOf(session.id), now, member,
+                                               *m_l10n));
+            continue;
+        }
+        SessionTimeline timeline = *read;
+        timeline.session = session;
+        cards.append(StationCards::running(station, timeline, ordersOf(session.id),
+                                           m_repository->timeRules().overtime, now, member,
+                                           *m_l10n));
     }
     m_inUseCards.setCards(std::move(cards));
     updateFigures();
@@ -176,8 +248,9 @@ void StationsPageModel::updateFigures() {
     const QList<Session> &active = m_activeSessions->items();
     QHash<QString, QList<OrderItem>> orders;
     for (const Session &session : active) orders.insert(session.id, ordersOf(session.id));
-    FloorFigures next = figures(int(m_stations->items().size()), active, orders,
-                                m_todayRevenue->value(), m_ticker->now());
+    FloorFigures next =
+        figures(int(m_stations->items().size()), active, m_timelines, orders,
+                m_repository->timeRules().overtime, m_todayRevenue->value(), m_ticker->now());
     next.inUse = m_inUse->count();
     next.occupancy =
         next.stations > 0 ? int(std::lround(double(next.inUse) / next.stations * 100.0)) : 0;
@@ -225,7 +298,9 @@ QString StationsPageModel::occupancyText() const {
 }
 
 QString StationsPageModel::inUseText() const {
-    return QStringLiteral("%1 / %2").arg(m_figures.inUse).arg(m_figures.stations);
+    const QString used = QStringLiteral("%1 / %2").arg(m_figures.inUse).arg(m_figures.stations);
+    if (m_figures.paused == 0) return used;
+    return qtTrId("kpiInUsePaused").arg(used).arg(m_figures.paused);
 }
 
 QString StationsPageModel::revenueText() const {

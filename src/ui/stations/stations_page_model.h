@@ -35,6 +35,8 @@ struct FloorFigures {
     double paid = 0.0;     // prepaid by the running sessions
     double pending = 0.0;  // what the running sessions still owe
     double total = 0.0;    // what the running sessions have cost so far
+    // Running sessions that are paused: in use (their stations are taken), earning nothing.
+    int paused = 0;
     bool operator==(const FloorFigures &) const = default;
 };
 
@@ -65,13 +67,13 @@ class StationsPageModel : public QObject, public QQmlParserStatus {
     // The venue has no station at all.
     Q_PROPERTY(bool noStations READ noStations NOTIFY listChanged)
 
-    // "all", "inUse" or "idle".
+    // "all", "inUse", "paused" or "idle"; a paused session's station is in use too.
     Q_PROPERTY(QString statusFilter READ statusFilter WRITE setStatusFilter NOTIFY filtersChanged)
     // "all" or a kind's stored name; may name a kind no station has any more.
     Q_PROPERTY(QString kindFilter READ kindFilter WRITE setKindFilter NOTIFY filtersChanged)
     // The kind entry the drop-down shows: the filter when it is offered, otherwise "all".
     Q_PROPERTY(QString shownKind READ shownKind NOTIFY listChanged)
-    // [{value, label, count}]: All, In use, Idle.
+    // [{value, label, count}]: All, In use, Paused, Idle.
     Q_PROPERTY(QVariantList statusTabs READ statusTabs NOTIFY listChanged)
     // [{value, label, count}]: all, then each kind some station has, in kind order; the label
     // carries the count.
@@ -98,8 +100,16 @@ public:
     static FloorFigures figures(int stationCount, const QList<Session> &activeSessions,
                                 const QHash<QString, QList<OrderItem>> &orders, double revenue,
                                 const QDateTime &now);
+    // The same with the sessions' timelines by session id, where they were read: a paused
+    // session's charge stands still.
+    static FloorFigures figures(int stationCount, const QList<Session> &activeSessions,
+                                const QHash<QString, SessionTimeline> &timelines,
+                                const QHash<QString, QList<OrderItem>> &orders,
+                                OvertimeRule overtime, double revenue, const QDateTime &now);
     // Whether a station passes both filters.
     static bool passes(const Station &station, bool inUse, const QString &statusFilter,
+                       const QString &kindFilter);
+    static bool passes(const Station &station, bool inUse, bool paused, const QString &statusFilter,
                        const QString &kindFilter);
 
     bool loading() const;
@@ -148,6 +158,9 @@ private:
     void tick();
     void rebuildRunning();
     void updateFigures();
+    // The running sessions' timelines, by session id.
+    void takeTimelines();
+    const SessionTimeline *timelineOf(const QString &sessionId) const;
 
     AppRepository *m_repository = nullptr;
     StationsModel *m_stations = nullptr;
@@ -170,5 +183,8 @@ private:
     FloorFigures m_figures;
     QHash<QString, std::shared_ptr<OrderItemsModel>> m_orders;
     std::optional<AppLocalizations> m_l10n;
+    // Read here from the repository: the floor alone follows every running timeline.
+    Live<QList<SessionTimeline>> m_timelineQuery;
+    QHash<QString, SessionTimeline> m_timelines;
     bool m_started = false;
 };

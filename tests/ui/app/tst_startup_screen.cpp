@@ -206,15 +206,15 @@ void TstStartupScreen::upgradeShowsItsSteps() {
     StartVenue venue;
     buildVenue(venue.path());
     {
-        // As the release before left it: the payments table with its six indexes and two
-        // read indexes still to come.
+        // As version 10 left it: the payments table with its six indexes, the sessions'
+        // stretches and time changes with their four, and two read indexes still to come.
         SQLite::Database raw(venue.path().toStdString(), SQLite::OPEN_READWRITE);
         asVersion10(raw);
         raw.exec("DROP INDEX idx_sessions_closed_range");
         raw.exec("DROP INDEX idx_order_items_session_id");
-        raw.exec("PRAGMA user_version = " + std::to_string(schema::version - 1));
+        raw.exec("PRAGMA user_version = 10");
     }
-    const int steps = 1 + 6 + 2;  // the upgrade step, then each index
+    const int steps = 2 + 6 + 4 + 2;  // the two upgrade steps, then each index
     // Holds the opening at each step until the test lets it go on.
     QSemaphore proceed;
     std::atomic<int> reached{0};

@@ -185,6 +185,12 @@ void TstLogModels::typeLooks_data() {
         {backupRestore, "Backup restored", 0xe8ba, "warning"},
         {cashPaidIn, "Cash paid in", 0xe890, "success"},
         {cashPaidOut, "Cash paid out", 0xebbe, "warning"},
+        {sessionPause, "Session paused", 0xe034, "warning"},
+        {sessionResume, "Session resumed", 0xe037, "success"},
+        {sessionMove, "Session moved", 0xe8d4, "accent"},
+        {sessionExtend, "Session extended", 0xea5d, "accent"},
+        {sessionAdjust, "Session time adjusted", 0xe889, "warning"},
+        {clockJump, "Computer clock changed", 0xe923, "danger"},
     };
     static_assert(std::size(table) == EnumNames<LogType>::names.size());
     for (const auto &row : table) {
@@ -241,7 +247,9 @@ void TstLogModels::groups_data() {
         every << static_cast<LogType>(i);
     QTest::newRow("all: every type, shifts, cashiers, settings, PINs and restores too")
         << u"all"_s << every;
-    QTest::newRow("sessions") << u"sessions"_s << QList{sessionStart, sessionCheckout};
+    QTest::newRow("sessions: their pauses, moves and changes of time too")
+        << u"sessions"_s << QList{sessionStart, sessionCheckout, sessionPause, sessionResume,
+                                  sessionMove,  sessionExtend,   sessionAdjust};
     QTest::newRow("orders") << u"orders"_s << QList{orderAdd, orderRemove};
     QTest::newRow("members: wallet adjustments too")
         << u"members"_s << QList{memberCreate, memberUpdate, memberDelete, walletAdjust};

@@ -161,6 +161,11 @@ void TstStationsModels::filtersAndCounts_data() {
                                     << "billiards" << QStringList{} << QStringList{"B1"};
     QTest::newRow("in use billiards") << "inUse"
                                       << "billiards" << QStringList{} << QStringList{};
+    // X1 is paused: in use still, and in a filter of its own.
+    QTest::newRow("paused") << "paused"
+                            << "all" << QStringList{"X1"} << QStringList{};
+    QTest::newRow("paused playstation") << "paused"
+                                        << "playstation" << QStringList{} << QStringList{};
 }
 
 void TstStationsModels::filtersAndCounts() {
@@ -173,9 +178,10 @@ void TstStationsModels::filtersAndCounts() {
     floor.addStation("P2", StationKind::playstation);
     const QString x1 = floor.addStation("X1", StationKind::xbox);
     floor.addStation("B1", StationKind::billiards);
-    floor.start(x1);
+    const QString x1Session = floor.start(x1);
     floor.clock.advance(60);
     floor.start(p1);  // the latest start comes first
+    await(floor.repo().pauseSession(x1Session));
     StationsPageModel &page = floor.page();
     QAbstractItemModelTester inUseTester(page.inUseCards());
     QAbstractItemModelTester idleTester(page.idleCards());
@@ -186,8 +192,8 @@ void TstStationsModels::filtersAndCounts() {
     QCOMPARE(names(*page.inUseCards()), inUse);
     QCOMPARE(names(*page.idleCards()), idle);
     // The counts ignore the other filter.
-    QCOMPARE(values(page.statusTabs()), (QStringList{"all", "inUse", "idle"}));
-    QCOMPARE(counts(page.statusTabs()), (QList<int>{4, 2, 2}));
+    QCOMPARE(values(page.statusTabs()), (QStringList{"all", "inUse", "paused", "idle"}));
+    QCOMPARE(counts(page.statusTabs()), (QList<int>{4, 2, 1, 2}));
     QCOMPARE(values(page.kindEntries()), (QStringList{"all", "playstation", "xbox", "billiards"}));
     QCOMPARE(counts(page.kindEntries()), (QList<int>{4, 2, 1, 1}));
     QCOMPARE(page.shownKind(), kind);
