@@ -7,10 +7,6 @@
 
 namespace {
 
-QString isolated(const QString &value) {
-    return QChar(0x2068) + value + QChar(0x2069);
-}
-
 QString hhmm(const QDateTime &t) {
     return t.toString(QStringLiteral("HH:mm"));
 }

@@ -1,5 +1,6 @@
 #include "ui/session/session_time_actions.h"
 
+#include "l10n/sentence.h"
 #include "ui/common/failure_text.h"
 #include "ui/session/checkout_model.h"
 #include "util/when_done.h"
@@ -9,11 +10,6 @@
 namespace {
 
 const QString component = QStringLiteral("session_time");
-
-// A name or a figure inside a sentence keeps its own direction.
-QString isolated(const QString &text) {
-    return QChar(0x2068) + text + QChar(0x2069);
-}
 
 }  // namespace
 
@@ -53,7 +49,7 @@ void SessionTimeActions::moveTo(const QString &sessionId, const QString &station
     for (const Station &station : m_stations->items())
         if (station.id == stationId) name = station.name;
     run(m_repository->moveSession(sessionId, stationId),
-        qtTrId("sessionMovedNote").arg(isolated(name)));
+        sentence(qtTrId("sessionMovedNote"), {name}));
 }
 
 void SessionTimeActions::extend(const QString &sessionId, int minutes, int method) {
@@ -62,11 +58,11 @@ void SessionTimeActions::extend(const QString &sessionId, int minutes, int metho
         method < 0 ? std::nullopt
                    : std::optional(CheckoutModel::paymentMethod(CheckoutModel::Method(method)));
     run(m_repository->extendSession(sessionId, minutes, prepaid),
-        qtTrId("sessionExtendedNote").arg(isolated(signedMinutes(minutes))));
+        sentence(qtTrId("sessionExtendedNote"), {signedMinutes(minutes)}));
 }
 
 void SessionTimeActions::adjustTime(const QString &sessionId, int minutes, const QString &reason) {
     if (m_busy) return;
     run(m_repository->adjustSessionTime(sessionId, minutes, reason.trimmed()),
-        qtTrId("sessionAdjustedNote").arg(isolated(signedMinutes(minutes))));
+        sentence(qtTrId("sessionAdjustedNote"), {signedMinutes(minutes)}));
 }
