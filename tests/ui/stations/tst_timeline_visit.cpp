@@ -98,7 +98,7 @@ void TstTimelineVisit::wholeTimeline() {
     QVERIFY(v.venue.waitFor("sessionPage"));
     QTRY_COMPARE(v.text("heroTimer"), QStringLiteral("00:05:00"));
     QVERIFY(v.click("sessionPause"));
-    QTRY_COMPARE(v.text("sessionStateBadge"), QStringLiteral("Paused"));
+    QTRY_COMPARE(v.text("sessionStateBadge"), QStringLiteral("PAUSED"));
     QVERIFY(v.venue.waitFor("sessionResume"));
     v.advanceMinutes(10);
     QCOMPARE(v.text("heroTimer"), QStringLiteral("00:05:00"));
