@@ -93,7 +93,8 @@ void ClockWatch::_raise(qint64 seconds) {
         const QString sign = seconds < 0 ? QStringLiteral("\u2212") : QStringLiteral("+");
         const QString change =
             sign + elapsedText(texts, std::chrono::seconds(seconds < 0 ? -seconds : seconds));
-        m_notice = texts.text("clockJumpNotice", {change});
+        // Isolated, so that the sign stays before the figure in a right-to-left sentence.
+        m_notice = texts.text("clockJumpNotice", {QChar(0x2068) + change + QChar(0x2069)});
         m_noticeJump = seconds;
         emit noticeChanged();
     } catch (...) {
