@@ -17,6 +17,11 @@ ClockWatch::ClockWatch(AppRepository &repository, Clock wall, MonotonicClock mon
 }
 
 void ClockWatch::start() {
+    mend();
+    m_timer.start();
+}
+
+void ClockWatch::mend() {
     m_writing = true;
     try {
         whenDone(this, m_repository.keepTimeAfterClockSetBack(),
@@ -30,7 +35,6 @@ void ClockWatch::start() {
     } catch (...) {
         m_writing = false;
     }
-    m_timer.start();
 }
 
 void ClockWatch::check() {
