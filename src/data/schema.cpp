@@ -329,12 +329,14 @@ std::string columnDefinition(std::string_view table, std::string_view column) {
 void addOneStretchPerSession(Connection &c) {
     // The session's own id names its one stretch: unique, the same in every copy of the file,
     // and found through the key, so a session given its stretch before keeps the one it has.
+    // A station deleted while older releases did not enforce the keys is none.
     c.execute(
         "INSERT OR IGNORE INTO \"session_segments\" (\"id\", \"session_id\", \"station_id\", "
         "\"kind\", \"hourly_rate\", \"started_at\", \"ended_at\") "
-        "SELECT \"id\", \"id\", \"station_id\", 'play', \"hourly_rate_snapshot\", \"started_at\", "
-        "CASE WHEN \"status\" = 'closed' THEN COALESCE(\"ended_at\", \"started_at\") END "
-        "FROM \"sessions\"");
+        "SELECT s.\"id\", s.\"id\", (SELECT st.\"id\" FROM \"stations\" AS st "
+        "WHERE st.\"id\" = s.\"station_id\"), 'play', s.\"hourly_rate_snapshot\", "
+        "s.\"started_at\", CASE WHEN s.\"status\" = 'closed' "
+        "THEN COALESCE(s.\"ended_at\", s.\"started_at\") END FROM \"sessions\" AS s");
 }
 
 int userVersion(Connection &connection) {

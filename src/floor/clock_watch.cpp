@@ -17,6 +17,11 @@ ClockWatch::ClockWatch(AppRepository &repository, Clock wall, MonotonicClock mon
 }
 
 void ClockWatch::start() {
+    mend();
+    m_timer.start();
+}
+
+void ClockWatch::mend() {
     m_writing = true;
     try {
         whenDone(this, m_repository.keepTimeAfterClockSetBack(),
@@ -30,7 +35,6 @@ void ClockWatch::start() {
     } catch (...) {
         m_writing = false;
     }
-    m_timer.start();
 }
 
 void ClockWatch::check() {
@@ -93,7 +97,8 @@ void ClockWatch::_raise(qint64 seconds) {
         const QString sign = seconds < 0 ? QStringLiteral("\u2212") : QStringLiteral("+");
         const QString change =
             sign + elapsedText(texts, std::chrono::seconds(seconds < 0 ? -seconds : seconds));
-        m_notice = texts.text("clockJumpNotice", {change});
+        // Isolated, so that the sign stays before the figure in a right-to-left sentence.
+        m_notice = texts.text("clockJumpNotice", {QChar(0x2068) + change + QChar(0x2069)});
         m_noticeJump = seconds;
         emit noticeChanged();
     } catch (...) {

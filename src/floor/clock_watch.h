@@ -40,6 +40,8 @@ public:
 
     // Mends what a clock set back while closed left, then checks every clockWatchInterval.
     void start();
+    // Only the mending of start(), for a run whose wall clock is taken as it comes.
+    void mend();
     bool isRunning() const { return m_timer.isActive(); }
 
     // One comparison: what the timer runs.

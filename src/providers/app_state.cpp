@@ -176,12 +176,18 @@ void AppState::startFloorServices() {
                                  localeProvider(), currentCashierProvider()),
         desktopNotifier(), std::make_unique<MediaChime>(), this);
     m_sessionEndAlerts->start();
+    // Without a monotonic clock (a test's clock moved by hand) nothing is compared: only what a
+    // clock set back while the counter was closed left is mended.
     const MonotonicClock monotonic =
         m_monotonic ? m_monotonic : [clock = m_clock] { return clock().toMSecsSinceEpoch(); };
     m_clockWatch = std::make_unique<ClockWatch>(
         repository(), m_clock, monotonic, [locale = localeProvider()] { return locale->value(); },
         this);
-    m_clockWatch->start();
+    if (m_monotonic) {
+        m_clockWatch->start();
+    } else {
+        m_clockWatch->mend();
+    }
     emit floorServicesStarted();
 }
 

@@ -205,8 +205,8 @@ public:
     // services start.
     ClockWatch *clockWatchProvider() const { return m_clockWatch.get(); }
     // The monotonic clock the watch compares the wall clock with, set before start(): the
-    // application gives bootClock(). Without one the wall clock is taken as it comes, which a
-    // test's fake clock moved by hand needs.
+    // application gives bootClock(). Without one the wall clock is taken as it comes (the
+    // watch only mends at start), which a test's fake clock moved by hand needs.
     void setMonotonicClock(MonotonicClock clock) { m_monotonic = std::move(clock); }
 
     // The update check: the service, the result of one check per run (checked again on

@@ -629,6 +629,14 @@ void TestSchema::upgradeMakesEachSessionOneStretch() {
     buildVersion(path, version);
     addMoneyHistory(path, version);
     {
+        // A session whose station went while the keys were not enforced.
+        SQLite::Database raw(path.toStdString(), SQLite::OPEN_READWRITE);
+        raw.exec(
+            "INSERT INTO sessions (id, station_id, started_at, ended_at, hourly_rate_snapshot, "
+            "status, created_at, updated_at) VALUES ('g1', 'gone', " +
+            at(100) + ", " + at(200) + ", 25.0, 'closed', " + at(100) + ", " + at(200) + ")");
+    }
+    {
         AppDatabase db(path);
         await(db.run([](Connection &) {}));
     }
@@ -636,11 +644,12 @@ void TestSchema::upgradeMakesEachSessionOneStretch() {
     // it runs).
     const QStringList stretches =
         rowsOf(path,
-               "SELECT session_id || ' ' || station_id || ' ' || kind || ' ' || "
+               "SELECT session_id || ' ' || IFNULL(station_id, '-') || ' ' || kind || ' ' || "
                "printf('%.2f', hourly_rate) || ' @' || (started_at - 1700000000) || '-' || "
                "IFNULL(ended_at - 1700000000, 'open') FROM session_segments ORDER BY session_id");
     QStringList want{"c1 s1 play 30.00 @600-3600", "c2 s1 play 30.00 @3600-7200",
-                     "c3 s1 play 30.00 @1800-5400", "c5 s1 play 30.00 @28900-29000"};
+                     "c3 s1 play 30.00 @1800-5400", "c5 s1 play 30.00 @28900-29000",
+                     "g1 - play 25.00 @100-200"};
     if (version >= 2) {
         want << "p1 s1 play 30.00 @8000-9000"
              << "p2 s1 play 30.00 @8500-9500"

@@ -68,14 +68,14 @@ void TestClockWatch::jumpsAreNeverBilled_data() {
     QTest::addColumn<qint64>("jump");
     QTest::addColumn<bool>("kept");
     QTest::addColumn<QString>("notice");
-    QTest::newRow("set back an hour")
-        << qint64(-3600) << true
-        << u"The computer's clock changed by \u22121h 0m 0s; sessions were kept to the time "
-           "really played."_s;
-    QTest::newRow("set forward a day")
-        << qint64(86400) << true
-        << u"The computer's clock changed by +1d 0h 0m 0s; sessions were kept to the time "
-           "really played."_s;
+    QTest::newRow("set back an hour") << qint64(-3600) << true
+                                      << u"The computer's clock changed by \u2068\u22121h 0m "
+                                         u"0s\u2069; sessions were kept to the time "
+                                         "really played."_s;
+    QTest::newRow("set forward a day") << qint64(86400) << true
+                                       << u"The computer's clock changed by \u2068+1d 0h 0m "
+                                          u"0s\u2069; sessions were kept to the time "
+                                          "really played."_s;
     QTest::newRow("set forward ten minutes") << qint64(600) << true << QString();
     // The time service's small corrections are time passing.
     QTest::newRow("a second back: within the slack") << qint64(-1) << false << QString();
