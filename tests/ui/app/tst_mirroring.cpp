@@ -80,6 +80,8 @@ private slots:
     void chartAmountsStandAtTheStartEdge();
     void addOrderKeepsItsSide_data();
     void addOrderKeepsItsSide();
+    void newSessionIconStandsAtTheStartEdge_data();
+    void newSessionIconStandsAtTheStartEdge();
 };
 
 void TstMirroring::firstFigureStandsAtTheStartEdge_data() {
@@ -233,40 +235,92 @@ void TstMirroring::chartAmountsStandAtTheStartEdge() {
 void TstMirroring::addOrderKeepsItsSide_data() {
     QTest::addColumn<QString>("language");
     QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("ordersFirst");
     for (const QString &language : {u"ar"_s, u"en"_s})
         for (const int width : {handset, desktop})
-            QTest::addRow("%s, %d", qPrintable(language), width) << language << width;
+            for (const bool ordersFirst : {false, true})
+                QTest::addRow("%s, %d, %s", qPrintable(language), width,
+                              ordersFirst ? "orders, then none" : "none, then orders")
+                    << language << width << ordersFirst;
 }
 
 // "+ Add order" stands at the end of the orders' heading, with orders and without.
 void TstMirroring::addOrderKeepsItsSide() {
     QFETCH(QString, language);
     QFETCH(int, width);
+    QFETCH(bool, ordersFirst);
     MirrorVenue v(language, width);
+    AppRepository &repo = v.venue.repo();
+    if (ordersFirst) await(repo.addOrderItem(v.sessionId, u"Cola"_s, 2, 2.5));
     QVERIFY(v.ui.openSession(v.sessionId));
     QQuickItem *page = v.venue.find(u"sessionPage"_s);
     QVERIFY(page);
-    QVERIFY(v.venue.waitFor(u"ordersEmpty"_s));
+    QVERIFY(v.venue.waitFor(ordersFirst ? u"orderLine_0"_s : u"ordersEmpty"_s));
     QQuickItem *button = v.ui.waitStill(u"orderAddButton"_s);
     QVERIFY(button);
-    const QRectF without = box(button, page);
+    const QRectF before = box(button, page);
 
-    await(v.venue.repo().addOrderItem(v.sessionId, u"Cola"_s, 2, 2.5));
-    QVERIFY(v.venue.waitFor(u"orderLine_0"_s));
-    QTRY_VERIFY(!v.venue.find(u"ordersEmpty"_s));
+    if (ordersFirst) {
+        const QString line = await(v.venue.state->database().run([](Connection &c) {
+            return QString::fromStdString(
+                c.database().execAndGet("SELECT id FROM order_items").getString());
+        }));
+        await(repo.removeOrderItem(line));
+        QVERIFY(v.venue.waitFor(u"ordersEmpty"_s));
+    } else {
+        await(repo.addOrderItem(v.sessionId, u"Cola"_s, 2, 2.5));
+        QVERIFY(v.venue.waitFor(u"orderLine_0"_s));
+        QTRY_VERIFY(!v.venue.find(u"ordersEmpty"_s));
+    }
     QVERIFY(QQuickTest::qWaitForPolish(v.venue.window()));
     button = v.venue.find(u"orderAddButton"_s);
     QVERIFY(button);
-    const QRectF with = box(button, page);
-    const QString where = u"without orders at %1, with at %2, page 0..%3"_s
-                              .arg(described(without), described(with))
-                              .arg(page->width());
-    QVERIFY2(qAbs(with.left() - without.left()) < 1, qPrintable(where));
+    const QRectF after = box(button, page);
+    const QString where =
+        u"first at %1, then at %2, page 0..%3"_s.arg(described(before), described(after))
+            .arg(page->width());
+    QVERIFY2(qAbs(after.left() - before.left()) < 1, qPrintable(where));
     // At the end of the heading: the left right to left.
-    if (v.rightToLeft())
-        QVERIFY2(with.right() < page->width() / 2, qPrintable(where));
-    else
-        QVERIFY2(with.left() > page->width() / 2, qPrintable(where));
+    for (const QRectF &at : {before, after}) {
+        if (v.rightToLeft())
+            QVERIFY2(at.right() < page->width() / 2, qPrintable(where));
+        else
+            QVERIFY2(at.left() > page->width() / 2, qPrintable(where));
+    }
+}
+
+void TstMirroring::newSessionIconStandsAtTheStartEdge_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("width");
+    for (const QString &language : {u"ar"_s, u"en"_s})
+        for (const int width : {handset, desktop})
+            QTest::addRow("%s, %d", qPrintable(language), width) << language << width;
+}
+
+// The new-session sheet's head: the station's icon first, then the title beside it.
+void TstMirroring::newSessionIconStandsAtTheStartEdge() {
+    QFETCH(QString, language);
+    QFETCH(int, width);
+    MirrorVenue v(language, width);
+    await(v.venue.repo().createStation(StationKind::billiards, u"Pool 2"_s, 40.0));
+    QVERIFY(v.ui.clickWhenShown(u"stationCard_Pool 2"_s));
+    QQuickItem *dialog = v.ui.waitStill(u"newSessionDialog"_s);
+    QVERIFY(dialog);
+    QQuickItem *icon = v.venue.find(u"newSessionIcon"_s);
+    QQuickItem *title = v.venue.find(u"newSessionTitle"_s);
+    QVERIFY(icon && title);
+    const QRectF iconAt = box(icon, dialog);
+    const QRectF titleAt = box(title, dialog);
+    const QString where = u"icon at %1, title at %2, sheet 0..%3"_s
+                              .arg(described(iconAt), described(titleAt))
+                              .arg(dialog->width());
+    if (v.rightToLeft()) {
+        QVERIFY2(iconAt.left() > titleAt.right(), qPrintable(where));
+        QVERIFY2(qAbs(iconAt.right() - (dialog->width() - 20)) < 1, qPrintable(where));
+    } else {
+        QVERIFY2(iconAt.right() < titleAt.left(), qPrintable(where));
+        QVERIFY2(qAbs(iconAt.left() - 20) < 1, qPrintable(where));
+    }
 }
 
 QTEST_MAIN(TstMirroring)
