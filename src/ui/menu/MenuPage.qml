@@ -133,6 +133,8 @@ Item {
                 Layout.preferredHeight: 38
                 contentWidth: tabs.implicitWidth
                 contentHeight: height
+                // Right to left the tabs start at the far end of their content: show that end.
+                contentX: LayoutMirroring.enabled ? Math.max(0, contentWidth - width) : 0
                 flickableDirection: Flickable.HorizontalFlick
                 boundsBehavior: Flickable.StopAtBounds
                 clip: true

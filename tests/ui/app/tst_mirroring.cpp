@@ -16,8 +16,9 @@ constexpr int handset = 420;
 constexpr int tablet = 900;
 constexpr int desktop = 1280;
 
-// A venue signed in, in `language`, with a station "PS5 One" running a walk-in session with a
-// "Cola" on its bill, a member "Ada Lovelace", a package "Gold" and the counter's shift open.
+// A venue "Cue Corner" signed in, in `language`, with a station "PS5 One" running a walk-in
+// session, a product "Cola", a member "Ada Lovelace", a package "Gold" and the counter's shift
+// open.
 struct MirrorVenue {
     UiVenue venue;
     UiDriver ui{venue};
@@ -28,6 +29,7 @@ struct MirrorVenue {
               [&language](SettingsStore &s) {
                   s.setBool(u"start_locked"_s, false);
                   s.setString(u"locale"_s, language);
+                  s.setString(u"venue_name"_s, u"Cue Corner"_s);
               },
               width) {
         AppRepository &repo = venue.repo();
@@ -150,6 +152,10 @@ void TstMirroring::latinTextStandsAtTheStartEdge_data() {
                                               << u"memberPick_Ada Lovelace"_s << u"Ada"_s;
         QTest::addRow("%s, package offer", l)
             << language << desktop << u"package"_s << u"campaignOffer_Gold"_s << u"Gold"_s;
+        QTest::addRow("%s, venue name", l)
+            << language << desktop << u"venue"_s << u"settingsBody"_s << u"Cue Corner"_s;
+        QTest::addRow("%s, about", l)
+            << language << desktop << u"about"_s << u"settingsBody"_s << u"Parlorbox"_s;
     }
 }
 
@@ -167,6 +173,9 @@ void TstMirroring::latinTextStandsAtTheStartEdge() {
         QVERIFY(v.ui.openPage(u"navMembers"_s));
         QVERIFY(v.ui.clickWhenShown(u"memberRow_Ada Lovelace"_s));
         QVERIFY(v.ui.clickWhenShown(u"packageBuyButton"_s));
+    } else if (scene == u"venue" || scene == u"about") {
+        QVERIFY(v.ui.clickWhenShown(u"nav_navSettings"_s));
+        QVERIFY(v.ui.clickWhenShown(u"settingsGroup_"_s + scene));
     } else {
         QVERIFY(v.ui.openSession(v.sessionId));
         if (scene == u"addOrder") QVERIFY(v.ui.clickWhenShown(u"orderAddButton"_s));
@@ -252,7 +261,8 @@ void TstMirroring::addOrderKeepsItsSide() {
     MirrorVenue v(language, width);
     AppRepository &repo = v.venue.repo();
     if (ordersFirst) await(repo.addOrderItem(v.sessionId, u"Cola"_s, 2, 2.5));
-    QVERIFY(v.ui.openSession(v.sessionId));
+    // Opened from its card on the floor, as at the counter.
+    QVERIFY(v.ui.clickWhenShown(u"stationCard_PS5 One"_s));
     QQuickItem *page = v.venue.find(u"sessionPage"_s);
     QVERIFY(page);
     QVERIFY(v.venue.waitFor(ordersFirst ? u"orderLine_0"_s : u"ordersEmpty"_s));
