@@ -74,8 +74,8 @@ QString described(const QRectF &r) {
 class TstMirroring : public QObject {
     Q_OBJECT
 private slots:
-    void firstFigureStandsAtTheStartEdge_data();
-    void firstFigureStandsAtTheStartEdge();
+    void stripStartsAtTheStartEdge_data();
+    void stripStartsAtTheStartEdge();
     void latinTextStandsAtTheStartEdge_data();
     void latinTextStandsAtTheStartEdge();
     void chartAmountsStandAtTheStartEdge_data();
@@ -86,24 +86,27 @@ private slots:
     void newSessionIconStandsAtTheStartEdge();
 };
 
-void TstMirroring::firstFigureStandsAtTheStartEdge_data() {
+void TstMirroring::stripStartsAtTheStartEdge_data() {
     QTest::addColumn<QString>("language");
     QTest::addColumn<int>("width");
     QTest::addColumn<QString>("page");
     QTest::addColumn<QString>("card");
+    // The figure strips, the floor's filter tabs and the menu's category tabs.
     const QList<std::pair<QString, QString>> strips = {{u"navStations"_s, u"kpi_occupancy"_s},
                                                        {u"navMembers"_s, u"kpi_totalMembers"_s},
-                                                       {u"navReports"_s, u"reportKpi_revenue"_s}};
+                                                       {u"navReports"_s, u"reportKpi_revenue"_s},
+                                                       {u"navStations"_s, u"filterTab_all"_s},
+                                                       {u"navMenu"_s, u"categoryTab_all"_s}};
     for (const QString &language : {u"ar"_s, u"en"_s})
         for (const int width : {handset, tablet, desktop})
             for (const auto &[page, card] : strips)
-                QTest::addRow("%s, %s, %d", qPrintable(language), qPrintable(page), width)
+                QTest::addRow("%s, %s, %d", qPrintable(language), qPrintable(card), width)
                     << language << width << page << card;
 }
 
-// The strips scroll sideways where their cards do not fit: the first card is where the eye
-// starts, whole, before anything is scrolled.
-void TstMirroring::firstFigureStandsAtTheStartEdge() {
+// The strips scroll sideways where their cards or tabs do not fit: the first one is where the
+// eye starts, whole, before anything is scrolled.
+void TstMirroring::stripStartsAtTheStartEdge() {
     QFETCH(QString, language);
     QFETCH(int, width);
     QFETCH(QString, page);
