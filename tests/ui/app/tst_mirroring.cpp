@@ -151,8 +151,8 @@ void TstMirroring::latinTextStandsAtTheStartEdge_data() {
             << language << desktop << u"session"_s << u"orderLine_0"_s << u"Cola"_s;
         QTest::addRow("%s, add-order sheet", l)
             << language << handset << u"addOrder"_s << u"productRow_Cola"_s << u"Cola"_s;
-        QTest::addRow("%s, member picker", l) << language << desktop << u"memberPicker"_s
-                                              << u"memberPick_Ada Lovelace"_s << u"Ada"_s;
+        QTest::addRow("%s, member picker", l)
+            << language << desktop << u"memberPicker"_s << u"memberPick_Ada Lovelace"_s << u"Ada"_s;
         QTest::addRow("%s, package offer", l)
             << language << desktop << u"package"_s << u"campaignOffer_Gold"_s << u"Gold"_s;
         QTest::addRow("%s, venue name", l)
@@ -192,8 +192,7 @@ void TstMirroring::latinTextStandsAtTheStartEdge() {
     QQuickItem *row = label->parentItem();
     const QRectF space = box(label, row);
     const QRectF drawn = label->mapRectToItem(row, label->boundingRect());
-    const QString where =
-        u"text at %1 in a label at %2"_s.arg(described(drawn), described(space));
+    const QString where = u"text at %1 in a label at %2"_s.arg(described(drawn), described(space));
     // Room to spare, or either alignment would pass.
     QVERIFY2(space.width() > drawn.width() + 20, qPrintable(where));
     if (v.rightToLeft())
@@ -227,8 +226,7 @@ void TstMirroring::chartAmountsStandAtTheStartEdge() {
     const QRectF axis = chart->axisBand();
     const QList<QRectF> bars = chart->bars();
     const QString where = u"amounts at %1, first bar at %2, last at %3, chart 0..%4"_s
-                              .arg(described(axis), described(bars.first()),
-                                   described(bars.last()))
+                              .arg(described(axis), described(bars.first()), described(bars.last()))
                               .arg(chart->width());
     QVERIFY2(axis.left() >= 0 && axis.right() <= chart->width(), qPrintable(where));
     for (const QRectF &bar : bars)
@@ -324,9 +322,9 @@ void TstMirroring::newSessionIconStandsAtTheStartEdge() {
     QVERIFY(icon && title);
     const QRectF iconAt = box(icon, dialog);
     const QRectF titleAt = box(title, dialog);
-    const QString where = u"icon at %1, title at %2, sheet 0..%3"_s
-                              .arg(described(iconAt), described(titleAt))
-                              .arg(dialog->width());
+    const QString where =
+        u"icon at %1, title at %2, sheet 0..%3"_s.arg(described(iconAt), described(titleAt))
+            .arg(dialog->width());
     if (v.rightToLeft()) {
         QVERIFY2(iconAt.left() > titleAt.right(), qPrintable(where));
         QVERIFY2(qAbs(iconAt.right() - (dialog->width() - 20)) < 1, qPrintable(where));
