@@ -29,10 +29,6 @@ Popup {
     }
 
     contentItem: ColumnLayout {
-        // Sized before the popup is shown (and takes the window's direction): right to left
-        // from the start, or its rows keep their first arrangement.
-        LayoutMirroring.enabled: App.state.languageProvider.rightToLeft
-        LayoutMirroring.childrenInherit: true
         spacing: 0
 
         ToolBar {

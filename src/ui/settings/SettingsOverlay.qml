@@ -46,10 +46,6 @@ Popup {
 
     RowLayout {
         anchors.fill: parent
-        // Sized before the popup is shown (and takes the window's direction): right to left
-        // from the start, or its rows keep their first arrangement.
-        LayoutMirroring.enabled: App.state.languageProvider.rightToLeft
-        LayoutMirroring.childrenInherit: true
         spacing: 0
 
         // The group sidebar of a wide overlay: as wide as its longest group name needs, within
