@@ -21,6 +21,8 @@ Item {
         flickableDirection: Flickable.HorizontalFlick
         interactive: !strip.oneRow
         clip: true
+        // Right to left the row starts at the far end of its content: show that end first.
+        contentX: LayoutMirroring.enabled ? Math.max(0, contentWidth - width) : 0
 
         Row {
             id: row

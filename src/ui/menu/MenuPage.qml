@@ -132,8 +132,10 @@ Item {
                 Layout.fillWidth: true
                 Layout.minimumWidth: 0
                 Layout.preferredHeight: 38
-                contentWidth: tabs.implicitWidth
+                contentWidth: tabs.width
                 contentHeight: height
+                // Right to left the tabs start at the far end of their content: show that end.
+                contentX: LayoutMirroring.enabled ? Math.max(0, contentWidth - width) : 0
                 flickableDirection: Flickable.HorizontalFlick
                 boundsBehavior: Flickable.StopAtBounds
                 clip: true
@@ -141,6 +143,9 @@ Item {
                 CategoryTabs {
                     id: tabs
 
+                    // As wide as the view at least, so that tabs that fit start at its start
+                    // edge in either direction.
+                    width: Math.max(implicitWidth, tabScroller.width)
                     height: tabScroller.height
                     menu: menuModel
                 }

@@ -14,6 +14,7 @@ BarChartPainter::BarChartPainter(QQuickItem *parent) : QQuickPaintedItem(parent)
     connect(this, &BarChartPainter::valuesChanged, this, [this] { update(); });
     connect(this, &BarChartPainter::labelsChanged, this, [this] { update(); });
     connect(this, &BarChartPainter::colorsChanged, this, [this] { update(); });
+    connect(this, &BarChartPainter::mirroredChanged, this, [this] { update(); });
 }
 
 double BarChartPainter::scaleFor(const QList<qreal> &values) {
@@ -32,7 +33,14 @@ QString BarChartPainter::gridLabel(double value) {
     return currencySymbol() + QString::number(std::round(value), 'f', 0);
 }
 
-QList<QRectF> BarChartPainter::barRects(const QList<qreal> &values, const QSizeF &size) {
+QRectF BarChartPainter::axisBand(const QSizeF &size, bool mirrored) {
+    const double height = size.height() - labelBand;
+    return mirrored ? QRectF(size.width() - labelRight, 0, labelRight, height)
+                    : QRectF(0, 0, labelRight, height);
+}
+
+QList<QRectF> BarChartPainter::barRects(const QList<qreal> &values, const QSizeF &size,
+                                        bool mirrored) {
     QList<QRectF> rects;
     if (values.isEmpty()) return rects;
     const double scale = scaleFor(values);
@@ -41,7 +49,10 @@ QList<QRectF> BarChartPainter::barRects(const QList<qreal> &values, const QSizeF
     const double bar = std::clamp(0.62 * slot, 2.0, 26.0);
     for (qsizetype k = 0; k < values.size(); ++k) {
         const double height = std::max(0.0, double(values.at(k))) / scale * h;
-        const double left = plotLeft + double(k) * slot + (slot - bar) / 2;
+        // Slot k counted from the axis's side of the plot.
+        const double slotLeft =
+            mirrored ? size.width() - plotLeft - double(k + 1) * slot : plotLeft + double(k) * slot;
+        const double left = slotLeft + (slot - bar) / 2;
         rects.append(height > 0 ? QRectF(left, h - height, bar, height) : QRectF(left, h, bar, 0));
     }
     return rects;
@@ -71,18 +82,23 @@ void BarChartPainter::paint(QPainter *painter) {
 
     QColor grid = m_outline;
     grid.setAlphaF(0.6f * grid.alphaF());
+    const QRectF axis = axisBand();
+    // The amounts hug the plot: right-aligned at its left, left-aligned at its right.
+    const Qt::Alignment toPlot = m_mirrored ? Qt::AlignLeft : Qt::AlignRight;
+    const double lineFrom = m_mirrored ? 0 : plotLeft;
+    const double lineTo = m_mirrored ? W - plotLeft : W;
     for (int i = 0; i < 3; ++i) {
         const double y = h - i * h / 2;
         painter->setPen(QPen(grid, 1));
-        painter->drawLine(QPointF(plotLeft, y), QPointF(W, y));
+        painter->drawLine(QPointF(lineFrom, y), QPointF(lineTo, y));
         painter->setPen(m_labelColor);
         // The top line runs along the item's edge: its label hangs below it rather than
         // being cut in half.
-        const QRectF box(0, std::max(0.0, y - 8), labelRight, 16);
-        painter->drawText(box, Qt::AlignRight | Qt::AlignVCenter, gridLabel(i * scale / 2));
+        const QRectF box(axis.left(), std::max(0.0, y - 8), axis.width(), 16);
+        painter->drawText(box, toPlot | Qt::AlignVCenter, gridLabel(i * scale / 2));
     }
 
-    const QList<QRectF> bars = barRects(m_values, size());
+    const QList<QRectF> bars = this->bars();
     painter->setPen(Qt::NoPen);
     painter->setBrush(m_accent);
     for (const QRectF &bar : bars) {

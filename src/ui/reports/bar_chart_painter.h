@@ -7,8 +7,9 @@
 #include <QRectF>
 #include <QStringList>
 
-// Revenue over time as bars: three grid lines with their amounts at the left, one bar per
-// bucket, the bucket labels under the base line.
+// Revenue over time as bars: three grid lines with their amounts at the start edge, one bar per
+// bucket from the oldest at that edge, the bucket labels under the base line. Mirrored (right to
+// left) the amounts stand at the right and time runs leftwards.
 class BarChartPainter : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
@@ -17,6 +18,7 @@ class BarChartPainter : public QQuickPaintedItem {
     Q_PROPERTY(QColor accent MEMBER m_accent NOTIFY colorsChanged)
     Q_PROPERTY(QColor outline MEMBER m_outline NOTIFY colorsChanged)
     Q_PROPERTY(QColor labelColor MEMBER m_labelColor NOTIFY colorsChanged)
+    Q_PROPERTY(bool mirrored MEMBER m_mirrored NOTIFY mirroredChanged)
 public:
     static constexpr qreal plotLeft = 44;
     static constexpr qreal labelRight = 38;
@@ -29,7 +31,14 @@ public:
     // The text of the grid line at `value`: "₺688", "₺1.4K", "₺12K".
     static QString gridLabel(double value);
     // The bars in a chart of `size`; a bucket of 0 gives an empty rectangle.
-    static QList<QRectF> barRects(const QList<qreal> &values, const QSizeF &size);
+    static QList<QRectF> barRects(const QList<qreal> &values, const QSizeF &size,
+                                  bool mirrored = false);
+    // Where the grid lines' amounts are written in a chart of `size`.
+    static QRectF axisBand(const QSizeF &size, bool mirrored);
+
+    // As drawn now.
+    QRectF axisBand() const { return axisBand(size(), m_mirrored); }
+    QList<QRectF> bars() const { return barRects(m_values, size(), m_mirrored); }
 
     const QList<qreal> &values() const { return m_values; }
     void setValues(const QList<qreal> &values);
@@ -42,6 +51,7 @@ signals:
     void valuesChanged();
     void labelsChanged();
     void colorsChanged();
+    void mirroredChanged();
 
 private:
     QList<qreal> m_values;
@@ -49,4 +59,5 @@ private:
     QColor m_accent;
     QColor m_outline;
     QColor m_labelColor;
+    bool m_mirrored = false;
 };

@@ -57,6 +57,10 @@ Dialog {
 
     contentItem: RoundedClip {
         radius: 12
+        // Sized before the dialog is shown (and takes the window's direction): right to left
+        // from the start, or its rows keep their first arrangement.
+        LayoutMirroring.enabled: App.state.languageProvider.rightToLeft
+        LayoutMirroring.childrenInherit: true
 
         SessionPage {
             id: page

@@ -32,6 +32,10 @@ Popup {
 
     contentItem: SessionPage {
         id: page
+        // Sized before the popup is shown (and takes the window's direction): right to left
+        // from the start, or its rows keep their first arrangement.
+        LayoutMirroring.enabled: App.state.languageProvider.rightToLeft
+        LayoutMirroring.childrenInherit: true
         sessionId: fullPage.sessionId
         asDialog: false
         onCloseRequested: fullPage.close()

@@ -169,6 +169,8 @@ AbstractButton {
         }
         Text {
             Layout.fillWidth: true
+            // Left in the layout's direction (mirrored right to left), not the text's.
+            horizontalAlignment: Text.AlignLeft
             text: parent.label
             font.pixelSize: 14
             color: parent.tint

@@ -54,6 +54,7 @@ Item {
                 spacing: 12
 
                 Rectangle {
+                    objectName: "newSessionIcon"
                     implicitWidth: 44
                     implicitHeight: 44
                     radius: 10
@@ -73,6 +74,7 @@ Item {
                     spacing: 2
 
                     Label {
+                        objectName: "newSessionTitle"
                         text: qsTrId("newSessionTitle")
                         color: AppTheme.onSurface
                         font.pixelSize: 18

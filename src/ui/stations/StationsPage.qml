@@ -152,6 +152,8 @@ Item {
                 implicitHeight: filterBar.implicitHeight
                 contentWidth: filterBar.width
                 contentHeight: height
+                // Right to left the bar starts at the far end of its content: show that end.
+                contentX: LayoutMirroring.enabled ? Math.max(0, contentWidth - width) : 0
                 flickableDirection: Flickable.HorizontalFlick
                 boundsBehavior: Flickable.StopAtBounds
                 clip: true

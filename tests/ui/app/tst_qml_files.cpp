@@ -2,6 +2,7 @@
 
 #include <QDirIterator>
 #include <QQmlComponent>
+#include <QRegularExpression>
 #include <QtTest>
 
 // Every QML file of the module compiles: a type that fails shows only as "X is not a type"
@@ -11,6 +12,8 @@ class TstQmlFiles : public QObject {
 private slots:
     void compiles_data();
     void compiles();
+    void labelsAreTheSharedOne_data() { compiles_data(); }
+    void labelsAreTheSharedOne();
 };
 
 void TstQmlFiles::compiles_data() {
@@ -57,6 +60,25 @@ void TstQmlFiles::compiles() {
     component.loadUrl(QUrl(url), QQmlComponent::PreferSynchronous);
     QTRY_VERIFY(!component.isLoading());
     QVERIFY2(component.isReady(), qPrintable(component.errorString()));
+}
+
+// A plain `Label` means Parlorbox.Base's, aligned with the layout's direction, only when that
+// module is imported after the Qt Quick Controls ones (the last import that has a type wins);
+// otherwise the style's own Label silently takes its place.
+void TstQmlFiles::labelsAreTheSharedOne() {
+    QFETCH(QString, url);
+    QFile file(url.mid(3));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString source = QString::fromUtf8(file.readAll());
+    static const QRegularExpression plainLabel(QStringLiteral("(^|[^.\\w])Label\\s*\\{"));
+    if (!source.contains(plainLabel)) return;
+    static const QRegularExpression imports(
+        QStringLiteral("^import\\s+(QtQuick\\.Controls(\\.\\w+)?|Parlorbox\\.Base)\\s*$"),
+        QRegularExpression::MultilineOption);
+    QString last;
+    for (auto match = imports.globalMatch(source); match.hasNext();)
+        last = match.next().captured(1);
+    QCOMPARE(last, QStringLiteral("Parlorbox.Base"));
 }
 
 QTEST_MAIN(TstQmlFiles)

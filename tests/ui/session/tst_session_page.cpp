@@ -268,6 +268,9 @@ void TstSessionPage::ordersAreAddedAndRemoved() {
     for (int left = 1; left >= 0; --left) {
         QVERIFY(v.ui.clickToOpen(QStringLiteral("orderRemove_0"), QStringLiteral("confirmAccept")));
         QVERIFY(v.clickWhenShown("confirmAccept"));
+        // The question fades out over the page and takes clicks until it is gone: a busy
+        // machine removes the line sooner than that.
+        QTRY_VERIFY(!v.venue.find("confirmAccept"));
         QTRY_COMPARE(v.count("SELECT COUNT(*) FROM order_items"), qint64(left));
         QTRY_VERIFY(!v.venue.find("orderLine_" + QString::number(left)));
     }
