@@ -518,6 +518,18 @@
         <extracomment>%1 = stations in use of all (3 / 10), %2 = how many of them are paused</extracomment>
         <translation>%1 · %2 متوقفة مؤقتًا</translation>
     </message>
+    <message id="settingsOvertime">
+        <source>After a booked session's time</source>
+        <translation>بعد انتهاء الوقت المحجوز</translation>
+    </message>
+    <message id="settingsOvertimeBookedOnly">
+        <source>Bill the booked time only</source>
+        <translation>احتساب الوقت المحجوز فقط</translation>
+    </message>
+    <message id="settingsOvertimeBillExtra">
+        <source>Bill the extra time</source>
+        <translation>احتساب الوقت الإضافي</translation>
+    </message>
     <message id="settingsCashiersAdjustTime">
         <source>Cashiers may adjust time</source>
         <translation>يمكن لأمناء الصندوق تعديل الوقت</translation>

@@ -518,6 +518,18 @@
         <extracomment>%1 = stations in use of all (3 / 10), %2 = how many of them are paused</extracomment>
         <translation>%1 · %2 dijeda</translation>
     </message>
+    <message id="settingsOvertime">
+        <source>After a booked session's time</source>
+        <translation>Setelah waktu pesanan habis</translation>
+    </message>
+    <message id="settingsOvertimeBookedOnly">
+        <source>Bill the booked time only</source>
+        <translation>Tagih waktu pesanan saja</translation>
+    </message>
+    <message id="settingsOvertimeBillExtra">
+        <source>Bill the extra time</source>
+        <translation>Tagih waktu tambahan</translation>
+    </message>
     <message id="settingsCashiersAdjustTime">
         <source>Cashiers may adjust time</source>
         <translation>Kasir boleh mengoreksi waktu</translation>

@@ -518,6 +518,18 @@
         <extracomment>%1 = stations in use of all (3 / 10), %2 = how many of them are paused</extracomment>
         <translation>%1 · พัก %2</translation>
     </message>
+    <message id="settingsOvertime">
+        <source>After a booked session's time</source>
+        <translation>เมื่อหมดเวลาที่จองไว้</translation>
+    </message>
+    <message id="settingsOvertimeBookedOnly">
+        <source>Bill the booked time only</source>
+        <translation>คิดเฉพาะเวลาที่จอง</translation>
+    </message>
+    <message id="settingsOvertimeBillExtra">
+        <source>Bill the extra time</source>
+        <translation>คิดเวลาที่เกินด้วย</translation>
+    </message>
     <message id="settingsCashiersAdjustTime">
         <source>Cashiers may adjust time</source>
         <translation>แคชเชียร์แก้ไขเวลาได้</translation>

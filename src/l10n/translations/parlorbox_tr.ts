@@ -518,6 +518,18 @@
         <extracomment>%1 = stations in use of all (3 / 10), %2 = how many of them are paused</extracomment>
         <translation>%1 · %2 duraklatıldı</translation>
     </message>
+    <message id="settingsOvertime">
+        <source>After a booked session's time</source>
+        <translation>Rezerve süre dolduğunda</translation>
+    </message>
+    <message id="settingsOvertimeBookedOnly">
+        <source>Bill the booked time only</source>
+        <translation>Yalnızca rezerve süreyi ücretlendir</translation>
+    </message>
+    <message id="settingsOvertimeBillExtra">
+        <source>Bill the extra time</source>
+        <translation>Fazla süreyi de ücretlendir</translation>
+    </message>
     <message id="settingsCashiersAdjustTime">
         <source>Cashiers may adjust time</source>
         <translation>Kasiyerler süreyi düzeltebilir</translation>

@@ -94,6 +94,21 @@ Column {
                 }
             }
         }
+        // What a booked session costs once it runs past its booked end.
+        SettingsRow {
+            icon: "\ue425"  // timer
+            title: qsTrId("settingsOvertime")
+
+            MiniDropdown {
+                objectName: "settingsOvertime"
+                value: App.state.bookedOvertimeProvider.value
+                items: [
+                    { "value": "booked_only", "label": qsTrId("settingsOvertimeBookedOnly") },
+                    { "value": "bill_extra", "label": qsTrId("settingsOvertimeBillExtra") }
+                ]
+                onActivated: value => App.state.bookedOvertimeProvider.set(value)
+            }
+        }
         // Besides admins, cashiers correct a session's billed time too.
         SettingsRow {
             icon: "\ue192"  // schedule

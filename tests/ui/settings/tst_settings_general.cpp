@@ -195,6 +195,7 @@ private slots:
     void languageSwitchesTheInterfaceAtOnce();
     void segmentsAndSwitchesSetAtOnce_data();
     void segmentsAndSwitchesSetAtOnce();
+    void overtimeRuleIsChosenAndReachesTheBill();
     void startWithTheComputerWritesTheAutostartEntry();
     void handsetTabOfTheChosenGroupIsInView();
     void sidebarNamesEveryGroupWhole_data();
@@ -244,9 +245,10 @@ void TstSettingsGeneral::opensOnGeneral() {
     QVERIFY(v.open());
     QCOMPARE(v.ui.text("settingsTitle"), QStringLiteral("General"));
     QCOMPARE(v.dropdownLabel("settingsLanguage"), QStringLiteral("English"));
-    for (const char *name : {"settingsMenuStyle_classic", "settingsMenuStyle_large",
-                             "settingsTheme_light", "settingsTheme_dark", "settingsTheme_system",
-                             "settingsSessionEndNotify", "settingsSessionEndSound"}) {
+    for (const char *name :
+         {"settingsMenuStyle_classic", "settingsMenuStyle_large", "settingsTheme_light",
+          "settingsTheme_dark", "settingsTheme_system", "settingsSessionEndNotify",
+          "settingsSessionEndSound", "settingsOvertime"}) {
         QQuickItem *item = v.venue.find(QString::fromLatin1(name));
         QVERIFY2(item, name);
         // Everything fits inside the overlay's body, also on a handset.
@@ -330,6 +332,27 @@ void TstSettingsGeneral::segmentsAndSwitchesSetAtOnce_data() {
     QTest::newRow("no sound") << "settingsSessionEndSound"
                               << "session_end_sound"
                               << "false";
+}
+
+// What a booked session costs past its end is chosen in the list; the next bill applies it.
+void TstSettingsGeneral::overtimeRuleIsChosenAndReachesTheBill() {
+    SettingsVenue v;
+    AppRepository &repo = v.venue.repo();
+    const QString table =
+        await(repo.createStation(StationKind::billiards, QStringLiteral("Table"), 60.0));
+    const QString booked = await(repo.startSession(table, 30, std::nullopt, false, 0.0));
+    v.venue.clock.advance(40 * 60);
+    QVERIFY(v.open());
+    QCOMPARE(v.dropdownLabel("settingsOvertime"), QStringLiteral("Bill the booked time only"));
+    QCOMPARE(await(repo.billFor(booked)).charge.timeCost, 30.0);
+
+    QVERIFY(v.ui.clickWhenShown(QStringLiteral("settingsOvertime")));
+    QVERIFY(v.ui.clickWhenShown(QStringLiteral("miniDropdownEntry1")));
+    QTRY_COMPARE(v.venue.store->getString(QStringLiteral("booked_overtime")),
+                 std::optional<QString>(QStringLiteral("bill_extra")));
+    QTRY_COMPARE(v.dropdownLabel("settingsOvertime"), QStringLiteral("Bill the extra time"));
+    // Ten minutes past the booked half hour, at 60.00 an hour.
+    QTRY_COMPARE(await(repo.billFor(booked)).charge.timeCost, 40.0);
 }
 
 void TstSettingsGeneral::segmentsAndSwitchesSetAtOnce() {
