@@ -31,8 +31,7 @@ struct UiVenue {
     // `seed` may put files in the folder before anything reads it; with `monotonic`, the clock
     // watch compares the fake wall clock with it and sees the wall clock jump.
     explicit UiVenue(const std::function<void(SettingsStore &)> &prepare = {}, int width = 1280,
-                     int height = 800,
-                     const std::function<void(const QString &folder)> &seed = {},
+                     int height = 800, const std::function<void(const QString &folder)> &seed = {},
                      const MonotonicClock &monotonic = {}) {
         // The style can be chosen once per process, before the first engine.
         static const bool styled = [] {
@@ -113,5 +112,18 @@ struct UiVenue {
         for (QQuickItem *child : root->childItems())
             if (QQuickItem *found = findIn(child, name)) return found;
         return nullptr;
+    }
+    // Every shown item named `name` below `root`, in the order findIn meets them.
+    static QList<QQuickItem *> findAllIn(QQuickItem *root, const QString &name) {
+        QList<QQuickItem *> found;
+        collectIn(root, name, found);
+        return found;
+    }
+
+private:
+    static void collectIn(QQuickItem *root, const QString &name, QList<QQuickItem *> &found) {
+        if (!root || !root->isVisible()) return;
+        if (root->objectName() == name) found.append(root);
+        for (QQuickItem *child : root->childItems()) collectIn(child, name, found);
     }
 };

@@ -13,18 +13,6 @@
 
 namespace {
 
-void collect(QQuickItem *root, const QString &name, QList<QQuickItem *> &found) {
-    if (!root || !root->isVisible()) return;
-    if (root->objectName() == name) found.append(root);
-    for (QQuickItem *child : root->childItems()) collect(child, name, found);
-}
-
-QList<QQuickItem *> findAllIn(QQuickItem *root, const QString &name) {
-    QList<QQuickItem *> found;
-    collect(root, name, found);
-    return found;
-}
-
 QRectF sceneRect(const QQuickItem *item) {
     return QRectF(item->mapToScene(QPointF(0, 0)), item->size());
 }
@@ -124,8 +112,8 @@ void TstNarrowPages::figureCardsShowWhole() {
                     .toString()
                     .size() >= 11);
     QVERIFY(QQuickTest::qWaitForPolish(venue.window()));
-    const QList<QQuickItem *> values =
-        findAllIn(venue.find(QStringLiteral("page_") + page), QStringLiteral("kpiCardValue"));
+    const QList<QQuickItem *> values = UiVenue::findAllIn(
+        venue.find(QStringLiteral("page_") + page), QStringLiteral("kpiCardValue"));
     QVERIFY(values.size() >= 5);
     QVERIFY2(cutText(values).isEmpty(), qPrintable(cutText(values)));
 }
@@ -153,8 +141,9 @@ void TstNarrowPages::sessionRowsShowTotalAndDate() {
     for (int i = 0; i < 2; ++i) {
         QQuickItem *shown = venue.find(QStringLiteral("reportSessionRow_%1").arg(i));
         QVERIFY(shown);
-        const QList<QQuickItem *> cells = findAllIn(shown, QStringLiteral("sessionTotal")) +
-                                          findAllIn(shown, QStringLiteral("sessionDate"));
+        const QList<QQuickItem *> cells =
+            UiVenue::findAllIn(shown, QStringLiteral("sessionTotal")) +
+            UiVenue::findAllIn(shown, QStringLiteral("sessionDate"));
         QCOMPARE(cells.size(), 2);
         QVERIFY2(cells.first()->property("text").toString().contains(QStringLiteral("123.")),
                  qPrintable(cells.first()->property("text").toString()));
@@ -182,9 +171,9 @@ void TstNarrowPages::transactionCellsShowWhole() {
     for (int i = 0; i < 2; ++i) {
         QQuickItem *row = venue.find(QStringLiteral("txnRow_%1").arg(i));
         QVERIFY(row);
-        const QList<QQuickItem *> cells = findAllIn(row, QStringLiteral("txnRowDate")) +
-                                          findAllIn(row, QStringLiteral("txnRowType")) +
-                                          findAllIn(row, QStringLiteral("txnRowAmount"));
+        const QList<QQuickItem *> cells = UiVenue::findAllIn(row, QStringLiteral("txnRowDate")) +
+                                          UiVenue::findAllIn(row, QStringLiteral("txnRowType")) +
+                                          UiVenue::findAllIn(row, QStringLiteral("txnRowAmount"));
         QCOMPARE(cells.size(), 3);
         QVERIFY2(cells.last()->property("text").toString().contains(QStringLiteral("123.")),
                  qPrintable(cells.last()->property("text").toString()));
@@ -215,7 +204,7 @@ void TstNarrowPages::settingsTitlesWrap() {
     QVERIFY(driver.waitStill(QStringLiteral("settingsLanguage")));
     QVERIFY(QQuickTest::qWaitForPolish(venue.window()));
     const QList<QQuickItem *> titles =
-        findAllIn(venue.window()->contentItem(), QStringLiteral("settingsRowTitle"));
+        UiVenue::findAllIn(venue.window()->contentItem(), QStringLiteral("settingsRowTitle"));
     QVERIFY(titles.size() >= 5);
     QVERIFY2(cutText(titles).isEmpty(), qPrintable(cutText(titles)));
     int wrapped = 0;

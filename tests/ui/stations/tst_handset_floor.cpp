@@ -41,18 +41,6 @@ bool inside(const QRectF &inner, const QRectF &outer) {
            inner.top() >= outer.top() - 0.5 && inner.bottom() <= outer.bottom() + 0.5;
 }
 
-void collect(QQuickItem *root, const QString &name, QList<QQuickItem *> &found) {
-    if (!root || !root->isVisible()) return;
-    if (root->objectName() == name) found.append(root);
-    for (QQuickItem *child : root->childItems()) collect(child, name, found);
-}
-
-QList<QQuickItem *> findAllIn(QQuickItem *root, const QString &name) {
-    QList<QQuickItem *> found;
-    collect(root, name, found);
-    return found;
-}
-
 // The station card's visible frame: the one child the hover zoom holds.
 QQuickItem *cardBody(QQuickItem *card) {
     QQuickItem *frame = UiVenue::findIn(card, QStringLiteral("hoverZoomFrame"));
@@ -156,7 +144,7 @@ void TstHandsetFloor::everyNameShowsWhole() {
                             describe(sceneRect(label))));
 
         // No value of a row draws over its label; one too long is cut with an ellipsis.
-        for (QQuickItem *value : findAllIn(card, QStringLiteral("stationRowValue"))) {
+        for (QQuickItem *value : UiVenue::findAllIn(card, QStringLiteral("stationRowValue"))) {
             QQuickItem *rowLabel = UiVenue::findIn(value->parentItem(), "stationRowLabel");
             QVERIFY(rowLabel);
             const QString row = name + ": " + rowLabel->property("text").toString() + " / " +
@@ -171,7 +159,7 @@ void TstHandsetFloor::everyNameShowsWhole() {
     // The member's long name is among those rows, cut rather than drawn over "Member".
     QQuickItem *running = venue.find("stationCard_" + longRunning);
     bool memberShown = false;
-    for (QQuickItem *value : findAllIn(running, QStringLiteral("stationRowValue")))
+    for (QQuickItem *value : UiVenue::findAllIn(running, QStringLiteral("stationRowValue")))
         memberShown |= value->property("text").toString() == longMember;
     QVERIFY(memberShown);
 }
