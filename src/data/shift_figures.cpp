@@ -3,6 +3,7 @@
 #include "data/shift_figures.h"
 
 #include "data/connection.h"
+#include "data/enums.h"
 #include "data/sql_value.h"
 #include "data/table_ops.h"
 
@@ -89,6 +90,22 @@ void readWalletAdjustments(Connection &c, const Shift &shift, const QDateTime &u
     }
 }
 
+// Extensions and adjustments made in the window, each priced as the bill prices it.
+void readTimeChanges(Connection &c, const Shift &shift, const QDateTime &until, ShiftReport &r) {
+    auto &stmt = c.prepare(
+        "SELECT \"kind\", \"minutes\", \"hourly_rate\" FROM \"session_time_changes\" "
+        "WHERE \"created_at\" >= ? AND \"created_at\" <= ?");
+    sql::bindAll(stmt, shift.openedAt, until);
+    while (stmt.executeStep()) {
+        const bool extension =
+            SqlValue<TimeChangeKind>::read(stmt.getColumn(0)) == TimeChangeKind::extension;
+        const TimeChange change{.kind = extension ? ChangeKind::extension : ChangeKind::adjustment,
+                                .minutes = stmt.getColumn(1).getInt64(),
+                                .hourlyRate = SqlValue<double>::read(stmt.getColumn(2))};
+        add(extension ? r.timeExtensions : r.timeAdjustments, changeAmount(change));
+    }
+}
+
 // The drawer and the terminal: every payment of the shift, summed by the database by method
 // and purpose, each sum rounded once.
 void readPayments(Connection &c, const Shift &shift, ShiftReport &r) {
@@ -138,6 +155,7 @@ ShiftReport shiftFigures(Connection &c, const Shift &shift, const QDateTime &unt
     readPrepayments(c, shift, until, report);
     readPackages(c, shift, until, report);
     readWalletAdjustments(c, shift, until, report);
+    readTimeChanges(c, shift, until, report);
     // Each payment belongs to the shift open when it was made, so the drawer needs no window.
     readPayments(c, shift, report);
     report.expectedCash = addMoney(shift.openingFloat, report.cashTaken);

@@ -47,6 +47,10 @@ struct ShiftReport {
     // Movements rebuilt from older records that did not keep how the money came or went:
     // in neither sum.
     ShiftTally unknownMethod;
+    // Booked time added to sessions and billed time corrected during the shift, each with what
+    // it billed (an adjustment below zero when time was taken off).
+    ShiftTally timeExtensions;
+    ShiftTally timeAdjustments;
     // The two figures the owner accounts with: every payment of the shift by what it paid for
     // and how (its cash is cashTaken), and the sessions closed in it by how they were settled.
     MoneyTaken taken;

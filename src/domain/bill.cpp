@@ -68,13 +68,6 @@ QList<TimeLine> timeLinesOf(const BillInput &input, const QDateTime &at) {
     return lines;
 }
 
-double changeAmount(const TimeChange &change) {
-    if (change.kind == ChangeKind::extension) return bookedPrice(change.minutes, change.hourlyRate);
-    const double amount = Pricing::timeCost(
-        minutesOf(change.minutes < 0 ? -change.minutes : change.minutes), change.hourlyRate);
-    return change.minutes < 0 ? moneyDifference(0.0, amount) : amount;
-}
-
 const Stretch *lastPlay(const BillInput &input) {
     for (auto it = input.stretches.crbegin(); it != input.stretches.crend(); ++it) {
         if (it->kind == StretchKind::play) return &*it;
@@ -96,6 +89,13 @@ std::optional<OvertimeLine> overtimeOf(const BillInput &input, const QDateTime &
 }
 
 }  // namespace
+
+double changeAmount(const TimeChange &change) {
+    if (change.kind == ChangeKind::extension) return bookedPrice(change.minutes, change.hourlyRate);
+    const double amount = Pricing::timeCost(
+        minutesOf(change.minutes < 0 ? -change.minutes : change.minutes), change.hourlyRate);
+    return change.minutes < 0 ? moneyDifference(0.0, amount) : amount;
+}
 
 SessionBill billOf(const BillInput &input, const QDateTime &at) {
     SessionBill bill;

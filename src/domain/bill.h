@@ -43,6 +43,10 @@ struct TimeChange {
     bool operator==(const TimeChange &) const = default;
 };
 
+// What a change bills, to the cent: an extension its booked price, an adjustment its minutes at
+// its rate (below zero when taken off).
+double changeAmount(const TimeChange &change);
+
 // What a booked session pays once it runs past its booked time: the booking alone, or the
 // time past it too, by the second at the rate it is played at.
 enum class OvertimeRule { bookedOnly, billExtra };

@@ -62,6 +62,7 @@ private slots:
     void extendAddsBookedMinutes_data();
     void extendAddsBookedMinutes();
     void adjustmentsAddOrTakeOffMinutes();
+    void shiftReportCountsTheTimeChanges();
     void whoMayAdjust_data();
     void whoMayAdjust();
     void refusalsWriteNothing_data();
@@ -186,6 +187,31 @@ void TestTimeline::adjustmentsAddOrTakeOffMinutes() {
              u"Table 1 \u00B7 \u221210 min \u00B7 The console froze"_s);
     QCOMPARE(logs.at(logs.size() - 2).amount, std::optional(-5.0));
     QCOMPARE(logs.last().type, LogType::sessionAdjust);
+}
+
+// The shift's extensions and adjustments, each priced as its session's bill prices it; those
+// of an earlier shift stay out.
+void TestTimeline::shiftReportCountsTheTimeChanges() {
+    TestVenue venue;
+    const Floor floor = stations(venue);
+    const QString booked =
+        await(venue.repo->startSession(floor.table3, 30, std::nullopt, false, 0));
+    const QString open =
+        await(venue.repo->startSession(floor.table1, std::nullopt, std::nullopt, false, 0));
+    await(venue.repo->adjustSessionTime(open, 20, u"Before the shift"_s));
+    venue.clock.advance(60);
+    const QString shift = await(venue.repo->openShift(Cashier{.name = u"Admin"_s}, 50.0));
+    venue.clock.advance(600);
+    await(venue.repo->extendSession(booked, 30));
+    await(venue.repo->adjustSessionTime(open, -10, u"The console froze"_s));
+    await(venue.repo->adjustSessionTime(booked, 15, u"Played on after the bell"_s));
+
+    const ShiftReport report = await(venue.repo->shiftReportFor(shift));
+    // 30 booked minutes at 60; 10 minutes off at 30 (−5) and 15 on at 60 (+15).
+    QCOMPARE(report.timeExtensions.count, 1);
+    QCOMPARE(report.timeExtensions.total, 30.0);
+    QCOMPARE(report.timeAdjustments.count, 2);
+    QCOMPARE(report.timeAdjustments.total, 10.0);
 }
 
 void TestTimeline::whoMayAdjust_data() {

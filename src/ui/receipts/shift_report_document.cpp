@@ -19,8 +19,8 @@ QString tally(const ShiftTally &t) {
 
 }  // namespace
 
-const std::array<OccasionalTally, 7> &occasionalTallies() {
-    static const std::array<OccasionalTally, 7> tallies{{
+const std::array<OccasionalTally, 9> &occasionalTallies() {
+    static const std::array<OccasionalTally, 9> tallies{{
         {"shiftTopUpsCash", &ShiftReport::cashTopUps, false},
         {"shiftTopUpsCard", &ShiftReport::cardTopUps, false},
         {"shiftRefundsCash", &ShiftReport::cashRefunds, true},
@@ -29,6 +29,10 @@ const std::array<OccasionalTally, 7> &occasionalTallies() {
         {"logCashPaidOut", &ShiftReport::paidOut, true},
         // In and out together: it keeps its sign.
         {"shiftUnknownMethod", &ShiftReport::unknownMethod, false},
+        // What the counter changed in sessions' time, for the owner to look over; an
+        // adjustment that took time off keeps its sign.
+        {"logSessionExtend", &ShiftReport::timeExtensions, false},
+        {"logSessionAdjust", &ShiftReport::timeAdjustments, false},
     }};
     return tallies;
 }

@@ -20,7 +20,7 @@ struct OccasionalTally {
     ShiftTally ShiftReport::*tally;
     bool out;
 };
-const std::array<OccasionalTally, 7> &occasionalTallies();
+const std::array<OccasionalTally, 9> &occasionalTallies();
 
 // The shift's two figures as lines of a label and an amount, the texts looked up by `text`:
 // the money taken (in all, for play and orders, then in cash, by card and, when any, of a

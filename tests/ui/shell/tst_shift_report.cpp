@@ -70,6 +70,7 @@ private slots:
     void lines_data();
     void lines();
     void occasionalLinesOnlyWhenTheyHappened();
+    void timeChangesShowOnlyWhenMade();
     void paperNamesEachFigureAsTheScreen_data();
     void paperNamesEachFigureAsTheScreen();
     void difference_data();
@@ -135,6 +136,30 @@ void TstShiftReport::lines() {
     const QList<ShiftReportLine> lines = shiftReportLines(busyShift());
     QCOMPARE(lines.size(), 24);
     QCOMPARE(lines.at(row), (ShiftReportLine{label, value, emphasis}));
+}
+
+// Extensions and adjustments made in the shift, on screen and on paper, only when there were
+// any; an adjustment that took time off keeps its minus.
+void TstShiftReport::timeChangesShowOnlyWhenMade() {
+    ShiftReport report = busyShift();
+    const auto labelled = [](const QList<ShiftReportLine> &lines, const QString &label) {
+        for (const ShiftReportLine &line : lines)
+            if (line.label == label) return line.value;
+        return u"<none>"_s;
+    };
+    QCOMPARE(labelled(shiftReportLines(report), u"Session extended"_s), u"<none>"_s);
+    QCOMPARE(labelled(shiftReportLines(report), u"Session time adjusted"_s), u"<none>"_s);
+
+    report.timeExtensions = tally(1, 30.0);
+    report.timeAdjustments = tally(2, -10.0);
+    const QList<ShiftReportLine> lines = shiftReportLines(report);
+    QCOMPARE(labelled(lines, u"Session extended"_s), "1 · " + money(30.0));
+    QCOMPARE(labelled(lines, u"Session time adjusted"_s), "2 · " + money(-10.0));
+    const QString html =
+        ShiftReportDocument(report, std::nullopt, u"Parlor"_s, lookupAppLocalizations(u"en"_s))
+            .html(PaperLayout::sheet);
+    QVERIFY(html.contains(u"Session time adjusted"_s));
+    QVERIFY(html.contains((u"2 · "_s + money(-10.0)).toHtmlEscaped()));
 }
 
 void TstShiftReport::occasionalLinesOnlyWhenTheyHappened() {
