@@ -324,6 +324,8 @@ public:
 
     // A session with its stretches and time changes, read inside the caller's transaction.
     static SessionTimeline _timeline(Connection &c, const Session &session);
+    // `sessions` with playedSeconds filled from their play stretches, a running one up to `at`.
+    static QList<Session> _withPlayed(Connection &c, QList<Session> sessions, const QDateTime &at);
 
 private:
     // The bill of `session` were it closed at `at`.

@@ -92,6 +92,9 @@ struct Session {
     QDateTime updatedAt;
     // Given by the checkout from the venue's one counter; none while the session runs.
     std::optional<qint64> receiptNo;
+    // No column: the seconds of its play stretches (a running one up to the read), filled by
+    // the lists that show how long a session was played; none where a read leaves it out.
+    std::optional<qint64> playedSeconds;
     bool operator==(const Session &) const = default;
 };
 struct SessionsCompanion {

@@ -118,10 +118,14 @@ Live<QList<WalletTransaction>> AppRepository::watchWalletTransactions(const QStr
 Live<QList<Session>> AppRepository::watchMemberSessions(const QString &memberId,
                                                         std::optional<qint64> limit) {
     return watch<QList<Session>>(
-        Table::sessions, [memberId, rows = limit.value_or(-1)](Connection &c) {
-            return sql::select(c, tables::sessions,
-                               "WHERE \"member_id\" = ? ORDER BY \"started_at\" DESC LIMIT ?",
-                               memberId, rows);
+        Table::sessions | Table::sessionSegments,
+        [clock = m_clock, memberId, rows = limit.value_or(-1)](Connection &c) {
+            return _withPlayed(
+                c,
+                sql::select(c, tables::sessions,
+                            "WHERE \"member_id\" = ? ORDER BY \"started_at\" DESC LIMIT ?",
+                            memberId, rows),
+                clock());
         });
 }
 

@@ -102,17 +102,16 @@ Live<QList<Session>> AppRepository::watchClosedSessionsSince(const QDateTime &fr
                                                              std::optional<QDateTime> to,
                                                              std::optional<qint64> limit) {
     return watch<QList<Session>>(
-        limit ? ReadLane::quick : ReadLane::slow, Table::sessions,
-        [from, to, rows = limit.value_or(-1)](Connection &c) {
+        limit ? ReadLane::quick : ReadLane::slow, Table::sessions | Table::sessionSegments,
+        [clock = m_clock, from, to, rows = limit.value_or(-1)](Connection &c) {
             // The rowid breaks ties of the same second, so pages agree on the order.
             const std::string tail = "WHERE \"status\" = ? AND " +
                                      rangeCondition("\"ended_at\"", true, to.has_value()) +
                                      " ORDER BY \"ended_at\" DESC, \"rowid\" DESC LIMIT ?";
-            if (to) {
-                return sql::select(c, tables::sessions, tail, SessionStatus::closed, from, *to,
-                                   rows);
-            }
-            return sql::select(c, tables::sessions, tail, SessionStatus::closed, from, rows);
+            QList<Session> sessions =
+                to ? sql::select(c, tables::sessions, tail, SessionStatus::closed, from, *to, rows)
+                   : sql::select(c, tables::sessions, tail, SessionStatus::closed, from, rows);
+            return _withPlayed(c, std::move(sessions), clock());
         });
 }
 

@@ -318,6 +318,23 @@ QList<SessionTimeline> activeTimelines(Connection &c) {
 
 }  // namespace
 
+QList<Session> AppRepository::_withPlayed(Connection &c, QList<Session> sessions,
+                                          const QDateTime &at) {
+    // A stretch that ends before it starts (a clock set back) counts as no play.
+    auto &stmt = c.prepare(
+        "SELECT COALESCE(SUM(MAX(COALESCE(\"ended_at\", ?) - \"started_at\", 0)), 0) "
+        "FROM \"session_segments\" WHERE \"session_id\" = ? AND \"kind\" = ?");
+    for (Session &session : sessions) {
+        bindValue(stmt, 1, at);
+        bindValue(stmt, 2, session.id);
+        bindValue(stmt, 3, SegmentKind::play);
+        stmt.executeStep();
+        session.playedSeconds = stmt.getColumn(0).getInt64();
+        stmt.reset();
+    }
+    return sessions;
+}
+
 Live<QList<SessionTimeline>> AppRepository::watchActiveTimelines() {
     return watch<QList<SessionTimeline>>(
         Table::sessions | Table::sessionSegments | Table::sessionTimeChanges, activeTimelines);

@@ -81,3 +81,8 @@ double ordersCostOf(const QList<OrderItem> &items) {
 double itemAmountOf(const OrderItem &item) {
     return itemAmount(item.quantity, item.unitPrice);
 }
+
+Elapsed playedLength(const Session &session) {
+    if (session.playedSeconds) return std::chrono::seconds(*session.playedSeconds);
+    return session.endedAt ? elapsedBetween(session.startedAt, *session.endedAt) : Elapsed{};
+}

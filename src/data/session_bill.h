@@ -32,3 +32,7 @@ double ordersCostOf(const QList<OrderItem> &items);
 
 // The amount of one order line, as a bill's item line.
 double itemAmountOf(const OrderItem &item);
+
+// How long a session read by a list was played: its playedSeconds, or for one read without
+// them its stored start to end (none when the end comes first, a clock set back).
+Elapsed playedLength(const Session &session);

@@ -80,6 +80,7 @@ private slots:
     void findMember();
     void watchMembersOrdersByNameBinary();
     void watchMemberSessionsNewestStartFirst();
+    void watchMemberSessionsBringTheTimePlayed();
 };
 
 void TestMembers::createMemberKeepsOpeningBalanceOutOfLedger_data() {
@@ -375,6 +376,33 @@ void TestMembers::watchMemberSessionsNewestStartFirst() {
     const QString latest = insertSession(venue, stationId, memberId, t0.addSecs(9000));
     QTRY_COMPARE(idsOf(*sessions->value()), (QStringList{latest, third, second, first}));
     QTRY_COMPARE(idsOf(*page->value()), (QStringList{latest, third}));
+}
+
+// A member's sessions come with the time played: a pause is none, and the running stretch
+// counts up to the read.
+void TestMembers::watchMemberSessionsBringTheTimePlayed() {
+    TestVenue venue;
+    const QString memberId = await(venue.repo->createMember(u"Player"_s, 0.0));
+    const QString stationId = insertStation(venue, u"Pool"_s);
+    const QString id = await(venue.repo->startSession(stationId, std::nullopt, memberId, false, 0));
+    const auto sessions = venue.repo->watchMemberSessions(memberId);
+    const auto played = [&]() -> std::optional<qint64> {
+        const auto rows = sessions->value();
+        if (!rows || rows->size() != 1) return std::nullopt;
+        return rows->first().playedSeconds;
+    };
+    QTRY_COMPARE(played(), std::optional<qint64>(0));
+    venue.clock.advance(600);
+    await(venue.repo->pauseSession(id));
+    QTRY_COMPARE(played(), std::optional<qint64>(600));
+    venue.clock.advance(1200);
+    await(venue.repo->resumeSession(id));
+    venue.clock.advance(300);
+    await(venue.repo->assignMember(id, memberId));  // a write that reads the list again
+    QTRY_COMPARE(played(), std::optional<qint64>(900));
+    venue.clock.advance(60);
+    await(venue.repo->checkout(id, PaymentMethod::cash, std::nullopt));
+    QTRY_COMPARE(played(), std::optional<qint64>(960));
 }
 
 QTEST_GUILESS_MAIN(TestMembers)

@@ -1,6 +1,8 @@
 #include "ui/members/member_history.h"
 
+#include "data/session_bill.h"
 #include "l10n/app_localizations.h"
+#include "l10n/elapsed_text.h"
 #include "l10n/sentence.h"
 #include "util/formatting.h"
 
@@ -53,8 +55,12 @@ QString memberSessionSubtitle(const AppLocalizations &l10n, const Session &sessi
     const QString started =
         l10n.labelled(l10n.text("labelStarted"), formatDateTime(session.startedAt));
     if (!session.endedAt) return started;
-    return joined(l10n, started,
-                  l10n.labelled(l10n.text("labelPaid"), formatDateTime(*session.endedAt)));
+    const QString paid = joined(
+        l10n, started, l10n.labelled(l10n.text("labelPaid"), formatDateTime(*session.endedAt)));
+    // The time played: a pause is no play, and a clock set back can store an end before the
+    // start.
+    const QString played = elapsedText(l10n, playedLength(session));
+    return joined(l10n, paid, l10n.labelled(l10n.text("labelDuration"), played));
 }
 
 void HistoryRowsModel::setLocalizations(const AppLocalizations *l10n) {

@@ -28,7 +28,7 @@ QString ledgerSubtitle(const AppLocalizations &l10n, const WalletTransaction &ro
 QString ledgerAmount(double amount);
 
 // A member's sessions tab row: the station's name or "—"; when it started and, once paid,
-// when it ended; what it cost (0 until it has a total).
+// when it ended and how long it was played; what it cost (0 until it has a total).
 QString memberSessionTitle(const Session &session, const QHash<QString, QString> &stationNames);
 QString memberSessionSubtitle(const AppLocalizations &l10n, const Session &session);
 

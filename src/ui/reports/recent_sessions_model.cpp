@@ -1,5 +1,6 @@
 #include "ui/reports/recent_sessions_model.h"
 
+#include "data/session_bill.h"
 #include "domain/bill.h"
 #include "l10n/app_localizations.h"
 #include "l10n/elapsed_text.h"
@@ -25,8 +26,9 @@ SessionRowTexts sessionRowTexts(const AppLocalizations &l10n, const Session &ses
         session.memberId ? nameIn(names.members, *session.memberId) : l10n.text("walkIn");
     texts.cashier = session.cashierId ? nameIn(names.cashiers, *session.cashierId) : kNone;
     if (session.endedAt) {
-        const Elapsed length = elapsedBetween(session.startedAt, *session.endedAt);
-        texts.duration = elapsedText(l10n, length);
+        // The time played, not start to end: a pause is no play, and a clock set back can
+        // store an end before the start.
+        texts.duration = elapsedText(l10n, playedLength(session));
         texts.date = formatDateTime(*session.endedAt);
     } else {
         texts.duration = kNone;

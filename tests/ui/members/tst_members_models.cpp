@@ -1,8 +1,11 @@
 #include "data/table_ops.h"
 #include "database_gates.h"
 #include "field_messages.h"
+#include "l10n/app_localizations.h"
+#include "l10n/elapsed_text.h"
 #include "live_settle.h"
 #include "live_venue.h"
+#include "played_sessions.h"
 #include "ui/members/member_detail_model.h"
 #include "ui/members/member_form_model.h"
 #include "ui/members/member_history.h"
@@ -80,6 +83,8 @@ struct MembersVenue : LiveVenue {
 
 }  // namespace
 
+Q_DECLARE_METATYPE(PlayedCase)
+
 class TstMembersModels : public QObject {
     Q_OBJECT
 private slots:
@@ -106,6 +111,8 @@ private slots:
     void walletRecordsHowTheMoneyMoved_data();
     void walletRecordsHowTheMoneyMoved();
     void detailFollowsItsMemberAndPagesTheLedger();
+    void detailSessionShowsTheTimePlayed_data();
+    void detailSessionShowsTheTimePlayed();
 };
 
 void TstMembersModels::search_data() {
@@ -499,6 +506,31 @@ void TstMembersModels::detailFollowsItsMemberAndPagesTheLedger() {
     await(venue.repo().deleteMember(id));
     QTRY_VERIFY(!detail.found());
     QTRY_COMPARE(detail.ledger()->count(), 0);  // the ledger went with the member
+}
+
+void TstMembersModels::detailSessionShowsTheTimePlayed_data() {
+    QTest::addColumn<PlayedCase>("how");
+    QTest::newRow("paused twenty minutes") << PlayedCase::paused;
+    QTest::newRow("clock set back, end before start") << PlayedCase::clockSetBack;
+}
+
+// A paid session of the member's list says how long it was played, not start to end.
+void TstMembersModels::detailSessionShowsTheTimePlayed() {
+    QFETCH(PlayedCase, how);
+    MembersVenue venue;
+    const QString id = await(venue.repo().createMember(u"Regular"_s, 0));
+    const QString table = await(venue.repo().createStation(StationKind::billiards, u"Pool"_s, 60));
+    const QDateTime start = venue.clock.now();
+    playedSession(venue.repo(), venue.clock, table, id, how);
+    MemberDetailModel &detail = venue.detail(id);
+    QTRY_VERIFY(detail.found());
+    QTRY_COMPARE(detail.sessions()->count(), 1);
+    const AppLocalizations l10n = lookupAppLocalizations(u"en"_s);
+    QTRY_COMPARE(
+        detail.sessions()->index(0, 0).data(MemberSessionRowsModel::SubtitleRole).toString(),
+        u"Started: "_s + formatDateTime(start) + u"  ·  Paid: "_s +
+            formatDateTime(venue.clock.now()) + u"  ·  Duration: "_s +
+            elapsedText(l10n, std::chrono::minutes(15)));
 }
 
 QTEST_MAIN(TstMembersModels)

@@ -1,6 +1,7 @@
 #include "l10n/app_localizations.h"
 #include "l10n/elapsed_text.h"
 #include "live_settle.h"
+#include "played_sessions.h"
 #include "providers/derived/members_by_id.h"
 #include "providers/models/cashiers_model.h"
 #include "providers/models/stations_model.h"
@@ -81,6 +82,7 @@ Q_DECLARE_METATYPE(ReportMethodTotal)
 Q_DECLARE_METATYPE(ReportKindTotal)
 Q_DECLARE_METATYPE(Session)
 Q_DECLARE_METATYPE(SessionRowTexts)
+Q_DECLARE_METATYPE(PlayedCase)
 
 class TstReportsModels : public QObject {
     Q_OBJECT
@@ -104,6 +106,8 @@ private slots:
     void barGeometry();
     void sessionRowTexts_data();
     void sessionRowTexts();
+    void sessionRowShowsTheTimePlayed_data();
+    void sessionRowShowsTheTimePlayed();
     void pageFollowsTheRangeNamesAndLanguage();
     void sessionTableReadsMoreOnRequest();
 };
@@ -374,6 +378,25 @@ void TstReportsModels::sessionRowTexts() {
     QCOMPARE(got.payment, texts.payment);
     QCOMPARE(got.date, texts.date);
     QCOMPARE(got.total, texts.total);
+}
+
+void TstReportsModels::sessionRowShowsTheTimePlayed_data() {
+    QTest::addColumn<PlayedCase>("how");
+    QTest::newRow("paused twenty minutes") << PlayedCase::paused;
+    QTest::newRow("clock set back, end before start") << PlayedCase::clockSetBack;
+}
+
+// The table's length of a session is its play, whatever its stored start and end say.
+void TstReportsModels::sessionRowShowsTheTimePlayed() {
+    QFETCH(PlayedCase, how);
+    ReportsVenue venue;
+    const QString ps = await(venue.repo->createStation(StationKind::playstation, u"PS 1"_s, 60));
+    playedSession(*venue.repo, venue.clock, ps, std::nullopt, how);
+    ReportsPageModel page;
+    venue.open(page);
+    QVERIFY(settle(*venue.db));
+    QTRY_COMPARE(page.sessions()->count(), 1);
+    QCOMPARE(page.sessions()->texts(0).duration, elapsedText(english(), std::chrono::minutes(15)));
 }
 
 // The page model over a real venue: what the database sums, named from the live lists, in
