@@ -3,6 +3,7 @@
 #include "l10n/app_localizations.h"
 #include "l10n/elapsed_text.h"
 #include "util/error_report.h"
+#include "util/formatting.h"
 #include "util/when_done.h"
 
 ClockWatch::ClockWatch(AppRepository &repository, Clock wall, MonotonicClock monotonic,
@@ -98,7 +99,7 @@ void ClockWatch::_raise(qint64 seconds) {
         const QString change =
             sign + elapsedText(texts, std::chrono::seconds(seconds < 0 ? -seconds : seconds));
         // Isolated, so that the sign stays before the figure in a right-to-left sentence.
-        m_notice = texts.text("clockJumpNotice", {QChar(0x2068) + change + QChar(0x2069)});
+        m_notice = texts.text("clockJumpNotice", {isolated(change)});
         m_noticeJump = seconds;
         emit noticeChanged();
     } catch (...) {

@@ -6,6 +6,7 @@
 #include "l10n/sentence.h"
 #include "providers/restore_report_text.h"
 #include "providers/settings.h"
+#include "util/formatting.h"
 #include "util/when_done.h"
 
 #include <QFileInfo>
@@ -181,8 +182,7 @@ QString DatabaseStartup::restoredMessage() const {
     const TextOf text = [](const char *key, const QStringList &args) {
         return sentence(qtTrId(key), args);
     };
-    QStringList lines{
-        text("startupRestoredFrom", {QChar(0x2068) + m_restoreReport->backup + QChar(0x2069)})};
+    QStringList lines{text("startupRestoredFrom", {isolated(m_restoreReport->backup)})};
     lines.append(restoreReportLines(*m_restoreReport, text));
     return lines.join(u'\n');
 }

@@ -115,7 +115,7 @@ QString RecentCheckoutsSheetModel::sinceText() const {
     const bool today = m_since.toLocalTime().date() == m_clock->now().toLocalTime().date();
     // The time keeps its own direction inside a right-to-left sentence.
     const QString at = today ? timeOfDay(m_since) : formatDateTime(m_since);
-    return l10n.text("recentCheckoutsSince", {QChar(0x2068) + at + QChar(0x2069)});
+    return l10n.text("recentCheckoutsSince", {isolated(at)});
 }
 
 void RecentCheckoutsSheetModel::loadMore() {
